@@ -1,0 +1,65 @@
+// Between a GraphDocument and the graph store.
+//
+//   vmr::io::BuiltGraph built = vmr::io::buildGraph(doc);
+//   vmr::LayoutProperty* layout = built.graph->getProperty<vmr::LayoutProperty>("viewLayout");
+//   ... run a layout into layout ...
+//   vmr::io::updateDocument(doc, *built.graph, built.mapping, *layout, fixedMarks);
+//   vmr::io::writeDocument(out, doc, format);
+#ifndef VELMOR_IO_GRAPHCONVERSION_H
+#define VELMOR_IO_GRAPHCONVERSION_H
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <velmor/Graph.h>
+
+#include "io/GraphDocument.h"
+
+namespace vmr {
+class BooleanProperty;
+class LayoutProperty;
+} // namespace vmr
+
+namespace vmr::io {
+
+// Which graph element stands for which document element, both ways.
+struct GraphMapping {
+  // Document index -> graph element.
+  std::vector<node> nodes;
+  std::vector<edge> edges;
+  // Graph element -> document index.
+  std::unordered_map<node, std::size_t> nodeIndex;
+  std::unordered_map<edge, std::size_t> edgeIndex;
+};
+
+struct BuiltGraph {
+  std::unique_ptr<Graph> graph;
+  GraphMapping mapping;
+  // Every document node had both x and y. Nodes without a position are at
+  // (0, 0, 0) in "viewLayout".
+  bool allNodesPositioned = false;
+};
+
+// One node per document node, one edge per document edge (loops and parallel
+// edges kept), in document order. Positions go to the graph's "viewLayout" at
+// z = 0. Weights go to "weights": an edge's width is its weight seen from the
+// source (source_weight, else weight, else 1), its height the weight seen from
+// the target (target_weight, else weight, else 1); "weights" is created only
+// when some edge has a weight. The document must be valid as the readers
+// leave it: unique node ids, every edge between two of them.
+BuiltGraph buildGraph(const GraphDocument& document);
+
+// Puts the graph's layout back into the document: each mapped node's x / y
+// from layout, and its fixed mark from fixed when given. A coordinate that
+// layout leaves as the document had it (to single precision) keeps the
+// document's own digits. Ids, labels and every other attribute are kept; edge
+// routes drawn for the old positions (DOT edge pos and label positions, GML
+// bends) are dropped, since they no longer meet their nodes.
+void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
+                    const LayoutProperty& layout, const BooleanProperty* fixed = nullptr);
+
+} // namespace vmr::io
+
+#endif

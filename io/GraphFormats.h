@@ -1,0 +1,54 @@
+// Reading and writing graph files: GML, GraphML, DOT and JSON (networkx
+// node-link and Cytoscape.js).
+//
+//   std::ifstream in(path, std::ios::binary);
+//   std::optional<vmr::io::Format> f = vmr::io::formatFromExtension(path);
+//   vmr::io::GraphDocument doc = f ? vmr::io::readDocument(in, *f, path)
+//                                  : vmr::io::readDocument(in, path);
+//   vmr::io::writeDocument(std::cout, doc, vmr::io::Format::DOT);
+//
+// Every reader throws FormatError on bad input (an empty or binary file, a
+// syntax error, a duplicate node id, an edge to a missing node, a coordinate
+// that is not a number, ...), never anything worse.
+#ifndef VELMOR_IO_GRAPHFORMATS_H
+#define VELMOR_IO_GRAPHFORMATS_H
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "io/FormatError.h"
+#include "io/GraphDocument.h"
+
+namespace vmr::io {
+
+enum class Format { GML, GraphML, DOT, JSON };
+
+// "gml", "graphml", "dot", "json": for messages and for --from / --to.
+const char* formatName(Format format);
+// The inverse of formatName, ignoring case; "gv" and "xml" are accepted too.
+std::optional<Format> formatFromName(std::string_view name);
+// From the file's extension, ignoring case: .gml, .graphml / .xml,
+// .gv / .dot, .json.
+std::optional<Format> formatFromExtension(std::string_view fileName);
+// From the text itself, for standard input: '{' JSON, '<' GraphML,
+// "graph {" / "digraph" / "strict" DOT, "graph [" GML; white space, a
+// byte-order mark and comments (# lines, // and /* */ for DOT, <!-- --> and
+// <?xml ?> for GraphML) before them are skipped.
+std::optional<Format> sniffFormat(std::string_view text);
+
+// Reads the whole stream as one graph of that format. fileName only names the
+// input in error messages.
+GraphDocument readDocument(std::istream& in, Format format, const std::string& fileName);
+// The same, the format sniffed from the text; throws FormatError when it
+// cannot be told.
+GraphDocument readDocument(std::istream& in, const std::string& fileName);
+
+// Writes document in that format. Attributes the format cannot hold (a
+// nested list outside GML and JSON) are left out.
+void writeDocument(std::ostream& out, const GraphDocument& document, Format format);
+
+} // namespace vmr::io
+
+#endif
