@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <velmor/GraphElements.h>
+#include <velmor/GraphEvent.h>
 #include <velmor/Iterator.h>
 #include <velmor/Observable.h>
 
@@ -103,11 +104,9 @@ public:
   // The property named name, seen from this graph, as a T; created as a
   // local property when no property of that name is visible. Null when the
   // visible one is not a T.
-  template <typename T>
-  T* getProperty(const std::string& name);
+  template <typename T> T* getProperty(const std::string& name);
   // The same, among this graph's own properties only.
-  template <typename T>
-  T* getLocalProperty(const std::string& name);
+  template <typename T> T* getLocalProperty(const std::string& name);
 
   // Runs the property algorithm registered under that name on this graph,
   // with result as its result. False, with errorMessage filled, when the
@@ -119,30 +118,48 @@ public:
 
 private:
   friend Graph* newGraph();
+  friend class PropertyInterface;
   Graph(Graph* parent, const std::string& name);
 
-  // The ends of every edge ever created, indexed by edge id; held by the root.
-  struct Store;
-  Store& store() const;
+  // Called when a property is destroyed: drops it from the graph it is
+  // registered on, if any.
+  static void forgetProperty(const PropertyInterface* p);
 
-  void notifyNode(int type, const node n);
-  void notifyEdge(int type, const edge e);
+  void notifyNode(GraphEvent::GraphEventType type, const node n);
+  void notifyEdge(GraphEvent::GraphEventType type, const edge e);
+  // Adds a new element to the root, then to each graph down to this one.
+  void createInLineage(const node n);
+  void createInLineage(const edge e);
   void attachNode(const node n);
   void attachEdge(const edge e);
   void detachNode(const node n);
   void detachEdge(const edge e);
+  // Removes the element from the sub-graphs below that hold it, then from
+  // this graph, each sending its event before the element goes.
+  void removeNode(const node n);
+  void removeEdge(const edge e);
+  // Every property of this graph and of the graphs below it.
   void eraseFromProperties(const node n);
   void eraseFromProperties(const edge e);
+  void notifyReversed(const edge e);
+  PropertyInterface* localProperty(const std::string& name) const;
 
   Graph* parent;
+  Graph* root;
   std::string graphName;
   unsigned int id;
-  Store* rootStore; // owned by the root only
+  // Filled on the root only: the ends of every edge ever created, indexed by
+  // edge id, and the number of node ids handed out. Ids are never reused.
+  std::vector<std::pair<node, node>> edgeEnds;
+  unsigned int nodeIdCount = 0;
+
   std::vector<Graph*> subgraphs;
+  // Deleting an element moves the last one into its place, so that every
+  // update is O(1) apart from the cyclic orders of the deleted edge's ends.
   std::vector<node> nodes;
   std::vector<unsigned int> nodePosition; // node id -> index in nodes, or UINT_MAX
   std::vector<edge> edges;
-  std::vector<unsigned int> edgePosition;  // edge id -> index in edges, or UINT_MAX
+  std::vector<unsigned int> edgePosition;   // edge id -> index in edges, or UINT_MAX
   std::vector<std::vector<edge>> incidence; // node id -> cyclic order of its edges
   std::vector<std::pair<std::string, PropertyInterface*>> properties;
 };
