@@ -1,0 +1,176 @@
+// Drawings of graph families for the layout suites, the exact barycentric
+// solution they should converge to, and a crossing check.
+#ifndef TESTS_LAYOUTFIXTURES_H
+#define TESTS_LAYOUTFIXTURES_H
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <Eigen/Sparse>
+#include <Eigen/SparseLU>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/ForEach.h>
+#include <velmor/Graph.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/SizeProperty.h>
+
+namespace fixtures {
+
+struct Drawing {
+  std::unique_ptr<vmr::Graph> graph;
+  std::vector<vmr::node> nodes;
+  vmr::LayoutProperty* layout = nullptr;
+};
+
+// A graph with its drawing in "viewLayout" and its edge orders set
+// counter-clockwise from that drawing.
+inline Drawing makeDrawing(const std::vector<vmr::Coord>& positions,
+                           const std::vector<std::pair<int, int>>& edges) {
+  Drawing d;
+  d.graph.reset(vmr::newGraph());
+  d.layout = d.graph->getProperty<vmr::LayoutProperty>("viewLayout");
+  for (const vmr::Coord& p : positions) {
+    d.nodes.push_back(d.graph->addNode());
+    d.layout->setNodeValue(d.nodes.back(), p);
+  }
+  for (const auto& [a, b] : edges) d.graph->addEdge(d.nodes[a], d.nodes[b]);
+  vmr::LayoutProperty::computeEmbedding(d.graph.get());
+  return d;
+}
+
+// A rim of k nodes on the unit circle scaled by radius, and a hub (node k)
+// placed off-centre at hub.
+inline Drawing wheel(int k, float radius, vmr::Coord hub) {
+  std::vector<vmr::Coord> p;
+  std::vector<std::pair<int, int>> e;
+  for (int i = 0; i < k; ++i) {
+    const double a = 2 * M_PI * i / k;
+    p.emplace_back(radius * std::cos(a), radius * std::sin(a), 0);
+    e.emplace_back(i, (i + 1) % k);
+    e.emplace_back(i, k);
+  }
+  p.push_back(hub);
+  return makeDrawing(p, e);
+}
+
+// An n x n grid of unit squares, each cut by one diagonal, with interior
+// points moved at random by up to a quarter of a cell (the drawing stays
+// planar): triconnected, its outer face the square's boundary.
+inline Drawing triangulatedGrid(int n, unsigned int seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> jitter(-0.25f, 0.25f);
+  std::vector<vmr::Coord> p;
+  std::vector<std::pair<int, int>> e;
+  auto id = [n](int i, int j) { return i * n + j; };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const bool inner = i > 0 && j > 0 && i < n - 1 && j < n - 1;
+      p.emplace_back(j + (inner ? jitter(rng) : 0.f), i + (inner ? jitter(rng) : 0.f), 0);
+      if (j + 1 < n) e.emplace_back(id(i, j), id(i, j + 1));
+      if (i + 1 < n) e.emplace_back(id(i, j), id(i + 1, j));
+      if (i + 1 < n && j + 1 < n) e.emplace_back(id(i, j), id(i + 1, j + 1));
+    }
+  return makeDrawing(p, e);
+}
+
+// The graph of a stack of prisms closed by a pyramid: rings of m nodes, each
+// ring joined to the next by spokes, the innermost ring to an apex. A
+// polyhedron's graph, so triconnected and planar; drawn as concentric
+// circles with the rings turned at random, the outermost ring outside.
+inline Drawing ringedPyramid(int rings, int m, unsigned int seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> turn(-0.3, 0.3);
+  std::vector<vmr::Coord> p;
+  std::vector<std::pair<int, int>> e;
+  for (int r = 0; r < rings; ++r) {
+    const double radius = 10.0 * (rings - r), offset = r == 0 ? 0 : turn(rng) * M_PI / m;
+    for (int i = 0; i < m; ++i) {
+      const double a = 2 * M_PI * i / m + offset;
+      p.emplace_back(radius * std::cos(a), radius * std::sin(a), 0);
+      e.emplace_back(r * m + i, r * m + (i + 1) % m);
+      if (r > 0) e.emplace_back((r - 1) * m + i, r * m + i);
+    }
+  }
+  p.emplace_back(0.5, -0.25, 0);
+  for (int i = 0; i < m; ++i) e.emplace_back((rings - 1) * m + i, rings * m);
+  return makeDrawing(p, e);
+}
+
+// The fixed point of the relaxation, solved directly: every free node at the
+// weighted barycentre of its neighbours, weights read from "weights" as the
+// layout reads them (1 when the graph has none), fixed nodes where they are.
+inline std::vector<vmr::Coord> exactBarycentres(const Drawing& d, const vmr::BooleanProperty* fixed) {
+  vmr::Graph* g = d.graph.get();
+  vmr::SizeProperty* w =
+      g->hasProperty("weights") ? g->getProperty<vmr::SizeProperty>("weights") : nullptr;
+  const int n = int(d.nodes.size());
+  std::unordered_map<unsigned int, int> dense;
+  for (int i = 0; i < n; ++i) dense[d.nodes[i].id] = i;
+  std::vector<Eigen::Triplet<double>> entries;
+  Eigen::VectorXd bx = Eigen::VectorXd::Zero(n), by = Eigen::VectorXd::Zero(n);
+  for (int i = 0; i < n; ++i) {
+    const vmr::node v = d.nodes[i];
+    if (fixed->getNodeValue(v) || g->degree(v) == 0) {
+      entries.emplace_back(i, i, 1.0);
+      bx[i] = d.layout->getNodeValue(v).x();
+      by[i] = d.layout->getNodeValue(v).y();
+      continue;
+    }
+    double sum = 0;
+    vmr::edge e;
+    forEach (e, g->incidentEdges(v)) {
+      const vmr::Size s = w ? w->getEdgeValue(e) : vmr::Size(1, 1, 0);
+      const double weight = g->sourceOf(e) == v ? s.width() : s.height();
+      sum += weight;
+      entries.emplace_back(i, dense.at(g->otherEnd(e, v).id), -weight);
+    }
+    entries.emplace_back(i, i, sum);
+  }
+  Eigen::SparseMatrix<double> a(n, n);
+  a.setFromTriplets(entries.begin(), entries.end());
+  Eigen::SparseLU<Eigen::SparseMatrix<double>> solver(a);
+  const Eigen::VectorXd x = solver.solve(bx), y = solver.solve(by);
+  std::vector<vmr::Coord> out;
+  for (int i = 0; i < n; ++i) out.emplace_back(x[i], y[i], 0);
+  return out;
+}
+
+// True when two edges without a common end cross or touch.
+inline bool hasCrossing(const vmr::Graph* g, const vmr::LayoutProperty* l) {
+  auto orient = [](vmr::Coord a, vmr::Coord b, vmr::Coord c) {
+    const double v = (double(b.x()) - a.x()) * (double(c.y()) - a.y()) -
+                     (double(b.y()) - a.y()) * (double(c.x()) - a.x());
+    return (v > 0) - (v < 0);
+  };
+  // c lies within the bounding box of a and b (used when all three are on a line).
+  auto within = [](vmr::Coord a, vmr::Coord b, vmr::Coord c) {
+    return std::min(a.x(), b.x()) <= c.x() && c.x() <= std::max(a.x(), b.x()) &&
+           std::min(a.y(), b.y()) <= c.y() && c.y() <= std::max(a.y(), b.y());
+  };
+  const std::vector<vmr::edge>& edges = g->edgeVector();
+  for (size_t i = 0; i < edges.size(); ++i)
+    for (size_t j = i + 1; j < edges.size(); ++j) {
+      const auto [a, b] = g->endsOf(edges[i]);
+      const auto [c, d] = g->endsOf(edges[j]);
+      if (a == c || a == d || b == c || b == d) continue;
+      const vmr::Coord pa = l->getNodeValue(a), pb = l->getNodeValue(b);
+      const vmr::Coord pc = l->getNodeValue(c), pd = l->getNodeValue(d);
+      const int o1 = orient(pa, pb, pc), o2 = orient(pa, pb, pd);
+      const int o3 = orient(pc, pd, pa), o4 = orient(pc, pd, pb);
+      if (o1 * o2 < 0 && o3 * o4 < 0) return true;
+      if ((o1 == 0 && within(pa, pb, pc)) || (o2 == 0 && within(pa, pb, pd)) ||
+          (o3 == 0 && within(pc, pd, pa)) || (o4 == 0 && within(pc, pd, pb)))
+        return true;
+    }
+  return false;
+}
+
+} // namespace fixtures
+
+#endif
