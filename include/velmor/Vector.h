@@ -62,6 +62,15 @@ public:
     return true;
   }
   bool operator!=(const Vector& o) const { return !(*this == o); }
+  // Lexicographic, first component first, so that positions and sizes can
+  // be ordered and sorted like any scalar value.
+  bool operator<(const Vector& o) const {
+    for (size_t i = 0; i < SIZE; ++i) {
+      if (v[i] < o.v[i]) return true;
+      if (o.v[i] < v[i]) return false;
+    }
+    return false;
+  }
 
   // Euclidean length, computed in TYPE.
   TYPE norm() const {
