@@ -1,0 +1,182 @@
+#include "io/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include <cairo-svg.h>
+
+namespace vmr::io {
+
+namespace {
+
+struct Colour {
+  double r, g, b;
+};
+constexpr Colour background{1, 1, 1};
+constexpr Colour edgeColour{0.55, 0.57, 0.62};
+constexpr Colour freeColour{0.12, 0.29, 0.56};
+constexpr Colour fixedColour{0.85, 0.27, 0.08};
+constexpr Colour labelColour{0.1, 0.1, 0.1};
+
+void setColour(cairo_t* cr, const Colour& c) {
+  cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+bool drawable(const Drawing& d, unsigned int n) {
+  return n < d.positions.size() && std::isfinite(d.positions[n].x()) &&
+         std::isfinite(d.positions[n].y());
+}
+
+bool drawable(const Drawing& d, const std::pair<unsigned int, unsigned int>& e) {
+  return drawable(d, e.first) && drawable(d, e.second);
+}
+
+bool isFixed(const Drawing& d, unsigned int n) {
+  return n < d.fixed.size() && d.fixed[n];
+}
+
+// Dots scale with the typical edge on the page, so that a dense mesh does not
+// turn into a blot and a triangle does not show pin-pricks.
+double nodeRadius(const Drawing& d, const PageFrame& f, const PictureOptions& o) {
+  const double largest = std::max(1.0, o.size / 100);
+  std::vector<double> lengths;
+  for (const auto& e : d.edges) {
+    if (!drawable(d, e)) continue;
+    const Vec2f a = d.positions[e.first], b = d.positions[e.second];
+    const double length = std::hypot(double(a.x()) - b.x(), double(a.y()) - b.y()) * f.scale;
+    if (length > 0) lengths.push_back(length);
+  }
+  if (lengths.empty()) return std::max(1.0, o.size / 200);
+  auto middle = lengths.begin() + lengths.size() / 2;
+  std::nth_element(lengths.begin(), middle, lengths.end());
+  return std::clamp(0.2 * *middle, 1.0, largest);
+}
+
+cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
+  auto& out = *static_cast<std::ostream*>(closure);
+  out.write(reinterpret_cast<const char*>(data), length);
+  return out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+void check(cairo_status_t status, const char* what) {
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(std::string(what) + ": " + cairo_status_to_string(status));
+}
+
+void drawOn(cairo_surface_t* surface, const Drawing& d, const PictureOptions& o) {
+  check(cairo_surface_status(surface), "cannot create the picture");
+  Context cr(cairo_create(surface));
+  draw(cr.get(), d, o);
+  check(cairo_status(cr.get()), "cannot draw the picture");
+}
+
+} // namespace
+
+PageFrame pageFrame(const Drawing& d, const PictureOptions& o) {
+  PageFrame f;
+  bool any = false;
+  double maxX = 0, maxY = 0;
+  for (unsigned int n = 0; n < d.positions.size(); ++n) {
+    if (!drawable(d, n)) continue;
+    const double x = d.positions[n].x(), y = d.positions[n].y();
+    if (!any) {
+      f.minX = maxX = x;
+      f.minY = maxY = y;
+      any = true;
+    }
+    f.minX = std::min(f.minX, x);
+    f.minY = std::min(f.minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+  }
+  const double w = maxX - f.minX, h = maxY - f.minY, extent = std::max(w, h);
+  if (extent > 0) {
+    f.scale = std::max(o.size - 2 * o.margin, 1.0) / extent;
+    f.width = w * f.scale + 2 * o.margin;
+    f.height = h * f.scale + 2 * o.margin;
+    f.left = o.margin;
+    f.bottom = f.height - o.margin;
+  } else {
+    // Nothing, or every node on one spot: a square page with the spot in
+    // its middle.
+    f.width = f.height = o.size;
+    f.left = f.bottom = o.size / 2;
+  }
+  f.nodeRadius = nodeRadius(d, f, o);
+  return f;
+}
+
+void draw(cairo_t* cr, const Drawing& d, const PictureOptions& o) {
+  const PageFrame f = pageFrame(d, o);
+  const double r = f.nodeRadius;
+  auto X = [&](unsigned int n) { return f.pageX(d.positions[n].x()); };
+  auto Y = [&](unsigned int n) { return f.pageY(d.positions[n].y()); };
+
+  setColour(cr, background);
+  cairo_paint(cr);
+
+  setColour(cr, edgeColour);
+  cairo_set_line_width(cr, std::max(0.5, r / 3));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const auto& e : d.edges) {
+    if (!drawable(d, e)) continue;
+    cairo_move_to(cr, X(e.first), Y(e.first));
+    cairo_line_to(cr, X(e.second), Y(e.second));
+  }
+  cairo_stroke(cr);
+
+  // Fixed nodes last and a little larger, so that the contour stands out.
+  for (const bool fixedPass : {false, true}) {
+    setColour(cr, fixedPass ? fixedColour : freeColour);
+    const double radius = fixedPass ? 1.4 * r : r;
+    for (unsigned int n = 0; n < d.positions.size(); ++n) {
+      if (!drawable(d, n) || isFixed(d, n) != fixedPass) continue;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, X(n), Y(n), radius, 0, 2 * M_PI);
+    }
+    cairo_fill(cr);
+  }
+
+  if (!o.labels) return;
+  setColour(cr, labelColour);
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, std::max(7.0, 2.5 * r));
+  for (unsigned int n = 0; n < d.positions.size() && n < d.labels.size(); ++n) {
+    if (!drawable(d, n) || d.labels[n].empty()) continue;
+    cairo_move_to(cr, X(n) + 1.5 * r, Y(n) - 1.5 * r);
+    cairo_show_text(cr, d.labels[n].c_str());
+  }
+}
+
+void writePicture(std::ostream& out, const Drawing& d, PictureFormat format,
+                  const PictureOptions& o) {
+  const PageFrame f = pageFrame(d, o);
+  if (format == PictureFormat::SVG) {
+    Surface surface(cairo_svg_surface_create_for_stream(writeToStream, &out, f.width, f.height));
+    drawOn(surface.get(), d, o);
+    cairo_surface_finish(surface.get());
+    check(cairo_surface_status(surface.get()), "cannot write the SVG picture");
+    return;
+  }
+  // Cairo's image surfaces stop at 32767 pixels a side.
+  auto pixels = [](double side) { return int(std::clamp(std::ceil(side), 1.0, 32767.0)); };
+  Surface surface(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixels(f.width), pixels(f.height)));
+  drawOn(surface.get(), d, o);
+  cairo_surface_flush(surface.get());
+  check(cairo_surface_write_to_png_stream(surface.get(), writeToStream, &out),
+        "cannot write the PNG picture");
+}
+
+} // namespace vmr::io

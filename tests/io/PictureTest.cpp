@@ -1,0 +1,147 @@
+#include "io/Picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vmr::io::Drawing;
+using vmr::io::PictureFormat;
+using vmr::io::PictureOptions;
+
+// A wide triangle, 4 by 2, with one fixed corner and one free node inside.
+Drawing triangle() {
+  Drawing d;
+  d.positions = {{0, 0}, {4, 0}, {2, 2}, {2, 0.5}};
+  d.edges = {{0, 1}, {1, 2}, {2, 0}, {3, 0}};
+  d.fixed = {true, false, false, false};
+  d.labels = {"a", "b", "c", "d"};
+  return d;
+}
+
+struct Image {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{nullptr,
+                                                                             cairo_surface_destroy};
+  int width() const { return cairo_image_surface_get_width(surface.get()); }
+  int height() const { return cairo_image_surface_get_height(surface.get()); }
+  // Red, green and blue of the pixel at page coordinates (x, y).
+  std::array<int, 3> at(double x, double y) const {
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    const auto pixel = *reinterpret_cast<const uint32_t*>(data + int(y) * stride + 4 * int(x));
+    return {int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)};
+  }
+  // The darkest green value around (x, y): thin lines are spread over
+  // neighbouring pixels by antialiasing.
+  int darkestGreenAround(double x, double y) const {
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        darkest = std::min(darkest, at(x + dx, y + dy)[1]);
+    return darkest;
+  }
+  int nonWhitePixels() const {
+    int count = 0;
+    for (int y = 0; y < height(); ++y)
+      for (int x = 0; x < width(); ++x)
+        if (at(x, y) != std::array<int, 3>{255, 255, 255}) ++count;
+    return count;
+  }
+};
+
+Image png(const Drawing& d, const PictureOptions& o) {
+  std::stringstream bytes;
+  vmr::io::writePicture(bytes, d, PictureFormat::PNG, o);
+  Image image;
+  image.surface.reset(cairo_image_surface_create_from_png_stream(
+      [](void* closure, unsigned char* data, unsigned int length) {
+        auto& in = *static_cast<std::istream*>(closure);
+        return in.read(reinterpret_cast<char*>(data), length) ? CAIRO_STATUS_SUCCESS
+                                                              : CAIRO_STATUS_READ_ERROR;
+      },
+      &bytes));
+  EXPECT_EQ(cairo_surface_status(image.surface.get()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_flush(image.surface.get());
+  return image;
+}
+
+TEST(PageFrame, FitsTheLongestSideWithTheMarginAndTurnsYUp) {
+  const PictureOptions o{.size = 400, .margin = 20, .labels = false};
+  const auto f = vmr::io::pageFrame(triangle(), o);
+  EXPECT_DOUBLE_EQ(f.width, 400);
+  EXPECT_DOUBLE_EQ(f.height, 2 * 90 + 40);
+  EXPECT_DOUBLE_EQ(f.pageX(0), 20);
+  EXPECT_DOUBLE_EQ(f.pageX(4), 380);
+  EXPECT_DOUBLE_EQ(f.pageY(2), 20) << "the highest node is at the top";
+  EXPECT_DOUBLE_EQ(f.pageY(0), f.height - 20);
+}
+
+TEST(PageFrame, DegenerateDrawingsGetASquarePage) {
+  const PictureOptions o{.size = 300, .margin = 10, .labels = false};
+  Drawing empty;
+  EXPECT_DOUBLE_EQ(vmr::io::pageFrame(empty, o).width, 300);
+  EXPECT_DOUBLE_EQ(vmr::io::pageFrame(empty, o).height, 300);
+
+  Drawing spot;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  spot.positions = {{5, 7}, {nan, 1}, {5, 7}};
+  spot.edges = {{0, 1}, {0, 9}};
+  const auto f = vmr::io::pageFrame(spot, o);
+  EXPECT_DOUBLE_EQ(f.width, 300);
+  EXPECT_DOUBLE_EQ(f.pageX(5), 150);
+  EXPECT_DOUBLE_EQ(f.pageY(7), 150);
+  EXPECT_NO_THROW(png(spot, o));
+}
+
+TEST(Picture, PngShowsEdgesFreeAndFixedNodesInTheirColours) {
+  const PictureOptions o{.size = 400, .margin = 20, .labels = false};
+  const Drawing d = triangle();
+  const auto f = vmr::io::pageFrame(d, o);
+  const Image image = png(d, o);
+  ASSERT_EQ(image.width(), 400);
+  ASSERT_EQ(image.height(), 220);
+
+  const auto fixed = image.at(f.pageX(0), f.pageY(0));
+  const auto free = image.at(f.pageX(4), f.pageY(0));
+  const auto corner = image.at(2, 2);
+  EXPECT_GT(fixed[0], fixed[2] + 100) << "fixed nodes are red";
+  EXPECT_GT(free[2], free[0] + 100) << "free nodes are blue";
+  EXPECT_LT(image.darkestGreenAround(f.pageX(1), f.pageY(0)), 230) << "edges are drawn";
+  EXPECT_EQ(image.darkestGreenAround(f.pageX(1), f.pageY(1.5)), 255) << "off the edges";
+  EXPECT_EQ(corner, (std::array<int, 3>{255, 255, 255}));
+}
+
+TEST(Picture, LabelsAreDrawnOnlyWhenAsked) {
+  PictureOptions o{.size = 300, .margin = 20, .labels = false};
+  const int plain = png(triangle(), o).nonWhitePixels();
+  o.labels = true;
+  EXPECT_GT(png(triangle(), o).nonWhitePixels(), plain);
+}
+
+TEST(Picture, SvgHasThePageSizeInPoints) {
+  std::ostringstream out;
+  vmr::io::writePicture(out, triangle(), PictureFormat::SVG,
+                        {.size = 400, .margin = 20, .labels = true});
+  const std::string svg = out.str();
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("width=\"400pt\" height=\"220pt\""), std::string::npos) << svg.substr(0, 300);
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
+TEST(Picture, AStreamThatRefusesBytesIsAnError) {
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  for (const auto format : {PictureFormat::SVG, PictureFormat::PNG}) {
+    EXPECT_THROW(vmr::io::writePicture(out, triangle(), format, {}), std::runtime_error);
+  }
+}
+
+} // namespace
