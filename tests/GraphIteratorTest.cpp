@@ -37,7 +37,9 @@ private:
 template <typename T> std::vector<T> drain(vmr::Iterator<T>* it) {
   std::vector<T> seen;
   T element;
-  forEach(element, it) seen.push_back(element);
+  forEach(element, it) {
+    seen.push_back(element);
+  }
   return seen;
 }
 

@@ -1,0 +1,64 @@
+// The cyclic edge orders of a graph taken from a drawing.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include <velmor/ForEach.h>
+#include <velmor/Graph.h>
+#include <velmor/LayoutProperty.h>
+
+namespace vmr {
+
+namespace {
+
+// The angle in [0, 2 pi) at which e leaves n: towards the nearest bend on n's
+// side, else towards the other end. A loop, or an edge whose next point lies
+// on n, has no direction and gets 0.
+double leavingAngle(const LayoutProperty& layout, const Graph* graph, const edge e, const node n) {
+  const std::pair<node, node>& ends = graph->endsOf(e);
+  if (ends.first == ends.second) return 0;
+  const std::vector<Coord>& bends = layout.getEdgeValue(e);
+  const node other = ends.first == n ? ends.second : ends.first;
+  Coord toward = layout.getNodeValue(other);
+  if (!bends.empty()) toward = ends.first == n ? bends.front() : bends.back();
+  const Coord& from = layout.getNodeValue(n);
+  const double dx = double(toward.x()) - double(from.x());
+  const double dy = double(toward.y()) - double(from.y());
+  if (dx == 0 && dy == 0) return 0;
+  const double angle = std::atan2(dy, dx);
+  return angle < 0 ? angle + 2 * std::numbers::pi : angle;
+}
+
+// Sets every node's cyclic order after the angles at which its edges leave it
+// in layout.
+void orderEdgesAfter(const LayoutProperty& layout, Graph* graph) {
+  std::vector<std::pair<double, edge>> around;
+  node n;
+  forEach(n, graph->allNodes()) {
+    around.clear();
+    edge e;
+    forEach(e, graph->incidentEdges(n)) around.emplace_back(leavingAngle(layout, graph, e, n), e);
+    // Stable: edges leaving at the same angle (parallel edges, loops, edges
+    // of length zero) keep the order they had.
+    std::stable_sort(around.begin(), around.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<edge> order;
+    order.reserve(around.size());
+    for (const auto& entry : around)
+      order.push_back(entry.second);
+    graph->setEdgeOrder(n, order);
+  }
+}
+
+} // namespace
+
+// The graph's drawing is its "viewLayout"; without one there is nothing to
+// order by, and the orders stay as they are.
+void LayoutProperty::computeEmbedding(Graph* graph) {
+  const LayoutProperty* drawing = dynamic_cast<LayoutProperty*>(graph->propertyNamed("viewLayout"));
+  if (drawing != nullptr) orderEdgesAfter(*drawing, graph);
+}
+
+} // namespace vmr
