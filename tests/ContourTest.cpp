@@ -1,0 +1,168 @@
+#include <algorithm>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LayoutFixtures.h"
+#include "barycenterlayout/contour.h"
+
+using namespace vmr;
+using fixtures::Drawing;
+using fixtures::makeDrawing;
+
+namespace {
+
+struct Walk {
+  std::vector<edge> edges;
+  std::string output;
+};
+
+Walk walk(const Drawing& d) {
+  testing::internal::CaptureStdout();
+  const std::list<edge> contour = findContours(d.graph.get(), d.layout);
+  return {{contour.begin(), contour.end()}, testing::internal::GetCapturedStdout()};
+}
+
+// The edges as pairs of drawing indices, in walk order, each from the node
+// the walk leaves it from.
+std::vector<std::pair<int, int>> steps(const Drawing& d, const std::vector<edge>& contour,
+                                       int start) {
+  std::vector<std::pair<int, int>> out;
+  node current = d.nodes[start];
+  for (const edge e : contour) {
+    const node next = d.graph->otherEnd(e, current);
+    const auto index = [&](node n) {
+      return int(std::find(d.nodes.begin(), d.nodes.end(), n) - d.nodes.begin());
+    };
+    out.emplace_back(index(current), index(next));
+    current = next;
+  }
+  return out;
+}
+
+// After the walk every contour edge leaves the node the walk last left it from.
+void expectTurnedAlongWalk(const Drawing& d, const std::vector<edge>& contour, int start) {
+  std::map<unsigned int, node> lastDeparture;
+  node current = d.nodes[start];
+  for (const edge e : contour) {
+    lastDeparture[e.id] = current;
+    current = d.graph->otherEnd(e, current);
+  }
+  EXPECT_EQ(current, d.nodes[start]) << "the walk ends where it began";
+  for (const auto& [id, from] : lastDeparture) EXPECT_EQ(d.graph->sourceOf(edge(id)), from);
+}
+
+} // namespace
+
+TEST(Contour, FewerThanTwoNodesGiveNothingAndSayNothing) {
+  for (int n = 0; n < 2; ++n) {
+    const Drawing d = makeDrawing(std::vector<Coord>(n, Coord(1, 2, 0)), {});
+    const Walk w = walk(d);
+    EXPECT_TRUE(w.edges.empty());
+    EXPECT_EQ(w.output, "");
+  }
+}
+
+TEST(Contour, SingleEdgeIsWalkedOutAndBack) {
+  const Drawing d = makeDrawing({{0, 0, 0}, {1, 1, 0}}, {{0, 1}});
+  const Walk w = walk(d);
+  ASSERT_EQ(w.edges.size(), 2u);
+  EXPECT_EQ(w.edges[0], w.edges[1]);
+  EXPECT_EQ(w.output, "") << "both ends have degree 1: no ERROR1";
+  EXPECT_EQ(d.graph->sourceOf(w.edges[0]), d.nodes[1]);
+}
+
+TEST(Contour, SquareWithDiagonalLeavesTheDiagonalOut) {
+  // S, A, B, C; the diagonal S-B is inside.
+  const Drawing d = makeDrawing({{0, 0, 0}, {2, 0.5, 0}, {2, 2, 0}, {0, 2, 0}},
+                                {{0, 2}, {2, 3}, {0, 1}, {3, 0}, {1, 2}});
+  const Walk w = walk(d);
+  EXPECT_EQ(steps(d, w.edges, 0), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}, {3, 0}}));
+  EXPECT_EQ(w.output, "");
+  expectTurnedAlongWalk(d, w.edges, 0);
+}
+
+TEST(Contour, TiesOnTheLowestYGoToTheFirstNodeMet) {
+  // Nodes 0 and 1 share the lowest y. From node 0 the walk leaves towards
+  // node 2 in the first drawing and towards node 1 in the second; from node
+  // 1 it would leave towards node 0, then node 2.
+  const std::vector<std::pair<int, int>> triangle{{0, 1}, {1, 2}, {2, 0}};
+  for (const auto& [positions, towards] :
+       std::vector<std::pair<std::vector<Coord>, int>>{
+           {{{5, 0, 0}, {0, 0, 0}, {2, 3, 0}}, 2}, {{{0, 0, 0}, {5, 0, 0}, {2, 3, 0}}, 1}}) {
+    const Drawing d = makeDrawing(positions, triangle);
+    const Walk w = walk(d);
+    ASSERT_EQ(w.edges.size(), 3u);
+    EXPECT_EQ(d.graph->source(w.edges.front()), d.nodes[0]);
+    EXPECT_EQ(d.graph->target(w.edges.front()), d.nodes[towards]);
+  }
+}
+
+TEST(Contour, BridgesAndPendantEdgesAreListedTwice) {
+  // Two triangles joined by the bridge 2-3, and a pendant node 6 on node 4.
+  const Drawing d = makeDrawing(
+      {{0, 0, 0}, {2, 0, 0}, {1, 2, 0}, {5, 2, 0}, {7, 1, 0}, {6, 4, 0}, {9, 1, 0}},
+      {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 5}, {5, 3}, {4, 6}});
+  const Walk w = walk(d);
+  std::map<unsigned int, int> times;
+  for (const edge e : w.edges) ++times[e.id];
+  EXPECT_EQ(w.edges.size(), 10u);
+  for (const auto& [id, count] : times) {
+    const auto [a, b] = d.graph->endsOf(edge(id));
+    const bool twice = (a == d.nodes[2] && b == d.nodes[3]) || (a == d.nodes[3] && b == d.nodes[2]) ||
+                       a == d.nodes[6] || b == d.nodes[6];
+    EXPECT_EQ(count, twice ? 2 : 1);
+  }
+  EXPECT_EQ(w.output, "");
+  expectTurnedAlongWalk(d, w.edges, 0);
+}
+
+TEST(Contour, LowestNodeWithoutEdgesStopsTheSearch) {
+  const Drawing d = makeDrawing({{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {1, -5, 0}},
+                                {{0, 1}, {1, 2}, {2, 0}});
+  const Walk w = walk(d);
+  EXPECT_TRUE(w.edges.empty());
+  EXPECT_EQ(w.output, "Disconnected regions cannot find contour\n");
+}
+
+TEST(Contour, NeighbourOnTheStartNodeIsAGridErrorButNotTheDirection) {
+  // Node 3 sits on the start node 0 and is joined to it and to node 1.
+  const Drawing d = makeDrawing({{0, 0, 0}, {2, 0.5, 0}, {0, 2, 0}, {0, 0, 0}},
+                                {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 1}});
+  const Walk w = walk(d);
+  EXPECT_EQ(w.output.substr(0, 11), "grid error\n");
+  ASSERT_FALSE(w.edges.empty());
+  EXPECT_EQ(steps(d, w.edges, 0).front(), std::make_pair(0, 1));
+  expectTurnedAlongWalk(d, w.edges, 0);
+}
+
+TEST(Contour, FindEdgeAndUpdateEdge) {
+  const Drawing d = makeDrawing({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 1}, {1, 2}});
+  Graph* g = d.graph.get();
+  const edge e = findEdge(g, d.nodes[2], d.nodes[1]);
+  ASSERT_TRUE(e.isValid());
+  EXPECT_EQ(g->otherEnd(e, d.nodes[2]), d.nodes[1]);
+  EXPECT_FALSE(findEdge(g, d.nodes[0], d.nodes[2]).isValid());
+  updateEdge(g, e, d.nodes[2]);
+  EXPECT_EQ(g->sourceOf(e), d.nodes[2]);
+  updateEdge(g, e, d.nodes[2]);
+  EXPECT_EQ(g->sourceOf(e), d.nodes[2]) << "already its source: unchanged";
+}
+
+TEST(Contour, LoopsCannotTrapTheWalk) {
+  // Edge successors cannot tell the two sides of a loop apart: with node 1's
+  // order 1-0, loop, 1-3, loop, 1-2 the walk would bounce between nodes 1
+  // and 3 for ever. It stops after 2E steps.
+  Drawing d = makeDrawing({{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {6, 1, 0}},
+                          {{0, 1}, {1, 2}, {2, 0}, {1, 3}});
+  Graph* g = d.graph.get();
+  const edge loop = g->addEdge(d.nodes[1], d.nodes[1]);
+  const edge to0 = findEdge(g, d.nodes[1], d.nodes[0]), to2 = findEdge(g, d.nodes[1], d.nodes[2]);
+  const edge to3 = findEdge(g, d.nodes[1], d.nodes[3]);
+  g->setEdgeOrder(d.nodes[1], {to0, loop, to3, loop, to2});
+  const Walk w = walk(d);
+  EXPECT_EQ(w.edges.size(), 2 * g->edgeCount());
+}
