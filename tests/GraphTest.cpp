@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <velmor/Diagnostics.h>
+#include <velmor/DoubleProperty.h>
 #include <velmor/Graph.h>
 #include <velmor/GraphEvent.h>
 
@@ -462,6 +463,83 @@ TEST(SubGraphLifetime, ADeletedSubGraphLeavesItsParent) {
   sub->addSubGraph();
   delete sub;
   EXPECT_THAT(root->subGraphs(), ElementsAre(kept));
+}
+
+class GraphProperties : public SubGraphFixture {};
+
+TEST_F(GraphProperties, AreFoundLocallyThenInTheAncestors) {
+  auto* weight = new DoubleProperty(root.get(), "weight");
+  ASSERT_TRUE(root->registerLocalProperty("weight", weight));
+  auto* shadow = new DoubleProperty(sub, "weight");
+  ASSERT_TRUE(sub->registerLocalProperty("weight", shadow));
+
+  EXPECT_EQ(root->propertyNamed("weight"), weight);
+  EXPECT_EQ(sub->propertyNamed("weight"), shadow);
+  EXPECT_EQ(subsub->propertyNamed("weight"), shadow);
+  EXPECT_EQ(other->propertyNamed("weight"), weight);
+  EXPECT_EQ(other->propertyNamed("height"), nullptr);
+  EXPECT_TRUE(subsub->hasProperty("weight"));
+  EXPECT_FALSE(subsub->hasLocalProperty("weight"));
+  EXPECT_TRUE(sub->hasLocalProperty("weight"));
+  EXPECT_THAT(root->localPropertyNames(), ElementsAre("weight"));
+  EXPECT_EQ(sub->getProperty<DoubleProperty>("weight"), shadow);
+}
+
+TEST_F(GraphProperties, ATakenNameLeavesThePropertyToTheCaller) {
+  ASSERT_TRUE(root->registerLocalProperty("weight", new DoubleProperty(root.get(), "weight")));
+  auto refused = std::make_unique<DoubleProperty>(root.get(), "weight");
+  EXPECT_FALSE(root->registerLocalProperty("weight", refused.get()));
+  EXPECT_NE(root->propertyNamed("weight"), refused.get());
+  EXPECT_TRUE(sub->registerLocalProperty("weight", new DoubleProperty(sub, "weight")));
+}
+
+TEST_F(GraphProperties, APropertyDeletedByHandLeavesItsGraph) {
+  auto* weight = new DoubleProperty(sub, "weight");
+  ASSERT_TRUE(sub->registerLocalProperty("weight", weight));
+  delete weight;
+  EXPECT_FALSE(sub->hasLocalProperty("weight"));
+  EXPECT_THAT(sub->localPropertyNames(), IsEmpty());
+}
+
+// Reads a property's value of the deleted node while the deletion is
+// announced.
+class ValueAtDeletion : public Observable {
+public:
+  explicit ValueAtDeletion(const DoubleProperty& p) : p(p) {}
+  void treatEvent(const Event& event) override {
+    const auto& ge = static_cast<const GraphEvent&>(event);
+    if (ge.getType() == GraphEvent::VMR_DEL_NODE) read.push_back(p.getNodeValue(ge.getNode()));
+  }
+  const DoubleProperty& p;
+  std::vector<double> read;
+};
+
+TEST_F(GraphProperties, DeletionFromTheRootErasesTheValuesAfterAnnouncingIt) {
+  auto* onRoot = root->getLocalProperty<DoubleProperty>("onRoot");
+  auto* onSub = subsub->getLocalProperty<DoubleProperty>("onSub");
+  const node n = subsub->addNode();
+  const node kept = subsub->addNode();
+  const edge e = subsub->addEdge(n, kept);
+  for (DoubleProperty* p : {onRoot, onSub}) {
+    p->setNodeValue(n, 3);
+    p->setNodeValue(kept, 4);
+    p->setEdgeValue(e, 5);
+  }
+  ValueAtDeletion reader(*onSub);
+  root->addListener(&reader);
+  subsub->addListener(&reader);
+
+  sub->delNode(n);
+  EXPECT_EQ(onSub->getNodeValue(n), 3);
+  EXPECT_EQ(onSub->getEdgeValue(e), 5);
+
+  root->delNode(n);
+  EXPECT_THAT(reader.read, ElementsAre(3, 3));
+  for (DoubleProperty* p : {onRoot, onSub}) {
+    EXPECT_EQ(p->getNodeValue(n), 0);
+    EXPECT_EQ(p->getEdgeValue(e), 0);
+    EXPECT_EQ(p->getNodeValue(kept), 4);
+  }
 }
 
 } // namespace
