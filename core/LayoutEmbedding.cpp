@@ -54,11 +54,6 @@ void orderEdgesAfter(const LayoutProperty& layout, Graph* graph) {
 
 } // namespace
 
-// The graph's drawing is its "viewLayout"; without one there is nothing to
-// order by, and the orders stay as they are.
-void LayoutProperty::computeEmbedding(Graph* graph) {
-  const LayoutProperty* drawing = dynamic_cast<LayoutProperty*>(graph->propertyNamed("viewLayout"));
-  if (drawing != nullptr) orderEdgesAfter(*drawing, graph);
-}
+void LayoutProperty::computeEmbedding(Graph* graph) const { orderEdgesAfter(*this, graph); }
 
 } // namespace vmr

@@ -45,7 +45,7 @@ TEST_F(ComputeEmbeddingTest, StarEdgesGoCounterClockwiseFromTheEast) {
   const edge southEast = graph->addEdge(at(1, -2), centre);
   const edge west = graph->addEdge(centre, at(-1, 0));
 
-  LayoutProperty::computeEmbedding(graph.get());
+  layout->computeEmbedding(graph.get());
   EXPECT_EQ(order(centre), (std::vector<edge>{east, north, west, southWest, southEast}));
   EXPECT_TRUE(vmr::PlanarityTest::isPlanarEmbedding(graph.get()));
 }
@@ -67,7 +67,7 @@ TEST_F(ComputeEmbeddingTest, SquareWithDiagonalBecomesAPlanarMap) {
   graph->setEdgeOrder(d, {da, cd});
   ASSERT_FALSE(vmr::PlanarityTest::isPlanarEmbedding(graph.get()));
 
-  LayoutProperty::computeEmbedding(graph.get());
+  layout->computeEmbedding(graph.get());
   EXPECT_EQ(order(a), (std::vector<edge>{ab, ac, da}));
   EXPECT_EQ(order(b), (std::vector<edge>{bc, ab}));
   EXPECT_EQ(order(c), (std::vector<edge>{cd, ac, bc}));
@@ -83,9 +83,9 @@ TEST_F(ComputeEmbeddingTest, EdgesWithoutADirectionComeFirstInTheirOldOrder) {
   const edge east = graph->addEdge(n, at(1, 0));
   graph->setEdgeOrder(n, {north, zeroLength, loop, east, loop});
 
-  LayoutProperty::computeEmbedding(graph.get());
+  layout->computeEmbedding(graph.get());
   EXPECT_EQ(order(n), (std::vector<edge>{zeroLength, loop, east, loop, north}));
-  LayoutProperty::computeEmbedding(graph.get());
+  layout->computeEmbedding(graph.get());
   EXPECT_EQ(order(n), (std::vector<edge>{zeroLength, loop, east, loop, north}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(ComputeEmbeddingTest, ParallelEdgesKeepTheirRelativeOrder) {
   graph->setEdgeOrder(n, {second, west, first});
   graph->setEdgeOrder(m, {first, second});
 
-  LayoutProperty::computeEmbedding(graph.get());
+  layout->computeEmbedding(graph.get());
   EXPECT_EQ(order(n), (std::vector<edge>{second, first, west}));
   EXPECT_EQ(order(m), (std::vector<edge>{first, second}));
 }
@@ -112,30 +112,36 @@ TEST_F(ComputeEmbeddingTest, AnEdgeLeavesTowardsItsNearestBend) {
   // Down from n, along the bottom, and up into m from below-left.
   layout->setEdgeValue(bent, std::vector<Coord>{Coord(0, -1, 0), Coord(1, -1, 0)});
 
-  LayoutProperty::computeEmbedding(graph.get());
+  layout->computeEmbedding(graph.get());
   EXPECT_EQ(order(n), (std::vector<edge>{straight, north, bent}));
   // Seen from m, the straight edge leaves west (180 degrees) and the bent one
   // south-west (225 degrees).
   graph->setEdgeOrder(m, {bent, straight});
-  LayoutProperty::computeEmbedding(graph.get());
+  layout->computeEmbedding(graph.get());
   EXPECT_EQ(order(m), (std::vector<edge>{straight, bent}));
 }
 
-TEST(ComputeEmbeddingWithoutDrawingTest, OrdersStayWithoutALayoutNamedViewLayout) {
+TEST(ComputeEmbeddingOfAnyLayoutTest, OrdersFollowTheLayoutItIsCalledOn) {
   std::unique_ptr<Graph> graph(vmr::newGraph());
-  const node n = graph->addNode();
-  const edge first = graph->addEdge(n, graph->addNode());
-  const edge second = graph->addEdge(n, graph->addNode());
-  graph->setEdgeOrder(n, {second, first});
-  // A drawing under another name is not the graph's drawing.
+  LayoutProperty* view = graph->getProperty<LayoutProperty>("viewLayout");
   LayoutProperty* other = graph->getProperty<LayoutProperty>("otherLayout");
-  other->setNodeValue(n, Coord(5, 5, 0));
+  const node n = graph->addNode(), east = graph->addNode(), north = graph->addNode();
+  const edge toEast = graph->addEdge(n, east), toNorth = graph->addEdge(n, north);
+  view->setNodeValue(east, Coord(1, 0, 0));
+  view->setNodeValue(north, Coord(0, 1, 0));
+  // In the other drawing the two neighbours have swapped places.
+  other->setNodeValue(east, Coord(0, 1, 0));
+  other->setNodeValue(north, Coord(1, 0, 0));
 
-  LayoutProperty::computeEmbedding(graph.get());
-  EXPECT_FALSE(graph->hasProperty("viewLayout"));
+  other->computeEmbedding(graph.get());
   vmr::Iterator<edge>* it = graph->incidentEdges(n);
   ASSERT_TRUE(it->hasNext());
-  EXPECT_EQ(it->next(), second);
+  EXPECT_EQ(it->next(), toNorth);
+  delete it;
+  view->computeEmbedding(graph.get());
+  it = graph->incidentEdges(n);
+  ASSERT_TRUE(it->hasNext());
+  EXPECT_EQ(it->next(), toEast);
   delete it;
 }
 

@@ -40,7 +40,7 @@ inline Drawing makeDrawing(const std::vector<vmr::Coord>& positions,
     d.layout->setNodeValue(d.nodes.back(), p);
   }
   for (const auto& [a, b] : edges) d.graph->addEdge(d.nodes[a], d.nodes[b]);
-  vmr::LayoutProperty::computeEmbedding(d.graph.get());
+  d.layout->computeEmbedding(d.graph.get());
   return d;
 }
 

@@ -33,9 +33,9 @@ public:
   std::string typeName() const override;
   PropertyInterface* prototype(Graph* graph, const std::string& name) const override;
 
-  // Orders every node's incident edges counter-clockwise by the direction of
-  // each edge in the graph's drawing (y up).
-  static void computeEmbedding(Graph* graph);
+  // Orders every node's incident edges in graph counter-clockwise by the
+  // direction in which each edge leaves the node in this layout (y up).
+  void computeEmbedding(Graph* graph) const;
 };
 
 } // namespace vmr
