@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <velmor/Algorithm.h>
@@ -175,6 +176,10 @@ struct FitCase {
   int result;
   std::string refusal; // empty when the result fits
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ResultFit : public ApplyPropertyAlgorithm, public ::testing::WithParamInterface<FitCase> {
 protected:

@@ -20,6 +20,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -325,6 +326,10 @@ struct DocumentationCase {
   vmr::ParameterDirection direction;
   std::string directionText;
 };
+
+void PrintTo(const DocumentationCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ParameterDocumentation : public ::testing::TestWithParam<DocumentationCase> {};
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <omp.h>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -47,6 +48,11 @@ struct KernelCase {
   std::vector<std::pair<int, float>> record;
   Vec2f expected;
 };
+
+// Named in test listings by its case name.
+void PrintTo(const KernelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KernelTest : public ::testing::TestWithParam<KernelCase> {};
 
