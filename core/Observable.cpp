@@ -7,28 +7,33 @@ namespace vmr {
 
 namespace {
 
-// The deliveries in progress on this thread, innermost last. A sender
-// destroyed by one of its own listeners marks its entries, so that the
-// delivery stops without touching the destroyed object again.
-struct Delivery {
-  const Observable* sender;
-  bool senderAlive;
-};
-thread_local std::vector<Delivery> deliveries;
+// The deliveries in progress on this thread, chained from the innermost
+// through frames that live on the stack of sendEvent. A sender destroyed by
+// one of its own listeners marks its frames, so that the delivery stops
+// without touching the destroyed object again. A plain pointer, so that
+// observables destroyed after the thread's own objects can still look.
+class Delivery;
+thread_local Delivery* innermost = nullptr;
 
-// Keeps the delivery stack balanced when a listener throws.
-class DeliveryScope {
+class Delivery {
 public:
-  explicit DeliveryScope(const Observable* sender) : entry(deliveries.size()) {
-    deliveries.push_back({sender, true});
+  explicit Delivery(const Observable* sender) : sender(sender), outer(innermost) {
+    innermost = this;
   }
-  ~DeliveryScope() { deliveries.pop_back(); }
-  DeliveryScope(const DeliveryScope&) = delete;
-  DeliveryScope& operator=(const DeliveryScope&) = delete;
-  bool senderAlive() const { return deliveries[entry].senderAlive; }
+  // Also when a listener throws.
+  ~Delivery() { innermost = outer; }
+  Delivery(const Delivery&) = delete;
+  Delivery& operator=(const Delivery&) = delete;
+
+  bool senderAlive() const { return sender != nullptr; }
+  static void senderDestroyed(const Observable* o) {
+    for (Delivery* d = innermost; d != nullptr; d = d->outer)
+      if (d->sender == o) d->sender = nullptr;
+  }
 
 private:
-  size_t entry;
+  const Observable* sender;
+  Delivery* const outer;
 };
 
 template <typename T> void eraseOne(std::vector<T>& v, const std::type_identity_t<T> value) {
@@ -47,8 +52,7 @@ Observable::~Observable() {
     eraseOne(listener->observed, this);
   for (const Observable* observable : observed)
     eraseOne(observable->listeners, this);
-  for (Delivery& delivery : deliveries)
-    if (delivery.sender == this) delivery.senderAlive = false;
+  Delivery::senderDestroyed(this);
 }
 
 void Observable::treatEvents(const std::vector<Event>& events) {
@@ -85,9 +89,9 @@ void Observable::sendEvent(const Event& event) const {
   // they are called: deliver to a copy, and call each one only while it is
   // still registered.
   const std::vector<Observable*> receivers = listeners;
-  const DeliveryScope scope(this);
+  Delivery delivery(this);
   for (Observable* receiver : receivers) {
-    if (!scope.senderAlive()) break;
+    if (!delivery.senderAlive()) break;
     if (hasListener(receiver)) receiver->treatEvent(event);
   }
 }
