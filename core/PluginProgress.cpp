@@ -4,9 +4,7 @@ namespace vmr {
 
 PluginProgress::~PluginProgress() = default;
 
-ProgressState PluginProgress::progress(int step, int maxStep) {
-  lastStep = step;
-  lastMaxStep = maxStep;
+ProgressState PluginProgress::progress(int, int) {
   return currentState;
 }
 

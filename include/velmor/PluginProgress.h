@@ -35,13 +35,8 @@ public:
   virtual void setError(const std::string& text);
   virtual std::string getError() const;
 
-  int step() const { return lastStep; }
-  int maxStep() const { return lastMaxStep; }
-
 private:
   ProgressState currentState = VMR_CONTINUE;
-  int lastStep = 0;
-  int lastMaxStep = 0;
   std::string commentText;
   std::string errorText;
 };

@@ -19,10 +19,6 @@ public:
   const std::list<Dependency>& dependencies() const { return _dependencies; }
 
 protected:
-  void addDependency(const std::string& name, const std::string& release) {
-    _dependencies.push_back(Dependency{name, release});
-  }
-
   std::list<Dependency> _dependencies;
 };
 
