@@ -24,7 +24,8 @@ enum class AttributeType { Boolean, Integer, Real, String, List, Null };
 // One attribute as written: a scalar in text form (Boolean: "true" /
 // "false"; Integer and Real: decimal text; String: the decoded text), or a
 // List of nested attributes (a GML [ ... ] list, a JSON object; a JSON array
-// is a List whose children have empty names). Null is JSON's null.
+// is a List whose value is "[]" and whose children have empty names). Null
+// is JSON's null.
 struct Attribute {
   std::string name;
   std::string value;
@@ -38,7 +39,8 @@ struct DocumentNode {
   std::string id;
   bool numericId = false;
   std::optional<std::string> label;
-  // The node's centre, in the file's units, y up.
+  // The node's centre, in the file's own units and orientation (DOT: points,
+  // y up; yEd: y down).
   std::optional<double> x;
   std::optional<double> y;
   std::optional<bool> fixed;
@@ -67,7 +69,8 @@ enum class JsonStyle { NodeLinkLinks, NodeLinkEdges, Cytoscape };
 
 struct GraphDocument {
   bool directed = false;
-  // The file declared a multigraph (JSON node-link "multigraph").
+  // The file declared a multigraph (GML and JSON node-link "multigraph");
+  // writers declare one also whenever two edges join the same nodes.
   bool multigraph = false;
   // The graph's name or id where the format has one (DOT, GraphML).
   std::string name;

@@ -1,0 +1,321 @@
+#include "io/FormatSupport.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <iterator>
+#include <limits>
+#include <set>
+#include <sstream>
+
+namespace vmr::io::detail {
+namespace {
+
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == y;
+         });
+}
+
+// Length of the UTF-8 sequence starting at text[i], 0 when it is not valid
+// (overlong forms, surrogates and code points past U+10FFFF included).
+std::size_t utf8Length(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char c = byte(i);
+  if (c < 0x80) return 1;
+  std::size_t n;
+  unsigned char low = 0x80, high = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF)
+    n = 2;
+  else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else
+    return 0;
+  if (i + n > text.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  return n;
+}
+
+// A decimal number too large or too small for a double: infinity or zero,
+// told apart by the position of its first significant digit.
+double outOfRange(std::string_view digits, bool negative) {
+  long long magnitude = 0;
+  bool seenPoint = false, significant = false;
+  std::size_t i = 0;
+  for (; i < digits.size() && digits[i] != 'e' && digits[i] != 'E'; ++i) {
+    if (digits[i] == '.') {
+      seenPoint = true;
+    } else if (!significant && digits[i] == '0') {
+      if (seenPoint) --magnitude;
+    } else {
+      significant = true;
+      if (!seenPoint) ++magnitude;
+    }
+  }
+  if (i < digits.size()) {
+    long long exponent = 0;
+    bool negativeExponent = false;
+    for (++i; i < digits.size(); ++i) {
+      if (digits[i] == '-')
+        negativeExponent = true;
+      else if (digits[i] != '+')
+        exponent = std::min(exponent * 10 + (digits[i] - '0'), 1LL << 40);
+    }
+    magnitude += negativeExponent ? -exponent : exponent;
+  }
+  const double value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  return negative ? -value : value;
+}
+
+} // namespace
+
+std::string readAll(std::istream& in) {
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return std::move(buffer).str();
+}
+
+std::string_view checkedText(std::string_view text, const std::string& fileName) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (std::all_of(text.begin(), text.end(), isSpace)) throw FormatError(fileName, 0, "empty file");
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '\0') throw FormatError(fileName, lineAt(text, i), "not a text file (NUL byte)");
+    const std::size_t n = utf8Length(text, i);
+    if (n == 0) throw FormatError(fileName, lineAt(text, i), "not a text file (invalid UTF-8)");
+    i += n;
+  }
+  return text;
+}
+
+unsigned int lineAt(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  return 1 + static_cast<unsigned int>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+std::string quoted(std::string_view text) {
+  constexpr std::size_t longest = 60;
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < longest; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7F) {
+      static const char hex[] = "0123456789abcdef";
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else
+      out += static_cast<char>(c);
+  }
+  if (text.size() > longest) {
+    // Do not leave half a UTF-8 sequence before the ellipsis.
+    while (out.size() > 1 && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80)
+      out.pop_back();
+    if (out.size() > 1 && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
+    out += "...";
+  }
+  return out + "\"";
+}
+
+std::optional<double> parseReal(std::string_view text) {
+  bool negative = false;
+  std::string_view body = text;
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+    negative = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  if (equalsIgnoringCase(body, "inf") || equalsIgnoringCase(body, "infinity"))
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+  if (equalsIgnoringCase(body, "nan")) return std::numeric_limits<double>::quiet_NaN();
+
+  std::size_t i = 0, digits = 0;
+  const auto isDigit = [&](std::size_t k) {
+    return k < body.size() && body[k] >= '0' && body[k] <= '9';
+  };
+  while (isDigit(i))
+    ++i, ++digits;
+  if (i < body.size() && body[i] == '.') {
+    ++i;
+    while (isDigit(i))
+      ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+    ++i;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
+    if (!isDigit(i)) return std::nullopt;
+    while (isDigit(i))
+      ++i;
+  }
+  if (i != body.size()) return std::nullopt;
+
+  double value = 0;
+  const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+  if (error == std::errc::result_out_of_range) return outOfRange(body, negative);
+  if (error != std::errc() || end != body.data() + body.size()) return std::nullopt;
+  return negative ? -value : value;
+}
+
+bool isInteger(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<bool> parseBoolean(std::string_view text) {
+  for (std::string_view yes : {"true", "yes", "1"})
+    if (equalsIgnoringCase(text, yes)) return true;
+  for (std::string_view no : {"false", "no", "0"})
+    if (equalsIgnoringCase(text, no)) return false;
+  return std::nullopt;
+}
+
+std::string formatReal(double value) {
+  // Fixed notation is unreadable for magnitudes beyond about 1e40 or below
+  // 1e-20; those get a mantissa with a point and an exponent instead.
+  constexpr std::size_t longestPlain = 42;
+  char buffer[512];
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  std::string text(buffer, error == std::errc() ? end : buffer);
+  if (error != std::errc() || text.size() > longestPlain) {
+    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    text.assign(buffer, end);
+    const std::size_t e = text.find('e');
+    if (text.find('.') == std::string::npos) text.insert(e, ".0");
+    return text;
+  }
+  if (text.find('.') == std::string::npos) text += ".0";
+  return text;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+  const std::size_t n = std::max<std::size_t>(1, utf8Length(text, i));
+  char32_t c = static_cast<unsigned char>(text[i]);
+  if (n > 1) {
+    c &= 0x7F >> n;
+    for (std::size_t k = 1; k < n; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  }
+  i += n;
+  return c;
+}
+
+Attribute toAttribute(SourceItem&& item) {
+  Attribute attribute{std::move(item.name), std::move(item.text), item.type, {}};
+  attribute.children.reserve(item.items.size());
+  for (SourceItem& child : item.items)
+    attribute.children.push_back(toAttribute(std::move(child)));
+  return attribute;
+}
+
+FormatError notANumber(const std::string& fileName, unsigned int line, const std::string& owner,
+                       const std::string& name, const std::string& shownValue) {
+  return FormatError(fileName, line, owner + ": " + name + " is not a number: " + shownValue);
+}
+
+FormatError notABoolean(const std::string& fileName, unsigned int line, const std::string& owner,
+                        const std::string& name, const std::string& shownValue) {
+  return FormatError(fileName, line, owner + ": " + name + " is not a boolean: " + shownValue);
+}
+
+namespace {
+
+std::string shown(const SourceItem& item) {
+  if (item.type == AttributeType::List) return "a list";
+  return item.type == AttributeType::Null ? std::string("null") : quoted(item.text);
+}
+
+} // namespace
+
+double numberOf(const SourceItem& item, const std::string& owner, const std::string& fileName) {
+  if (item.type == AttributeType::Integer || item.type == AttributeType::Real)
+    if (std::optional<double> value = parseReal(item.text)) return *value;
+  throw notANumber(fileName, item.line, owner, item.name, shown(item));
+}
+
+bool booleanOf(const SourceItem& item, const std::string& owner, const std::string& fileName) {
+  if (item.type != AttributeType::List)
+    if (std::optional<bool> value = parseBoolean(item.text)) return *value;
+  throw notABoolean(fileName, item.line, owner, item.name, shown(item));
+}
+
+DocumentBuilder::DocumentBuilder(GraphDocument& document, const std::string& fileName)
+    : document(document), fileName(fileName) {}
+
+void DocumentBuilder::addNode(DocumentNode&& node, unsigned int line) {
+  const auto [at, added] = nodeLines.emplace(node.id, line);
+  if (!added) {
+    std::string message = "duplicate node id " + quoted(node.id);
+    if (at->second != 0) message += " (first in line " + std::to_string(at->second) + ")";
+    throw FormatError(fileName, line, message);
+  }
+  document.nodes.push_back(std::move(node));
+}
+
+void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
+  document.edges.push_back(std::move(edge));
+  edgeLines.push_back(line);
+}
+
+void DocumentBuilder::finish() {
+  for (std::size_t k = 0; k < document.edges.size(); ++k)
+    for (const std::string* end : {&document.edges[k].source, &document.edges[k].target})
+      if (!hasNode(*end))
+        throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(*end));
+}
+
+const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name) {
+  const auto at = std::find_if(attributes.begin(), attributes.end(),
+                               [&](const Attribute& a) { return a.name == name; });
+  return at == attributes.end() ? nullptr : &*at;
+}
+
+bool isArray(const Attribute& list) {
+  return list.type == AttributeType::List && list.value == "[]";
+}
+
+bool hasParallelEdges(const GraphDocument& document) {
+  std::set<std::pair<std::string_view, std::string_view>> seen;
+  for (const DocumentEdge& e : document.edges) {
+    std::pair<std::string_view, std::string_view> ends{e.source, e.target};
+    if (!document.directed && ends.second < ends.first) std::swap(ends.first, ends.second);
+    if (!seen.insert(ends).second) return true;
+  }
+  return false;
+}
+
+} // namespace vmr::io::detail

@@ -1,0 +1,107 @@
+// What the readers and writers of every format share: checks on the raw text,
+// numbers in and out, and the assembly of a checked document. Internal to
+// velmor-io.
+#ifndef VELMOR_IO_FORMATSUPPORT_H
+#define VELMOR_IO_FORMATSUPPORT_H
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "io/FormatError.h"
+#include "io/GraphDocument.h"
+
+namespace vmr::io::detail {
+
+// Readers refuse lists nested deeper than this rather than recurse without
+// bound on hostile input.
+constexpr unsigned int maxNesting = 512;
+
+std::string readAll(std::istream& in);
+
+// The text without a UTF-8 byte-order mark. Throws FormatError for a text
+// that is empty or white space only, holds a NUL byte or is not UTF-8.
+std::string_view checkedText(std::string_view text, const std::string& fileName);
+
+// 1-based line of the byte at offset.
+unsigned int lineAt(std::string_view text, std::size_t offset);
+
+// The id or value for a message: quoted, control characters escaped, long
+// texts shortened.
+std::string quoted(std::string_view text);
+
+// A whole decimal number: an optional sign, digits with at most one point
+// (on either side), an optional exponent; also INF, INFINITY and NAN in any
+// case. Integers are accepted.
+std::optional<double> parseReal(std::string_view text);
+// An optional sign and digits only.
+bool isInteger(std::string_view text);
+// true / false, yes / no, 1 / 0, in any case.
+std::optional<bool> parseBoolean(std::string_view text);
+
+// A finite value as a plain decimal with a point and the fewest digits that
+// read back to the same double ("10.5", "2.0", "0.0000001"); an exponent only
+// when the plain form would be unreasonably long.
+std::string formatReal(double value);
+
+void appendUtf8(std::string& out, char32_t codePoint);
+// The next code point of a valid UTF-8 text, advancing i.
+char32_t nextCodePoint(std::string_view text, std::size_t& i);
+
+// A parsed value of a format that nests (GML, JSON), with the line it starts
+// on, before it is interpreted as nodes, edges and attributes. For a List,
+// text is "[]" when it is an array.
+struct SourceItem {
+  std::string name;
+  AttributeType type = AttributeType::String;
+  std::string text;
+  std::vector<SourceItem> items;
+  unsigned int line = 0;
+};
+
+Attribute toAttribute(SourceItem&& item);
+
+// The errors of a coordinate, weight or mark that does not read as one.
+FormatError notANumber(const std::string& fileName, unsigned int line, const std::string& owner,
+                       const std::string& name, const std::string& shownValue);
+FormatError notABoolean(const std::string& fileName, unsigned int line, const std::string& owner,
+                        const std::string& name, const std::string& shownValue);
+
+// The number held by a coordinate or weight item; throws FormatError naming
+// the owner ("node \"a\"") and the item when it is not a number.
+double numberOf(const SourceItem& item, const std::string& owner, const std::string& fileName);
+bool booleanOf(const SourceItem& item, const std::string& owner, const std::string& fileName);
+
+// Collects nodes and edges and checks what every format must hold: unique
+// node ids, and edges between existing nodes (checked by finish, since an
+// edge may come before its nodes).
+class DocumentBuilder {
+public:
+  DocumentBuilder(GraphDocument& document, const std::string& fileName);
+
+  void addNode(DocumentNode&& node, unsigned int line);
+  void addEdge(DocumentEdge&& edge, unsigned int line);
+  bool hasNode(const std::string& id) const { return nodeLines.count(id) != 0; }
+  void finish();
+
+private:
+  GraphDocument& document;
+  const std::string& fileName;
+  std::unordered_map<std::string, unsigned int> nodeLines;
+  std::vector<unsigned int> edgeLines;
+};
+
+// Attribute lists as writers walk them.
+const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name);
+bool isArray(const Attribute& list);
+
+// Two edges join the same ends (in either direction when undirected).
+bool hasParallelEdges(const GraphDocument& document);
+
+} // namespace vmr::io::detail
+
+#endif

@@ -1,0 +1,28 @@
+// GML: nested "key value" lists, as networkx, yEd and Gephi write them.
+#ifndef VELMOR_IO_GMLFORMAT_H
+#define VELMOR_IO_GMLFORMAT_H
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "io/GraphDocument.h"
+
+namespace vmr::io {
+
+// Positions from graphics [ x y ], else the node's own x / y; weights from
+// weight, else value. Strings may span lines and use entities (&quot;,
+// &#233;, &eacute;) or backslash escapes (\", \\, and a backslash at the end
+// of a line, which joins it to the next). Throws FormatError.
+GraphDocument readGml(std::string_view text, const std::string& fileName);
+
+// Integer ids (the original ids when they all are integers, else 0 .. n-1
+// with the original id in label), positions as graphics [ x y ] in plain
+// decimals, ASCII only with &quot; &amp; &#NNN; escapes, and no line of 255
+// characters or more: a longer string is split with a backslash at the end
+// of the line.
+void writeGml(std::ostream& out, const GraphDocument& document);
+
+} // namespace vmr::io
+
+#endif

@@ -1,0 +1,125 @@
+#include "io/GraphConversion.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/SizeProperty.h>
+
+namespace vmr::io {
+namespace {
+
+// The graph store holds single precision. A finite double beyond its range
+// becomes an infinity (converting it directly would be undefined).
+float single(double v) {
+  constexpr double largest = std::numeric_limits<float>::max();
+  if (v > largest) return std::numeric_limits<float>::infinity();
+  if (v < -largest) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+
+// The double with the shortest decimal form that reads back as f, so that
+// 0.3f is written as 0.3, not 0.30000001192092896.
+double shortestDouble(float f) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
+  double d = f;
+  std::from_chars(buffer, end, d);
+  return d;
+}
+
+bool hasPosition(const DocumentNode& n) {
+  return n.x && n.y && std::isfinite(single(*n.x)) && std::isfinite(single(*n.y));
+}
+
+bool hasWeight(const DocumentEdge& e) {
+  return e.weight || e.sourceWeight || e.targetWeight;
+}
+
+// The coordinate the document should hold for a layout value: its own when
+// the layout did not move it, so that its digits survive.
+std::optional<double> updated(const std::optional<double>& old, float value) {
+  if (old && single(*old) == value) return old;
+  return shortestDouble(value);
+}
+
+// Edge routes computed for the old positions: DOT's spline and label
+// positions, GML's bends.
+bool isEdgeRoute(const Attribute& a) {
+  static constexpr std::string_view dotRoutes[] = {"pos", "lp", "xlp", "head_lp", "tail_lp"};
+  return a.type == AttributeType::String &&
+         std::find(std::begin(dotRoutes), std::end(dotRoutes), a.name) != std::end(dotRoutes);
+}
+
+void dropRoutes(DocumentEdge& e) {
+  std::erase_if(e.attributes, isEdgeRoute);
+  for (Attribute& a : e.attributes)
+    if (a.name == "graphics" && a.type == AttributeType::List)
+      std::erase_if(a.children, [](const Attribute& c) { return c.name == "Line"; });
+}
+
+} // namespace
+
+BuiltGraph buildGraph(const GraphDocument& document) {
+  BuiltGraph built;
+  built.graph.reset(newGraph());
+  Graph& graph = *built.graph;
+  GraphMapping& mapping = built.mapping;
+  LayoutProperty* layout = graph.getProperty<LayoutProperty>("viewLayout");
+
+  std::unordered_map<std::string_view, node> byId;
+  built.allNodesPositioned = true;
+  mapping.nodes.reserve(document.nodes.size());
+  for (std::size_t i = 0; i < document.nodes.size(); ++i) {
+    const DocumentNode& d = document.nodes[i];
+    const node n = graph.addNode();
+    mapping.nodes.push_back(n);
+    mapping.nodeIndex.emplace(n, i);
+    byId.emplace(d.id, n);
+    if (hasPosition(d))
+      layout->setNodeValue(n, Coord(single(*d.x), single(*d.y), 0));
+    else
+      built.allNodesPositioned = false;
+  }
+
+  mapping.edges.reserve(document.edges.size());
+  for (std::size_t i = 0; i < document.edges.size(); ++i) {
+    const DocumentEdge& d = document.edges[i];
+    const edge e = graph.addEdge(byId.at(d.source), byId.at(d.target));
+    mapping.edges.push_back(e);
+    mapping.edgeIndex.emplace(e, i);
+  }
+
+  if (std::any_of(document.edges.begin(), document.edges.end(), hasWeight)) {
+    SizeProperty* weights = graph.getProperty<SizeProperty>("weights");
+    for (std::size_t i = 0; i < document.edges.size(); ++i) {
+      const DocumentEdge& d = document.edges[i];
+      const double w = d.weight.value_or(1.0);
+      weights->setEdgeValue(mapping.edges[i], Size(single(d.sourceWeight.value_or(w)),
+                                                   single(d.targetWeight.value_or(w)), 0));
+    }
+  }
+  return built;
+}
+
+void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
+                    const LayoutProperty& layout, const BooleanProperty* fixed) {
+  const std::size_t count = std::min(document.nodes.size(), mapping.nodes.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const node n = mapping.nodes[i];
+    if (!graph.containsNode(n)) continue;
+    DocumentNode& d = document.nodes[i];
+    const Coord c = layout.getNodeValue(n);
+    d.x = updated(d.x, c.x());
+    d.y = updated(d.y, c.y());
+    if (fixed != nullptr) d.fixed = fixed->getNodeValue(n);
+  }
+  for (DocumentEdge& e : document.edges)
+    dropRoutes(e);
+}
+
+} // namespace vmr::io

@@ -1,0 +1,495 @@
+#include "io/GraphmlFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "io/FormatSupport.h"
+
+namespace vmr::io {
+namespace {
+
+// The element's name without its namespace prefix.
+std::string_view localName(const pugi::xml_node& n) {
+  std::string_view name = n.name();
+  const std::size_t colon = name.rfind(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+std::string_view trimmed(std::string_view text) {
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && space(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && space(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+// All character data of an element, CDATA sections included.
+std::string textOf(const pugi::xml_node& n) {
+  std::string text;
+  for (const pugi::xml_node& c : n.children())
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
+  return text;
+}
+
+bool hasElementChildren(const pugi::xml_node& n) {
+  for (const pugi::xml_node& c : n.children())
+    if (c.type() == pugi::node_element) return true;
+  return false;
+}
+
+// A descendant element of that local name, searched breadth-first only as
+// deep as yEd nests its graphics.
+pugi::xml_node findDescendant(const pugi::xml_node& n, std::string_view name,
+                              unsigned int depth = 3) {
+  for (const pugi::xml_node& c : n.children())
+    if (c.type() == pugi::node_element && localName(c) == name) return c;
+  if (depth > 1)
+    for (const pugi::xml_node& c : n.children())
+      if (c.type() == pugi::node_element)
+        if (pugi::xml_node found = findDescendant(c, name, depth - 1)) return found;
+  return {};
+}
+
+struct Key {
+  std::string name;
+  AttributeType type = AttributeType::String;
+  std::string domain = "all";
+  std::optional<std::string> defaultValue;
+
+  bool appliesTo(std::string_view element) const { return domain == "all" || domain == element; }
+};
+
+AttributeType typeOfKey(std::string_view attrType) {
+  if (attrType == "boolean") return AttributeType::Boolean;
+  if (attrType == "int" || attrType == "long") return AttributeType::Integer;
+  if (attrType == "float" || attrType == "double") return AttributeType::Real;
+  return AttributeType::String;
+}
+
+// A value of a typed key; text that does not fit the type is kept as a string.
+Attribute typedAttribute(const Key& key, const std::string& text) {
+  const std::string_view t = trimmed(text);
+  switch (key.type) {
+  case AttributeType::Boolean:
+    if (std::optional<bool> b = detail::parseBoolean(t))
+      return {key.name, *b ? "true" : "false", AttributeType::Boolean, {}};
+    break;
+  case AttributeType::Integer:
+    if (detail::isInteger(t)) return {key.name, std::string(t), AttributeType::Integer, {}};
+    break;
+  case AttributeType::Real:
+    if (detail::parseReal(t)) return {key.name, std::string(t), AttributeType::Real, {}};
+    break;
+  default:
+    break;
+  }
+  return {key.name, text, AttributeType::String, {}};
+}
+
+// One <data> (or a key's default) of an element, before it is interpreted.
+struct DataValue {
+  const Key* key;
+  std::string text;
+  pugi::xml_node element; // null for a default
+};
+
+class GraphmlReader {
+public:
+  GraphmlReader(std::string_view text, const std::string& fileName, GraphDocument& document)
+      : text(text), fileName(fileName), document(document), builder(document, fileName) {}
+
+  void read() {
+    pugi::xml_document xml;
+    const pugi::xml_parse_result result =
+        xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result)
+      throw FormatError(fileName, detail::lineAt(text, static_cast<std::size_t>(result.offset)),
+                        std::string("XML error: ") + result.description());
+    const pugi::xml_node root = xml.document_element();
+    if (localName(root) != "graphml")
+      fail(root, "not a GraphML file: the root element is <" + std::string(root.name()) + ">");
+    readKeys(root);
+    pugi::xml_node graph;
+    for (const pugi::xml_node& c : root.children())
+      if (c.type() == pugi::node_element && localName(c) == "graph") {
+        graph = c;
+        break;
+      }
+    if (!graph) fail(root, "no <graph> element");
+    readGraph(graph);
+    builder.finish();
+  }
+
+private:
+  std::string_view text;
+  const std::string& fileName;
+  GraphDocument& document;
+  detail::DocumentBuilder builder;
+  std::deque<Key> keyList; // in declaration order; a deque keeps the pointers valid
+  std::unordered_map<std::string, Key*> keys;
+  // Nodes of graphs nested inside nodes: skipped, with the edges that meet them.
+  std::unordered_set<std::string> nestedNodes;
+
+  unsigned int lineOf(const pugi::xml_node& n) const {
+    const std::ptrdiff_t offset = n.offset_debug();
+    return offset < 0 ? 0 : detail::lineAt(text, static_cast<std::size_t>(offset));
+  }
+
+  [[noreturn]] void fail(const pugi::xml_node& n, const std::string& message) const {
+    throw FormatError(fileName, lineOf(n), message);
+  }
+
+  void readKeys(const pugi::xml_node& root) {
+    for (const pugi::xml_node& k : root.children()) {
+      if (k.type() != pugi::node_element || localName(k) != "key") continue;
+      const char* id = k.attribute("id").value();
+      if (*id == '\0') fail(k, "key without id");
+      Key key;
+      key.name = k.attribute("attr.name") ? k.attribute("attr.name").value() : id;
+      key.type = typeOfKey(k.attribute("attr.type").value());
+      if (k.attribute("for")) key.domain = k.attribute("for").value();
+      for (const pugi::xml_node& d : k.children())
+        if (d.type() == pugi::node_element && localName(d) == "default")
+          key.defaultValue = textOf(d);
+      if (const auto at = keys.find(id); at != keys.end()) {
+        *at->second = std::move(key);
+      } else {
+        keyList.push_back(std::move(key));
+        keys.emplace(id, &keyList.back());
+      }
+    }
+  }
+
+  // The element's data, then the defaults of the keys it has no data for,
+  // in the order the keys were declared.
+  std::vector<DataValue> dataOf(const pugi::xml_node& n, std::string_view element) {
+    std::vector<DataValue> values;
+    std::unordered_set<const Key*> given;
+    for (const pugi::xml_node& d : n.children()) {
+      if (d.type() != pugi::node_element || localName(d) != "data") continue;
+      const std::string id = d.attribute("key").value();
+      auto at = keys.find(id);
+      if (at == keys.end()) {
+        // Undeclared: kept under its key id, as text.
+        keyList.push_back(Key{id, AttributeType::String, "all", std::nullopt});
+        at = keys.emplace(id, &keyList.back()).first;
+      }
+      given.insert(at->second);
+      values.push_back({at->second, textOf(d), d});
+    }
+    for (const Key& key : keyList)
+      if (key.defaultValue && key.appliesTo(element) && given.count(&key) == 0)
+        values.push_back({&key, *key.defaultValue, {}});
+    return values;
+  }
+
+  unsigned int lineOf(const DataValue& v, const pugi::xml_node& owner) const {
+    return lineOf(v.element ? v.element : owner);
+  }
+
+  void readGraph(const pugi::xml_node& graph) {
+    document.name = graph.attribute("id").value();
+    document.directed = std::strcmp(graph.attribute("edgedefault").value(), "directed") == 0;
+    for (const DataValue& v : dataOf(graph, "graph"))
+      if (!v.element || !hasElementChildren(v.element))
+        document.graphAttributes.push_back(typedAttribute(*v.key, v.text));
+
+    for (const pugi::xml_node& n : graph.children())
+      if (n.type() == pugi::node_element && localName(n) == "node")
+        for (const pugi::xml_node& inner : n.children())
+          if (inner.type() == pugi::node_element && localName(inner) == "graph")
+            collectNested(inner);
+    for (const pugi::xml_node& n : graph.children()) {
+      if (n.type() != pugi::node_element) continue;
+      if (localName(n) == "node")
+        readNode(n);
+      else if (localName(n) == "edge")
+        readEdge(n);
+    }
+  }
+
+  void collectNested(const pugi::xml_node& graph) {
+    for (const pugi::xml_node& n : graph.children())
+      if (n.type() == pugi::node_element && localName(n) == "node") {
+        nestedNodes.insert(n.attribute("id").value());
+        for (const pugi::xml_node& inner : n.children())
+          if (inner.type() == pugi::node_element && localName(inner) == "graph")
+            collectNested(inner);
+      }
+  }
+
+  double coordinate(const DataValue& v, const pugi::xml_node& owner,
+                    const std::string& ownerName) const {
+    if (std::optional<double> value = detail::parseReal(trimmed(v.text))) return *value;
+    throw detail::notANumber(fileName, lineOf(v, owner), ownerName, v.key->name,
+                             detail::quoted(v.text));
+  }
+
+  // yEd's node graphics: the upper-left corner and the size of the shape.
+  void readYedGraphics(const pugi::xml_node& data, DocumentNode& node, std::optional<double>& x,
+                       std::optional<double>& y, const std::string& owner) const {
+    const pugi::xml_node geometry = findDescendant(data, "Geometry");
+    if (geometry) {
+      const auto number = [&](const char* name) -> double {
+        const pugi::xml_attribute a = geometry.attribute(name);
+        if (!a) return 0;
+        if (std::optional<double> value = detail::parseReal(trimmed(a.value()))) return *value;
+        throw detail::notANumber(fileName, lineOf(geometry), owner, name,
+                                 detail::quoted(a.value()));
+      };
+      if (geometry.attribute("x") && geometry.attribute("y")) {
+        x = number("x") + number("width") / 2;
+        y = number("y") + number("height") / 2;
+      }
+    }
+    const pugi::xml_node label = findDescendant(data, "NodeLabel");
+    if (label && !node.label) node.label = textOf(label);
+  }
+
+  void readNode(const pugi::xml_node& n) {
+    DocumentNode node;
+    if (!n.attribute("id")) fail(n, "node without id");
+    node.id = n.attribute("id").value();
+    const std::string owner = "node " + detail::quoted(node.id);
+    std::optional<double> xpos, ypos, yedX, yedY;
+    for (const DataValue& v : dataOf(n, "node")) {
+      if (v.element && hasElementChildren(v.element)) {
+        readYedGraphics(v.element, node, yedX, yedY, owner);
+        continue;
+      }
+      const std::string& name = v.key->name;
+      if (name == "x" && !node.x)
+        node.x = coordinate(v, n, owner);
+      else if (name == "y" && !node.y)
+        node.y = coordinate(v, n, owner);
+      else if (name == "xpos" && !xpos)
+        xpos = coordinate(v, n, owner);
+      else if (name == "ypos" && !ypos)
+        ypos = coordinate(v, n, owner);
+      else if (name == "label" && !node.label)
+        node.label = v.text;
+      else if (name == "fixed" && !node.fixed) {
+        const std::optional<bool> fixed = detail::parseBoolean(trimmed(v.text));
+        if (!fixed)
+          throw detail::notABoolean(fileName, lineOf(v, n), owner, name, detail::quoted(v.text));
+        node.fixed = fixed;
+      } else {
+        node.attributes.push_back(typedAttribute(*v.key, v.text));
+      }
+    }
+    if (!node.x && !node.y) {
+      const bool named = xpos || ypos;
+      node.x = named ? xpos : yedX;
+      node.y = named ? ypos : yedY;
+    }
+    builder.addNode(std::move(node), lineOf(n));
+  }
+
+  void readEdge(const pugi::xml_node& e) {
+    DocumentEdge edge;
+    if (!e.attribute("source")) fail(e, "edge without source");
+    if (!e.attribute("target")) fail(e, "edge without target");
+    edge.source = e.attribute("source").value();
+    edge.target = e.attribute("target").value();
+    if (nestedNodes.count(edge.source) != 0 || nestedNodes.count(edge.target) != 0) return;
+    edge.id = e.attribute("id").value();
+    const std::string owner =
+        "edge " + detail::quoted(edge.source) + " -> " + detail::quoted(edge.target);
+    if (const pugi::xml_attribute d = e.attribute("directed")) {
+      edge.directed = detail::parseBoolean(d.value());
+      if (!edge.directed)
+        throw detail::notABoolean(fileName, lineOf(e), owner, "directed",
+                                  detail::quoted(d.value()));
+    }
+    for (const DataValue& v : dataOf(e, "edge")) {
+      if (v.element && hasElementChildren(v.element)) continue;
+      const std::string& name = v.key->name;
+      if ((name == "weight" || name == "Edge Weight") && !edge.weight)
+        edge.weight = coordinate(v, e, owner);
+      else if (name == "source_weight" && !edge.sourceWeight)
+        edge.sourceWeight = coordinate(v, e, owner);
+      else if (name == "target_weight" && !edge.targetWeight)
+        edge.targetWeight = coordinate(v, e, owner);
+      else
+        edge.attributes.push_back(typedAttribute(*v.key, v.text));
+    }
+    builder.addEdge(std::move(edge), lineOf(e));
+  }
+};
+
+// ---- writing
+
+const char* typeName(AttributeType type) {
+  switch (type) {
+  case AttributeType::Boolean:
+    return "boolean";
+  case AttributeType::Integer:
+    return "long";
+  case AttributeType::Real:
+    return "double";
+  default:
+    return "string";
+  }
+}
+
+std::string realText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  return detail::formatReal(value);
+}
+
+std::string scalarText(const Attribute& a) {
+  if (a.type == AttributeType::Real)
+    if (std::optional<double> v = detail::parseReal(a.value)) return realText(*v);
+  return a.value;
+}
+
+bool isScalar(const Attribute& a) {
+  return a.type != AttributeType::List && a.type != AttributeType::Null;
+}
+
+class GraphmlWriter {
+public:
+  explicit GraphmlWriter(const GraphDocument& document) : document(document) {}
+
+  void write(std::ostream& out) {
+    pugi::xml_document xml;
+    pugi::xml_node declaration = xml.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    root = xml.append_child("graphml");
+    root.append_attribute("xmlns") = "http://graphml.graphdrawing.org/xmlns";
+    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+    root.append_attribute("xsi:schemaLocation") =
+        "http://graphml.graphdrawing.org/xmlns "
+        "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd";
+    declareKeys();
+    pugi::xml_node graph = root.append_child("graph");
+    graph.append_attribute("id") = document.name.empty() ? "G" : document.name.c_str();
+    graph.append_attribute("edgedefault") = document.directed ? "directed" : "undirected";
+    for (const Attribute& a : document.graphAttributes)
+      if (isScalar(a)) addData(graph, "graph", a.name, a.type, scalarText(a));
+    for (const DocumentNode& n : document.nodes)
+      writeNode(graph.append_child("node"), n);
+    for (const DocumentEdge& e : document.edges)
+      writeEdge(graph.append_child("edge"), e);
+    xml.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  }
+
+private:
+  using KeyId = std::tuple<std::string, std::string, AttributeType>; // for, name, type
+
+  const GraphDocument& document;
+  pugi::xml_node root;
+  std::map<KeyId, std::string> keyIds;
+
+  void declare(const char* domain, const std::string& name, AttributeType type) {
+    KeyId id{domain, name, type};
+    if (keyIds.count(id) != 0) return;
+    const std::string keyId = "d" + std::to_string(keyIds.size());
+    keyIds.emplace(std::move(id), keyId);
+    pugi::xml_node key = root.append_child("key");
+    key.append_attribute("id") = keyId.c_str();
+    key.append_attribute("for") = domain;
+    key.append_attribute("attr.name") = name.c_str();
+    key.append_attribute("attr.type") = typeName(type);
+  }
+
+  static bool reservedForNode(const std::string& name) {
+    return name == "x" || name == "y" || name == "label" || name == "fixed";
+  }
+  static bool reservedForEdge(const std::string& name) {
+    return name == "weight" || name == "source_weight" || name == "target_weight";
+  }
+
+  void declareKeys() {
+    const auto any = [&](auto has) {
+      return std::any_of(document.nodes.begin(), document.nodes.end(), has);
+    };
+    const auto anyEdge = [&](auto has) {
+      return std::any_of(document.edges.begin(), document.edges.end(), has);
+    };
+    if (any([](const DocumentNode& n) { return n.x.has_value(); }))
+      declare("node", "x", AttributeType::Real);
+    if (any([](const DocumentNode& n) { return n.y.has_value(); }))
+      declare("node", "y", AttributeType::Real);
+    if (any([](const DocumentNode& n) { return n.label.has_value(); }))
+      declare("node", "label", AttributeType::String);
+    if (any([](const DocumentNode& n) { return n.fixed.has_value(); }))
+      declare("node", "fixed", AttributeType::Boolean);
+    for (const DocumentNode& n : document.nodes)
+      for (const Attribute& a : n.attributes)
+        if (isScalar(a) && !reservedForNode(a.name)) declare("node", a.name, a.type);
+    if (anyEdge([](const DocumentEdge& e) { return e.weight.has_value(); }))
+      declare("edge", "weight", AttributeType::Real);
+    if (anyEdge([](const DocumentEdge& e) { return e.sourceWeight.has_value(); }))
+      declare("edge", "source_weight", AttributeType::Real);
+    if (anyEdge([](const DocumentEdge& e) { return e.targetWeight.has_value(); }))
+      declare("edge", "target_weight", AttributeType::Real);
+    for (const DocumentEdge& e : document.edges)
+      for (const Attribute& a : e.attributes)
+        if (isScalar(a) && !reservedForEdge(a.name)) declare("edge", a.name, a.type);
+    for (const Attribute& a : document.graphAttributes)
+      if (isScalar(a)) declare("graph", a.name, a.type);
+  }
+
+  void addData(pugi::xml_node element, const char* domain, const std::string& name,
+               AttributeType type, const std::string& value) {
+    pugi::xml_node data = element.append_child("data");
+    data.append_attribute("key") = keyIds.at(KeyId{domain, name, type}).c_str();
+    data.text() = value.c_str();
+  }
+
+  void writeNode(pugi::xml_node element, const DocumentNode& n) {
+    element.append_attribute("id") = n.id.c_str();
+    if (n.x) addData(element, "node", "x", AttributeType::Real, realText(*n.x));
+    if (n.y) addData(element, "node", "y", AttributeType::Real, realText(*n.y));
+    if (n.label) addData(element, "node", "label", AttributeType::String, *n.label);
+    if (n.fixed)
+      addData(element, "node", "fixed", AttributeType::Boolean, *n.fixed ? "true" : "false");
+    for (const Attribute& a : n.attributes)
+      if (isScalar(a) && !reservedForNode(a.name))
+        addData(element, "node", a.name, a.type, scalarText(a));
+  }
+
+  void writeEdge(pugi::xml_node element, const DocumentEdge& e) {
+    if (!e.id.empty()) element.append_attribute("id") = e.id.c_str();
+    element.append_attribute("source") = e.source.c_str();
+    element.append_attribute("target") = e.target.c_str();
+    if (e.directed) element.append_attribute("directed") = *e.directed ? "true" : "false";
+    if (e.weight) addData(element, "edge", "weight", AttributeType::Real, realText(*e.weight));
+    if (e.sourceWeight)
+      addData(element, "edge", "source_weight", AttributeType::Real, realText(*e.sourceWeight));
+    if (e.targetWeight)
+      addData(element, "edge", "target_weight", AttributeType::Real, realText(*e.targetWeight));
+    for (const Attribute& a : e.attributes)
+      if (isScalar(a) && !reservedForEdge(a.name))
+        addData(element, "edge", a.name, a.type, scalarText(a));
+  }
+};
+
+} // namespace
+
+GraphDocument readGraphml(std::string_view text, const std::string& fileName) {
+  text = detail::checkedText(text, fileName);
+  GraphDocument document;
+  GraphmlReader(text, fileName, document).read();
+  return document;
+}
+
+void writeGraphml(std::ostream& out, const GraphDocument& document) {
+  GraphmlWriter(document).write(out);
+}
+
+} // namespace vmr::io
