@@ -137,7 +137,8 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
       node.x = point->first;
       node.y = point->second;
     } else if (name == "label") {
-      node.label = value;
+      // "\N" stands for the node's name: the node has no label of its own.
+      if (value != "\\N") node.label = value;
     } else if (name == "fixed") {
       node.fixed = detail::parseBoolean(value);
       if (!node.fixed) throw detail::notABoolean(fileName, 0, owner, name, detail::quoted(value));

@@ -1,0 +1,344 @@
+// What each reader makes of the files the usual tools write.
+#include <cmath>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "IoTestSupport.h"
+
+namespace vmr::io {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::findAttribute;
+using testing::fixturePath;
+using testing::readFile;
+using testing::readText;
+
+std::vector<std::string> names(const std::vector<Attribute>& attributes) {
+  std::vector<std::string> all;
+  for (const Attribute& a : attributes)
+    all.push_back(a.name);
+  return all;
+}
+
+// ---- GML
+
+TEST(GmlReader, ReadsWhatNetworkxWrites) {
+  const GraphDocument d = readText(R"(graph [
+  directed 1
+  name "g"
+  node [
+    id 0
+    label "a&#34;&#38;&#233;&#10;b"
+    x 0.0
+    y 10.5
+    big "4294967296"
+  ]
+  node [
+    id 1
+    label "b"
+    x 1.E-07
+    y +INF
+    z NAN
+    z -INF
+  ]
+  edge [
+    source 0
+    target 1
+    weight 2
+  ]
+]
+)",
+                                   Format::GML);
+  EXPECT_TRUE(d.directed);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  EXPECT_EQ(d.nodes[0].id, "0");
+  EXPECT_TRUE(d.nodes[0].numericId);
+  EXPECT_EQ(d.nodes[0].label, "a\"&\xC3\xA9\nb");
+  EXPECT_EQ(d.nodes[0].x, 0.0);
+  EXPECT_EQ(d.nodes[0].y, 10.5);
+  const Attribute* big = findAttribute(d.nodes[0].attributes, "big");
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->type, AttributeType::String);
+  EXPECT_EQ(big->value, "4294967296");
+  EXPECT_EQ(d.nodes[1].x, 1e-7);
+  EXPECT_EQ(d.nodes[1].y, INFINITY);
+  // Repeated keys are kept, in order.
+  EXPECT_THAT(names(d.nodes[1].attributes), ElementsAre("z", "z"));
+  EXPECT_EQ(d.nodes[1].attributes[0].type, AttributeType::Real);
+  EXPECT_EQ(d.nodes[1].attributes[1].value, "-INF");
+  ASSERT_EQ(d.edges.size(), 1u);
+  EXPECT_EQ(d.edges[0].weight, 2.0);
+  EXPECT_THAT(names(d.graphAttributes), ElementsAre("name"));
+}
+
+TEST(GmlReader, ReadsWhatYedWrites) {
+  const GraphDocument d = readText(readFile(fixturePath("yed.gml")), Format::GML);
+  EXPECT_TRUE(d.directed);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  EXPECT_EQ(d.nodes[0].label, "two\nlines");
+  EXPECT_EQ(d.nodes[0].x, 81.0);
+  EXPECT_EQ(d.nodes[0].y, 70.0);
+  EXPECT_EQ(d.nodes[1].y, 70.0);
+  const Attribute* graphics = findAttribute(d.nodes[0].attributes, "graphics");
+  ASSERT_NE(graphics, nullptr);
+  EXPECT_THAT(names(graphics->children), ElementsAre("w", "h", "type"));
+  // The position is taken out of a graphics list that held nothing else.
+  EXPECT_EQ(findAttribute(d.nodes[1].attributes, "graphics"), nullptr);
+  const Attribute* edgeGraphics = findAttribute(d.edges[0].attributes, "graphics");
+  ASSERT_NE(edgeGraphics, nullptr);
+  ASSERT_EQ(edgeGraphics->children.size(), 2u);
+  EXPECT_THAT(names(edgeGraphics->children[1].children), ElementsAre("point", "point"));
+}
+
+TEST(GmlReader, ReadsWhatGephiWrites) {
+  const GraphDocument d = readText(readFile(fixturePath("gephi.gml")), Format::GML);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  EXPECT_EQ(d.nodes[0].id, "n1");
+  EXPECT_FALSE(d.nodes[0].numericId);
+  EXPECT_EQ(d.nodes[0].label, "Caf\xC3\xA9 & bar");
+  EXPECT_EQ(d.nodes[0].x, -12.5);
+  EXPECT_EQ(d.nodes[0].y, 30.0);
+  EXPECT_EQ(d.nodes[1].x, 40.0);
+  ASSERT_EQ(d.edges.size(), 1u);
+  EXPECT_EQ(d.edges[0].source, "n1");
+  EXPECT_EQ(d.edges[0].target, "n2");
+  EXPECT_EQ(d.edges[0].id, "0");
+  EXPECT_EQ(d.edges[0].weight, 3.0);
+  EXPECT_TRUE(d.edges[0].attributes.empty());
+}
+
+TEST(GmlReader, DecodesBackslashEscapesAndJoinsContinuedLines) {
+  const GraphDocument d = readText("graph [ node [ id 1 label \"say \\\"hi\\\" C:\\\\x \\n"
+                                   " &eacute;&#x41;&unknown; abc\\\ndef\" ] ]",
+                                   Format::GML);
+  EXPECT_EQ(d.nodes[0].label, "say \"hi\" C:\\x \\n \xC3\xA9"
+                              "A&unknown; abcdef");
+}
+
+TEST(GmlReader, PrefersGraphicsToTopLevelPositionsAndWeightToValue) {
+  const GraphDocument d = readText(R"(graph [
+    node [ id 1 x 5 y 6 graphics [ x 1 y 2 ] ]
+    node [ id 2 x 7 y 8 fixed 1 ]
+    edge [ source 1 target 2 value 9 weight 3 source_weight 4 ]
+  ])",
+                                   Format::GML);
+  EXPECT_EQ(d.nodes[0].x, 1.0);
+  EXPECT_EQ(d.nodes[0].y, 2.0);
+  EXPECT_THAT(names(d.nodes[0].attributes), ElementsAre("x", "y"));
+  EXPECT_EQ(d.nodes[1].x, 7.0);
+  EXPECT_EQ(d.nodes[1].fixed, true);
+  EXPECT_EQ(d.edges[0].weight, 3.0);
+  EXPECT_EQ(d.edges[0].sourceWeight, 4.0);
+  EXPECT_FALSE(d.edges[0].targetWeight.has_value());
+  EXPECT_THAT(names(d.edges[0].attributes), ElementsAre("value"));
+}
+
+// ---- GraphML
+
+TEST(GraphmlReader, ReadsWhatNetworkxWrites) {
+  const GraphDocument d = readText(R"(<?xml version='1.0' encoding='utf-8'?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="d3" for="edge" attr.name="weight" attr.type="double" />
+  <key id="d2" for="node" attr.name="x" attr.type="long" />
+  <key id="d1" for="node" attr.name="y" attr.type="double" />
+  <key id="d0" for="node" attr.name="x" attr.type="double" />
+  <graph edgedefault="undirected">
+    <node id="a">
+      <data key="d0">0.5</data>
+      <data key="d1">10.5</data>
+    </node>
+    <node id="b">
+      <data key="d2">3</data>
+      <data key="d1">-1</data>
+    </node>
+    <edge source="a" target="b">
+      <data key="d3">2.5</data>
+    </edge>
+  </graph>
+</graphml>)",
+                                   Format::GraphML);
+  EXPECT_FALSE(d.directed);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  EXPECT_EQ(d.nodes[0].x, 0.5);
+  EXPECT_EQ(d.nodes[0].y, 10.5);
+  // x declared twice, as double and as long: both are x.
+  EXPECT_EQ(d.nodes[1].x, 3.0);
+  EXPECT_EQ(d.nodes[1].y, -1.0);
+  EXPECT_TRUE(d.nodes[1].attributes.empty());
+  EXPECT_EQ(d.edges[0].weight, 2.5);
+}
+
+TEST(GraphmlReader, AppliesDefaultsAndDirections) {
+  const GraphDocument d = readText(R"(<graphml>
+  <key id="c" for="all" attr.name="color" attr.type="string"><default>red</default></key>
+  <key id="w" for="edge" attr.name="weight" attr.type="double"><default>1.5</default></key>
+  <key id="p" for="node" attr.name="xpos" attr.type="float"/>
+  <key id="q" for="node" attr.name="ypos" attr.type="float"/>
+  <key id="f" for="node" attr.name="fixed" attr.type="boolean"/>
+  <graph id="g" edgedefault="directed">
+    <data key="c">blue</data>
+    <node id="a"><data key="p">1</data><data key="q">2</data><data key="f">true</data></node>
+    <node id="b"><data key="c">green</data></node>
+    <edge source="a" target="b" directed="false"/>
+    <edge source="b" target="a"><data key="w">4</data></edge>
+  </graph>
+</graphml>)",
+                                   Format::GraphML);
+  EXPECT_TRUE(d.directed);
+  EXPECT_EQ(d.name, "g");
+  ASSERT_EQ(d.graphAttributes.size(), 1u);
+  EXPECT_EQ(d.graphAttributes[0].value, "blue");
+  EXPECT_EQ(d.nodes[0].x, 1.0);
+  EXPECT_EQ(d.nodes[0].y, 2.0);
+  EXPECT_EQ(d.nodes[0].fixed, true);
+  EXPECT_EQ(findAttribute(d.nodes[0].attributes, "color")->value, "red");
+  EXPECT_EQ(findAttribute(d.nodes[1].attributes, "color")->value, "green");
+  EXPECT_FALSE(d.nodes[1].x.has_value());
+  EXPECT_EQ(d.edges[0].directed, false);
+  EXPECT_EQ(d.edges[0].weight, 1.5);
+  EXPECT_EQ(findAttribute(d.edges[0].attributes, "color")->value, "red");
+  EXPECT_FALSE(d.edges[1].directed.has_value());
+  EXPECT_EQ(d.edges[1].weight, 4.0);
+}
+
+TEST(GraphmlReader, SkipsNestedGraphsWithTheirEdges) {
+  const GraphDocument d = readText(R"(<graphml><graph>
+    <node id="a"/>
+    <node id="b"><graph><node id="b.1"/><node id="b.2"/><edge source="b.1" target="b.2"/></graph></node>
+    <edge source="a" target="b"/>
+    <edge source="a" target="b.1"/>
+  </graph></graphml>)",
+                                   Format::GraphML);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  ASSERT_EQ(d.edges.size(), 1u);
+  EXPECT_EQ(d.edges[0].target, "b");
+}
+
+TEST(GraphmlReader, TakesTheCentreOfYedShapes) {
+  const GraphDocument d = readText(readFile(fixturePath("yed.graphml")), Format::GraphML);
+  EXPECT_TRUE(d.directed);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  EXPECT_EQ(d.nodes[0].x, 120.0);
+  EXPECT_EQ(d.nodes[0].y, 65.0);
+  EXPECT_EQ(d.nodes[0].label, "Start");
+  EXPECT_EQ(findAttribute(d.nodes[0].attributes, "description")->value, "first");
+  EXPECT_EQ(d.nodes[1].x, 0.0);
+  EXPECT_EQ(d.nodes[1].y, 200.0);
+  EXPECT_EQ(d.edges[0].weight, 1.5);
+  EXPECT_EQ(d.edges[0].id, "e0");
+  EXPECT_TRUE(d.edges[0].attributes.empty());
+}
+
+// ---- DOT
+
+TEST(DotReader, ReadsPositionsInPointsAndStripsThePin) {
+  const GraphDocument d = readText(R"(/* neato output */
+digraph G {
+  graph [bb="0,0,100,50"];
+  node [label="\N"];
+  a [pos="27,18!", width=0.75];
+  subgraph cluster_0 { b [pos="99.5,-4.25", label="Bee"]; }
+  a -> b [weight=2, pos="e,1,2 3,4 5,6 7,8"];
+  b -> c;
+}
+)",
+                                   Format::DOT);
+  EXPECT_TRUE(d.directed);
+  EXPECT_EQ(d.name, "G");
+  EXPECT_TRUE(d.graphAttributes.empty());
+  ASSERT_EQ(d.nodes.size(), 3u);
+  EXPECT_EQ(d.nodes[0].x, 27.0);
+  EXPECT_EQ(d.nodes[0].y, 18.0);
+  EXPECT_EQ(d.nodes[0].fixed, true);
+  EXPECT_FALSE(d.nodes[0].label.has_value());
+  EXPECT_EQ(findAttribute(d.nodes[0].attributes, "width")->value, "0.75");
+  EXPECT_EQ(d.nodes[1].x, 99.5);
+  EXPECT_EQ(d.nodes[1].y, -4.25);
+  EXPECT_EQ(d.nodes[1].label, "Bee");
+  EXPECT_FALSE(d.nodes[1].fixed.has_value());
+  // DOT creates the nodes its edges name.
+  EXPECT_EQ(d.nodes[2].id, "c");
+  EXPECT_FALSE(d.nodes[2].x.has_value());
+  ASSERT_EQ(d.edges.size(), 2u);
+  EXPECT_EQ(d.edges[0].weight, 2.0);
+  EXPECT_EQ(findAttribute(d.edges[0].attributes, "pos")->value, "e,1,2 3,4 5,6 7,8");
+}
+
+TEST(DotReader, ReadsOneGraphAfterAnother) {
+  // cgraph's scanner keeps state between reads: a graph left half-read
+  // would leak into the next file.
+  EXPECT_EQ(readText("graph { a } graph { z }", Format::DOT).nodes[0].id, "a");
+  EXPECT_EQ(readText("graph { b }", Format::DOT).nodes[0].id, "b");
+  EXPECT_THROW(readText("graph { c -- }", Format::DOT), FormatError);
+  EXPECT_EQ(readText("graph { d }", Format::DOT).nodes[0].id, "d");
+}
+
+// ---- JSON
+
+TEST(JsonReader, ReadsNodeLinkData) {
+  const GraphDocument d = readText(R"({"directed": true, "multigraph": true,
+    "graph": {"name": "g"},
+    "nodes": [{"id": "a", "x": 0.0, "y": 10.5, "color": "red"}, {"id": 7, "x": 1, "y": -2, "fixed": true}],
+    "links": [{"source": "a", "target": 7, "weight": 2.5, "key": 0}, {"source": 7, "target": "a", "value": 3}]})",
+                                   Format::JSON);
+  EXPECT_TRUE(d.directed);
+  EXPECT_TRUE(d.multigraph);
+  EXPECT_EQ(d.jsonStyle, JsonStyle::NodeLinkLinks);
+  EXPECT_THAT(names(d.graphAttributes), ElementsAre("name"));
+  ASSERT_EQ(d.nodes.size(), 2u);
+  EXPECT_FALSE(d.nodes[0].numericId);
+  EXPECT_EQ(d.nodes[0].y, 10.5);
+  EXPECT_THAT(names(d.nodes[0].attributes), ElementsAre("color"));
+  EXPECT_EQ(d.nodes[1].id, "7");
+  EXPECT_TRUE(d.nodes[1].numericId);
+  EXPECT_EQ(d.nodes[1].fixed, true);
+  EXPECT_EQ(d.edges[0].weight, 2.5);
+  EXPECT_THAT(names(d.edges[0].attributes), ElementsAre("key"));
+  EXPECT_EQ(d.edges[1].weight, 3.0);
+}
+
+TEST(JsonReader, AcceptsEdgesForLinksAndPythonsNonFiniteNumbers) {
+  const GraphDocument d = readText(R"({"nodes": [{"id": 1, "x": NaN, "y": -Infinity, "s": "NaN"}],
+    "edges": [{"source": 1, "target": 1, "weight": Infinity}]})",
+                                   Format::JSON);
+  EXPECT_EQ(d.jsonStyle, JsonStyle::NodeLinkEdges);
+  EXPECT_TRUE(std::isnan(*d.nodes[0].x));
+  EXPECT_EQ(d.nodes[0].y, -INFINITY);
+  EXPECT_EQ(findAttribute(d.nodes[0].attributes, "s")->type, AttributeType::String);
+  EXPECT_EQ(d.edges[0].weight, INFINITY);
+}
+
+TEST(JsonReader, NumbersNodesWithoutIdsByPosition) {
+  const GraphDocument d = readText(R"({"nodes": [{"name": "a"}, {"name": "b"}],
+                                       "links": [{"source": 0, "target": 1}]})",
+                                   Format::JSON);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  EXPECT_EQ(d.nodes[1].id, "1");
+  EXPECT_EQ(d.edges[0].target, "1");
+}
+
+TEST(JsonReader, ReadsCytoscapeElementsInBothForms) {
+  for (
+      const char* text :
+      {R"({"elements": {"nodes": [{"data": {"id": "a", "label": "A"}, "position": {"x": 1, "y": 2}},
+                                   {"data": {"id": "b"}, "position": {"x": 3, "y": 4}}],
+                         "edges": [{"data": {"id": "e", "source": "a", "target": "b", "weight": 2}}]}})",
+       R"({"elements": [{"group": "nodes", "data": {"id": "a", "label": "A"}, "position": {"x": 1, "y": 2}},
+                         {"data": {"id": "b"}, "position": {"x": 3, "y": 4}},
+                         {"data": {"id": "e", "source": "a", "target": "b", "weight": 2}}]})"}) {
+    const GraphDocument d = readText(text, Format::JSON);
+    EXPECT_EQ(d.jsonStyle, JsonStyle::Cytoscape);
+    ASSERT_EQ(d.nodes.size(), 2u) << text;
+    EXPECT_EQ(d.nodes[0].label, "A");
+    EXPECT_EQ(d.nodes[0].x, 1.0);
+    EXPECT_EQ(d.nodes[1].y, 4.0);
+    ASSERT_EQ(d.edges.size(), 1u);
+    EXPECT_EQ(d.edges[0].id, "e");
+    EXPECT_EQ(d.edges[0].weight, 2.0);
+  }
+}
+
+} // namespace
+} // namespace vmr::io

@@ -1,0 +1,222 @@
+// Files of networkx and Graphviz load with their positions, and those tools
+// read ours. The tools are run in a temporary directory; a missing tool is a
+// failure, since the test set-up installs them.
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "IoTestSupport.h"
+
+namespace vmr::io {
+namespace {
+
+using testing::readFile;
+using testing::TemporaryDirectory;
+using testing::writeFile;
+
+// Runs a shell command; its output goes to log.
+int run(const std::string& command, const std::filesystem::path& log) {
+  const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
+  return status == -1 ? -1 : WEXITSTATUS(status);
+}
+
+class Interoperability : public ::testing::Test {
+protected:
+  TemporaryDirectory dir;
+
+  void SetUp() override { ASSERT_FALSE(dir.path().empty()) << "cannot make a temporary directory"; }
+
+  void runPython(const std::string& script, const std::string& args = "") {
+    writeFile(dir / "script.py", script);
+    const int rc =
+        run("python3 '" + (dir / "script.py").string() + "' '" + dir.path().string() + "' " + args,
+            dir / "python.log");
+    ASSERT_EQ(rc, 0) << "python3 with networkx failed (install python3-networkx):\n"
+                     << readFile(dir / "python.log");
+  }
+
+  void runNeato(const std::string& arguments) {
+    const int rc = run("neato " + arguments, dir / "neato.log");
+    ASSERT_EQ(rc, 0) << "neato " << arguments << " failed (install graphviz):\n"
+                     << readFile(dir / "neato.log");
+  }
+
+  GraphDocument load(const std::string& name) {
+    const std::filesystem::path path = dir / name;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    return readDocument(in, *formatFromExtension(name), path.string());
+  }
+};
+
+// The node named name: its id, or for GML (ids renumbered) its label.
+const DocumentNode& named(const GraphDocument& d, const std::string& name) {
+  for (const DocumentNode& n : d.nodes)
+    if (n.id == name || (n.numericId && n.label == name)) return n;
+  throw std::runtime_error("no node " + name);
+}
+
+const std::map<std::string, std::pair<double, double>> positions = {
+    {"a", {0.0, 10.5}}, {"b", {1e-7, -3.25}}, {"c", {123456.789, 2}}, {"\xC3\xA9\"&<", {-1, -1.5}}};
+
+const char* const writeNetworkxFiles = R"(
+import json, sys
+import networkx as nx
+out = sys.argv[1]
+G = nx.Graph()
+G.add_node("a", x=0.0, y=10.5, color="red")
+G.add_node("b", x=1e-7, y=-3.25)
+G.add_node("c", x=123456.789, y=2)
+G.add_node("\u00e9\"&<", x=-1, y=-1.5, big=2**40)
+G.add_edge("a", "b", weight=2.5)
+G.add_edge("b", "c", weight=1)
+G.add_edge("c", "\u00e9\"&<")
+nx.write_gml(G, out + "/nx.gml")
+nx.write_graphml(G, out + "/nx.graphml")
+with open(out + "/nx.json", "w") as f:
+    json.dump(nx.node_link_data(G), f)
+)";
+
+TEST_F(Interoperability, NetworkxFilesLoadWithTheirPositions) {
+  runPython(writeNetworkxFiles);
+  for (const char* file : {"nx.gml", "nx.graphml", "nx.json"}) {
+    SCOPED_TRACE(file);
+    const GraphDocument d = load(file);
+    ASSERT_EQ(d.nodes.size(), positions.size());
+    for (const auto& [name, xy] : positions) {
+      const DocumentNode& n = named(d, name);
+      EXPECT_EQ(n.x, xy.first) << name;
+      EXPECT_EQ(n.y, xy.second) << name;
+    }
+    ASSERT_EQ(d.edges.size(), 3u);
+    EXPECT_EQ(d.edges[0].weight, 2.5);
+    EXPECT_EQ(d.edges[1].weight, 1.0);
+    EXPECT_FALSE(d.edges[2].weight.has_value());
+  }
+}
+
+// Reads our files with networkx and writes what it found as node-link data
+// of our own making, so that no networkx writer is involved.
+const char* const readOurFiles = R"(
+import inspect, json, sys
+import networkx as nx
+out = sys.argv[1]
+def position(data):
+    g = data.get("graphics", data)
+    return g["x"], g["y"]
+def node_link(path):
+    with open(path) as f:
+        data = json.load(f)
+    key = "links" if "links" in data else "edges"
+    if "edges" in inspect.signature(nx.node_link_graph).parameters:
+        return nx.node_link_graph(data, edges=key)
+    return nx.node_link_graph(data)
+for name, G in (("gml", nx.read_gml(out + "/ours.gml")),
+                ("graphml", nx.read_graphml(out + "/ours.graphml")),
+                ("json", node_link(out + "/ours.json"))):
+    nodes = [{"id": str(n), "x": position(d)[0], "y": position(d)[1],
+              "fixed": bool(d.get("fixed"))} for n, d in G.nodes(data=True)]
+    links = [{"source": str(u), "target": str(v)} for u, v in G.edges()]
+    with open(out + "/seen-" + name + ".json", "w") as f:
+        json.dump({"nodes": nodes, "links": links}, f)
+)";
+
+TEST_F(Interoperability, NetworkxReadsOurFilesWithTheSamePositions) {
+  GraphDocument d;
+  for (const auto& [name, xy] : positions)
+    d.nodes.push_back({name, false, std::nullopt, xy.first, xy.second, name == "a", {}});
+  d.edges.resize(3);
+  d.edges[0].source = d.edges[1].source = "a";
+  d.edges[0].target = d.edges[1].target = "b";
+  d.edges[1].weight = 2.5;
+  d.edges[2].source = "c";
+  d.edges[2].target = "\xC3\xA9\"&<";
+  for (Format f : {Format::GML, Format::GraphML, Format::JSON}) {
+    std::ofstream out(dir / (std::string("ours.") + formatName(f)), std::ios::binary);
+    writeDocument(out, d, f);
+  }
+  runPython(readOurFiles);
+  for (const char* seen : {"seen-gml.json", "seen-graphml.json", "seen-json.json"}) {
+    SCOPED_TRACE(seen);
+    const GraphDocument back = load(seen);
+    ASSERT_EQ(back.nodes.size(), positions.size());
+    for (const auto& [name, xy] : positions) {
+      const DocumentNode& n = named(back, name);
+      EXPECT_EQ(n.x, xy.first) << name;
+      EXPECT_EQ(n.y, xy.second) << name;
+      EXPECT_EQ(n.fixed, name == "a") << name;
+    }
+    EXPECT_EQ(back.edges.size(), 3u);
+  }
+}
+
+// Graphviz moves a drawing given in points so that its box starts near the
+// origin: compare positions up to one translation.
+void expectSamePositionsUpToTranslation(const GraphDocument& original, const GraphDocument& drawn) {
+  ASSERT_EQ(drawn.nodes.size(), original.nodes.size());
+  const DocumentNode& first = named(drawn, original.nodes[0].id);
+  ASSERT_TRUE(first.x && first.y);
+  const double dx = *first.x - *original.nodes[0].x, dy = *first.y - *original.nodes[0].y;
+  for (const DocumentNode& o : original.nodes) {
+    const DocumentNode& n = named(drawn, o.id);
+    ASSERT_TRUE(n.x && n.y) << o.id;
+    EXPECT_NEAR(*n.x - dx, *o.x, 0.01) << o.id;
+    EXPECT_NEAR(*n.y - dy, *o.y, 0.01) << o.id;
+  }
+}
+
+TEST_F(Interoperability, NeatoOutputLoadsWithItsPositions) {
+  writeFile(dir / "pinned.gv",
+            "graph { a [pos=\"10,20!\"]; b [pos=\"-30.5,40!\"]; c [pos=\"100,-7!\"];"
+            " a -- b; b -- c }\n");
+  runNeato("-n2 -Tdot '" + (dir / "pinned.gv").string() + "' -o '" +
+           (dir / "pinned-out.gv").string() + "'");
+  expectSamePositionsUpToTranslation(load("pinned.gv"), load("pinned-out.gv"));
+
+  writeFile(dir / "free.gv", "graph { a -- b; b -- c; c -- a; c -- d }\n");
+  runNeato("-Tdot '" + (dir / "free.gv").string() + "' -o '" + (dir / "free-out.gv").string() +
+           "'");
+  const GraphDocument laidOut = load("free-out.gv");
+  ASSERT_EQ(laidOut.nodes.size(), 4u);
+  for (const DocumentNode& n : laidOut.nodes) {
+    ASSERT_TRUE(n.x && n.y) << n.id;
+    EXPECT_TRUE(std::isfinite(*n.x) && std::isfinite(*n.y)) << n.id;
+    EXPECT_FALSE(n.label.has_value()) << n.id;
+  }
+  EXPECT_NE(laidOut.nodes[0].x, laidOut.nodes[1].x);
+  EXPECT_EQ(laidOut.edges.size(), 4u);
+}
+
+TEST_F(Interoperability, NeatoReadsOurDot) {
+  GraphDocument d;
+  d.directed = true;
+  d.nodes = {{"a", false, "say \"hi\"\nthere", 0.0, 0.0, true, {}},
+             {"b c", false, std::nullopt, 144.5, 72.25, false, {}},
+             {"12", true, "é", -36.0, 200.0, std::nullopt, {}}};
+  d.edges.resize(2);
+  d.edges[0].source = "a";
+  d.edges[0].target = "b c";
+  d.edges[0].weight = 2.5;
+  d.edges[1].source = "12";
+  d.edges[1].target = "a";
+  {
+    std::ofstream out(dir / "ours.gv", std::ios::binary);
+    writeDocument(out, d, Format::DOT);
+  }
+  runNeato("-n2 -Tdot '" + (dir / "ours.gv").string() + "' -o '" + (dir / "drawn.gv").string() +
+           "'");
+  const GraphDocument drawn = load("drawn.gv");
+  expectSamePositionsUpToTranslation(d, drawn);
+  EXPECT_EQ(named(drawn, "a").label, "say \"hi\"\nthere");
+  EXPECT_EQ(drawn.edges.size(), 2u);
+  runNeato("-n2 -Tsvg '" + (dir / "ours.gv").string() + "' -o '" + (dir / "drawn.svg").string() +
+           "'");
+  EXPECT_THAT(readFile(dir / "drawn.svg"), ::testing::HasSubstr("<svg"));
+}
+
+} // namespace
+} // namespace vmr::io

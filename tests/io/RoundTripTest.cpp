@@ -1,0 +1,262 @@
+// A document written in a format and read back holds what it held: ids,
+// labels, positions, weights, fixed marks and the other attributes.
+#include <algorithm>
+#include <tuple>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "IoTestSupport.h"
+
+namespace vmr::io {
+namespace {
+
+using testing::findAttribute;
+using testing::findNode;
+using testing::readText;
+using testing::writeText;
+
+Attribute scalar(const std::string& name, const std::string& value, AttributeType type) {
+  return {name, value, type, {}};
+}
+
+// Integer ids, so that every format, GML included, keeps them as they are;
+// a loop, two parallel edges and an edge with a weight per direction.
+GraphDocument sampleDocument(bool directed) {
+  GraphDocument d;
+  d.directed = directed;
+  DocumentNode n10{"10", true, "Alpha & \"Omega\" <Ω>\nsecond line", 0.0, 10.5, true, {}};
+  n10.attributes.push_back(scalar("color", "red", AttributeType::String));
+  DocumentNode n20{"20", true, std::nullopt, -3.25, 1e-7, false, {}};
+  n20.attributes.push_back(scalar("rank", "7", AttributeType::Integer));
+  n20.attributes.push_back(scalar("score", "0.125", AttributeType::Real));
+  DocumentNode n30{"30", true, "été", 123456.789, -0.5, std::nullopt, {}};
+  d.nodes = {n10, n20, n30};
+
+  DocumentEdge ab;
+  ab.id = "e1";
+  ab.source = "10";
+  ab.target = "20";
+  ab.weight = 2.5;
+  ab.attributes.push_back(scalar("kind", "strong", AttributeType::String));
+  DocumentEdge bc;
+  bc.source = "20";
+  bc.target = "30";
+  bc.sourceWeight = 1.5;
+  bc.targetWeight = 3;
+  DocumentEdge ca;
+  ca.source = "30";
+  ca.target = "10";
+  DocumentEdge loop;
+  loop.source = "10";
+  loop.target = "10";
+  DocumentEdge parallel = ab;
+  parallel.id.clear();
+  parallel.weight = 4;
+  d.edges = {ab, bc, ca, loop, parallel};
+  return d;
+}
+
+struct RoundTripCase {
+  const char* name;
+  Format format;
+  bool directed;
+};
+
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTrip, KeepsTheGraphAndItsAttributes) {
+  const GraphDocument original = sampleDocument(GetParam().directed);
+  const Format format = GetParam().format;
+  const std::string text = writeText(original, format);
+  SCOPED_TRACE(text);
+  const GraphDocument back = readText(text, format);
+
+  EXPECT_EQ(back.directed, original.directed);
+  ASSERT_EQ(back.nodes.size(), original.nodes.size());
+  for (std::size_t i = 0; i < original.nodes.size(); ++i) {
+    const DocumentNode& o = original.nodes[i];
+    const DocumentNode& b = back.nodes[i];
+    EXPECT_EQ(b.id, o.id);
+    EXPECT_EQ(b.label, o.label) << o.id;
+    EXPECT_EQ(b.x, o.x) << o.id;
+    EXPECT_EQ(b.y, o.y) << o.id;
+    EXPECT_EQ(b.fixed, o.fixed) << o.id;
+    if (format == Format::JSON || format == Format::GML) {
+      EXPECT_TRUE(b.numericId) << o.id;
+    }
+    for (const Attribute& a : o.attributes) {
+      const Attribute* kept = findAttribute(b.attributes, a.name);
+      ASSERT_NE(kept, nullptr) << o.id << " " << a.name;
+      if (format == Format::DOT) {
+        // DOT holds every value as a string.
+        EXPECT_EQ(kept->type, AttributeType::String);
+      } else {
+        EXPECT_EQ(kept->type, a.type) << a.name;
+      }
+      EXPECT_EQ(kept->value, a.value);
+    }
+  }
+
+  // cgraph writes edges node by node: compare the edges in one order.
+  std::vector<DocumentEdge> originalEdges = original.edges, backEdges = back.edges;
+  for (auto* edges : {&originalEdges, &backEdges})
+    std::sort(edges->begin(), edges->end(), [](const DocumentEdge& a, const DocumentEdge& b) {
+      return std::tie(a.source, a.target, a.weight) < std::tie(b.source, b.target, b.weight);
+    });
+  ASSERT_EQ(backEdges.size(), originalEdges.size());
+  for (std::size_t i = 0; i < originalEdges.size(); ++i) {
+    const DocumentEdge& o = originalEdges[i];
+    const DocumentEdge& b = backEdges[i];
+    EXPECT_EQ(b.source, o.source) << i;
+    EXPECT_EQ(b.target, o.target) << i;
+    EXPECT_EQ(b.id, o.id) << i;
+    EXPECT_EQ(b.weight, o.weight) << i;
+    EXPECT_EQ(b.sourceWeight, o.sourceWeight) << i;
+    EXPECT_EQ(b.targetWeight, o.targetWeight) << i;
+  }
+  const auto first = std::find_if(back.edges.begin(), back.edges.end(),
+                                  [](const DocumentEdge& e) { return e.id == "e1"; });
+  ASSERT_NE(first, back.edges.end());
+  const Attribute* kind = findAttribute(first->attributes, "kind");
+  ASSERT_NE(kind, nullptr);
+  EXPECT_EQ(kind->value, "strong");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
+                         ::testing::Values(RoundTripCase{"GML", Format::GML, false},
+                                           RoundTripCase{"GraphML", Format::GraphML, false},
+                                           RoundTripCase{"DOT", Format::DOT, false},
+                                           RoundTripCase{"JSON", Format::JSON, false},
+                                           RoundTripCase{"DirectedGML", Format::GML, true},
+                                           RoundTripCase{"DirectedGraphML", Format::GraphML, true},
+                                           RoundTripCase{"DirectedDOT", Format::DOT, true},
+                                           RoundTripCase{"DirectedJSON", Format::JSON, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoundTripJson, KeepsTheTypeOfIds) {
+  const GraphDocument d = readText(R"({"nodes": [{"id": 3}, {"id": "4"}, {"id": 2.5}],
+                                       "links": [{"source": 3, "target": "4"}]})",
+                                   Format::JSON);
+  const std::string text = writeText(d, Format::JSON);
+  EXPECT_THAT(text, ::testing::HasSubstr("\"id\": 3\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr(R"("id": "4")"));
+  EXPECT_THAT(text, ::testing::HasSubstr(R"("id": 2.5)"));
+  EXPECT_THAT(text, ::testing::HasSubstr(R"("source": 3,)"));
+  EXPECT_THAT(text, ::testing::HasSubstr(R"("target": "4")"));
+  const GraphDocument back = readText(text, Format::JSON);
+  EXPECT_TRUE(back.nodes[0].numericId);
+  EXPECT_FALSE(back.nodes[1].numericId);
+}
+
+TEST(RoundTripJson, KeepsTheLayoutOfTheFile) {
+  const std::string cytoscape = R"({"elements": {
+      "nodes": [{"data": {"id": "a", "weight": 3}, "position": {"x": 1, "y": 2}, "classes": "hub"},
+                {"data": {"id": "b"}, "position": {"x": 3.5, "y": -4}}],
+      "edges": [{"data": {"id": "ab", "source": "a", "target": "b", "weight": 2}}]},
+      "zoom": 2})";
+  const GraphDocument d = readText(cytoscape, Format::JSON);
+  const GraphDocument back = readText(writeText(d, Format::JSON), Format::JSON);
+  EXPECT_EQ(back.jsonStyle, JsonStyle::Cytoscape);
+  ASSERT_EQ(back.nodes.size(), 2u);
+  EXPECT_EQ(back.nodes[1].x, 3.5);
+  EXPECT_EQ(back.nodes[1].y, -4);
+  EXPECT_EQ(back.edges[0].weight, 2);
+  EXPECT_EQ(back.edges[0].id, "ab");
+  const std::string again = writeText(back, Format::JSON);
+  EXPECT_THAT(again, ::testing::HasSubstr(R"("classes": "hub")"));
+  EXPECT_THAT(again, ::testing::HasSubstr(R"("zoom": 2)"));
+
+  const GraphDocument edges = readText(R"({"nodes": [{"id": 1}], "edges": []})", Format::JSON);
+  EXPECT_THAT(writeText(edges, Format::JSON), ::testing::HasSubstr(R"("edges": [])"));
+}
+
+TEST(RoundTripGml, NonIntegerIdsBecomeIndicesWithTheIdInTheLabel) {
+  GraphDocument d;
+  d.nodes = {{"a", false, std::nullopt, 1.0, 2.0, std::nullopt, {}},
+             {"b", false, "Bee", 3.0, 4.0, std::nullopt, {}}};
+  d.edges.push_back({});
+  d.edges[0].source = "a";
+  d.edges[0].target = "b";
+  const GraphDocument back = readText(writeText(d, Format::GML), Format::GML);
+  ASSERT_EQ(back.nodes.size(), 2u);
+  EXPECT_EQ(back.nodes[0].id, "0");
+  EXPECT_EQ(back.nodes[0].label, "a");
+  EXPECT_EQ(back.nodes[1].id, "1");
+  // A label of its own stays the label; the id is kept beside it.
+  EXPECT_EQ(back.nodes[1].label, "Bee");
+  const Attribute* name = findAttribute(back.nodes[1].attributes, "name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->value, "b");
+  EXPECT_EQ(back.edges[0].source, "0");
+  EXPECT_EQ(back.edges[0].target, "1");
+}
+
+TEST(RoundTripGml, KeepsNestedListsAndTheGraphicsBesideThePosition) {
+  const std::string yed = "graph [\n\tnode [ id 1 graphics [ x 81.0 y 70.0 w 30.0 h 30.0 "
+                          "type \"ellipse\" ] ]\n\tnode [ id 2 ]\n\tedge [ source 1 target 2 "
+                          "graphics [ fill \"#000000\" ] ]\n]\n";
+  const GraphDocument d = readText(yed, Format::GML);
+  const GraphDocument back = readText(writeText(d, Format::GML), Format::GML);
+  EXPECT_EQ(back.nodes[0].x, 81);
+  EXPECT_EQ(back.nodes[0].y, 70);
+  const Attribute* graphics = findAttribute(back.nodes[0].attributes, "graphics");
+  ASSERT_NE(graphics, nullptr);
+  ASSERT_EQ(graphics->children.size(), 3u);
+  EXPECT_EQ(graphics->children[0].name, "w");
+  EXPECT_EQ(graphics->children[2].value, "ellipse");
+  EXPECT_FALSE(back.nodes[1].x.has_value());
+  ASSERT_NE(findAttribute(back.edges[0].attributes, "graphics"), nullptr);
+}
+
+TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
+  GraphDocument d;
+  std::string label;
+  for (int i = 0; i < 120; ++i)
+    label += "long \"label\" é\\ ";
+  d.nodes = {{"0", true, label, 1.0, 2.0, std::nullopt, {}}};
+  const std::string text = writeText(d, Format::GML);
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LT(line.size(), 255u) << line;
+    for (char c : line)
+      EXPECT_TRUE(c >= 0x20 && c < 0x7F) << line;
+  }
+  EXPECT_THAT(text, ::testing::HasSubstr("&quot;label&quot; &#233;&#92;"));
+  EXPECT_EQ(readText(text, Format::GML).nodes[0].label, label);
+}
+
+TEST(GmlWriter, WritesPlainDecimals) {
+  GraphDocument d;
+  d.nodes = {{"0", true, std::nullopt, 1e-7, 2.0, std::nullopt, {}},
+             {"1", true, std::nullopt, 0.5, -1e20, std::nullopt, {}}};
+  const std::string text = writeText(d, Format::GML);
+  EXPECT_THAT(text, ::testing::HasSubstr("x 0.0000001\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("y 2.0\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("x 0.5\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("y -100000000000000000000.0\n"));
+  EXPECT_THAT(text, ::testing::Not(::testing::ContainsRegex("[0-9][eE]")));
+}
+
+TEST(GraphmlWriter, DeclaresPositionsAsDoubleKeysNamedXAndY) {
+  GraphDocument d;
+  d.nodes = {{"a", false, std::nullopt, 1.5, 2.0, std::nullopt, {}}};
+  const std::string text = writeText(d, Format::GraphML);
+  EXPECT_THAT(
+      text, ::testing::HasSubstr(R"(<key id="d0" for="node" attr.name="x" attr.type="double" />)"));
+  EXPECT_THAT(
+      text, ::testing::HasSubstr(R"(<key id="d1" for="node" attr.name="y" attr.type="double" />)"));
+  EXPECT_THAT(text, ::testing::HasSubstr(R"(<data key="d0">1.5</data>)"));
+}
+
+TEST(DotWriter, WritesPositionsInPointsAndTheBoundingBox) {
+  GraphDocument d;
+  d.nodes = {{"a", false, std::nullopt, -1.5, 2.0, std::nullopt, {}},
+             {"b", false, std::nullopt, 10.0, 20.25, std::nullopt, {}}};
+  const std::string text = writeText(d, Format::DOT);
+  EXPECT_THAT(text, ::testing::HasSubstr(R"(pos="-1.5,2.0")"));
+  EXPECT_THAT(text, ::testing::HasSubstr(R"(bb="-1.5,2.0,10.0,20.25")"));
+}
+
+} // namespace
+} // namespace vmr::io
