@@ -86,7 +86,9 @@ DataMem* nonDefaultDataMem(const MutableContainer<T>& values, unsigned int id) {
 template <typename T> unsigned int countAndDelete(Iterator<T>* it) {
   unsigned int count = 0;
   T element;
-  forEach(element, it)++ count;
+  forEach(element, it) {
+    ++count;
+  }
   return count;
 }
 
@@ -502,9 +504,13 @@ AbstractProperty<Tnode, Tedge, Tprop>::operator=(AbstractProperty& prop) {
     setAllNodeValue(prop.getNodeDefaultValue());
     setAllEdgeValue(prop.getEdgeDefaultValue());
     node n;
-    forEach(n, prop.getNonDefaultValuatedNodes(nullptr)) setNodeValue(n, prop.getNodeValue(n));
+    forEach(n, prop.getNonDefaultValuatedNodes(nullptr)) {
+      setNodeValue(n, prop.getNodeValue(n));
+    }
     edge e;
-    forEach(e, prop.getNonDefaultValuatedEdges(nullptr)) setEdgeValue(e, prop.getEdgeValue(e));
+    forEach(e, prop.getNonDefaultValuatedEdges(nullptr)) {
+      setEdgeValue(e, prop.getEdgeValue(e));
+    }
   } else if (prop.graph != nullptr) {
     for (const node n : this->graph->nodeVector())
       if (prop.graph->containsNode(n)) setNodeValue(n, prop.getNodeValue(n));
