@@ -51,7 +51,7 @@ double nodeRadius(const Drawing& d, const PageFrame& f, const PictureOptions& o)
   if (lengths.empty()) return std::max(1.0, o.size / 200);
   auto middle = lengths.begin() + lengths.size() / 2;
   std::nth_element(lengths.begin(), middle, lengths.end());
-  return std::clamp(0.2 * *middle, 1.0, largest);
+  return std::clamp(0.14 * *middle, 1.0, largest);
 }
 
 cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
@@ -127,7 +127,7 @@ void draw(cairo_t* cr, const Drawing& d, const PictureOptions& o) {
   cairo_paint(cr);
 
   setColour(cr, edgeColour);
-  cairo_set_line_width(cr, std::max(0.5, r / 3));
+  cairo_set_line_width(cr, std::max(0.6, r / 2.5));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (const auto& e : d.edges) {
     if (!drawable(d, e)) continue;
@@ -154,7 +154,13 @@ void draw(cairo_t* cr, const Drawing& d, const PictureOptions& o) {
   cairo_set_font_size(cr, std::max(7.0, 2.5 * r));
   for (unsigned int n = 0; n < d.positions.size() && n < d.labels.size(); ++n) {
     if (!drawable(d, n) || d.labels[n].empty()) continue;
-    cairo_move_to(cr, X(n) + 1.5 * r, Y(n) - 1.5 * r);
+    // Beside the dot, up and to the right unless that leaves the page.
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, d.labels[n].c_str(), &extents);
+    double x = X(n) + 1.5 * r, y = Y(n) - 1.5 * r;
+    if (x + extents.x_advance > f.width) x = X(n) - 1.5 * r - extents.x_advance;
+    if (y + extents.y_bearing < 0) y = Y(n) + 1.5 * r - extents.y_bearing;
+    cairo_move_to(cr, x, y);
     cairo_show_text(cr, d.labels[n].c_str());
   }
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,6 +17,18 @@ namespace {
 using vmr::io::Drawing;
 using vmr::io::PictureFormat;
 using vmr::io::PictureOptions;
+
+// Cairo's text sets up fontconfig, whose caches stay allocated until they are
+// released by hand: release them when the suite ends, so that the leak
+// checker sees only what the pictures leak.
+class FontCaches : public testing::Environment {
+public:
+  void TearDown() override {
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+testing::Environment* const fontCaches = testing::AddGlobalTestEnvironment(new FontCaches);
 
 // A wide triangle, 4 by 2, with one fixed corner and one free node inside.
 Drawing triangle() {

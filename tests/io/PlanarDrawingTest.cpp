@@ -19,6 +19,10 @@ struct GraphCase {
   Edges edges;
 };
 
+void PrintTo(const GraphCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 Edges cycle(unsigned int n, unsigned int first = 0) {
   Edges e;
   for (unsigned int i = 0; i < n; ++i)

@@ -1,0 +1,36 @@
+# What `cmake --install` puts in place: the public headers, the libraries,
+# the plug-in in its own folder, the tool, and a package file so that other
+# projects can find_package(Velmor) and link Velmor::velmor-core.
+include(CMakePackageConfigHelpers)
+
+set(VELMOR_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velmor)
+
+install(TARGETS velmor-core EXPORT VelmorTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/velmor DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+# The plug-in finds the core in the library folder above its own.
+cmake_path(ABSOLUTE_PATH VELMOR_PLUGIN_INSTALL_DIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
+           OUTPUT_VARIABLE velmor_plugin_full_dir)
+file(RELATIVE_PATH velmor_libdir_from_plugins ${velmor_plugin_full_dir} ${CMAKE_INSTALL_FULL_LIBDIR})
+set_target_properties(barycenterlayout PROPERTIES INSTALL_RPATH "$ORIGIN/${velmor_libdir_from_plugins}")
+install(TARGETS barycenterlayout LIBRARY DESTINATION ${VELMOR_PLUGIN_INSTALL_DIR})
+
+# The tool and the file-format library it runs on; the formats' headers stay
+# private to this project.
+if(TARGET velmor-layout)
+  set_target_properties(velmor-io PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS velmor-io LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(TARGETS velmor-layout RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(EXPORT VelmorTargets NAMESPACE Velmor:: DESTINATION ${VELMOR_CMAKE_INSTALL_DIR})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/VelmorConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/VelmorConfig.cmake
+  INSTALL_DESTINATION ${VELMOR_CMAKE_INSTALL_DIR}
+  PATH_VARS VELMOR_PLUGIN_INSTALL_DIR)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/VelmorConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/VelmorConfig.cmake ${PROJECT_BINARY_DIR}/VelmorConfigVersion.cmake
+  DESTINATION ${VELMOR_CMAKE_INSTALL_DIR})

@@ -1,0 +1,347 @@
+// velmor-layout as its users run it: a subprocess on files of a scratch
+// folder, checked by its exit status, its streams and the files it leaves.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Crossings.h"
+#include "io/GraphFormats.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+const fs::path examples = fs::path(VELMOR_SOURCE_DIR) / "examples";
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void spit(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class Tool : public testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(testing::TempDir()) / "velmor-tool-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the tool in the scratch folder with args, feeding it input.
+  Result run(const std::vector<std::string>& args, const std::string& input = "") const {
+    spit(dir / ".stdin", input);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, (dir / ".stdin").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, (dir / ".stdout").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (dir / ".stderr").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The tool's relative paths are the scratch folder's.
+    std::vector<std::string> words{"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", dir.string(),
+                                   VELMOR_LAYOUT_TOOL};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words)
+      argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    Result r;
+    if (posix_spawn(&pid, "/bin/sh", &files, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    r.out = slurp(dir / ".stdout");
+    r.err = slurp(dir / ".stderr");
+    for (const char* stream : {".stdin", ".stdout", ".stderr"})
+      fs::remove(dir / stream);
+    return r;
+  }
+
+  // The files of the scratch folder, by name.
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+      names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  vmr::io::GraphDocument read(const fs::path& path) const {
+    std::ifstream in(path.is_absolute() ? path : dir / path, std::ios::binary);
+    return vmr::io::readDocument(in, *vmr::io::formatFromExtension(path.string()), path.string());
+  }
+
+  fs::path dir;
+};
+
+std::vector<vmr::Vec2f> positionsOf(const vmr::io::GraphDocument& d) {
+  std::vector<vmr::Vec2f> positions;
+  for (const auto& n : d.nodes)
+    positions.emplace_back(n.x.value_or(NAN), n.y.value_or(NAN));
+  return positions;
+}
+
+std::vector<std::pair<unsigned int, unsigned int>> edgesOf(const vmr::io::GraphDocument& d) {
+  std::map<std::string, unsigned int> index;
+  for (const auto& n : d.nodes)
+    index.emplace(n.id, unsigned(index.size()));
+  std::vector<std::pair<unsigned int, unsigned int>> edges;
+  for (const auto& e : d.edges)
+    edges.emplace_back(index.at(e.source), index.at(e.target));
+  return edges;
+}
+
+TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
+  const Result r =
+      run({(examples / "mesh.graphml").string(), "-o", "out.graphml", "--png", "out.png"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "") << "the graph went to -o";
+  EXPECT_THAT(r.err, MatchesRegex("velmor-layout: .*mesh.graphml: 2025 nodes, 5896 edges, 176 "
+                                  "fixed nodes, Barycenter in [0-9.e-]+ s\n"));
+
+  const auto before = read(examples / "mesh.graphml");
+  const auto after = read("out.graphml");
+  ASSERT_EQ(after.nodes.size(), before.nodes.size());
+  ASSERT_EQ(after.edges.size(), before.edges.size());
+  unsigned int fixed = 0, moved = 0;
+  for (size_t i = 0; i < after.nodes.size(); ++i) {
+    const auto &was = before.nodes[i], &is = after.nodes[i];
+    ASSERT_EQ(is.id, was.id);
+    ASSERT_TRUE(is.x && is.y && std::isfinite(*is.x) && std::isfinite(*is.y)) << is.id;
+    ASSERT_TRUE(is.fixed.has_value()) << "node " << is.id << " has no fixed mark";
+    const bool still = std::abs(*is.x - *was.x) < 1e-3 && std::abs(*is.y - *was.y) < 1e-3;
+    if (*is.fixed) {
+      ++fixed;
+      EXPECT_TRUE(still) << "contour node " << is.id << " moved";
+    } else if (!still) {
+      ++moved;
+    }
+  }
+  EXPECT_EQ(fixed, 176u) << "the mesh's contour is its boundary";
+  EXPECT_GT(moved, 1000u);
+  EXPECT_THAT(vmr::test::planeDrawingFaults(positionsOf(after), edgesOf(after)),
+              testing::IsEmpty());
+  EXPECT_THAT(slurp(dir / "out.png"), StartsWith("\x89PNG\r\n\x1a\n"));
+  EXPECT_THAT(files(), testing::ElementsAre("out.graphml", "out.png"));
+}
+
+TEST_F(Tool, PlanarInitialDrawingForAGraphWithoutPositions) {
+  // A wheel of six around its hub, and a pendant path: no position anywhere.
+  spit(dir / "bare.gml", "graph [\n"
+                         "  node [ id 0 ] node [ id 1 ] node [ id 2 ] node [ id 3 ]\n"
+                         "  node [ id 4 ] node [ id 5 ] node [ id 6 ] node [ id 7 ]\n"
+                         "  edge [ source 0 target 1 ] edge [ source 1 target 2 ]\n"
+                         "  edge [ source 2 target 3 ] edge [ source 3 target 4 ]\n"
+                         "  edge [ source 4 target 5 ] edge [ source 5 target 0 ]\n"
+                         "  edge [ source 6 target 0 ] edge [ source 6 target 1 ]\n"
+                         "  edge [ source 6 target 2 ] edge [ source 6 target 3 ]\n"
+                         "  edge [ source 6 target 4 ] edge [ source 6 target 5 ]\n"
+                         "  edge [ source 5 target 7 ]\n"
+                         "]\n");
+  const Result kept = run({"bare.gml", "-o", "out.gml"});
+  EXPECT_EQ(kept.status, 1);
+  EXPECT_THAT(kept.err, HasSubstr("--initial planar"));
+
+  const Result r = run({"bare.gml", "--initial", "planar", "-o", "out.gml", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto d = read("out.gml");
+  EXPECT_THAT(vmr::test::planeDrawingFaults(positionsOf(d), edgesOf(d)), testing::IsEmpty());
+}
+
+TEST_F(Tool, StandardStreamsAndFormats) {
+  const std::string wheel = slurp(examples / "wheel.gml");
+
+  // Standard input is sniffed; --to names the format on standard output.
+  Result r = run({"-", "--to", "json", "-q"}, wheel);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::istringstream json(r.out);
+  EXPECT_EQ(vmr::io::readDocument(json, vmr::io::Format::JSON, "stdout").nodes.size(), 13u);
+
+  // A picture alone: the graph is not written.
+  r = run({(examples / "wheel.dot").string(), "--svg", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, StartsWith("<?xml"));
+  EXPECT_THAT(r.out, HasSubstr("</svg>"));
+
+  // The output's extension gives its format.
+  r = run({(examples / "wheel.json").string(), "-o", "wheel.graphml", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(vmr::io::sniffFormat(slurp(dir / "wheel.graphml")), vmr::io::Format::GraphML);
+}
+
+TEST_F(Tool, HelpVersionAndList) {
+  Result r = run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_THAT(r.out, HasSubstr("--initial"));
+  EXPECT_EQ(r.err, "");
+
+  r = run({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_THAT(r.out, StartsWith("velmor-layout 5.0.0"));
+
+  r = run({"--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("Barycenter (Layout, group \"Force Directed\""));
+  EXPECT_THAT(r.out, HasSubstr("\"fixed nodes\": vmr::BooleanProperty, default \"viewSelection\""));
+  EXPECT_THAT(r.out, HasSubstr("\"initial layout\": vmr::LayoutProperty, default \"viewLayout\""));
+  EXPECT_THAT(r.out, HasSubstr("Initial position of nodes"));
+  EXPECT_THAT(r.out, testing::Not(testing::ContainsRegex("[<>]|&[a-z#0-9]+;"))) << "plain text";
+}
+
+struct UsageCase {
+  std::string name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UsageErrors : public Tool, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(UsageErrors, ExitWithTwo) {
+  spit(dir / "g.gml", slurp(examples / "wheel.gml"));
+  const Result r = run(GetParam().args);
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_THAT(r.err, StartsWith("velmor-layout: "));
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(slurp(dir / "g.gml"), slurp(examples / "wheel.gml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, UsageErrors,
+    testing::Values(UsageCase{"NoInput", {}}, UsageCase{"UnknownOption", {"g.gml", "--frobnicate"}},
+                    UsageCase{"UnknownFormatName", {"g.gml", "--from", "xls"}},
+                    UsageCase{"UnknownInitial", {"g.gml", "--initial", "sideways"}},
+                    UsageCase{"PictureTooSmall", {"g.gml", "--png", "p.png", "--size", "3"}},
+                    UsageCase{"MissingPluginFolder", {"g.gml", "--plugins", "no/such/folder"}},
+                    UsageCase{"UnknownAlgorithm", {"g.gml", "-a", "Spring Thing"}},
+                    UsageCase{"TwoOutputsOnStandardOutput", {"g.gml", "-o", "-", "--svg", "-"}},
+                    UsageCase{"OutputIsTheInput", {"g.gml", "-o", "./g.gml"}}),
+    [](const auto& i) { return i.param.name; });
+
+struct BadInput {
+  std::string name;
+  std::string file;
+  std::string bytes;
+  // The one line the tool writes, after "velmor-layout: <file>".
+  std::string message;
+  std::vector<std::string> extraArgs = {};
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BadInputs : public Tool, public testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputs, OneClearErrorAndTheOutputsUntouched) {
+  const BadInput& c = GetParam();
+  const bool onDisk = c.file != "missing.gml";
+  if (onDisk) spit(dir / c.file, c.bytes);
+  spit(dir / "out.gml", "previous graph\n");
+  spit(dir / "out.png", "previous picture\n");
+  const auto before = files();
+
+  std::vector<std::string> args{c.file, "-o", "out.gml", "--png", "out.png"};
+  args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+  const Result r = run(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, MatchesRegex("velmor-layout: " + c.file + c.message + "\n"));
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(slurp(dir / "out.gml"), "previous graph\n");
+  EXPECT_EQ(slurp(dir / "out.png"), "previous picture\n");
+  EXPECT_EQ(files(), before) << "no temporary file is left behind";
+  if (onDisk) {
+    EXPECT_EQ(slurp(dir / c.file), c.bytes) << "the input is never written";
+  }
+}
+
+const std::string k5 = "graph [\n"
+                       "  node [ id 0 ] node [ id 1 ] node [ id 2 ] node [ id 3 ] node [ id 4 ]\n"
+                       "  edge [ source 0 target 1 ] edge [ source 0 target 2 ]\n"
+                       "  edge [ source 0 target 3 ] edge [ source 0 target 4 ]\n"
+                       "  edge [ source 1 target 2 ] edge [ source 1 target 3 ]\n"
+                       "  edge [ source 1 target 4 ] edge [ source 2 target 3 ]\n"
+                       "  edge [ source 2 target 4 ] edge [ source 3 target 4 ]\n"
+                       "]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, BadInputs,
+    testing::Values(
+        BadInput{"TruncatedGml", "cut.gml", "graph [\n  node [ id 1 x 0 y 0 ]\n  node [ id 2 x 1",
+                 ":[0-9]+: .*"},
+        BadInput{"UnknownFormat", "notes.txt", "just some words\n",
+                 ": cannot tell the graph format; name it with --from gml, graphml, dot or json"},
+        BadInput{"UnbalancedJson", "open.json",
+                 "{\"nodes\": [{\"id\": 1, \"x\": 0, \"y\": 0}],\n \"links\": [\n", ":[0-9]+: .*"},
+        BadInput{"UnbalancedGml", "extra.gml", "graph [\n  node [ id 1 x 0 y 0 ]\n]\n]\n",
+                 ":4: .*"},
+        BadInput{"DuplicateNodeId", "dup.gml",
+                 "graph [\n  node [ id 1 x 0 y 0 ]\n  node [ id 1 x 1 y 1 ]\n]\n", ":3: .*"},
+        BadInput{"EdgeToMissingNode", "dangling.gml",
+                 "graph [\n  node [ id 1 x 0 y 0 ]\n  node [ id 2 x 1 y 0 ]\n"
+                 "  edge [ source 1 target 7 ]\n]\n",
+                 ":4: .*"},
+        BadInput{"NonNumericCoordinate", "nan.graphml",
+                 "<?xml version=\"1.0\"?>\n"
+                 "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
+                 "  <key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>\n"
+                 "  <key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>\n"
+                 "  <graph edgedefault=\"undirected\">\n"
+                 "    <node id=\"a\"><data key=\"x\">0</data><data key=\"y\">0</data></node>\n"
+                 "    <node id=\"b\"><data key=\"x\">left</data><data key=\"y\">0</data></node>\n"
+                 "  </graph>\n"
+                 "</graphml>\n",
+                 ":7: .*"},
+        BadInput{"EmptyFile", "empty.gml", "", ":?[0-9]*: .*"},
+        BadInput{"BinaryFile", "blob.graphml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17),
+                 ":?[0-9]*: .*"},
+        BadInput{"MissingFile", "missing.gml", "", ": cannot open: No such file or directory"},
+        BadInput{"NoPositions", "bare.gml", k5,
+                 ": node \"0\" has no position; give every node x and y, or start from a planar "
+                 "drawing with --initial planar"},
+        BadInput{"NotPlanar",
+                 "k5.gml",
+                 k5,
+                 ": the graph is not planar: --initial planar cannot draw it without crossings",
+                 {"--initial", "planar"}}),
+    [](const auto& i) { return i.param.name; });
+
+} // namespace

@@ -1,0 +1,44 @@
+// An output file that appears whole or not at all.
+#ifndef VELMOR_TOOLS_OUTPUTFILE_H
+#define VELMOR_TOOLS_OUTPUTFILE_H
+
+#include <string>
+#include <string_view>
+
+namespace vmr::tools {
+
+// Opens a temporary file in the destination's folder at once, so that a
+// destination that cannot be written is known before any work is done. The
+// bytes go to the temporary file; commit() renames it over the destination,
+// which until then keeps what it held. Destroying an uncommitted output
+// removes the temporary file. Failures throw std::runtime_error with a
+// message that names the destination and the system's reason.
+class OutputFile {
+public:
+  explicit OutputFile(std::string destination);
+  ~OutputFile();
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  OutputFile& operator=(OutputFile&&) = delete;
+
+  const std::string& destination() const { return path; }
+
+  // Writes all of bytes and closes the temporary file.
+  void write(std::string_view bytes);
+  // Gives the temporary file the destination's permissions (those of the
+  // file it replaces, else the usual ones for a new file) and renames it.
+  void commit();
+
+private:
+  [[noreturn]] void fail(const std::string& what) const;
+
+  std::string path;
+  std::string temporary;
+  int fd = -1;
+  bool committed = false;
+};
+
+} // namespace vmr::tools
+
+#endif
