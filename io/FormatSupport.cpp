@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 namespace vmr::io::detail {
 namespace {
@@ -306,6 +307,16 @@ const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::st
 
 bool isArray(const Attribute& list) {
   return list.type == AttributeType::List && list.value == "[]";
+}
+
+std::vector<const DocumentEdge*> edgesBetweenNodes(const GraphDocument& document) {
+  std::unordered_set<std::string_view> ids;
+  for (const DocumentNode& n : document.nodes)
+    ids.insert(n.id);
+  std::vector<const DocumentEdge*> edges;
+  for (const DocumentEdge& e : document.edges)
+    if (ids.count(e.source) != 0 && ids.count(e.target) != 0) edges.push_back(&e);
+  return edges;
 }
 
 bool hasParallelEdges(const GraphDocument& document) {

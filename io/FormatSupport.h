@@ -99,6 +99,10 @@ private:
 const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name);
 bool isArray(const Attribute& list);
 
+// The edges whose two ends are nodes of the document: the ones a writer
+// can write.
+std::vector<const DocumentEdge*> edgesBetweenNodes(const GraphDocument& document);
+
 // Two edges join the same ends (in either direction when undirected).
 bool hasParallelEdges(const GraphDocument& document);
 

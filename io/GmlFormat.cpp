@@ -342,8 +342,8 @@ public:
       if (a.name != "directed" && a.name != "multigraph") writeAttribute(a, 1);
     for (const DocumentNode& n : document.nodes)
       writeNode(n);
-    for (const DocumentEdge& e : document.edges)
-      writeEdge(e);
+    for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
+      writeEdge(*e);
     out << "]\n";
   }
 

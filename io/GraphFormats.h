@@ -32,10 +32,11 @@ std::optional<Format> formatFromName(std::string_view name);
 // From the file's extension, ignoring case: .gml, .graphml / .xml,
 // .gv / .dot, .json.
 std::optional<Format> formatFromExtension(std::string_view fileName);
-// From the text itself, for standard input: '{' JSON, '<' GraphML,
-// "graph {" / "digraph" / "strict" DOT, "graph [" GML; white space, a
-// byte-order mark and comments (# lines, // and /* */ for DOT, <!-- --> and
-// <?xml ?> for GraphML) before them are skipped.
+// From the text itself, for standard input: '{' (or '[') JSON, '<' GraphML
+// (an XML declaration or comment included), "graph {" / "digraph" /
+// "strict" DOT, "graph [" GML, also after other GML keys such as Creator.
+// White space, a byte-order mark and comments (# lines, // lines, /* */)
+// before them are skipped.
 std::optional<Format> sniffFormat(std::string_view text);
 
 // Reads the whole stream as one graph of that format. fileName only names the
@@ -46,7 +47,8 @@ GraphDocument readDocument(std::istream& in, Format format, const std::string& f
 GraphDocument readDocument(std::istream& in, const std::string& fileName);
 
 // Writes document in that format. Attributes the format cannot hold (a
-// nested list outside GML and JSON) are left out.
+// nested list outside GML and JSON, a name GML does not allow as a key) are
+// left out, and so are edges whose ends are not nodes of the document.
 void writeDocument(std::ostream& out, const GraphDocument& document, Format format);
 
 } // namespace vmr::io

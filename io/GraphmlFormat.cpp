@@ -382,8 +382,8 @@ public:
       if (isScalar(a)) addData(graph, "graph", a.name, a.type, scalarText(a));
     for (const DocumentNode& n : document.nodes)
       writeNode(graph.append_child("node"), n);
-    for (const DocumentEdge& e : document.edges)
-      writeEdge(graph.append_child("edge"), e);
+    for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
+      writeEdge(graph.append_child("edge"), *e);
     xml.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
   }
 

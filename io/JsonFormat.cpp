@@ -560,8 +560,8 @@ private:
     Json nodes = Json::array(), links = Json::array();
     for (const DocumentNode& n : document.nodes)
       nodes.push_back(nodeData(n, true));
-    for (const DocumentEdge& e : document.edges)
-      links.push_back(edgeData(e));
+    for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
+      links.push_back(edgeData(*e));
     root["nodes"] = std::move(nodes);
     root[document.jsonStyle == JsonStyle::NodeLinkEdges ? "edges" : "links"] = std::move(links);
     return root;
@@ -587,10 +587,10 @@ private:
       addElementFields(element, n.attributes);
       nodes.push_back(std::move(element));
     }
-    for (const DocumentEdge& e : document.edges) {
+    for (const DocumentEdge* e : detail::edgesBetweenNodes(document)) {
       Json element = Json::object();
-      element["data"] = edgeData(e);
-      addElementFields(element, e.attributes);
+      element["data"] = edgeData(*e);
+      addElementFields(element, e->attributes);
       edges.push_back(std::move(element));
     }
     Json root = Json::object();

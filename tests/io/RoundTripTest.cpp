@@ -258,5 +258,19 @@ TEST(DotWriter, WritesPositionsInPointsAndTheBoundingBox) {
   EXPECT_THAT(text, ::testing::HasSubstr(R"(bb="-1.5,2.0,10.0,20.25")"));
 }
 
+TEST(Writers, LeaveOutEdgesWhoseEndsAreNotNodes) {
+  GraphDocument d;
+  d.nodes = {{"1", true, std::nullopt, 0.0, 0.0, std::nullopt, {}}};
+  d.edges.resize(2);
+  d.edges[0].source = d.edges[0].target = "1";
+  d.edges[1].source = "1";
+  d.edges[1].target = "2";
+  for (Format f : {Format::GML, Format::GraphML, Format::DOT, Format::JSON}) {
+    const GraphDocument back = readText(writeText(d, f), f);
+    EXPECT_EQ(back.nodes.size(), 1u) << formatName(f);
+    EXPECT_EQ(back.edges.size(), 1u) << formatName(f);
+  }
+}
+
 } // namespace
 } // namespace vmr::io
