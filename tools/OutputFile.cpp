@@ -27,6 +27,9 @@ mode_t newFileMode() {
 
 OutputFile::OutputFile(std::string destination) : path(std::move(destination)) {
   const std::filesystem::path target(path);
+  std::error_code error;
+  if (std::filesystem::is_directory(target, error))
+    throw std::runtime_error(path + ": is a folder");
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
   std::string pattern = folder + "/." + target.filename().string() + ".velmor-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());

@@ -11,7 +11,9 @@
 // leaves existing outputs as they were; the input is never written.
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -284,12 +287,19 @@ void placeNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
                           vmr::Coord((*positions)[i].x(), (*positions)[i].y(), 0));
     return;
   }
-  if (b.allNodesPositioned) return;
-  const auto unplaced = std::find_if(in.document.nodes.begin(), in.document.nodes.end(),
-                                     [](const auto& n) { return !n.x || !n.y; });
-  throw Failure{exitBadInput, in.name + ": node \"" + unplaced->id +
-                                  "\" has no position; give every node x and y, or start from "
-                                  "a planar drawing with --initial planar"};
+  // Single precision is what the layout holds.
+  const auto usable = [](const std::optional<double>& c) {
+    return c && std::abs(*c) <= std::numeric_limits<float>::max();
+  };
+  for (const vmr::io::DocumentNode& n : in.document.nodes) {
+    if (usable(n.x) && usable(n.y)) continue;
+    throw Failure{
+        exitBadInput,
+        in.name + ": node \"" + n.id + "\" " +
+            (n.x && n.y ? "has a position that is not a finite number" : "has no position") +
+            "; give every node x and y, or start from a planar drawing with --initial "
+            "planar"};
+  }
 }
 
 struct Run {
@@ -439,6 +449,16 @@ void declareOptions(CLI::App& app, Options& o) {
                    : "unknown format \"" + name + "\" (gml, graphml, dot or json)";
       },
       "FORMAT");
+  // Not CLI::Range, which lets "nan" through.
+  const auto pictureSize = CLI::Validator(
+      [](std::string& text) {
+        double size = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+        const bool fits =
+            error == std::errc() && end == text.data() + text.size() && size >= 16 && size <= 32767;
+        return fits ? std::string() : "the size is a number from 16 to 32767, not " + text;
+      },
+      "SIZE");
   app.add_option("INPUT", o.input,
                  "The graph: GML, GraphML, DOT or JSON (networkx node-link, Cytoscape.js); - "
                  "reads standard input")
@@ -471,7 +491,7 @@ void declareOptions(CLI::App& app, Options& o) {
       ->option_text("keep|planar");
   app.add_option("--size", o.size,
                  "Longest side of the pictures, in pixels (PNG) or points (SVG); default 800")
-      ->check(CLI::Range(16.0, 32767.0))
+      ->check(pictureSize)
       ->option_text("SIZE");
   app.add_flag("--labels", o.labels, "Write node labels (else ids) in the pictures");
   app.add_flag("--list", o.list, "List the plug-ins and their parameters, then stop");

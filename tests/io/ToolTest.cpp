@@ -249,6 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"UnknownFormatName", {"g.gml", "--from", "xls"}},
                     UsageCase{"UnknownInitial", {"g.gml", "--initial", "sideways"}},
                     UsageCase{"PictureTooSmall", {"g.gml", "--png", "p.png", "--size", "3"}},
+                    UsageCase{"PictureSizeNotANumber",
+                              {"g.gml", "--png", "p.png", "--size", "nan"}},
                     UsageCase{"MissingPluginFolder", {"g.gml", "--plugins", "no/such/folder"}},
                     UsageCase{"UnknownAlgorithm", {"g.gml", "-a", "Spring Thing"}},
                     UsageCase{"TwoOutputsOnStandardOutput", {"g.gml", "-o", "-", "--svg", "-"}},
@@ -330,6 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "  </graph>\n"
                  "</graphml>\n",
                  ":7: .*"},
+        BadInput{"InfiniteCoordinate", "inf.gml",
+                 "graph [\n  node [ id 1 x 0 y 0 ]\n  node [ id 2 x 1 y +INF ]\n]\n",
+                 ": node \"2\" has a position that is not a finite number; give every node x and "
+                 "y, or start from a planar drawing with --initial planar"},
         BadInput{"EmptyFile", "empty.gml", "", ":?[0-9]*: .*"},
         BadInput{"BinaryFile", "blob.graphml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17),
                  ":?[0-9]*: .*"},
