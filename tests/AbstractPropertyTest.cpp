@@ -273,10 +273,10 @@ TEST_F(DoublePropertyTest, ChangingTheDefaultMovesNodesInAndOutOfTheNonDefaultLi
   EXPECT_EQ(prop.getNodeValue(g.nodes[3]), 0);
   EXPECT_THAT(drain(prop.getNonDefaultValuatedNodes()),
               UnorderedElementsAre(g.nodes[0], g.nodes[2], g.nodes[3]));
+  EXPECT_EQ(prop.numberOfNonDefaultValuatedNodes(), 3u) << "the count follows the list";
 }
 
-// Nodes far apart keep the values sparse, where the node whose own value
-// became the default stops counting only because it is rewritten.
+// Nodes far apart keep the values sparse: the count follows the list there too.
 TEST(SparseDefaultTest, ANodeHoldingTheNewDefaultNoLongerCountsAsNonDefault) {
   std::unique_ptr<Graph> root(newGraph());
   std::vector<node> nodes;

@@ -212,7 +212,7 @@ TEST(ContainerDefault, SetDefaultLeavesAFillerSlotAtTheOldDefault) {
   EXPECT_TRUE(notDefault);
   EXPECT_TRUE(c.get(2));
   EXPECT_TRUE(c.get(100));
-  EXPECT_EQ(c.numberOfNonDefaultValues(), 2u);
+  EXPECT_EQ(c.numberOfNonDefaultValues(), 1u) << "only the filler now differs from the default";
 }
 
 // --- One body over the value types -------------------------------------------
@@ -347,7 +347,6 @@ TYPED_TEST(ContainerAgainstModel, RandomWritesReadLikeAMap) {
 
       MutableContainer<T> c;
       ContainerModel<T> model;
-      bool defaultChanged = false;
       bool sawSparse = false, sawDenseAfterSparse = false;
 
       for (int step = 0; step < STEPS; ++step) {
@@ -363,7 +362,6 @@ TYPED_TEST(ContainerAgainstModel, RandomWritesReadLikeAMap) {
         if (chance(1) && chance(30)) {
           model.setAll(expected);
           c.setAll(written);
-          defaultChanged = false;
         } else if (changeDefaults && chance(2)) {
           const T newDefault = fromContainer ? expected : sample();
           model.setDefault(newDefault, Access::coveredIndices(c));
@@ -371,7 +369,6 @@ TYPED_TEST(ContainerAgainstModel, RandomWritesReadLikeAMap) {
             c.setDefault(written);
           else
             c.setDefault(newDefault);
-          defaultChanged = true;
         } else {
           model.set(i, expected);
           c.set(i, written);
@@ -386,9 +383,7 @@ TYPED_TEST(ContainerAgainstModel, RandomWritesReadLikeAMap) {
           ASSERT_EQ(c.get(j), model.get(j)) << "index " << j << ", step " << step;
           ASSERT_EQ(c.get(j, notDefault), model.get(j)) << "index " << j << ", step " << step;
         }
-        if (!defaultChanged) {
-          ASSERT_EQ(c.numberOfNonDefaultValues(), model.nonDefaultCount()) << "step " << step;
-        }
+        ASSERT_EQ(c.numberOfNonDefaultValues(), model.nonDefaultCount()) << "step " << step;
       }
       EXPECT_TRUE(sawSparse);
       EXPECT_TRUE(sawDenseAfterSparse);

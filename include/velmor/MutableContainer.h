@@ -40,9 +40,10 @@ public:
   MutableContainer();
   ~MutableContainer();
 
-  // Replaces the default only: stored slots and entries keep their values,
-  // filler slots keep the old default's value and the count of non-default
-  // values is not recounted.
+  // Replaces the default: stored slots and entries keep their values and
+  // filler slots keep the old default's value; the count of non-default
+  // values is recounted against the new default (linear in the dense range
+  // or the number of entries).
   void setDefault(typename StoredType<TYPE>::ReturnedConstValue value);
   // Every index takes value, which becomes the default; the container
   // returns to an empty dense state.
@@ -79,6 +80,7 @@ private:
                                bool equal = true) const;
 
   bool isDefault(const Value& v) const;
+  void recountAfterDefaultChange();
   // A copy of the current default for a slot of its own.
   Value cloneDefault() const;
   static void releaseAll(Slots& slots);

@@ -50,6 +50,32 @@ void MutableContainer<TYPE>::setDefault(typename StoredType<TYPE>::ReturnedConst
   Value newDefault = StoredType<TYPE>::clone(value);
   StoredType<TYPE>::destroy(defaultValue);
   defaultValue = newDefault;
+  recountAfterDefaultChange();
+}
+
+// Slots that held the old default now hold a value of their own, and those
+// that hold the new default are default-valued: recount, so that the count of
+// non-default values stays exact. A sparse entry equal to the new default is
+// dropped, so that every entry stays a non-default value.
+template <typename TYPE> void MutableContainer<TYPE>::recountAfterDefaultChange() {
+  switch (state) {
+  case VECT:
+    elementInserted = 0;
+    for (const Value& v : *vData)
+      elementInserted += !isDefault(v);
+    break;
+  case HASH:
+    for (auto it = hData->begin(); it != hData->end();) {
+      if (isDefault(it->second)) {
+        StoredType<TYPE>::destroy(it->second);
+        it = hData->erase(it);
+      } else {
+        ++it;
+      }
+    }
+    elementInserted = unsigned(hData->size());
+    break;
+  }
 }
 
 template <typename TYPE>
