@@ -106,6 +106,18 @@ unsigned int lineAt(std::string_view text, std::size_t offset) {
   return 1 + static_cast<unsigned int>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
+unsigned int LineCounter::lineAt(std::size_t offset) {
+  offset = std::min(offset, text.size());
+  if (offset < counted) {
+    counted = 0;
+    line = 1;
+  }
+  line +=
+      static_cast<unsigned int>(std::count(text.begin() + counted, text.begin() + offset, '\n'));
+  counted = offset;
+  return line;
+}
+
 std::string quoted(std::string_view text) {
   constexpr std::size_t longest = 60;
   std::string out = "\"";

@@ -30,6 +30,19 @@ std::string_view checkedText(std::string_view text, const std::string& fileName)
 // 1-based line of the byte at offset.
 unsigned int lineAt(std::string_view text, std::size_t offset);
 
+// lineAt for offsets that mostly grow, as a parser meets them: counts on
+// from the last offset asked for, so that a whole file costs one pass.
+class LineCounter {
+public:
+  explicit LineCounter(std::string_view text) : text(text) {}
+  unsigned int lineAt(std::size_t offset);
+
+private:
+  std::string_view text;
+  std::size_t counted = 0;
+  unsigned int line = 1;
+};
+
 // The id or value for a message: quoted, control characters escaped, long
 // texts shortened.
 std::string quoted(std::string_view text);

@@ -107,7 +107,8 @@ struct DataValue {
 class GraphmlReader {
 public:
   GraphmlReader(std::string_view text, const std::string& fileName, GraphDocument& document)
-      : text(text), fileName(fileName), document(document), builder(document, fileName) {}
+      : text(text), fileName(fileName), document(document), builder(document, fileName),
+        lines(text) {}
 
   void read() {
     pugi::xml_document xml;
@@ -136,6 +137,7 @@ private:
   const std::string& fileName;
   GraphDocument& document;
   detail::DocumentBuilder builder;
+  mutable detail::LineCounter lines;
   std::deque<Key> keyList; // in declaration order; a deque keeps the pointers valid
   std::unordered_map<std::string, Key*> keys;
   // Nodes of graphs nested inside nodes: skipped, with the edges that meet them.
@@ -143,7 +145,7 @@ private:
 
   unsigned int lineOf(const pugi::xml_node& n) const {
     const std::ptrdiff_t offset = n.offset_debug();
-    return offset < 0 ? 0 : detail::lineAt(text, static_cast<std::size_t>(offset));
+    return offset < 0 ? 0 : lines.lineAt(static_cast<std::size_t>(offset));
   }
 
   [[noreturn]] void fail(const pugi::xml_node& n, const std::string& message) const {

@@ -94,7 +94,7 @@ private:
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
   TreeBuilder(std::string_view text, const std::string& fileName)
-      : text(text), fileName(fileName), seen(text.data()) {}
+      : text(text), fileName(fileName), seen(text.data()), lines(text) {}
 
   SourceItem parse() {
     const TrackedIterator first(text.data(), &seen), last(text.data() + text.size(), &seen);
@@ -145,6 +145,7 @@ private:
   std::string_view text;
   const std::string& fileName;
   const char* seen;
+  detail::LineCounter lines;
   SourceItem root;
   std::vector<SourceItem*> open_;
   std::string pendingKey;
@@ -157,9 +158,7 @@ private:
     return colon == std::string::npos ? what : what.substr(colon + 2);
   }
 
-  unsigned int currentLine() const {
-    return detail::lineAt(text, static_cast<std::size_t>(seen - text.data()));
-  }
+  unsigned int currentLine() { return lines.lineAt(static_cast<std::size_t>(seen - text.data())); }
 
   SourceItem* place() {
     SourceItem* item;
