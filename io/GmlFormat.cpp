@@ -225,14 +225,14 @@ private:
   // leaving pos, when the text there is not a known entity.
   bool decodeEntity(std::string& value) {
     constexpr std::size_t longest = 10;
-    const std::size_t end = text.find(';', pos + 1);
-    if (end == std::string_view::npos || end - pos - 1 > longest) return false;
-    const std::string_view name = text.substr(pos + 1, end - pos - 1);
+    const std::size_t length = text.substr(pos + 1, longest + 1).find(';');
+    if (length == std::string_view::npos) return false;
+    const std::string_view name = text.substr(pos + 1, length);
     const std::optional<char32_t> c =
         !name.empty() && name[0] == '#' ? numericEntity(name.substr(1)) : namedEntity(name);
     if (!c) return false;
     detail::appendUtf8(value, *c);
-    pos = end + 1;
+    pos += length + 2;
     return true;
   }
 };
@@ -272,11 +272,10 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
     }
   }
 
-  bool seenId = false, seenLabel = false, seenFixed = false;
+  bool seenLabel = false, seenFixed = false;
   for (SourceItem& item : entry.items) {
-    if (&item == &*idItem && !seenId) {
-      seenId = true;
-    } else if (item.name == "label" && isScalar(item) && !seenLabel) {
+    if (&item == &*idItem) continue;
+    if (item.name == "label" && isScalar(item) && !seenLabel) {
       seenLabel = true;
       node.label = item.text;
     } else if (item.name == "x" && !node.x) {

@@ -207,11 +207,7 @@ private:
       if (!v.element || !hasElementChildren(v.element))
         document.graphAttributes.push_back(typedAttribute(*v.key, v.text));
 
-    for (const pugi::xml_node& n : graph.children())
-      if (n.type() == pugi::node_element && localName(n) == "node")
-        for (const pugi::xml_node& inner : n.children())
-          if (inner.type() == pugi::node_element && localName(inner) == "graph")
-            collectNested(inner);
+    collectNested(graph);
     for (const pugi::xml_node& n : graph.children()) {
       if (n.type() != pugi::node_element) continue;
       if (localName(n) == "node")
@@ -221,14 +217,26 @@ private:
     }
   }
 
+  // The graphs inside the nodes of graph, at any depth; with a stack of its
+  // own, since nesting in a file has no bound.
   void collectNested(const pugi::xml_node& graph) {
+    std::vector<pugi::xml_node> inside;
+    const auto pushGraphsOf = [&](const pugi::xml_node& node) {
+      for (const pugi::xml_node& inner : node.children())
+        if (inner.type() == pugi::node_element && localName(inner) == "graph")
+          inside.push_back(inner);
+    };
     for (const pugi::xml_node& n : graph.children())
-      if (n.type() == pugi::node_element && localName(n) == "node") {
-        nestedNodes.insert(n.attribute("id").value());
-        for (const pugi::xml_node& inner : n.children())
-          if (inner.type() == pugi::node_element && localName(inner) == "graph")
-            collectNested(inner);
-      }
+      if (n.type() == pugi::node_element && localName(n) == "node") pushGraphsOf(n);
+    while (!inside.empty()) {
+      const pugi::xml_node g = inside.back();
+      inside.pop_back();
+      for (const pugi::xml_node& n : g.children())
+        if (n.type() == pugi::node_element && localName(n) == "node") {
+          nestedNodes.insert(n.attribute("id").value());
+          pushGraphsOf(n);
+        }
+    }
   }
 
   double coordinate(const DataValue& v, const pugi::xml_node& owner,

@@ -216,6 +216,18 @@ TEST(GraphmlReader, SkipsNestedGraphsWithTheirEdges) {
   EXPECT_EQ(d.edges[0].target, "b");
 }
 
+TEST(GraphmlReader, SkipsGraphsNestedAnyNumberOfTimes) {
+  std::string text = "<graphml><graph><node id=\"top\">";
+  for (int i = 0; i < 20000; ++i)
+    text += "<graph><node id=\"n" + std::to_string(i) + "\">";
+  for (int i = 0; i < 20000; ++i)
+    text += "</node></graph>";
+  text += "</node><edge source=\"top\" target=\"n19999\"/></graph></graphml>";
+  const GraphDocument d = readText(text, Format::GraphML);
+  ASSERT_EQ(d.nodes.size(), 1u);
+  EXPECT_TRUE(d.edges.empty());
+}
+
 TEST(GraphmlReader, TakesTheCentreOfYedShapes) {
   const GraphDocument d = readText(readFile(fixturePath("yed.graphml")), Format::GraphML);
   EXPECT_TRUE(d.directed);
