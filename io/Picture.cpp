@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 
@@ -49,7 +50,7 @@ double nodeRadius(const Drawing& d, const PageFrame& f, const PictureOptions& o)
     if (length > 0) lengths.push_back(length);
   }
   if (lengths.empty()) return std::max(1.0, o.size / 200);
-  auto middle = lengths.begin() + lengths.size() / 2;
+  auto middle = lengths.begin() + std::ptrdiff_t(lengths.size() / 2);
   std::nth_element(lengths.begin(), middle, lengths.end());
   return std::clamp(0.14 * *middle, 1.0, largest);
 }

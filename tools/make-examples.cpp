@@ -106,7 +106,7 @@ GraphDocument dodecahedron() {
   }
   for (unsigned int i = 0; i < 10; ++i)
     b.edge(middle[i], middle[(i + 1) % 10]);
-  for (unsigned int i = 0; i < 5; ++i) {
+  for (size_t i = 0; i < 5; ++i) {
     b.edge(outer[i], middle[2 * i]);
     b.edge(middle[2 * i + 1], inner[i]);
     b.edge(inner[i], inner[(i + 1) % 5]);
@@ -151,7 +151,7 @@ GraphDocument mesh(unsigned int side, double radius) {
     b.edge(id(i, j), id(k, l));
   });
   // The triangles all keep their orientation: the drawing is planar.
-  const GraphDocument d = b.document();
+  GraphDocument d = b.document();
   for (unsigned int j = 0; j + 1 < side; ++j)
     for (unsigned int i = 0; i + 1 < side; ++i)
       if (turn(d, id(i, j), id(i + 1, j), id(i + 1, j + 1)) <= 0 ||
@@ -202,7 +202,8 @@ GraphDocument weighted() {
 
 void write(const std::string& folder, const std::string& name, const GraphDocument& doc) {
   for (const Format format : {Format::GML, Format::GraphML, Format::DOT, Format::JSON}) {
-    const std::string path = folder + "/" + name + "." + vmr::io::formatName(format);
+    std::string path = folder;
+    path += "/" + name + "." + vmr::io::formatName(format);
     std::ofstream out(path, std::ios::binary);
     vmr::io::writeDocument(out, doc, format);
     out.close();

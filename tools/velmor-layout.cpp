@@ -505,9 +505,7 @@ void declareOptions(CLI::App& app, Options& o) {
       "Exit status: 0 done, 1 bad input or failed layout, 2 usage error.");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int parseAndLayOut(int argc, char** argv) {
   Options o;
   CLI::App app("Lays out a graph with a layout plug-in and draws it.", program);
   declareOptions(app, o);
@@ -515,11 +513,16 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);
-    std::cerr << program << ": " << e.what() << "\nRun " << program << " --help for the options.\n";
-    return exitUsage;
+    throw usage(e.what());
   }
+  return layOutFile(o);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
   try {
-    return layOutFile(o);
+    return parseAndLayOut(argc, argv);
   } catch (const Failure& f) {
     std::cerr << program << ": " << f.message << '\n';
     if (f.exitCode == exitUsage) std::cerr << "Run " << program << " --help for the options.\n";
