@@ -24,6 +24,12 @@ int run(const std::string& command, const std::filesystem::path& log) {
   return status == -1 ? -1 : WEXITSTATUS(status);
 }
 
+// The system's own Python, where the Debian package python3-networkx lives;
+// a python3 found first on PATH (a virtual environment) may lack networkx.
+std::string systemPython() {
+  return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+}
+
 class Interoperability : public ::testing::Test {
 protected:
   TemporaryDirectory dir;
@@ -33,7 +39,7 @@ protected:
   void runPython(const std::string& script, const std::string& args = "") {
     writeFile(dir / "script.py", script);
     const int rc =
-        run("python3 '" + (dir / "script.py").string() + "' '" + dir.path().string() + "' " + args,
+        run(systemPython() + " '" + (dir / "script.py").string() + "' '" + dir.path().string() + "' " + args,
             dir / "python.log");
     ASSERT_EQ(rc, 0) << "python3 with networkx failed (install python3-networkx):\n"
                      << readFile(dir / "python.log");
