@@ -6,7 +6,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libboost-graph-dev
-  libpugixml-dev nlohmann-json3-dev libcli11-dev libgraphviz-dev libcairo2-dev
+  libpugixml-dev nlohmann-json3-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev
   graphviz python3-networkx
 )
 
