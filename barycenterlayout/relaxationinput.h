@@ -1,0 +1,149 @@
+// Everything a layout run does before its first sweep: the fixed nodes from
+// the outer contour, the dense node index, the colour classes and the flat
+// relaxation arrays. The plug-in's run and the benchmarks call the same
+// functions, so that the benchmarks time what the run does.
+#ifndef BARYCENTERLAYOUT_RELAXATIONINPUT_H
+#define BARYCENTERLAYOUT_RELAXATIONINPUT_H
+
+#include <iostream>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/DoubleProperty.h>
+#include <velmor/ForEach.h>
+#include <velmor/Graph.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/MutableContainer.h>
+#include <velmor/PlanarityTest.h>
+#include <velmor/PluginProgress.h>
+#include <velmor/SizeProperty.h>
+
+#include "contour.h"
+#include "sweeps.h"
+
+inline const char* const COLOURING_ALGORITHM = "Welsh & Powell";
+
+// Marks exactly the ends of the contour edges.
+inline void markFixedNodes(vmr::Graph* graph, vmr::BooleanProperty* sel,
+                           const std::list<vmr::edge>& contour) {
+  sel->setAllNodeValue(false);
+  for (const vmr::edge e : contour) {
+    const std::pair<vmr::node, vmr::node>& ends = graph->endsOf(e);
+    sel->setNodeValue(ends.first, true);
+    sel->setNodeValue(ends.second, true);
+  }
+}
+
+// Node id to dense index and back, in the order of allNodes().
+struct DenseIndex {
+  vmr::MutableContainer<unsigned int> nMap;
+  std::vector<vmr::node> vMap;
+
+  explicit DenseIndex(const vmr::Graph* graph) : vMap(graph->nodeCount()) {
+    unsigned int i = 0;
+    vmr::node n;
+    forEach (n, graph->allNodes()) {
+      nMap.set(n.id, i);
+      vMap[i++] = n;
+    }
+  }
+};
+
+// Each node's record: its degree and weight sum, then per incident edge the
+// neighbour's index and the edge's weight seen from this node (width from
+// the source, height from the target).
+inline RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const DenseIndex& index,
+                                              const vmr::LayoutProperty* l,
+                                              const vmr::SizeProperty* weights) {
+  const size_t N = graph->nodeCount(), E = graph->edgeCount();
+  RelaxationArrays a;
+  a.cpunode.assign(N, 0);
+  a.cpugraph.assign(N + 2 * E, 0);
+  a.cpuweights.assign(N + 2 * E, 0.f);
+  a.cpuinpos.assign(N, vmr::Vec2f());
+  unsigned int nid = 0;
+  int gpui = 0;
+  vmr::node n;
+  forEach (n, graph->allNodes()) {
+    a.cpunode[nid] = gpui;
+    const int head = gpui;
+    a.cpugraph[gpui++] = int(graph->degree(n));
+    float sum = 0;
+    vmr::edge e;
+    forEach (e, graph->incidentEdges(n)) {
+      const vmr::node ni = graph->otherEnd(e, n);
+      const vmr::Size& w = weights->getEdgeValue(e);
+      const float weight = graph->sourceOf(e) == n ? w.width() : w.height();
+      a.cpuweights[gpui] = weight;
+      sum += weight;
+      a.cpugraph[gpui++] = int(index.nMap.get(ni.id));
+    }
+    a.cpuweights[head] = sum;
+    const vmr::Coord& p = l->getNodeValue(n);
+    a.cpuinpos[nid++] = vmr::Vec2f(p.x(), p.y());
+  }
+  return a;
+}
+
+// A free node with no neighbour, or whose weights sum to zero, has no
+// barycentre: it keeps its initial position.
+inline bool hasBarycentre(const RelaxationArrays& a, unsigned int i) {
+  const int o = a.cpunode[i];
+  return a.cpugraph[o] != 0 && a.cpuweights[o] != 0.f;
+}
+
+// The free nodes grouped by colour; adjacent nodes land in different classes
+// when the colouring succeeded.
+inline ColourClasses colourClasses(vmr::Graph* graph, const DenseIndex& index,
+                                   const vmr::BooleanProperty* sel, const RelaxationArrays& a,
+                                   vmr::PluginProgress* progress, bool& classesAreIndependent) {
+  vmr::DoubleProperty tmp(graph);
+  std::string msg;
+  classesAreIndependent = graph->applyPropertyAlgorithm(COLOURING_ALGORITHM, &tmp, msg, progress);
+  if (!classesAreIndependent) std::cout << "ERROR::" << msg << std::endl;
+
+  const double maxColour = tmp.getNodeMax();
+  ColourClasses toTreats(maxColour >= 0 ? size_t(maxColour) + 1 : 0);
+  vmr::node n;
+  forEach (n, graph->allNodes()) {
+    if (sel->getNodeValue(n)) continue;
+    const unsigned int i = index.nMap.get(n.id);
+    const double colour = tmp.getNodeValue(n);
+    if (!hasBarycentre(a, i) || !(colour >= 0) || colour >= double(toTreats.size())) continue;
+    toTreats[size_t(colour)].push_back(i);
+  }
+  return toTreats;
+}
+
+// What the sweeps start from: the dense index of the graph's nodes, the
+// relaxation arrays from l and weights, and the classes of the nodes that
+// sel leaves free, by the colouring.
+struct RelaxationInput {
+  DenseIndex index;
+  RelaxationArrays arrays;
+  // Set by the colouring, before the classes are built from its values.
+  bool classesAreIndependent = false;
+  ColourClasses toTreats;
+
+  RelaxationInput(vmr::Graph* graph, const vmr::LayoutProperty* l, const vmr::BooleanProperty* sel,
+                  const vmr::SizeProperty* weights, vmr::PluginProgress* progress)
+      : index(graph), arrays(buildRelaxationArrays(graph, index, l, weights)),
+        toTreats(colourClasses(graph, index, sel, arrays, progress, classesAreIndependent)) {}
+};
+
+// The run's steps before its first sweep: the graph's edge orders are set
+// after l when they do not form a planar map, the ends of the outer contour
+// of l are marked in sel (and only they), then the input is built.
+inline RelaxationInput prepareRelaxation(vmr::Graph* graph, vmr::LayoutProperty* l,
+                                         vmr::BooleanProperty* sel,
+                                         const vmr::SizeProperty* weights,
+                                         vmr::PluginProgress* progress) {
+  if (!vmr::PlanarityTest::isPlanarEmbedding(graph)) l->computeEmbedding(graph);
+  markFixedNodes(graph, sel, findContours(graph, l));
+  return RelaxationInput(graph, l, sel, weights, progress);
+}
+
+#endif
