@@ -1,0 +1,166 @@
+// The layout run end to end, as the framework runs it, and its two parts:
+//
+// - Run: graph->applyPropertyAlgorithm("Barycenter", ...) with the plug-in
+//   loaded from the build tree, on a fresh copy of the generated graph each
+//   time; with the sweeps it ran and the peak memory it took beyond the
+//   graph itself, per edge (the resident set's high-water mark, reset just
+//   before the run, against the resident set then);
+// - SetUp: everything the run does before its first sweep, through the
+//   functions the plug-in calls, and the production loop's packing of the
+//   classes; also as a number of sweeps of the graph (from 50 production
+//   sweeps timed in the same process);
+// each timed by hand, without building and deleting the graphs.
+// - Sweeps: the run's sweeps alone, from the set-up's output until still.
+//
+//   bench-run --benchmark_filter='SetUp/.*/1M' --benchmark_repetitions=5
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <velmor/DataSet.h>
+#include <velmor/Graph.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/PluginLoader.h>
+#include <velmor/SizeProperty.h>
+
+#include "barycenterlayout/sweeps.h"
+#include "bench/support.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string PLUGIN = VELMOR_BUILD_PLUGIN_DIR "/libbarycenterlayout-5.0.0.so";
+
+// A line "name: value kB" of /proc/self/status, in bytes.
+double statusBytes(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kilobytes = 0;
+  while (status >> key) {
+    if (key == name + ":") {
+      status >> kilobytes;
+      return 1024 * kilobytes;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+// The resident set now, with freed heap memory handed back first and the
+// high-water mark brought down to it.
+double residentAfterReset() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return statusBytes("VmRSS");
+}
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string sizeName(unsigned int nodes) {
+  return nodes >= 1000000 ? std::to_string(nodes / 1000000) + "M"
+                          : std::to_string(nodes / 1000) + "k";
+}
+
+void BM_Run(benchmark::State& state, const std::string& family, unsigned int nodes) {
+  const graphgen::PlanarDrawing drawing = graphgen::generate(family, nodes, benchsupport::SEED);
+  size_t sweepsRun = 0;
+  {
+    std::unique_ptr<vmr::Graph> g = benchsupport::weightedGraph(family, nodes);
+    RelaxationInput input = benchsupport::prepare(g.get());
+    sweepsRun = relaxUntilStill(input.arrays, input.toTreats, input.classesAreIndependent);
+  }
+  double peakPerEdge = 0;
+  size_t edges = 0;
+  for (auto _ : state) {
+    std::unique_ptr<vmr::Graph> g = graphgen::toGraph(drawing);
+    edges = g->edgeCount();
+    vmr::LayoutProperty result(g.get());
+    vmr::DataSet parameters;
+    std::string message;
+    const double before = residentAfterReset();
+    const Clock::time_point start = Clock::now();
+    if (!g->applyPropertyAlgorithm("Barycenter", &result, message, nullptr, &parameters))
+      state.SkipWithError(message.c_str());
+    state.SetIterationTime(secondsSince(start));
+    peakPerEdge = std::max(peakPerEdge, (statusBytes("VmHWM") - before) / double(edges));
+  }
+  state.counters["sweeps"] = double(sweepsRun);
+  state.counters["edges"] = double(edges);
+  state.counters["peak_bytes_per_edge"] = peakPerEdge;
+}
+
+// Seconds per production sweep of the prepared input, from 50 sweeps.
+double productionSweepTime(const RelaxationInput& input) {
+  PackedClasses packed;
+  packClasses(input.arrays, input.toTreats, packed);
+  const Clock::time_point start = Clock::now();
+  const size_t sweepsRun = sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds},
+                                                input.classesAreIndependent, SweepSettings{50});
+  return secondsSince(start) / double(sweepsRun);
+}
+
+void BM_SetUp(benchmark::State& state, const std::string& family, unsigned int nodes) {
+  const graphgen::PlanarDrawing drawing = graphgen::generate(family, nodes, benchsupport::SEED);
+  double perSweep = 0, total = 0;
+  for (auto _ : state) {
+    std::unique_ptr<vmr::Graph> g = graphgen::toGraph(drawing);
+    const Clock::time_point start = Clock::now();
+    g->getProperty<vmr::SizeProperty>("weights")->setAllEdgeValue(vmr::Size(1, 1, 0));
+    RelaxationInput input = benchsupport::prepare(g.get());
+    PackedClasses packed;
+    packClasses(input.arrays, input.toTreats, packed);
+    const double seconds = secondsSince(start);
+    state.SetIterationTime(seconds);
+    total += seconds;
+    if (perSweep == 0) perSweep = productionSweepTime(input);
+  }
+  state.counters["sweep_s"] = perSweep;
+  state.counters["setup_in_sweeps"] = total / double(state.iterations()) / perSweep;
+}
+
+void BM_Sweeps(benchmark::State& state, const std::string& family, unsigned int nodes) {
+  std::unique_ptr<vmr::Graph> g = benchsupport::weightedGraph(family, nodes);
+  const RelaxationInput input = benchsupport::prepare(g.get());
+  size_t sweepsRun = 0;
+  for (auto _ : state) {
+    RelaxationArrays a = input.arrays;
+    const Clock::time_point start = Clock::now();
+    sweepsRun = relaxUntilStill(a, input.toTreats, input.classesAreIndependent);
+    state.SetIterationTime(secondsSince(start));
+  }
+  state.counters["sweeps"] = double(sweepsRun);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::string message;
+  if (!vmr::PluginLoader::loadPluginLibrary(PLUGIN, message)) {
+    std::cerr << "bench-run: " << message << '\n';
+    return 1;
+  }
+  using Function = void (*)(benchmark::State&, const std::string&, unsigned int);
+  const std::vector<std::pair<std::string, Function>> parts{
+      {"Run/", BM_Run}, {"SetUp/", BM_SetUp}, {"Sweeps/", BM_Sweeps}};
+  for (const std::string family : {"grid", "delaunay", "wheel"})
+    for (const unsigned int nodes : benchsupport::sizes())
+      for (const auto& [part, function] : parts)
+        benchmark::RegisterBenchmark((part + family + "/" + sizeName(nodes)).c_str(), function,
+                                     family, nodes)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
