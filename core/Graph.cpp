@@ -93,6 +93,17 @@ void removeSwappingLast(std::vector<T>& elements, std::vector<unsigned int>& pos
   position[elt.id] = UINT_MAX;
 }
 
+// Whether b holds the edges of a, each as often. Quadratic but without
+// copies for the few edges most nodes have, by sorted copies otherwise.
+bool sameEdges(const std::vector<edge>& a, const std::vector<edge>& b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() <= 32) return std::is_permutation(a.begin(), a.end(), b.begin());
+  std::vector<edge> sortedA = a, sortedB = b;
+  std::sort(sortedA.begin(), sortedA.end());
+  std::sort(sortedB.begin(), sortedB.end());
+  return sortedA == sortedB;
+}
+
 } // namespace
 
 Graph::Graph(Graph* parent, const std::string& name)
@@ -418,11 +429,7 @@ void Graph::setEdgeOrder(const node n, const std::vector<edge>& order) {
     error() << "setEdgeOrder: node " << n.id << " is not in graph " << id << std::endl;
     return;
   }
-  std::vector<edge> expected = incidence[n.id];
-  std::vector<edge> given = order;
-  std::sort(expected.begin(), expected.end());
-  std::sort(given.begin(), given.end());
-  if (given != expected) {
+  if (!sameEdges(incidence[n.id], order)) {
     error() << "setEdgeOrder: the order given for node " << n.id
             << " is not a permutation of its incident edges in graph " << id << std::endl;
     return;

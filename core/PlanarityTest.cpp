@@ -37,6 +37,9 @@ struct Rotation {
     const std::vector<unsigned int> edgeIndex = denseIndex(edges);
     std::vector<bool> loopSeen(edges.size(), false);
     slotOfDart.resize(2 * edges.size());
+    dartAtSlot.reserve(2 * edges.size());
+    nodeOfSlot.reserve(2 * edges.size());
+    blockStart.reserve(nodes.size() + 1);
     for (unsigned int v = 0; v < nodes.size(); ++v) {
       blockStart.push_back(dartAtSlot.size());
       Iterator<edge>* incident = graph->incidentEdges(nodes[v]);
@@ -65,14 +68,19 @@ struct Rotation {
     return dartAtSlot[slot + 1 == blockStart[v + 1] ? blockStart[v] : slot + 1];
   }
 
+  // The successors are found first, each on its own, so that tracing a
+  // face follows one array instead of a chain of four lookups per step.
   unsigned int faceCount() const {
+    std::vector<unsigned int> successor(slotOfDart.size());
+    for (unsigned int d = 0; d < successor.size(); ++d)
+      successor[d] = faceSuccessor(d);
     unsigned int faces = 0;
-    std::vector<bool> traced(slotOfDart.size(), false);
+    std::vector<char> traced(slotOfDart.size(), 0);
     for (unsigned int start = 0; start < traced.size(); ++start) {
       if (traced[start]) continue;
       ++faces;
-      for (unsigned int d = start; !traced[d]; d = faceSuccessor(d))
-        traced[d] = true;
+      for (unsigned int d = start; !traced[d]; d = successor[d])
+        traced[d] = 1;
     }
     return faces;
   }

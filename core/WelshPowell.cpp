@@ -2,9 +2,8 @@
 // order of decreasing degree, registered with the plug-in registry when the
 // core library loads.
 #include <algorithm>
+#include <climits>
 #include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include <velmor/DoubleProperty.h>
@@ -22,7 +21,7 @@ namespace {
 // of colours used; the two ends of an edge never share one, except for a loop,
 // which constrains nothing. Nodes are coloured in order of decreasing
 // degree(), ties kept in the graph's node order, each taking the smallest
-// colour none of its coloured neighbours has. O(V log V + E).
+// colour none of its coloured neighbours has. O(V + E + the largest degree).
 class WelshPowell : public TemplateAlgorithm<DoubleProperty> {
 public:
   explicit WelshPowell(const PluginContext* context) : TemplateAlgorithm<DoubleProperty>(context) {}
@@ -53,51 +52,89 @@ public:
 
   bool run() override {
     if (graph == nullptr || result == nullptr) return false;
-    std::unordered_map<unsigned int, unsigned int> colourOf;
-    colourOf.reserve(graph->nodeCount());
+    const std::vector<node>& nodes = graph->nodeVector();
+    const Adjacency adjacency(graph);
+    // By position in nodes; UNCOLOURED until the node's turn.
+    std::vector<unsigned int> colourOf(nodes.size(), UNCOLOURED);
     // takenBy[c] == rank + 1 when the node of that rank in the order sees
     // colour c on a neighbour. A node has fewer than nodeCount() neighbours,
     // so its colour stays below nodeCount().
-    std::vector<unsigned int> takenBy(graph->nodeCount() + 1, 0);
-    const std::vector<node> order = degreeOrder();
+    std::vector<unsigned int> takenBy(nodes.size() + 1, 0);
+    const std::vector<unsigned int> order = degreeOrder(adjacency);
     for (unsigned int rank = 0; rank < order.size(); ++rank) {
-      const node n = order[rank];
-      markNeighbourColours(n, rank + 1, colourOf, takenBy);
+      const unsigned int v = order[rank];
+      for (size_t k = adjacency.start[v]; k < adjacency.start[v + 1]; ++k) {
+        const unsigned int u = adjacency.neighbour[k];
+        if (u != NONE && colourOf[u] != UNCOLOURED) takenBy[colourOf[u]] = rank + 1;
+      }
       unsigned int colour = 0;
       while (takenBy[colour] == rank + 1)
         ++colour;
-      colourOf[n.id] = colour;
-      result->setNodeValue(n, colour);
+      colourOf[v] = colour;
     }
+    // In the graph's order: written in the order of the colouring, the ids
+    // of a graph whose degrees vary would come scattered, and the result's
+    // store would hold them sparse for a while, at a cost.
+    for (size_t v = 0; v < nodes.size(); ++v)
+      result->setNodeValue(nodes[v], colourOf[v]);
     return true;
   }
 
 private:
-  // The nodes by decreasing degree; stable, so ties keep the graph's order.
-  std::vector<node> degreeOrder() const {
-    std::vector<std::pair<unsigned int, node>> byDegree;
-    byDegree.reserve(graph->nodeCount());
-    for (node n : graph->nodeVector())
-      byDegree.emplace_back(graph->degree(n), n);
-    std::stable_sort(byDegree.begin(), byDegree.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<node> order;
-    order.reserve(byDegree.size());
-    for (const auto& entry : byDegree)
-      order.push_back(entry.second);
-    return order;
-  }
+  static constexpr unsigned int UNCOLOURED = UINT_MAX;
+  static constexpr unsigned int NONE = UINT_MAX;
 
-  void markNeighbourColours(const node n, unsigned int stamp,
-                            const std::unordered_map<unsigned int, unsigned int>& colourOf,
-                            std::vector<unsigned int>& takenBy) const {
-    edge e;
-    forEach(e, graph->incidentEdges(n)) {
-      const node neighbour = graph->otherEnd(e, n);
-      if (neighbour == n) continue;
-      const auto coloured = colourOf.find(neighbour.id);
-      if (coloured != colourOf.end()) takenBy[coloured->second] = stamp;
+  // Each node's neighbours by position in nodeVector(), one entry per
+  // incident edge in the graph's order, NONE for the ends of a loop: read
+  // once, in the graph's order, so that the colouring's jumps from node to
+  // node in degree order land in one array.
+  struct Adjacency {
+    std::vector<size_t> start;
+    std::vector<unsigned int> neighbour;
+
+    explicit Adjacency(const Graph* graph) {
+      const std::vector<node>& nodes = graph->nodeVector();
+      unsigned int idBound = 0;
+      for (const node n : nodes)
+        idBound = std::max(idBound, n.id + 1);
+      std::vector<unsigned int> position(idBound, NONE);
+      start.assign(nodes.size() + 1, 0);
+      for (unsigned int v = 0; v < nodes.size(); ++v) {
+        position[nodes[v].id] = v;
+        start[v + 1] = start[v] + graph->degree(nodes[v]);
+      }
+      neighbour.assign(start.back(), NONE);
+      for (unsigned int v = 0; v < nodes.size(); ++v) {
+        size_t k = start[v];
+        edge e;
+        forEach (e, graph->incidentEdges(nodes[v])) {
+          const node other = graph->otherEnd(e, nodes[v]);
+          if (other != nodes[v] && other.id < idBound) neighbour[k] = position[other.id];
+          ++k;
+        }
+      }
     }
+
+    unsigned int degree(unsigned int v) const { return unsigned(start[v + 1] - start[v]); }
+  };
+
+  // The positions by decreasing degree, ties in the graph's order: a
+  // counting sort, stable like the order it replaces.
+  static std::vector<unsigned int> degreeOrder(const Adjacency& adjacency) {
+    const unsigned int count = unsigned(adjacency.start.size() - 1);
+    unsigned int maxDegree = 0;
+    for (unsigned int v = 0; v < count; ++v)
+      maxDegree = std::max(maxDegree, adjacency.degree(v));
+    // first[maxDegree - d]: where the nodes of degree d begin.
+    std::vector<size_t> first(size_t(maxDegree) + 2, 0);
+    for (unsigned int v = 0; v < count; ++v)
+      ++first[maxDegree - adjacency.degree(v) + 1];
+    for (size_t k = 1; k < first.size(); ++k)
+      first[k] += first[k - 1];
+    std::vector<unsigned int> order(count);
+    for (unsigned int v = 0; v < count; ++v)
+      order[first[maxDegree - adjacency.degree(v)]++] = v;
+    return order;
   }
 };
 
