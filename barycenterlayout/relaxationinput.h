@@ -74,9 +74,11 @@ inline RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const Den
     float sum = 0;
     vmr::edge e;
     forEach (e, graph->incidentEdges(n)) {
-      const vmr::node ni = graph->otherEnd(e, n);
+      // The other end and the source, from one look-up.
+      const std::pair<vmr::node, vmr::node>& ends = graph->endsOf(e);
+      const vmr::node ni = ends.first == n ? ends.second : ends.first;
       const vmr::Size& w = weights->getEdgeValue(e);
-      const float weight = graph->sourceOf(e) == n ? w.width() : w.height();
+      const float weight = ends.first == n ? w.width() : w.height();
       a.cpuweights[gpui] = weight;
       sum += weight;
       a.cpugraph[gpui++] = int(index.nMap.get(ni.id));

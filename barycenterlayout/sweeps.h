@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstddef>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <omp.h>
@@ -59,6 +60,9 @@ struct SweepSettings {
   unsigned int minNodesPerThread = MIN_NODES_PER_THREAD;
 };
 
+// Packing and unpacking copies nodes over the threads from this many on.
+constexpr unsigned int PARALLEL_COPIES_FROM = 1 << 16;
+
 // The classes renumbered class after class: packed index k < bounds.back()
 // is the node original[k] of the unpacked arrays, class j covers the packed
 // indices [bounds[j], bounds[j + 1]), and the nodes of no class (fixed ones,
@@ -78,17 +82,20 @@ inline bool packClasses(const RelaxationArrays& a, const ColourClasses& toTreats
                         PackedClasses& packed) {
   const unsigned int N = unsigned(a.cpuinpos.size());
   std::vector<unsigned int> packedIndex(N, UINT_MAX);
+  RelaxationArrays& p = packed.arrays;
   packed.original.clear();
   packed.original.reserve(N);
   packed.bounds.assign(1, 0);
-  size_t recordCells = 0;
+  p.cpunode.clear();
+  int cells = 0;
   for (const std::vector<unsigned int>& ids : toTreats) {
     if (ids.empty()) continue;
     for (const unsigned int i : ids) {
       if (packedIndex[i] != UINT_MAX) return false;
       packedIndex[i] = unsigned(packed.original.size());
       packed.original.push_back(i);
-      recordCells += 1 + size_t(a.cpugraph[a.cpunode[i]]);
+      p.cpunode.push_back(cells);
+      cells += 1 + a.cpugraph[a.cpunode[i]];
     }
     packed.bounds.push_back(unsigned(packed.original.size()));
   }
@@ -99,24 +106,23 @@ inline bool packClasses(const RelaxationArrays& a, const ColourClasses& toTreats
       packed.original.push_back(i);
     }
 
-  RelaxationArrays& p = packed.arrays;
-  p.cpunode.resize(classNodes);
-  p.cpugraph.resize(recordCells);
-  p.cpuweights.resize(recordCells);
+  // The copies are independent.
+  p.cpugraph.resize(size_t(cells));
+  p.cpuweights.resize(size_t(cells));
   p.cpuinpos.resize(N);
-  int cell = 0;
+#pragma omp parallel for schedule(static) if (classNodes >= PARALLEL_COPIES_FROM)
   for (unsigned int k = 0; k < classNodes; ++k) {
     const int o = a.cpunode[packed.original[k]];
     const int d = a.cpugraph[o];
-    p.cpunode[k] = cell;
+    const int cell = p.cpunode[k];
     p.cpugraph[cell] = d;
     p.cpuweights[cell] = a.cpuweights[o];
     for (int j = 1; j <= d; ++j) {
       p.cpugraph[cell + j] = int(packedIndex[a.cpugraph[o + j]]);
       p.cpuweights[cell + j] = a.cpuweights[o + j];
     }
-    cell += 1 + d;
   }
+#pragma omp parallel for schedule(static) if (N >= PARALLEL_COPIES_FROM)
   for (unsigned int k = 0; k < N; ++k)
     p.cpuinpos[k] = a.cpuinpos[packed.original[k]];
   return true;
@@ -167,27 +173,25 @@ struct Kernel {
   void relax(unsigned int i) const { barycpukernel(i, nodes, graph, weights, pos, pos); }
 };
 
-template <typename Classes>
-void relaxBlock(RelaxationArrays& a, const Classes& classes, size_t c, Block b) {
-  const Kernel kernel(a);
-  for (unsigned int k = b.begin; k < b.end; ++k)
-    kernel.relax(classes.node(c, k));
-}
-
-// Relaxes the block as relaxBlock does and tells whether a node of it moved
-// by more than the threshold in x or in y.
-template <typename Classes>
-bool checkBlock(RelaxationArrays& a, const Classes& classes, size_t c, Block b) {
+// Relaxes the nodes at the positions of block b of class c, in order, and
+// tells whether one of them moved by more than the threshold in x or in y
+// when `check` is set.
+template <bool check, typename Classes>
+bool relaxBlock(RelaxationArrays& a, const Classes& classes, size_t c, Block b) {
   const Kernel kernel(a);
   bool moved = false;
   for (unsigned int k = b.begin; k < b.end; ++k) {
     const unsigned int ni = classes.node(c, k);
-    const float prevx = kernel.pos[ni].x();
-    const float prevy = kernel.pos[ni].y();
-    kernel.relax(ni);
-    const double deltax = std::fabs(double(kernel.pos[ni].x()) - prevx);
-    const double deltay = std::fabs(double(kernel.pos[ni].y()) - prevy);
-    moved |= deltax > MOVEMENT_THRESHOLD || deltay > MOVEMENT_THRESHOLD;
+    if constexpr (check) {
+      const float prevx = kernel.pos[ni].x();
+      const float prevy = kernel.pos[ni].y();
+      kernel.relax(ni);
+      const double deltax = std::fabs(double(kernel.pos[ni].x()) - prevx);
+      const double deltay = std::fabs(double(kernel.pos[ni].y()) - prevy);
+      moved |= deltax > MOVEMENT_THRESHOLD || deltay > MOVEMENT_THRESHOLD;
+    } else {
+      kernel.relax(ni);
+    }
   }
   return moved;
 }
@@ -198,19 +202,20 @@ template <typename Classes>
 size_t sweepOnOneThread(RelaxationArrays& a, const Classes& classes, size_t maxSweeps) {
   for (size_t t = 0; t < maxSweeps; ++t) {
     for (size_t c = 0; c < classes.count(); ++c)
-      relaxBlock(a, classes, c, Block{0, classes.size(c)});
+      relaxBlock<false>(a, classes, c, Block{0, classes.size(c)});
     if (t % CHECK_PERIOD != 0) continue;
     bool moved = false;
     for (size_t c = 0; c < classes.count(); ++c)
-      moved |= checkBlock(a, classes, c, Block{0, classes.size(c)});
+      moved |= relaxBlock<true>(a, classes, c, Block{0, classes.size(c)});
     if (!moved) return t + 1;
   }
   return maxSweeps;
 }
 
 // A thread's progress through the parallel loop, on a cache line of its own:
-// the number of class relaxations (steps) it has finished, and whether its
-// blocks moved in the last check sweeps, by parity of the check.
+// the number of steps (class relaxations, and the meetings of the team) it
+// has finished, and whether its blocks moved in the last check sweeps, by
+// parity of the check.
 struct alignas(64) ThreadProgress {
   std::atomic<size_t> stepsDone{0};
   bool moved[2] = {false, false};
@@ -238,9 +243,8 @@ inline void waitFor(const ThreadProgress& progress, size_t steps) {
 // `members` blocks, or UINT_MAX for a node of no class.
 inline unsigned int writerOf(const Ranges& classes, unsigned int k, unsigned int members) {
   if (k >= classes.bounds.back()) return UINT_MAX;
-  const size_t c = size_t(std::upper_bound(classes.bounds.begin(), classes.bounds.end(), k) -
-                          classes.bounds.begin()) -
-                   1;
+  const auto above = std::upper_bound(classes.bounds.begin(), classes.bounds.end(), k);
+  const size_t c = size_t(above - classes.bounds.begin()) - 1;
   const unsigned int size = classes.size(c), at = k - classes.bounds[c];
   const unsigned int q = size / members, r = size % members;
   return at < r * (q + 1) ? at / (q + 1) : r + (at - r * (q + 1)) / q;
@@ -258,25 +262,31 @@ inline unsigned int writerOf(const Ranges& classes, unsigned int k, unsigned int
 // space a thread has few partners, its blocks' neighbours lying in the
 // blocks of the threads before and after it.
 //
-// A check sweep ends at a barrier, after which every thread reads all
-// movement notes of that check and so takes the same decision to stop.
+// After its last class a check sweep takes one more step, in which each
+// thread notes whether its blocks moved; once every thread has taken it,
+// each reads all the notes and so takes the same decision to stop. The
+// threads meet this way, waiting as waitFor does, rather than at the
+// runtime's barrier: a waiting thread soon gives up its core, which a thread
+// of the team that shares it needs.
 inline size_t sweepInParallel(RelaxationArrays& a, const Ranges& classes, unsigned int team,
                               size_t maxSweeps) {
   const size_t K = classes.count();
   std::vector<ThreadProgress> progress(team);
-  std::vector<char> pairs;
-  std::vector<std::vector<unsigned int>> partners;
+  std::vector<char> pairs(size_t(team) * team, 0);
+  std::vector<std::vector<unsigned int>> partners(team);
   size_t sweepsRun = maxSweeps;
 
 #pragma omp parallel num_threads(team)
   {
     const unsigned int me = unsigned(omp_get_thread_num());
     const unsigned int members = unsigned(omp_get_num_threads());
-#pragma omp single
-    {
-      pairs.assign(size_t(members) * members, 0);
-      partners.resize(members);
-    }
+    size_t steps = 0;
+    auto stepDone = [&] { progress[me].stepsDone.store(++steps, std::memory_order_release); };
+    auto waitForAll = [&] {
+      for (unsigned int th = 0; th < members; ++th)
+        waitFor(progress[th], steps);
+    };
+
     for (size_t c = 0; c < K; ++c) {
       const Block b = blockOf(classes.size(c), members, me);
       for (unsigned int k = classes.node(c, b.begin); k < classes.node(c, b.end); ++k) {
@@ -287,28 +297,32 @@ inline size_t sweepInParallel(RelaxationArrays& a, const Ranges& classes, unsign
         }
       }
     }
-#pragma omp barrier
+    stepDone();
+    waitForAll();
     for (unsigned int th = 0; th < members; ++th)
       if (pairs[size_t(me) * members + th] || pairs[size_t(th) * members + me])
         partners[me].push_back(th);
 
-    size_t steps = 0;
-    auto inTurn = [&](auto&& relax) {
+    // One sweep, a check sweep when check is std::true_type.
+    auto inTurn = [&](auto check) {
+      bool moved = false;
       for (size_t c = 0; c < K; ++c) {
         for (const unsigned int th : partners[me])
           waitFor(progress[th], steps);
-        relax(c, blockOf(classes.size(c), members, me));
-        progress[me].stepsDone.store(++steps, std::memory_order_release);
+        const Block b = blockOf(classes.size(c), members, me);
+        moved |= relaxBlock<decltype(check)::value>(a, classes, c, b);
+        stepDone();
       }
+      return moved;
     };
     for (size_t t = 0; t < maxSweeps; ++t) {
-      inTurn([&](size_t c, Block b) { relaxBlock(a, classes, c, b); });
+      inTurn(std::false_type{});
       if (t % CHECK_PERIOD != 0) continue;
-      bool moved = false;
-      inTurn([&](size_t c, Block b) { moved |= checkBlock(a, classes, c, b); });
+      const bool moved = inTurn(std::true_type{});
       const size_t parity = t / CHECK_PERIOD % 2;
       progress[me].moved[parity] = moved;
-#pragma omp barrier
+      stepDone();
+      waitForAll();
       bool anyMoved = false;
       for (unsigned int th = 0; th < members; ++th)
         anyMoved |= progress[th].moved[parity];
@@ -353,7 +367,9 @@ inline size_t relaxUntilStill(RelaxationArrays& a, const ColourClasses& toTreats
   }
   const size_t sweepsRun = sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds},
                                                 classesAreIndependent, settings);
-  for (size_t k = 0; k < packed.original.size(); ++k)
+  const unsigned int N = unsigned(packed.original.size());
+#pragma omp parallel for schedule(static) if (N >= PARALLEL_COPIES_FROM)
+  for (unsigned int k = 0; k < N; ++k)
     a.cpuinpos[packed.original[k]] = packed.arrays.cpuinpos[k];
   return sweepsRun;
 }

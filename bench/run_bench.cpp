@@ -7,7 +7,7 @@
 //   before the run, against the resident set then);
 // - SetUp: everything the run does before its first sweep, through the
 //   functions the plug-in calls, and the production loop's packing of the
-//   classes; also as a number of sweeps of the graph (from 50 production
+//   classes; also as a number of sweeps of the graph (from 200 production
 //   sweeps timed in the same process);
 // each timed by hand, without building and deleting the graphs.
 // - Sweeps: the run's sweeps alone, from the set-up's output until still.
@@ -100,13 +100,16 @@ void BM_Run(benchmark::State& state, const std::string& family, unsigned int nod
   state.counters["peak_bytes_per_edge"] = peakPerEdge;
 }
 
-// Seconds per production sweep of the prepared input, from 50 sweeps.
+// Seconds per production sweep of the prepared input, from 200 sweeps after
+// a first one that starts the threads.
 double productionSweepTime(const RelaxationInput& input) {
   PackedClasses packed;
   packClasses(input.arrays, input.toTreats, packed);
+  const sweeps::Ranges classes{packed.bounds};
+  sweeps::sweepClasses(packed.arrays, classes, input.classesAreIndependent, SweepSettings{1});
   const Clock::time_point start = Clock::now();
-  const size_t sweepsRun = sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds},
-                                                input.classesAreIndependent, SweepSettings{50});
+  const size_t sweepsRun =
+      sweeps::sweepClasses(packed.arrays, classes, input.classesAreIndependent, SweepSettings{200});
   return secondsSince(start) / double(sweepsRun);
 }
 
