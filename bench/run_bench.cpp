@@ -10,6 +10,7 @@
 //   classes; also as a number of sweeps of the graph (from 200 production
 //   sweeps timed in the same process);
 // each timed by hand, without building and deleting the graphs.
+// - SetUpSteps: the set-up's steps, each timed (the last iteration's times);
 // - Sweeps: the run's sweeps alone, from the set-up's output until still.
 //
 //   bench-run --benchmark_filter='SetUp/.*/1M' --benchmark_repetitions=5
@@ -19,18 +20,23 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include <velmor/BooleanProperty.h>
 #include <velmor/DataSet.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/PlanarityTest.h>
 #include <velmor/PluginLoader.h>
 #include <velmor/SizeProperty.h>
 
+#include "barycenterlayout/relaxationinput.h"
 #include "barycenterlayout/sweeps.h"
 #include "bench/support.h"
 
@@ -132,6 +138,49 @@ void BM_SetUp(benchmark::State& state, const std::string& family, unsigned int n
   state.counters["setup_in_sweeps"] = total / double(state.iterations()) / perSweep;
 }
 
+// The set-up's steps one by one, in seconds each (counters), as
+// prepareRelaxation takes them.
+void BM_SetUpSteps(benchmark::State& state, const std::string& family, unsigned int nodes) {
+  const graphgen::PlanarDrawing drawing = graphgen::generate(family, nodes, benchsupport::SEED);
+  std::vector<std::pair<std::string, double>> steps;
+  auto step = [&steps](const char* name, Clock::time_point& since) {
+    const Clock::time_point now = Clock::now();
+    steps.emplace_back(name, std::chrono::duration<double>(now - since).count());
+    since = now;
+  };
+  for (auto _ : state) {
+    steps.clear();
+    std::unique_ptr<vmr::Graph> g = graphgen::toGraph(drawing);
+    vmr::Graph* graph = g.get();
+    const Clock::time_point start = Clock::now();
+    Clock::time_point since = start;
+    vmr::LayoutProperty* l = graph->getProperty<vmr::LayoutProperty>("viewLayout");
+    vmr::BooleanProperty* sel = graph->getProperty<vmr::BooleanProperty>("viewSelection");
+    vmr::SizeProperty* weights = graph->getProperty<vmr::SizeProperty>("weights");
+    weights->setAllEdgeValue(vmr::Size(1, 1, 0));
+    const bool planar = vmr::PlanarityTest::isPlanarEmbedding(graph);
+    step("planarity_s", since);
+    if (!planar) l->computeEmbedding(graph);
+    step("embedding_s", since);
+    const std::list<vmr::edge> contour = findContours(graph, l);
+    step("contour_s", since);
+    markFixedNodes(graph, sel, contour);
+    const DenseIndex index(graph);
+    step("marks_and_index_s", since);
+    const RelaxationArrays arrays = buildRelaxationArrays(graph, index, l, weights);
+    step("arrays_s", since);
+    bool independent = false;
+    const ColourClasses toTreats = colourClasses(graph, index, sel, arrays, nullptr, independent);
+    step("colouring_and_classes_s", since);
+    PackedClasses packed;
+    packClasses(arrays, toTreats, packed);
+    step("packing_s", since);
+    state.SetIterationTime(secondsSince(start));
+  }
+  for (const auto& [name, seconds] : steps)
+    state.counters[name] = seconds;
+}
+
 void BM_Sweeps(benchmark::State& state, const std::string& family, unsigned int nodes) {
   std::unique_ptr<vmr::Graph> g = benchsupport::weightedGraph(family, nodes);
   const RelaxationInput input = benchsupport::prepare(g.get());
@@ -155,8 +204,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   using Function = void (*)(benchmark::State&, const std::string&, unsigned int);
-  const std::vector<std::pair<std::string, Function>> parts{
-      {"Run/", BM_Run}, {"SetUp/", BM_SetUp}, {"Sweeps/", BM_Sweeps}};
+  const std::vector<std::pair<std::string, Function>> parts{{"Run/", BM_Run},
+                                                            {"SetUp/", BM_SetUp},
+                                                            {"SetUpSteps/", BM_SetUpSteps},
+                                                            {"Sweeps/", BM_Sweeps}};
   for (const std::string family : {"grid", "delaunay", "wheel"})
     for (const unsigned int nodes : benchsupport::sizes())
       for (const auto& [part, function] : parts)
