@@ -121,10 +121,12 @@ bool Barycenter::run() {
   const bool layoutGiven = dataSet->get("initial layout", l);
   const bool fixedGiven = dataSet->get("fixed nodes", sel);
   if (l == nullptr)
-    return reportMissing(layoutGiven ? "the parameter \"initial layout\"" : "the property \"viewLayout\"",
+    return reportMissing(layoutGiven ? "the parameter \"initial layout\""
+                                     : "the property \"viewLayout\"",
                          "LayoutProperty");
   if (sel == nullptr)
-    return reportMissing(fixedGiven ? "the parameter \"fixed nodes\"" : "the property \"viewSelection\"",
+    return reportMissing(fixedGiven ? "the parameter \"fixed nodes\""
+                                    : "the property \"viewSelection\"",
                          "BooleanProperty");
   SizeProperty* weights = edgeWeights(graph);
   if (weights == nullptr) return reportMissing("the property \"weights\"", "SizeProperty");

@@ -37,8 +37,8 @@ node rightmostNeighbour(const Graph* graph, const LayoutProperty* layout, const 
   node n;
   forEach (n, graph->adjacentNodes(start)) {
     const Coord d = layout->getNodeValue(n) - origin;
-    const float norm = float(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y() +
-                                       double(d.z()) * d.z()));
+    const float norm =
+        float(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y() + double(d.z()) * d.z()));
     if (norm < 1e-6) std::cout << "grid error" << std::endl;
     const float dx = d.x() / norm;
     if (dx > maxX) {

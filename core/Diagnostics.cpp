@@ -9,9 +9,17 @@ std::ostream* errorStream = &std::cerr;
 std::ostream* warningStream = &std::cerr;
 } // namespace
 
-std::ostream& error() { return *errorStream; }
-std::ostream& warning() { return *warningStream; }
-void setErrorStream(std::ostream& os) { errorStream = &os; }
-void setWarningStream(std::ostream& os) { warningStream = &os; }
+std::ostream& error() {
+  return *errorStream;
+}
+std::ostream& warning() {
+  return *warningStream;
+}
+void setErrorStream(std::ostream& os) {
+  errorStream = &os;
+}
+void setWarningStream(std::ostream& os) {
+  warningStream = &os;
+}
 
 } // namespace vmr

@@ -31,7 +31,8 @@ protected:
 
   // Runs the layout as the framework would, with an empty data set unless
   // one is given, into result; returns what the run wrote to standard output.
-  std::string layout(const Drawing& d, LayoutProperty& result, DataSet* parameters, bool expected = true) {
+  std::string layout(const Drawing& d, LayoutProperty& result, DataSet* parameters,
+                     bool expected = true) {
     DataSet empty;
     std::string message;
     testing::internal::CaptureStdout();
@@ -80,7 +81,8 @@ TEST_F(BarycenterRun, CreatesUnitWeightsThenUsesThemAsTheyStand) {
   layout(d, result, nullptr);
   ASSERT_TRUE(d.graph->hasLocalProperty("weights"));
   SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
-  for (const edge e : d.graph->edgeVector()) EXPECT_EQ(weights->getEdgeValue(e), Size(1, 1, 0));
+  for (const edge e : d.graph->edgeVector())
+    EXPECT_EQ(weights->getEdgeValue(e), Size(1, 1, 0));
 
   // The spoke from rim node 0 to the hub now pulls the hub four times as hard.
   const edge spoke = d.graph->edgeVector()[1];
@@ -89,7 +91,8 @@ TEST_F(BarycenterRun, CreatesUnitWeightsThenUsesThemAsTheyStand) {
   layout(d, result, nullptr);
   EXPECT_EQ(weights->getEdgeValue(spoke), Size(1, 4, 0));
   Coord expected = d.layout->getNodeValue(d.nodes[0]) * 4;
-  for (int i = 1; i < 5; ++i) expected += d.layout->getNodeValue(d.nodes[i]);
+  for (int i = 1; i < 5; ++i)
+    expected += d.layout->getNodeValue(d.nodes[i]);
   expected /= 8;
   expectAt(result.getNodeValue(d.nodes[5]), expected.x(), expected.y(), 1e-4);
 }
@@ -132,11 +135,11 @@ TEST_F(BarycenterRun, EdgeWeightsPullEachEndOnItsOwn) {
   // A fixed square A B C D with u joined to A and D, v to B and C, and the
   // edge u -> v weighted (3, 1, 0): u is pulled to v three times as hard as
   // v to u, so u settles at x = 2 and v at x = 10/3 (1 and 3 when even).
-  for (const auto& [weight, ux, vx] :
-       std::vector<std::tuple<Size, double, double>>{{Size(3, 1, 0), 2.0, 10.0 / 3},
-                                                     {Size(1, 1, 0), 1.0, 3.0}}) {
-    const Drawing d = makeDrawing({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 2, 0}, {3, 2, 0}},
-                                  {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {3, 4}, {1, 5}, {2, 5}, {4, 5}});
+  for (const auto& [weight, ux, vx] : std::vector<std::tuple<Size, double, double>>{
+           {Size(3, 1, 0), 2.0, 10.0 / 3}, {Size(1, 1, 0), 1.0, 3.0}}) {
+    const Drawing d =
+        makeDrawing({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 2, 0}, {3, 2, 0}},
+                    {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {3, 4}, {1, 5}, {2, 5}, {4, 5}});
     SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
     weights->setAllEdgeValue(Size(1, 1, 0));
     weights->setEdgeValue(d.graph->edgeVector().back(), weight);
@@ -166,16 +169,20 @@ TEST_F(BarycenterRun, PropertyOfAnotherTypeIsRefusedWithOneLine) {
     const char* name;
     const char* line;
   };
-  for (const Case& c : {Case{"viewLayout", "the property \"viewLayout\" is not a LayoutProperty"},
-                        Case{"viewSelection", "the property \"viewSelection\" is not a BooleanProperty"},
-                        Case{"weights", "the property \"weights\" is not a SizeProperty"}}) {
+  for (const Case& c :
+       {Case{"viewLayout", "the property \"viewLayout\" is not a LayoutProperty"},
+        Case{"viewSelection", "the property \"viewSelection\" is not a BooleanProperty"},
+        Case{"weights", "the property \"weights\" is not a SizeProperty"}}) {
     Drawing d;
     d.graph.reset(newGraph());
-    for (int i = 0; i < 3; ++i) d.nodes.push_back(d.graph->addNode());
+    for (int i = 0; i < 3; ++i)
+      d.nodes.push_back(d.graph->addNode());
     d.graph->addEdge(d.nodes[0], d.nodes[1]);
     // A property of the name, of a type the run cannot use.
-    if (std::string(c.name) == "viewSelection") d.graph->getProperty<SizeProperty>(c.name);
-    else d.graph->getProperty<DoubleProperty>(c.name);
+    if (std::string(c.name) == "viewSelection")
+      d.graph->getProperty<SizeProperty>(c.name);
+    else
+      d.graph->getProperty<DoubleProperty>(c.name);
     LayoutProperty result(d.graph.get());
     EXPECT_EQ(layout(d, result, nullptr, false), std::string("Barycenter: ") + c.line + "\n");
     EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
@@ -187,7 +194,8 @@ class TutteEmbedding : public BarycenterRun, public testing::WithParamInterface<
 // A few hundred nodes, triconnected and planar, their outer face fixed: the
 // run agrees with the exact barycentric solution and draws no crossing.
 TEST_P(TutteEmbedding, AgreesWithTheExactSolutionAndDrawsNoCrossing) {
-  const Drawing d = GetParam() == 0 ? fixtures::triangulatedGrid(20, 7) : fixtures::ringedPyramid(10, 30, 7);
+  const Drawing d =
+      GetParam() == 0 ? fixtures::triangulatedGrid(20, 7) : fixtures::ringedPyramid(10, 30, 7);
   LayoutProperty result(d.graph.get());
   EXPECT_EQ(layout(d, result, nullptr), "");
   BooleanProperty* fixed = d.graph->getProperty<BooleanProperty>("viewSelection");
@@ -220,9 +228,11 @@ TEST_F(BarycenterRun, ResultDoesNotDependOnTheThreadCount) {
     LayoutProperty result(d.graph.get());
     layout(d, result, nullptr);
     results.emplace_back();
-    for (const node n : d.nodes) results.back().push_back(result.getNodeValue(n));
+    for (const node n : d.nodes)
+      results.back().push_back(result.getNodeValue(n));
   }
   omp_set_num_threads(defaultThreads);
   for (size_t r = 1; r < results.size(); ++r)
-    EXPECT_EQ(std::memcmp(results[0].data(), results[r].data(), results[0].size() * sizeof(Coord)), 0);
+    EXPECT_EQ(std::memcmp(results[0].data(), results[r].data(), results[0].size() * sizeof(Coord)),
+              0);
 }

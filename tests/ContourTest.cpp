@@ -52,7 +52,8 @@ void expectTurnedAlongWalk(const Drawing& d, const std::vector<edge>& contour, i
     current = d.graph->otherEnd(e, current);
   }
   EXPECT_EQ(current, d.nodes[start]) << "the walk ends where it began";
-  for (const auto& [id, from] : lastDeparture) EXPECT_EQ(d.graph->sourceOf(edge(id)), from);
+  for (const auto& [id, from] : lastDeparture)
+    EXPECT_EQ(d.graph->sourceOf(edge(id)), from);
 }
 
 } // namespace
@@ -80,7 +81,8 @@ TEST(Contour, SquareWithDiagonalLeavesTheDiagonalOut) {
   const Drawing d = makeDrawing({{0, 0, 0}, {2, 0.5, 0}, {2, 2, 0}, {0, 2, 0}},
                                 {{0, 2}, {2, 3}, {0, 1}, {3, 0}, {1, 2}});
   const Walk w = walk(d);
-  EXPECT_EQ(steps(d, w.edges, 0), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}, {3, 0}}));
+  EXPECT_EQ(steps(d, w.edges, 0),
+            (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}, {3, 0}}));
   EXPECT_EQ(w.output, "");
   expectTurnedAlongWalk(d, w.edges, 0);
 }
@@ -90,8 +92,7 @@ TEST(Contour, TiesOnTheLowestYGoToTheFirstNodeMet) {
   // node 2 in the first drawing and towards node 1 in the second; from node
   // 1 it would leave towards node 0, then node 2.
   const std::vector<std::pair<int, int>> triangle{{0, 1}, {1, 2}, {2, 0}};
-  for (const auto& [positions, towards] :
-       std::vector<std::pair<std::vector<Coord>, int>>{
+  for (const auto& [positions, towards] : std::vector<std::pair<std::vector<Coord>, int>>{
            {{{5, 0, 0}, {0, 0, 0}, {2, 3, 0}}, 2}, {{{0, 0, 0}, {5, 0, 0}, {2, 3, 0}}, 1}}) {
     const Drawing d = makeDrawing(positions, triangle);
     const Walk w = walk(d);
@@ -103,17 +104,18 @@ TEST(Contour, TiesOnTheLowestYGoToTheFirstNodeMet) {
 
 TEST(Contour, BridgesAndPendantEdgesAreListedTwice) {
   // Two triangles joined by the bridge 2-3, and a pendant node 6 on node 4.
-  const Drawing d = makeDrawing(
-      {{0, 0, 0}, {2, 0, 0}, {1, 2, 0}, {5, 2, 0}, {7, 1, 0}, {6, 4, 0}, {9, 1, 0}},
-      {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 5}, {5, 3}, {4, 6}});
+  const Drawing d =
+      makeDrawing({{0, 0, 0}, {2, 0, 0}, {1, 2, 0}, {5, 2, 0}, {7, 1, 0}, {6, 4, 0}, {9, 1, 0}},
+                  {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 5}, {5, 3}, {4, 6}});
   const Walk w = walk(d);
   std::map<unsigned int, int> times;
-  for (const edge e : w.edges) ++times[e.id];
+  for (const edge e : w.edges)
+    ++times[e.id];
   EXPECT_EQ(w.edges.size(), 10u);
   for (const auto& [id, count] : times) {
     const auto [a, b] = d.graph->endsOf(edge(id));
-    const bool twice = (a == d.nodes[2] && b == d.nodes[3]) || (a == d.nodes[3] && b == d.nodes[2]) ||
-                       a == d.nodes[6] || b == d.nodes[6];
+    const bool twice = (a == d.nodes[2] && b == d.nodes[3]) ||
+                       (a == d.nodes[3] && b == d.nodes[2]) || a == d.nodes[6] || b == d.nodes[6];
     EXPECT_EQ(count, twice ? 2 : 1);
   }
   EXPECT_EQ(w.output, "");
@@ -121,8 +123,8 @@ TEST(Contour, BridgesAndPendantEdgesAreListedTwice) {
 }
 
 TEST(Contour, LowestNodeWithoutEdgesStopsTheSearch) {
-  const Drawing d = makeDrawing({{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {1, -5, 0}},
-                                {{0, 1}, {1, 2}, {2, 0}});
+  const Drawing d =
+      makeDrawing({{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {1, -5, 0}}, {{0, 1}, {1, 2}, {2, 0}});
   const Walk w = walk(d);
   EXPECT_TRUE(w.edges.empty());
   EXPECT_EQ(w.output, "Disconnected regions cannot find contour\n");
@@ -156,8 +158,8 @@ TEST(Contour, LoopsCannotTrapTheWalk) {
   // Edge successors cannot tell the two sides of a loop apart: with node 1's
   // order 1-0, loop, 1-3, loop, 1-2 the walk would bounce between nodes 1
   // and 3 for ever. It stops after 2E steps.
-  Drawing d = makeDrawing({{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {6, 1, 0}},
-                          {{0, 1}, {1, 2}, {2, 0}, {1, 3}});
+  Drawing d =
+      makeDrawing({{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {6, 1, 0}}, {{0, 1}, {1, 2}, {2, 0}, {1, 3}});
   Graph* g = d.graph.get();
   const edge loop = g->addEdge(d.nodes[1], d.nodes[1]);
   const edge to0 = findEdge(g, d.nodes[1], d.nodes[0]), to2 = findEdge(g, d.nodes[1], d.nodes[2]);

@@ -37,7 +37,7 @@ private:
 template <typename T> std::vector<T> drain(vmr::Iterator<T>* it) {
   std::vector<T> seen;
   T element;
-  forEach(element, it) {
+  forEach (element, it) {
     seen.push_back(element);
   }
   return seen;
@@ -187,7 +187,7 @@ TEST_F(SGraphIteratorTest, GraphEltIteratorFiltersEdgesAndDeletesItsInner) {
 // The for-each guard, observed through the deletions of its iterator.
 int firstAbove(const std::vector<int>& items, int limit, int* deletions) {
   int item = 0;
-  forEach(item, new ListIterator<int>(items, deletions)) {
+  forEach (item, new ListIterator<int>(items, deletions)) {
     if (item > limit) return item;
   }
   return -1;
@@ -204,7 +204,7 @@ TEST(ForEachTest, IteratorIsDeletedOnceHoweverTheLoopIsLeft) {
 
   deletions = 0;
   int item = 0;
-  forEach(item, new ListIterator<int>({3, 4, 5}, &deletions)) {
+  forEach (item, new ListIterator<int>({3, 4, 5}, &deletions)) {
     if (item == 4) break;
   }
   EXPECT_EQ(item, 4);
@@ -229,8 +229,8 @@ TEST(ForEachTest, NestedLoopsEachKeepTheirOwnIterator) {
   std::vector<std::pair<int, int>> pairs;
   int a = 0;
   int b = 0;
-  forEach(a, new ListIterator<int>({1, 2}, &outerDeletions)) {
-    forEach(b, new ListIterator<int>({10, 20, 30}, &innerDeletions)) {
+  forEach (a, new ListIterator<int>({1, 2}, &outerDeletions)) {
+    forEach (b, new ListIterator<int>({10, 20, 30}, &innerDeletions)) {
       if (b == 30) break;
       pairs.emplace_back(a, b);
     }

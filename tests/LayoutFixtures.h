@@ -39,7 +39,8 @@ inline Drawing makeDrawing(const std::vector<vmr::Coord>& positions,
     d.nodes.push_back(d.graph->addNode());
     d.layout->setNodeValue(d.nodes.back(), p);
   }
-  for (const auto& [a, b] : edges) d.graph->addEdge(d.nodes[a], d.nodes[b]);
+  for (const auto& [a, b] : edges)
+    d.graph->addEdge(d.nodes[a], d.nodes[b]);
   d.layout->computeEmbedding(d.graph.get());
   return d;
 }
@@ -98,20 +99,23 @@ inline Drawing ringedPyramid(int rings, int m, unsigned int seed) {
     }
   }
   p.emplace_back(0.5, -0.25, 0);
-  for (int i = 0; i < m; ++i) e.emplace_back((rings - 1) * m + i, rings * m);
+  for (int i = 0; i < m; ++i)
+    e.emplace_back((rings - 1) * m + i, rings * m);
   return makeDrawing(p, e);
 }
 
 // The fixed point of the relaxation, solved directly: every free node at the
 // weighted barycentre of its neighbours, weights read from "weights" as the
 // layout reads them (1 when the graph has none), fixed nodes where they are.
-inline std::vector<vmr::Coord> exactBarycentres(const Drawing& d, const vmr::BooleanProperty* fixed) {
+inline std::vector<vmr::Coord> exactBarycentres(const Drawing& d,
+                                                const vmr::BooleanProperty* fixed) {
   vmr::Graph* g = d.graph.get();
   vmr::SizeProperty* w =
       g->hasProperty("weights") ? g->getProperty<vmr::SizeProperty>("weights") : nullptr;
   const int n = int(d.nodes.size());
   std::unordered_map<unsigned int, int> dense;
-  for (int i = 0; i < n; ++i) dense[d.nodes[i].id] = i;
+  for (int i = 0; i < n; ++i)
+    dense[d.nodes[i].id] = i;
   std::vector<Eigen::Triplet<double>> entries;
   Eigen::VectorXd bx = Eigen::VectorXd::Zero(n), by = Eigen::VectorXd::Zero(n);
   for (int i = 0; i < n; ++i) {
@@ -137,7 +141,8 @@ inline std::vector<vmr::Coord> exactBarycentres(const Drawing& d, const vmr::Boo
   Eigen::SparseLU<Eigen::SparseMatrix<double>> solver(a);
   const Eigen::VectorXd x = solver.solve(bx), y = solver.solve(by);
   std::vector<vmr::Coord> out;
-  for (int i = 0; i < n; ++i) out.emplace_back(x[i], y[i], 0);
+  for (int i = 0; i < n; ++i)
+    out.emplace_back(x[i], y[i], 0);
   return out;
 }
 

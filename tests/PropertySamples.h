@@ -21,7 +21,7 @@
 template <typename T> std::vector<T> drain(vmr::Iterator<T>* it) {
   std::vector<T> out;
   T element;
-  forEach(element, it) {
+  forEach (element, it) {
     out.push_back(element);
   }
   return out;

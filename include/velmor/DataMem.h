@@ -10,8 +10,7 @@ struct DataMem {
   virtual ~DataMem() = default;
 };
 
-template <typename T>
-struct TypedValueContainer : public DataMem {
+template <typename T> struct TypedValueContainer : public DataMem {
   T value;
   TypedValueContainer() : value() {}
   TypedValueContainer(const T& val) : value(val) {}

@@ -9,8 +9,7 @@ namespace vmr {
 
 // One template serves both handles; the tag keeps nodes and edges distinct
 // types so that one is never passed where the other is expected.
-template <typename Tag>
-struct ElementHandle {
+template <typename Tag> struct ElementHandle {
   // All bits set: the handle of no element. Value containers use the same
   // value to mark that no index is covered.
   unsigned int id;
@@ -32,8 +31,7 @@ using edge = ElementHandle<EdgeTag>;
 
 } // namespace vmr
 
-template <typename Tag>
-struct std::hash<vmr::ElementHandle<Tag>> {
+template <typename Tag> struct std::hash<vmr::ElementHandle<Tag>> {
   size_t operator()(const vmr::ElementHandle<Tag> h) const { return h.id; }
 };
 

@@ -7,8 +7,7 @@ namespace vmr {
 // Call hasNext(); only when it returned true call next(), which returns the
 // element and advances. Whoever offers a walk returns a new iterator and
 // whoever consumes it deletes it.
-template <typename T>
-struct Iterator {
+template <typename T> struct Iterator {
   Iterator() = default;
   virtual ~Iterator() = default;
   virtual T next() = 0;

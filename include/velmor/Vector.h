@@ -10,14 +10,13 @@
 namespace vmr {
 
 // SIZE components of TYPE; arithmetic is component-wise.
-template <typename TYPE, size_t SIZE>
-class Vector {
+template <typename TYPE, size_t SIZE> class Vector {
 public:
   Vector() : v{} {}
   // Missing trailing components are zero: Coord(x, y) lies in the plane z = 0.
   template <typename... Args>
-    requires(sizeof...(Args) >= 2 && sizeof...(Args) <= SIZE)
-  Vector(Args... args) : v{static_cast<TYPE>(args)...} {}
+  requires(sizeof...(Args) >= 2 && sizeof...(Args) <= SIZE) Vector(Args... args)
+      : v{static_cast<TYPE>(args)...} {}
 
   TYPE& operator[](size_t i) { return v[i]; }
   const TYPE& operator[](size_t i) const { return v[i]; }
@@ -35,19 +34,23 @@ public:
   TYPE depth() const requires(SIZE > 2) { return v[2]; }
 
   Vector& operator+=(const Vector& o) {
-    for (size_t i = 0; i < SIZE; ++i) v[i] += o.v[i];
+    for (size_t i = 0; i < SIZE; ++i)
+      v[i] += o.v[i];
     return *this;
   }
   Vector& operator-=(const Vector& o) {
-    for (size_t i = 0; i < SIZE; ++i) v[i] -= o.v[i];
+    for (size_t i = 0; i < SIZE; ++i)
+      v[i] -= o.v[i];
     return *this;
   }
   Vector& operator*=(TYPE s) {
-    for (size_t i = 0; i < SIZE; ++i) v[i] *= s;
+    for (size_t i = 0; i < SIZE; ++i)
+      v[i] *= s;
     return *this;
   }
   Vector& operator/=(TYPE s) {
-    for (size_t i = 0; i < SIZE; ++i) v[i] /= s;
+    for (size_t i = 0; i < SIZE; ++i)
+      v[i] /= s;
     return *this;
   }
   friend Vector operator+(Vector a, const Vector& b) { return a += b; }
@@ -75,13 +78,15 @@ public:
   // Euclidean length, computed in TYPE.
   TYPE norm() const {
     TYPE s = 0;
-    for (size_t i = 0; i < SIZE; ++i) s += v[i] * v[i];
+    for (size_t i = 0; i < SIZE; ++i)
+      s += v[i] * v[i];
     return std::sqrt(s);
   }
 
   friend std::ostream& operator<<(std::ostream& os, const Vector& a) {
     os << '(';
-    for (size_t i = 0; i < SIZE; ++i) os << (i ? "," : "") << a.v[i];
+    for (size_t i = 0; i < SIZE; ++i)
+      os << (i ? "," : "") << a.v[i];
     return os << ')';
   }
 

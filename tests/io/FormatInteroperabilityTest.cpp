@@ -38,9 +38,9 @@ protected:
 
   void runPython(const std::string& script, const std::string& args = "") {
     writeFile(dir / "script.py", script);
-    const int rc =
-        run(systemPython() + " '" + (dir / "script.py").string() + "' '" + dir.path().string() + "' " + args,
-            dir / "python.log");
+    const int rc = run(systemPython() + " '" + (dir / "script.py").string() + "' '" +
+                           dir.path().string() + "' " + args,
+                       dir / "python.log");
     ASSERT_EQ(rc, 0) << "python3 with networkx failed (install python3-networkx):\n"
                      << readFile(dir / "python.log");
   }

@@ -86,7 +86,7 @@ DataMem* nonDefaultDataMem(const MutableContainer<T>& values, unsigned int id) {
 template <typename T> unsigned int countAndDelete(Iterator<T>* it) {
   unsigned int count = 0;
   T element;
-  forEach(element, it) {
+  forEach (element, it) {
     ++count;
   }
   return count;
@@ -504,11 +504,11 @@ AbstractProperty<Tnode, Tedge, Tprop>::operator=(AbstractProperty& prop) {
     setAllNodeValue(prop.getNodeDefaultValue());
     setAllEdgeValue(prop.getEdgeDefaultValue());
     node n;
-    forEach(n, prop.getNonDefaultValuatedNodes(nullptr)) {
+    forEach (n, prop.getNonDefaultValuatedNodes(nullptr)) {
       setNodeValue(n, prop.getNodeValue(n));
     }
     edge e;
-    forEach(e, prop.getNonDefaultValuatedEdges(nullptr)) {
+    forEach (e, prop.getNonDefaultValuatedEdges(nullptr)) {
       setEdgeValue(e, prop.getEdgeValue(e));
     }
   } else if (prop.graph != nullptr) {

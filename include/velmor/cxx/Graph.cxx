@@ -3,8 +3,7 @@
 
 namespace vmr {
 
-template <typename T>
-T* Graph::getProperty(const std::string& name) {
+template <typename T> T* Graph::getProperty(const std::string& name) {
   if (hasProperty(name)) {
     PropertyInterface* prop = propertyNamed(name);
     return prop == nullptr ? nullptr : dynamic_cast<T*>(prop);
@@ -12,8 +11,7 @@ T* Graph::getProperty(const std::string& name) {
   return getLocalProperty<T>(name);
 }
 
-template <typename T>
-T* Graph::getLocalProperty(const std::string& name) {
+template <typename T> T* Graph::getLocalProperty(const std::string& name) {
   if (hasLocalProperty(name)) {
     PropertyInterface* prop = propertyNamed(name);
     return prop == nullptr ? nullptr : dynamic_cast<T*>(prop);

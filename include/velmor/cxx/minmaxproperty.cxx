@@ -18,7 +18,7 @@ std::pair<T, T> walkExtremes(Iterator<Element>* it, const MutableContainer<T>& v
   T maxV = maxStart;
   T minV = minStart;
   Element element;
-  forEach(element, it) {
+  forEach (element, it) {
     const T tmp = values.get(element.id);
     if (tmp > maxV) maxV = tmp;
     if (tmp < minV) minV = tmp;
