@@ -451,6 +451,7 @@ void AbstractProperty<Tnode, Tedge, Tprop>::setAllNodeValue(NodeValue v) {
 // v is copied first: it may refer to a value that the switch frees.
 template <class Tnode, class Tedge, class Tprop>
 void AbstractProperty<Tnode, Tedge, Tprop>::setNodeDefaultValue(NodeValue v) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const typename Tnode::RealType newDefault = v;
   property_detail::keepValuesAcrossDefault(nodeProperties, nodeDefaultValue, newDefault,
                                            this->graph->nodeVector());
@@ -468,8 +469,10 @@ void AbstractProperty<Tnode, Tedge, Tprop>::setValueToGraphNodes(NodeValue v, co
     setNodeValue(n, v);
 }
 
+// v is copied first: it may refer to a value that the switch frees.
 template <class Tnode, class Tedge, class Tprop>
 void AbstractProperty<Tnode, Tedge, Tprop>::setEdgeDefaultValue(EdgeValue v) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const typename Tedge::RealType newDefault = v;
   property_detail::keepValuesAcrossDefault(edgeProperties, edgeDefaultValue, newDefault,
                                            this->graph->edgeVector());
