@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <omp.h>
 
@@ -211,7 +212,7 @@ TEST_P(TutteEmbedding, AgreesWithTheExactSolutionAndDrawsNoCrossing) {
   const double tolerance = 0.01 * std::max(maxX - minX, maxY - minY);
   for (size_t i = 0; i < d.nodes.size(); ++i)
     expectAt(result.getNodeValue(d.nodes[i]), exact[i].x(), exact[i].y(), tolerance);
-  EXPECT_FALSE(fixtures::hasCrossing(d.graph.get(), &result));
+  EXPECT_THAT(fixtures::planeDrawingFaults(d.graph.get(), &result), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TutteEmbedding, testing::Values(0, 1),

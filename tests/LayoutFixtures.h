@@ -1,12 +1,12 @@
 // Drawings of graph families for the layout suites, the exact barycentric
-// solution they should converge to, and a crossing check.
+// solution they should converge to, and a plane-drawing check.
 #ifndef TESTS_LAYOUTFIXTURES_H
 #define TESTS_LAYOUTFIXTURES_H
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,6 +19,8 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
+
+#include "io/Crossings.h"
 
 namespace fixtures {
 
@@ -146,34 +148,20 @@ inline std::vector<vmr::Coord> exactBarycentres(const Drawing& d,
   return out;
 }
 
-// True when two edges without a common end cross or touch.
-inline bool hasCrossing(const vmr::Graph* g, const vmr::LayoutProperty* l) {
-  auto orient = [](vmr::Coord a, vmr::Coord b, vmr::Coord c) {
-    const double v = (double(b.x()) - a.x()) * (double(c.y()) - a.y()) -
-                     (double(b.y()) - a.y()) * (double(c.x()) - a.x());
-    return (v > 0) - (v < 0);
-  };
-  // c lies within the bounding box of a and b (used when all three are on a line).
-  auto within = [](vmr::Coord a, vmr::Coord b, vmr::Coord c) {
-    return std::min(a.x(), b.x()) <= c.x() && c.x() <= std::max(a.x(), b.x()) &&
-           std::min(a.y(), b.y()) <= c.y() && c.y() <= std::max(a.y(), b.y());
-  };
-  const std::vector<vmr::edge>& edges = g->edgeVector();
-  for (size_t i = 0; i < edges.size(); ++i)
-    for (size_t j = i + 1; j < edges.size(); ++j) {
-      const auto [a, b] = g->endsOf(edges[i]);
-      const auto [c, d] = g->endsOf(edges[j]);
-      if (a == c || a == d || b == c || b == d) continue;
-      const vmr::Coord pa = l->getNodeValue(a), pb = l->getNodeValue(b);
-      const vmr::Coord pc = l->getNodeValue(c), pd = l->getNodeValue(d);
-      const int o1 = orient(pa, pb, pc), o2 = orient(pa, pb, pd);
-      const int o3 = orient(pc, pd, pa), o4 = orient(pc, pd, pb);
-      if (o1 * o2 < 0 && o3 * o4 < 0) return true;
-      if ((o1 == 0 && within(pa, pb, pc)) || (o2 == 0 && within(pa, pb, pd)) ||
-          (o3 == 0 && within(pc, pd, pa)) || (o4 == 0 && within(pc, pd, pb)))
-        return true;
-    }
-  return false;
+// What keeps the drawing in l from being a plane drawing (edges that cross
+// or overlap, nodes on one spot); empty when it is one.
+inline std::vector<std::string> planeDrawingFaults(const vmr::Graph* g,
+                                                   const vmr::LayoutProperty* l) {
+  std::unordered_map<unsigned int, unsigned int> dense;
+  std::vector<vmr::Vec2f> positions;
+  for (const vmr::node n : g->nodeVector()) {
+    dense[n.id] = unsigned(positions.size());
+    positions.emplace_back(l->getNodeValue(n).x(), l->getNodeValue(n).y());
+  }
+  std::vector<std::pair<unsigned int, unsigned int>> edges;
+  for (const vmr::edge e : g->edgeVector())
+    edges.emplace_back(dense.at(g->source(e).id), dense.at(g->target(e).id));
+  return vmr::test::planeDrawingFaults(positions, edges);
 }
 
 } // namespace fixtures
