@@ -20,6 +20,7 @@
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
 
+#include "bench/generators.h"
 #include "io/Crossings.h"
 
 namespace fixtures {
@@ -63,22 +64,14 @@ inline Drawing wheel(int k, float radius, vmr::Coord hub) {
 }
 
 // An n x n grid of unit squares, each cut by one diagonal, with interior
-// points moved at random by up to a quarter of a cell (the drawing stays
-// planar): triconnected, its outer face the square's boundary.
+// points moved at random (the drawing stays planar): triconnected, its outer
+// face the square's boundary.
 inline Drawing triangulatedGrid(int n, unsigned int seed) {
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<float> jitter(-0.25f, 0.25f);
+  const graphgen::PlanarDrawing grid = graphgen::triangulatedGrid(unsigned(n), 0.19, seed);
   std::vector<vmr::Coord> p;
-  std::vector<std::pair<int, int>> e;
-  auto id = [n](int i, int j) { return i * n + j; };
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      const bool inner = i > 0 && j > 0 && i < n - 1 && j < n - 1;
-      p.emplace_back(j + (inner ? jitter(rng) : 0.f), i + (inner ? jitter(rng) : 0.f), 0);
-      if (j + 1 < n) e.emplace_back(id(i, j), id(i, j + 1));
-      if (i + 1 < n) e.emplace_back(id(i, j), id(i + 1, j));
-      if (i + 1 < n && j + 1 < n) e.emplace_back(id(i, j), id(i + 1, j + 1));
-    }
+  for (const graphgen::Point& q : grid.positions)
+    p.emplace_back(q.x, q.y, 0);
+  std::vector<std::pair<int, int>> e(grid.edges.begin(), grid.edges.end());
   return makeDrawing(p, e);
 }
 
