@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Drain.h"
+
 namespace {
 
 using vmr::Coord;
@@ -23,14 +25,7 @@ protected:
     return n;
   }
 
-  std::vector<edge> order(node n) const {
-    std::vector<edge> edges;
-    vmr::Iterator<edge>* it = graph->incidentEdges(n);
-    while (it->hasNext())
-      edges.push_back(it->next());
-    delete it;
-    return edges;
-  }
+  std::vector<edge> order(node n) const { return drain(graph->incidentEdges(n)); }
 
   std::unique_ptr<Graph> graph{vmr::newGraph()};
   // The graph's drawing.

@@ -14,18 +14,15 @@
 #include <velmor/PlanarityTest.h>
 #include <velmor/Vector.h>
 
+#include "Drain.h"
+
 using namespace vmr;
 using ::testing::ElementsAre;
 
 namespace {
 
 std::vector<edge> incident(const Graph* g, node n) {
-  std::vector<edge> out;
-  Iterator<edge>* it = g->incidentEdges(n);
-  while (it->hasNext())
-    out.push_back(it->next());
-  delete it;
-  return out;
+  return drain(g->incidentEdges(n));
 }
 
 // A graph with the given edges between nodes 0..count-1.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Drain.h"
+
 namespace {
 
 using vmr::edge;
@@ -33,15 +35,6 @@ private:
   std::size_t pos = 0;
   int* deletions;
 };
-
-template <typename T> std::vector<T> drain(vmr::Iterator<T>* it) {
-  std::vector<T> seen;
-  T element;
-  forEach (element, it) {
-    seen.push_back(element);
-  }
-  return seen;
-}
 
 std::vector<unsigned int> ids(const std::vector<node>& nodes) {
   std::vector<unsigned int> result;

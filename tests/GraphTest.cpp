@@ -13,6 +13,8 @@
 #include <velmor/Graph.h>
 #include <velmor/GraphEvent.h>
 
+#include "Drain.h"
+
 using namespace vmr;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -20,14 +22,6 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 
 namespace {
-
-template <typename T> std::vector<T> drain(Iterator<T>* it) {
-  std::vector<T> out;
-  while (it->hasNext())
-    out.push_back(it->next());
-  delete it;
-  return out;
-}
 
 // One graph event as a listener saw it, with what the graph answered about
 // the element while the event was being delivered.

@@ -17,15 +17,7 @@
 #include <velmor/PropertyEvent.h>
 #include <velmor/SizeProperty.h>
 
-// Consumes and deletes it.
-template <typename T> std::vector<T> drain(vmr::Iterator<T>* it) {
-  std::vector<T> out;
-  T element;
-  forEach (element, it) {
-    out.push_back(element);
-  }
-  return out;
-}
+#include "Drain.h"
 
 template <typename T> std::vector<unsigned int> idsOf(vmr::Iterator<T>* it) {
   std::vector<unsigned int> ids;

@@ -1,0 +1,20 @@
+// Reading a walk whole, for assertions on what it yields.
+#ifndef TESTS_DRAIN_H
+#define TESTS_DRAIN_H
+
+#include <vector>
+
+#include <velmor/ForEach.h>
+#include <velmor/Iterator.h>
+
+// The elements it yields, in order; consumes and deletes it.
+template <typename T> std::vector<T> drain(vmr::Iterator<T>* it) {
+  std::vector<T> out;
+  T element;
+  forEach (element, it) {
+    out.push_back(element);
+  }
+  return out;
+}
+
+#endif
