@@ -134,7 +134,7 @@ bool Barycenter::run() {
   RelaxationInput input = prepareRelaxation(graph, l, sel, weights, pluginProgress);
   relaxUntilStill(input.arrays, input.toTreats, input.classesAreIndependent);
 
-  const std::vector<Vec2f>& positions = input.arrays.cpuinpos;
+  const FlatArray<Vec2f>& positions = input.arrays.cpuinpos;
   for (unsigned int n = 0; n < graph->nodeCount(); ++n)
     result->setNodeValue(input.index.vMap[n], Coord(positions[n].x(), positions[n].y(), 0));
   return true;

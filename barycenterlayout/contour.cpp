@@ -2,29 +2,46 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <vector>
 
 #include <velmor/EdgeMapIterator.h>
 #include <velmor/ForEach.h>
+
+#include "parallelsetup.h"
 
 using namespace vmr;
 
 namespace {
 
-// The node with the smallest y, the earliest on ties; invalid when no y is
-// below the largest finite double (all infinite or not numbers).
-node lowestNode(const Graph* graph, const LayoutProperty* layout) {
-  double minY = DBL_MAX;
-  node lowest;
-  node n;
-  forEach (n, graph->allNodes()) {
-    const Coord& p = layout->getNodeValue(n);
-    if (p.y() < minY) {
-      minY = p.y();
-      lowest = n;
-    }
+// A candidate for the lowest node: its y and its place in the node order.
+struct Lowest {
+  double y = DBL_MAX;
+  size_t place = SIZE_MAX;
+
+  // The lower of two, the earlier on ties: the node a walk in order keeps.
+  static Lowest of(const Lowest& a, const Lowest& b) {
+    return b.y < a.y || (b.y == a.y && b.place < a.place) ? b : a;
   }
-  return lowest;
+};
+
+#pragma omp declare reduction(lowest:Lowest : omp_out = Lowest::of(omp_out, omp_in))
+
+// The node with the smallest y, the earliest on ties; invalid when no y is
+// below the largest finite double (all infinite or not numbers). The lower
+// of two candidates does not depend on which is met first, so the nodes are
+// searched in parallel.
+node lowestNode(const Graph* graph, const LayoutProperty* layout) {
+  const std::vector<node>& nodes = graph->nodeVector();
+  const long count = long(nodes.size());
+  Lowest lowest;
+#pragma omp parallel for reduction(lowest : lowest) if (nodes.size() >= PARALLEL_SET_UP_FROM)
+  for (long i = 0; i < count; ++i) {
+    const double y = layout->getNodeValue(nodes[i]).y();
+    if (y < lowest.y) lowest = Lowest{y, size_t(i)};
+  }
+  return lowest.place == SIZE_MAX ? node() : nodes[lowest.place];
 }
 
 // The neighbour whose unit direction from start points most to the right,

@@ -54,38 +54,49 @@ struct DenseIndex {
 
 // Each node's record: its degree and weight sum, then per incident edge the
 // neighbour's index and the edge's weight seen from this node (width from
-// the source, height from the target).
+// the source, height from the target). The records are laid out first, in
+// the order of allNodes(), so that every node then fills its own in
+// parallel; the graph and the properties are only read.
 inline RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const DenseIndex& index,
                                               const vmr::LayoutProperty* l,
                                               const vmr::SizeProperty* weights) {
-  const size_t N = graph->nodeCount(), E = graph->edgeCount();
+  const std::vector<vmr::node>& nodes = graph->nodeVector();
+  const size_t N = nodes.size(), E = graph->edgeCount();
+  const long count = long(N);
+  const bool parallel = N >= PARALLEL_SET_UP_FROM;
   RelaxationArrays a;
-  a.cpunode.assign(N, 0);
-  a.cpugraph.assign(N + 2 * E, 0);
-  a.cpuweights.assign(N + 2 * E, 0.f);
-  a.cpuinpos.assign(N, vmr::Vec2f());
-  unsigned int nid = 0;
+  a.cpunode.resize(N);
+  a.cpugraph.resize(N + 2 * E);
+  a.cpuweights.resize(N + 2 * E);
+  a.cpuinpos.resize(N);
+#pragma omp parallel for if (parallel)
+  for (long nid = 0; nid < count; ++nid)
+    a.cpunode[nid] = 1 + int(graph->degree(nodes[nid]));
   int gpui = 0;
-  vmr::node n;
-  forEach (n, graph->allNodes()) {
-    a.cpunode[nid] = gpui;
-    const int head = gpui;
-    a.cpugraph[gpui++] = int(graph->degree(n));
+  for (int& offset : a.cpunode)
+    gpui += std::exchange(offset, gpui);
+
+#pragma omp parallel for schedule(dynamic, 1024) if (parallel)
+  for (long nid = 0; nid < count; ++nid) {
+    const vmr::node n = nodes[nid];
+    const int head = a.cpunode[nid];
+    int cell = head;
+    const std::vector<vmr::edge>& incident = graph->incidentEdgeVector(n);
+    a.cpugraph[cell++] = int(incident.size());
     float sum = 0;
-    vmr::edge e;
-    forEach (e, graph->incidentEdges(n)) {
+    for (const vmr::edge e : incident) {
       // The other end and the source, from one look-up.
       const std::pair<vmr::node, vmr::node>& ends = graph->endsOf(e);
       const vmr::node ni = ends.first == n ? ends.second : ends.first;
       const vmr::Size& w = weights->getEdgeValue(e);
       const float weight = ends.first == n ? w.width() : w.height();
-      a.cpuweights[gpui] = weight;
+      a.cpuweights[cell] = weight;
       sum += weight;
-      a.cpugraph[gpui++] = int(index.nMap.get(ni.id));
+      a.cpugraph[cell++] = int(index.nMap.get(ni.id));
     }
     a.cpuweights[head] = sum;
     const vmr::Coord& p = l->getNodeValue(n);
-    a.cpuinpos[nid++] = vmr::Vec2f(p.x(), p.y());
+    a.cpuinpos[nid] = vmr::Vec2f(p.x(), p.y());
   }
   return a;
 }
@@ -97,27 +108,28 @@ inline bool hasBarycentre(const RelaxationArrays& a, unsigned int i) {
   return a.cpugraph[o] != 0 && a.cpuweights[o] != 0.f;
 }
 
-// The free nodes grouped by colour; adjacent nodes land in different classes
-// when the colouring succeeded.
-inline ColourClasses colourClasses(vmr::Graph* graph, const DenseIndex& index,
-                                   const vmr::BooleanProperty* sel, const RelaxationArrays& a,
-                                   vmr::PluginProgress* progress, bool& classesAreIndependent) {
+// The free nodes grouped by colour, each class in the order of allNodes();
+// adjacent nodes land in different classes when the colouring succeeded.
+// A node's dense index is its place in that order.
+inline ColourClasses colourClasses(vmr::Graph* graph, const vmr::BooleanProperty* sel,
+                                   const RelaxationArrays& a, vmr::PluginProgress* progress,
+                                   bool& classesAreIndependent) {
   vmr::DoubleProperty tmp(graph);
   std::string msg;
   classesAreIndependent = graph->applyPropertyAlgorithm(COLOURING_ALGORITHM, &tmp, msg, progress);
   if (!classesAreIndependent) std::cout << "ERROR::" << msg << std::endl;
 
   const double maxColour = tmp.getNodeMax();
-  ColourClasses toTreats(maxColour >= 0 ? size_t(maxColour) + 1 : 0);
-  vmr::node n;
-  forEach (n, graph->allNodes()) {
-    if (sel->getNodeValue(n)) continue;
-    const unsigned int i = index.nMap.get(n.id);
+  const size_t K = maxColour >= 0 ? size_t(maxColour) + 1 : 0;
+  const std::vector<vmr::node>& nodes = graph->nodeVector();
+  auto classOf = [&](const unsigned int i) {
+    const vmr::node n = nodes[i];
     const double colour = tmp.getNodeValue(n);
-    if (!hasBarycentre(a, i) || !(colour >= 0) || colour >= double(toTreats.size())) continue;
-    toTreats[size_t(colour)].push_back(i);
-  }
-  return toTreats;
+    if (sel->getNodeValue(n) || !hasBarycentre(a, i) || !(colour >= 0) || colour >= double(K))
+      return NO_BUCKET;
+    return unsigned(colour);
+  };
+  return bucketsInOrder(unsigned(nodes.size()), K, classOf, nodes.size() >= PARALLEL_SET_UP_FROM);
 }
 
 // What the sweeps start from: the dense index of the graph's nodes, the
@@ -133,7 +145,7 @@ struct RelaxationInput {
   RelaxationInput(vmr::Graph* graph, const vmr::LayoutProperty* l, const vmr::BooleanProperty* sel,
                   const vmr::SizeProperty* weights, vmr::PluginProgress* progress)
       : index(graph), arrays(buildRelaxationArrays(graph, index, l, weights)),
-        toTreats(colourClasses(graph, index, sel, arrays, progress, classesAreIndependent)) {}
+        toTreats(colourClasses(graph, sel, arrays, progress, classesAreIndependent)) {}
 };
 
 // The run's steps before its first sweep: the graph's edge orders are set

@@ -22,12 +22,16 @@
 #include <cstddef>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <omp.h>
 
 #include <velmor/Vector.h>
 
+#include "bucketsinorder.h"
+#include "flatarray.h"
+#include "parallelsetup.h"
 #include "relaxation.h"
 
 // The graph as the sweeps see it, indexed by dense node index: each node's
@@ -35,10 +39,10 @@
 // aligned with the records (weight sum, then one weight per neighbour), and
 // the positions.
 struct RelaxationArrays {
-  std::vector<int> cpunode;
-  std::vector<int> cpugraph;
-  std::vector<float> cpuweights;
-  std::vector<vmr::Vec2f> cpuinpos;
+  FlatArray<int> cpunode;
+  FlatArray<int> cpugraph;
+  FlatArray<float> cpuweights;
+  FlatArray<vmr::Vec2f> cpuinpos;
 };
 
 // Classes of pairwise non-adjacent free nodes, by colour; some may be empty.
@@ -60,9 +64,6 @@ struct SweepSettings {
   unsigned int minNodesPerThread = MIN_NODES_PER_THREAD;
 };
 
-// Packing and unpacking copies nodes over the threads from this many on.
-constexpr unsigned int PARALLEL_COPIES_FROM = 1 << 16;
-
 // The classes renumbered class after class: packed index k < bounds.back()
 // is the node original[k] of the unpacked arrays, class j covers the packed
 // indices [bounds[j], bounds[j + 1]), and the nodes of no class (fixed ones,
@@ -81,36 +82,62 @@ struct PackedClasses {
 inline bool packClasses(const RelaxationArrays& a, const ColourClasses& toTreats,
                         PackedClasses& packed) {
   const unsigned int N = unsigned(a.cpuinpos.size());
-  std::vector<unsigned int> packedIndex(N, UINT_MAX);
+  const bool parallel = N >= PARALLEL_SET_UP_FROM;
   RelaxationArrays& p = packed.arrays;
-  packed.original.clear();
-  packed.original.reserve(N);
   packed.bounds.assign(1, 0);
-  p.cpunode.clear();
-  int cells = 0;
+  std::vector<const std::vector<unsigned int>*> classes;
   for (const std::vector<unsigned int>& ids : toTreats) {
     if (ids.empty()) continue;
-    for (const unsigned int i : ids) {
-      if (packedIndex[i] != UINT_MAX) return false;
-      packedIndex[i] = unsigned(packed.original.size());
-      packed.original.push_back(i);
-      p.cpunode.push_back(cells);
-      cells += 1 + a.cpugraph[a.cpunode[i]];
-    }
-    packed.bounds.push_back(unsigned(packed.original.size()));
+    classes.push_back(&ids);
+    packed.bounds.push_back(packed.bounds.back() + unsigned(ids.size()));
   }
   const unsigned int classNodes = packed.bounds.back();
-  for (unsigned int i = 0; i < N; ++i)
-    if (packedIndex[i] == UINT_MAX) {
-      packedIndex[i] = unsigned(packed.original.size());
-      packed.original.push_back(i);
+  if (classNodes > N) return false;
+
+  // Every class member to its place; a node of several classes is given
+  // several places, all but one of which it then does not hold.
+  packed.original.resize(N);
+  std::vector<unsigned int> packedIndex(N, UINT_MAX);
+  for (size_t j = 0; j < classes.size(); ++j) {
+    const std::vector<unsigned int>& ids = *classes[j];
+    const unsigned int first = packed.bounds[j];
+    const long members = long(ids.size());
+#pragma omp parallel for schedule(static) if (parallel)
+    for (long m = 0; m < members; ++m) {
+      packed.original[first + m] = ids[m];
+      std::atomic_ref<unsigned int>(packedIndex[ids[m]])
+          .store(first + unsigned(m), std::memory_order_relaxed);
     }
+  }
+  bool several = false;
+#pragma omp parallel for schedule(static) reduction(|| : several) if (parallel)
+  for (unsigned int k = 0; k < classNodes; ++k)
+    several = several || packedIndex[packed.original[k]] != k;
+  if (several) return false;
+
+  const std::vector<unsigned int> rest = std::move(bucketsInOrder(
+      N, 1, [&](unsigned int i) { return packedIndex[i] == UINT_MAX ? 0 : NO_BUCKET; },
+      parallel)[0]);
+  const long restCount = long(rest.size());
+#pragma omp parallel for schedule(static) if (parallel)
+  for (long r = 0; r < restCount; ++r) {
+    packed.original[classNodes + r] = rest[r];
+    packedIndex[rest[r]] = classNodes + unsigned(r);
+  }
+
+  p.cpunode.resize(classNodes);
+#pragma omp parallel for schedule(static) if (parallel)
+  for (unsigned int k = 0; k < classNodes; ++k)
+    p.cpunode[k] = 1 + a.cpugraph[a.cpunode[packed.original[k]]];
+  int cells = 0;
+  for (int& offset : p.cpunode)
+    cells += std::exchange(offset, cells);
 
   // The copies are independent.
   p.cpugraph.resize(size_t(cells));
   p.cpuweights.resize(size_t(cells));
   p.cpuinpos.resize(N);
-#pragma omp parallel for schedule(static) if (classNodes >= PARALLEL_COPIES_FROM)
+#pragma omp parallel for schedule(static) if (classNodes >= PARALLEL_SET_UP_FROM)
   for (unsigned int k = 0; k < classNodes; ++k) {
     const int o = a.cpunode[packed.original[k]];
     const int d = a.cpugraph[o];
@@ -122,7 +149,7 @@ inline bool packClasses(const RelaxationArrays& a, const ColourClasses& toTreats
       p.cpuweights[cell + j] = a.cpuweights[o + j];
     }
   }
-#pragma omp parallel for schedule(static) if (N >= PARALLEL_COPIES_FROM)
+#pragma omp parallel for schedule(static) if (N >= PARALLEL_SET_UP_FROM)
   for (unsigned int k = 0; k < N; ++k)
     p.cpuinpos[k] = a.cpuinpos[packed.original[k]];
   return true;
@@ -368,7 +395,7 @@ inline size_t relaxUntilStill(RelaxationArrays& a, const ColourClasses& toTreats
   const size_t sweepsRun = sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds},
                                                 classesAreIndependent, settings);
   const unsigned int N = unsigned(packed.original.size());
-#pragma omp parallel for schedule(static) if (N >= PARALLEL_COPIES_FROM)
+#pragma omp parallel for schedule(static) if (N >= PARALLEL_SET_UP_FROM)
   for (unsigned int k = 0; k < N; ++k)
     a.cpuinpos[packed.original[k]] = packed.arrays.cpuinpos[k];
   return sweepsRun;

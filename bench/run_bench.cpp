@@ -170,7 +170,7 @@ void BM_SetUpSteps(benchmark::State& state, const std::string& family, unsigned 
     const RelaxationArrays arrays = buildRelaxationArrays(graph, index, l, weights);
     step("arrays_s", since);
     bool independent = false;
-    const ColourClasses toTreats = colourClasses(graph, index, sel, arrays, nullptr, independent);
+    const ColourClasses toTreats = colourClasses(graph, sel, arrays, nullptr, independent);
     step("colouring_and_classes_s", since);
     PackedClasses packed;
     packClasses(arrays, toTreats, packed);

@@ -194,6 +194,11 @@ Iterator<edge>* Graph::incidentEdges(const node n) const {
   return new IncidentEdgeIterator(incidence, n);
 }
 
+const std::vector<edge>& Graph::incidentEdgeVector(const node n) const {
+  static const std::vector<edge> none;
+  return n.id < incidence.size() ? incidence[n.id] : none;
+}
+
 unsigned int Graph::nodeCount() const {
   return nodes.size();
 }

@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include <velmor/ForEach.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+
+#include "ParallelWalk.h"
 
 namespace vmr {
 
@@ -51,22 +52,28 @@ void sortByAngle(Around& around) {
 }
 
 // Sets every node's cyclic order after the angles at which its edges leave it
-// in layout.
+// in layout. Each node's order is its own slot of the graph store, and the
+// layout is only read, so the nodes are ordered in parallel.
 void orderEdgesAfter(const LayoutProperty& layout, Graph* graph) {
-  Around around;
-  std::vector<edge> order;
-  node n;
-  forEach (n, graph->allNodes()) {
-    const Coord from = layout.getNodeValue(n);
-    around.clear();
-    edge e;
-    forEach (e, graph->incidentEdges(n))
-      around.emplace_back(leavingAngle(layout, graph, e, n, from), e);
-    sortByAngle(around);
-    order.clear();
-    for (const auto& entry : around)
-      order.push_back(entry.second);
-    graph->setEdgeOrder(n, order);
+  const std::vector<node>& nodes = graph->nodeVector();
+  const long count = long(nodes.size());
+#pragma omp parallel if (size_t(count) >= PARALLEL_WALK_FROM)
+  {
+    Around around;
+    std::vector<edge> order;
+#pragma omp for schedule(dynamic, 1024)
+    for (long v = 0; v < count; ++v) {
+      const node n = nodes[v];
+      const Coord from = layout.getNodeValue(n);
+      around.clear();
+      for (const edge e : graph->incidentEdgeVector(n))
+        around.emplace_back(leavingAngle(layout, graph, e, n, from), e);
+      sortByAngle(around);
+      order.clear();
+      for (const auto& entry : around)
+        order.push_back(entry.second);
+      graph->setEdgeOrder(n, order);
+    }
   }
 }
 

@@ -3,15 +3,18 @@
 // core library loads.
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <velmor/DoubleProperty.h>
 #include <velmor/FactoryInterface.h>
-#include <velmor/ForEach.h>
 #include <velmor/Graph.h>
 #include <velmor/PluginLister.h>
 #include <velmor/TemplateAlgorithm.h>
+
+#include "ParallelWalk.h"
 
 namespace vmr {
 
@@ -87,35 +90,44 @@ private:
   // Each node's neighbours by position in nodeVector(), one entry per
   // incident edge in the graph's order, NONE for the ends of a loop: read
   // once, in the graph's order, so that the colouring's jumps from node to
-  // node in degree order land in one array.
+  // node in degree order land in one array. Laid out first, then filled by
+  // every node in parallel.
   struct Adjacency {
     std::vector<size_t> start;
     std::vector<unsigned int> neighbour;
 
     explicit Adjacency(const Graph* graph) {
       const std::vector<node>& nodes = graph->nodeVector();
+      const long count = long(nodes.size());
+      const bool parallel = nodes.size() >= PARALLEL_WALK_FROM;
       unsigned int idBound = 0;
-      for (const node n : nodes)
-        idBound = std::max(idBound, n.id + 1);
-      std::vector<unsigned int> position(idBound, NONE);
-      start.assign(nodes.size() + 1, 0);
-      for (unsigned int v = 0; v < nodes.size(); ++v) {
-        position[nodes[v].id] = v;
-        start[v + 1] = start[v] + graph->degree(nodes[v]);
+#pragma omp parallel for reduction(max : idBound) if (parallel)
+      for (long v = 0; v < count; ++v)
+        idBound = std::max(idBound, nodes[v].id + 1);
+      const std::unique_ptr<unsigned int[]> position = filledArray(idBound, NONE);
+      start.resize(nodes.size() + 1);
+#pragma omp parallel for if (parallel)
+      for (long v = 0; v < count; ++v) {
+        position[nodes[v].id] = unsigned(v);
+        start[v] = graph->degree(nodes[v]);
       }
-      neighbour.assign(start.back(), NONE);
-      for (unsigned int v = 0; v < nodes.size(); ++v) {
+      size_t cells = 0;
+      for (size_t& first : start)
+        cells += std::exchange(first, cells);
+      neighbour.resize(cells);
+#pragma omp parallel for schedule(dynamic, 1024) if (parallel)
+      for (long v = 0; v < count; ++v) {
         size_t k = start[v];
-        edge e;
-        forEach (e, graph->incidentEdges(nodes[v])) {
+        for (const edge e : graph->incidentEdgeVector(nodes[v])) {
           const node other = graph->otherEnd(e, nodes[v]);
-          if (other != nodes[v] && other.id < idBound) neighbour[k] = position[other.id];
-          ++k;
+          neighbour[k++] = other != nodes[v] && other.id < idBound ? position[other.id] : NONE;
         }
       }
     }
 
-    unsigned int degree(unsigned int v) const { return unsigned(start[v + 1] - start[v]); }
+    unsigned int degree(unsigned int v) const {
+      return unsigned(start[v + 1] - start[v]);
+    }
   };
 
   // The positions by decreasing degree, ties in the graph's order: a

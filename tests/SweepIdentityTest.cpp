@@ -78,6 +78,16 @@ SweepInput regrouped(SweepInput in, unsigned int classes) {
   return in;
 }
 
+// The first node of the last non-empty class relaxed once more after all
+// classes, in a class of its own: a node with two places in the sweep order.
+SweepInput withANodeTwice(SweepInput in) {
+  unsigned int again = 0;
+  for (const std::vector<unsigned int>& ids : in.toTreats)
+    if (!ids.empty()) again = ids.front();
+  in.toTreats.push_back({again});
+  return in;
+}
+
 struct SweepCase {
   std::string name;
   std::function<SweepInput()> input;
@@ -99,7 +109,7 @@ size_t nonEmpty(const ColourClasses& classes) {
   return count;
 }
 
-bool bitIdentical(const std::vector<vmr::Vec2f>& a, const std::vector<vmr::Vec2f>& b) {
+bool bitIdentical(const FlatArray<vmr::Vec2f>& a, const FlatArray<vmr::Vec2f>& b) {
   return a.size() == b.size() &&
          std::memcmp(a.data(), b.data(), a.size() * sizeof(vmr::Vec2f)) == 0;
 }
@@ -173,18 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
             "FailedColouringWithAdjacentNodesInEachClass",
             [] { return regrouped(prepared(graphgen::randomTriangulation(600, 2), true), 3); }, 200,
             3},
-        // One node relaxed once more after all classes, in a class of its
-        // own: a node with two places in the sweep order.
-        SweepCase{"NodeInTwoClasses",
+        SweepCase{
+            "NodeInTwoClasses",
+            [] { return withANodeTwice(prepared(graphgen::triangulatedGrid(20, 0.15, 9), false)); },
+            200, 4},
+        SweepCase{"NodeInTwoClassesOfALargeGraph",
                   [] {
-                    SweepInput in = prepared(graphgen::triangulatedGrid(20, 0.15, 9), false);
-                    unsigned int again = 0;
-                    for (const std::vector<unsigned int>& ids : in.toTreats)
-                      if (!ids.empty()) again = ids.front();
-                    in.toTreats.push_back({again});
-                    return in;
+                    return withANodeTwice(prepared(
+                        graphgen::triangulatedGrid(130, 0.15, 4), true,
+                        [](unsigned int i) { return i / 130 % 6 == 0 || i % 130 % 6 == 0; }));
                   },
-                  200, 4}),
+                  201, 4}),
     [](const testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
 
 } // namespace

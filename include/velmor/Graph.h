@@ -50,6 +50,9 @@ public:
   // Both directions, in n's cyclic (counter-clockwise) order; a loop
   // appears twice.
   virtual Iterator<edge>* incidentEdges(const node n) const;
+  // What incidentEdges(n) yields, without an iterator: for walks over every
+  // node. Empty for a node the graph does not hold.
+  const std::vector<edge>& incidentEdgeVector(const node n) const;
   virtual unsigned int nodeCount() const;
   virtual unsigned int edgeCount() const;
   // The number of edges incidentEdges(n) yields: a loop counts twice.

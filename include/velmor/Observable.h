@@ -42,6 +42,8 @@ public:
 
 protected:
   void sendEvent(const Event& event) const;
+  // Lets a sender skip building an event that nobody would receive.
+  bool hasListeners() const { return !listeners.empty(); }
 
 private:
   mutable std::vector<Observable*> listeners;
