@@ -72,7 +72,7 @@ struct SweepSettings {
 struct PackedClasses {
   RelaxationArrays arrays;
   std::vector<unsigned int> bounds;
-  std::vector<unsigned int> original;
+  FlatArray<unsigned int> original;
 };
 
 // Packs the non-empty classes of toTreats, keeping each class's order.
@@ -97,7 +97,10 @@ inline bool packClasses(const RelaxationArrays& a, const ColourClasses& toTreats
   // Every class member to its place; a node of several classes is given
   // several places, all but one of which it then does not hold.
   packed.original.resize(N);
-  std::vector<unsigned int> packedIndex(N, UINT_MAX);
+  FlatArray<unsigned int> packedIndex(N);
+#pragma omp parallel for schedule(static) if (parallel)
+  for (unsigned int i = 0; i < N; ++i)
+    packedIndex[i] = UINT_MAX;
   for (size_t j = 0; j < classes.size(); ++j) {
     const std::vector<unsigned int>& ids = *classes[j];
     const unsigned int first = packed.bounds[j];

@@ -58,13 +58,13 @@ public:
     const std::vector<node>& nodes = graph->nodeVector();
     const Adjacency adjacency(graph);
     // By position in nodes; UNCOLOURED until the node's turn.
-    std::vector<unsigned int> colourOf(nodes.size(), UNCOLOURED);
+    const std::unique_ptr<unsigned int[]> colourOf = filledArray(nodes.size(), UNCOLOURED);
     // takenBy[c] == rank + 1 when the node of that rank in the order sees
     // colour c on a neighbour. A node has fewer than nodeCount() neighbours,
     // so its colour stays below nodeCount().
-    std::vector<unsigned int> takenBy(nodes.size() + 1, 0);
-    const std::vector<unsigned int> order = degreeOrder(adjacency);
-    for (unsigned int rank = 0; rank < order.size(); ++rank) {
+    const std::unique_ptr<unsigned int[]> takenBy = filledArray(nodes.size() + 1, 0u);
+    const std::unique_ptr<unsigned int[]> order = degreeOrder(adjacency);
+    for (unsigned int rank = 0; rank < adjacency.nodeCount; ++rank) {
       const unsigned int v = order[rank];
       for (size_t k = adjacency.start[v]; k < adjacency.start[v + 1]; ++k) {
         const unsigned int u = adjacency.neighbour[k];
@@ -93,8 +93,9 @@ private:
   // node in degree order land in one array. Laid out first, then filled by
   // every node in parallel.
   struct Adjacency {
-    std::vector<size_t> start;
-    std::vector<unsigned int> neighbour;
+    unsigned int nodeCount;
+    std::unique_ptr<size_t[]> start;
+    std::unique_ptr<unsigned int[]> neighbour;
 
     explicit Adjacency(const Graph* graph) {
       const std::vector<node>& nodes = graph->nodeVector();
@@ -105,16 +106,18 @@ private:
       for (long v = 0; v < count; ++v)
         idBound = std::max(idBound, nodes[v].id + 1);
       const std::unique_ptr<unsigned int[]> position = filledArray(idBound, NONE);
-      start.resize(nodes.size() + 1);
+      nodeCount = unsigned(nodes.size());
+      start = arrayToFill<size_t>(nodes.size() + 1);
 #pragma omp parallel for if (parallel)
       for (long v = 0; v < count; ++v) {
         position[nodes[v].id] = unsigned(v);
         start[v] = graph->degree(nodes[v]);
       }
       size_t cells = 0;
-      for (size_t& first : start)
-        cells += std::exchange(first, cells);
-      neighbour.resize(cells);
+      for (size_t v = 0; v < nodes.size(); ++v)
+        cells += std::exchange(start[v], cells);
+      start[nodes.size()] = cells;
+      neighbour = arrayToFill<unsigned int>(cells);
 #pragma omp parallel for schedule(dynamic, 1024) if (parallel)
       for (long v = 0; v < count; ++v) {
         size_t k = start[v];
@@ -132,8 +135,8 @@ private:
 
   // The positions by decreasing degree, ties in the graph's order: a
   // counting sort, stable like the order it replaces.
-  static std::vector<unsigned int> degreeOrder(const Adjacency& adjacency) {
-    const unsigned int count = unsigned(adjacency.start.size() - 1);
+  static std::unique_ptr<unsigned int[]> degreeOrder(const Adjacency& adjacency) {
+    const unsigned int count = adjacency.nodeCount;
     unsigned int maxDegree = 0;
     for (unsigned int v = 0; v < count; ++v)
       maxDegree = std::max(maxDegree, adjacency.degree(v));
@@ -143,7 +146,7 @@ private:
       ++first[maxDegree - adjacency.degree(v) + 1];
     for (size_t k = 1; k < first.size(); ++k)
       first[k] += first[k - 1];
-    std::vector<unsigned int> order(count);
+    std::unique_ptr<unsigned int[]> order = arrayToFill<unsigned int>(count);
     for (unsigned int v = 0; v < count; ++v)
       order[first[maxDegree - adjacency.degree(v)]++] = v;
     return order;
