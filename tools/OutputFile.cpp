@@ -27,14 +27,15 @@ mode_t newFileMode() {
 }
 
 // The temporary files not yet renamed or removed, for the signal handler,
-// which may neither allocate nor lock: a fixed table of paths, an entry
-// being read only while its flag is set.
+// which may neither allocate nor lock: a fixed table of paths, each entry
+// written once, before its flag is set, and read only while the flag is.
 struct PendingTemporary {
   std::atomic<bool> used{false};
   char path[4096];
 };
-constexpr int MAX_PENDING = 16;
+constexpr unsigned int MAX_PENDING = 16;
 PendingTemporary pendingTemporaries[MAX_PENDING];
+std::atomic<unsigned int> pendingTaken{0};
 
 extern "C" void removeTemporariesAndDie(int signal) {
   for (PendingTemporary& p : pendingTemporaries)
@@ -59,21 +60,17 @@ void removeTemporariesOnSignals() {
   });
 }
 
-// The entry that now holds path, or -1 when the table is full or the path
-// too long: that temporary file is then left to a signal.
+// A new entry holding path, or -1 when the table is used up or the path too
+// long: that temporary file is then left to a signal.
 int addPending(const std::string& path) {
-  static std::mutex taking;
   if (path.size() >= sizeof pendingTemporaries[0].path) return -1;
+  const unsigned int entry = pendingTaken.fetch_add(1);
+  if (entry >= MAX_PENDING) return -1;
   removeTemporariesOnSignals();
-  const std::lock_guard<std::mutex> lock(taking);
-  for (int i = 0; i < MAX_PENDING; ++i) {
-    PendingTemporary& p = pendingTemporaries[i];
-    if (p.used.load(std::memory_order_relaxed)) continue;
-    std::memcpy(p.path, path.c_str(), path.size() + 1);
-    p.used.store(true, std::memory_order_release);
-    return i;
-  }
-  return -1;
+  PendingTemporary& p = pendingTemporaries[entry];
+  std::memcpy(p.path, path.c_str(), path.size() + 1);
+  p.used.store(true, std::memory_order_release);
+  return int(entry);
 }
 
 void dropPending(int& entry) {
