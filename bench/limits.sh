@@ -35,9 +35,11 @@ graph_of() { # FAMILY NODES -> path of the generated graph, made once
   echo "$path"
 }
 
-# One run: FAMILY NODES; appends a line to the results.
+# One run: FAMILY NODES; appends a line to the results. A run that fails
+# (out of memory under CAP_GIB, say) is recorded with its exit status and
+# its last message, and the others go on.
 lay_out() {
-  local input stats log
+  local input stats log status=0
   input=$(graph_of "$1" "$2")
   stats="$work/time.txt"
   log="$work/run.txt"
@@ -45,22 +47,28 @@ lay_out() {
     [ -z "${CAP_GIB:-}" ] || ulimit -v $((CAP_GIB * 1024 * 1024))
     /usr/bin/time -v -o "$stats" "$build/tools/velmor-layout" "$input" -a "$algorithm" \
       -o "$work/laid-out.gml" 2> "$log"
-  )
+  ) || status=$?
+  rm -f "$work/laid-out.gml"
+  local peak_kib wall
+  peak_kib=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$stats")
+  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$stats" |
+    awk -F: '{s = 0; for (i = 1; i <= NF; ++i) s = s * 60 + $i; print s}')
+  if [ "$status" -ne 0 ]; then
+    echo "$1 $2: exit status $status: $(grep -m 1 "^velmor-layout: " "$log")" >&2
+    printf '%s\t%s\t?\t%s\t%s\t?\t%s\n' "$1" "$2" "$peak_kib" "$wall" "$status" >> "$results"
+    return
+  fi
   # velmor-layout: FILE: N nodes, E edges, F fixed nodes, ALGORITHM in S s
-  local summary nodes edges layout peak_kib wall
+  local summary nodes edges layout
   summary=$(tail -n 1 "$log")
   nodes=$(sed -E 's/.*: ([0-9]+) nodes, .*/\1/' <<< "$summary")
   edges=$(sed -E 's/.* ([0-9]+) edges, .*/\1/' <<< "$summary")
   layout=$(sed -E 's/.* in ([0-9.e+-]+) s$/\1/' <<< "$summary")
-  peak_kib=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$stats")
-  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$stats" |
-    awk -F: '{s = 0; for (i = 1; i <= NF; ++i) s = s * 60 + $i; print s}')
-  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$1" "$nodes" "$edges" "$peak_kib" "$wall" "$layout" \
-    "$(grep -c . "$log")" >> "$results"
-  rm -f "$work/laid-out.gml"
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t0\n' "$1" "$nodes" "$edges" "$peak_kib" "$wall" "$layout" \
+    >> "$results"
 }
 
-printf 'family\tnodes\tedges\tpeak_kib\twall_s\tlayout_s\tmessage_lines\n' > "$results"
+printf 'family\tnodes\tedges\tpeak_kib\twall_s\tlayout_s\tstatus\n' > "$results"
 for n in "${sizes[@]}"; do lay_out "$family" "$n"; done
 lay_out wheel "${sizes[-1]}"
 
@@ -69,9 +77,10 @@ column -t -s $'\t' "$results"
 # peak = base + perNode * nodes + perEdge * edges, through the two largest
 # triangulations and the wheel.
 awk -F'\t' -v budget="$budget_gib" -v family="$family" '
-  NR > 1 && $1 == family { tn[++t] = $2; te[t] = $3; tp[t] = $4 * 1024 }
-  NR > 1 && $1 == "wheel" { wn = $2; we = $3; wp = $4 * 1024 }
+  NR > 1 && $7 == 0 && $1 == family { tn[++t] = $2; te[t] = $3; tp[t] = $4 * 1024 }
+  NR > 1 && $7 == 0 && $1 == "wheel" { wn = $2; we = $3; wp = $4 * 1024 }
   END {
+    if (t < 2 || wn == "") { print "too few runs succeeded to fit the bytes per node and edge"; exit }
     # Both triangulations have about 3 edges per node: per triangulation node
     perTri = (tp[t] - tp[t - 1]) / (tn[t] - tn[t - 1])
     base = tp[t] - perTri * tn[t]
