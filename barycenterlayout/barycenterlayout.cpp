@@ -2,7 +2,6 @@
 
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DataSet.h>
@@ -11,7 +10,7 @@
 #include <velmor/PluginLister.h>
 #include <velmor/SizeProperty.h>
 
-#include "relaxationinput.h"
+#include "layoutrun.h"
 
 using namespace vmr;
 
@@ -131,11 +130,6 @@ bool Barycenter::run() {
   SizeProperty* weights = edgeWeights(graph);
   if (weights == nullptr) return reportMissing("the property \"weights\"", "SizeProperty");
 
-  RelaxationInput input = prepareRelaxation(graph, l, sel, weights, pluginProgress);
-  relaxUntilStill(input.arrays, input.toTreats, input.classesAreIndependent);
-
-  const FlatArray<Vec2f>& positions = input.arrays.cpuinpos;
-  for (unsigned int n = 0; n < graph->nodeCount(); ++n)
-    result->setNodeValue(input.index.vMap[n], Coord(positions[n].x(), positions[n].y(), 0));
+  layOut(graph, l, sel, weights, pluginProgress, result);
   return true;
 }

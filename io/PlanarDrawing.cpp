@@ -5,9 +5,12 @@
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/boyer_myrvold_planar_test.hpp>
-// Boost's drawing code reads an iterator that g++ cannot prove it has set.
+// Boost's drawing code reads an iterator that g++ cannot prove it has set
+// (clang has no such warning).
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/graph/chrobak_payne_drawing.hpp>
 #pragma GCC diagnostic pop
 #include <boost/graph/make_biconnected_planar.hpp>

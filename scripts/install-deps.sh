@@ -8,6 +8,8 @@ packages=(
   libeigen3-dev libboost-graph-dev
   libpugixml-dev nlohmann-json3-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev
   graphviz python3-networkx
+  clang libclang-rt-dev libomp-dev
+  time
 )
 
 missing=()

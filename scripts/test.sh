@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: once
-# optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# the suites that sweep in parallel under ThreadSanitizer, and every fuzz
+# target for VELMOR_FUZZ_SECONDS (default 25) from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
 
-for preset in release sanitize; do
+for preset in release sanitize tsan; do
   echo "== $preset"
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzz"
+cmake --preset fuzz -DVELMOR_FUZZ_SECONDS="${VELMOR_FUZZ_SECONDS:-25}"
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs"

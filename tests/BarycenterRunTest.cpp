@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -163,6 +165,29 @@ TEST_F(BarycenterRun, NodesWithoutBarycentreKeepTheirPlace) {
   layout(d, result, nullptr);
   EXPECT_EQ(result.getNodeValue(d.nodes[3]), Coord(3, 1, 0));
   EXPECT_EQ(result.getNodeValue(d.nodes[4]), Coord(3, 3, 0));
+}
+
+// Node 3 hangs from the triangle's corners 0 and 1 by two edges whose
+// weights give it no finite barycentre: it keeps its place, while node 4,
+// hung from the same corners by unit weights, moves between them.
+TEST_F(BarycenterRun, NodesWithoutFiniteBarycentreKeepTheirPlace) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float big = std::numeric_limits<float>::max();
+  const std::pair<float, float> weightPairs[] = {{nan, 1}, {inf, 1}, {big, big}, {-inf, inf}};
+  for (const auto& [first, second] : weightPairs) {
+    SCOPED_TRACE(std::to_string(first) + ", " + std::to_string(second));
+    const Drawing d = makeDrawing({{0, 0, 0}, {6, 0, 0}, {3, 6, 0}, {3, 1, 0}, {3, 2, 0}},
+                                  {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {0, 4}, {1, 4}});
+    SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+    weights->setAllEdgeValue(Size(1, 1, 0));
+    weights->setEdgeValue(d.graph->edgeVector()[3], Size(1, first, 0));
+    weights->setEdgeValue(d.graph->edgeVector()[4], Size(1, second, 0));
+    LayoutProperty result(d.graph.get());
+    layout(d, result, nullptr);
+    EXPECT_EQ(result.getNodeValue(d.nodes[3]), Coord(3, 1, 0));
+    expectAt(result.getNodeValue(d.nodes[4]), 3, 0, 1e-5);
+  }
 }
 
 TEST_F(BarycenterRun, PropertyOfAnotherTypeIsRefusedWithOneLine) {

@@ -1,8 +1,11 @@
 #include "OutputFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -23,6 +26,58 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
+// The temporary files not yet renamed or removed, for the signal handler,
+// which may neither allocate nor lock: a fixed table of paths, each entry
+// written once, before its flag is set, and read only while the flag is.
+struct PendingTemporary {
+  std::atomic<bool> used{false};
+  char path[4096];
+};
+constexpr unsigned int MAX_PENDING = 16;
+PendingTemporary pendingTemporaries[MAX_PENDING];
+std::atomic<unsigned int> pendingTaken{0};
+
+extern "C" void removeTemporariesAndDie(int signal) {
+  for (PendingTemporary& p : pendingTemporaries)
+    if (p.used.load(std::memory_order_acquire)) ::unlink(p.path);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Signals that a shell or a terminal sends to end a program, unless they
+// are ignored (nohup).
+void removeTemporariesOnSignals() {
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      struct sigaction previous;
+      if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+      struct sigaction action {};
+      action.sa_handler = removeTemporariesAndDie;
+      sigemptyset(&action.sa_mask);
+      ::sigaction(signal, &action, nullptr);
+    }
+  });
+}
+
+// A new entry holding path, or -1 when the table is used up or the path too
+// long: that temporary file is then left to a signal.
+int addPending(const std::string& path) {
+  if (path.size() >= sizeof pendingTemporaries[0].path) return -1;
+  const unsigned int entry = pendingTaken.fetch_add(1);
+  if (entry >= MAX_PENDING) return -1;
+  removeTemporariesOnSignals();
+  PendingTemporary& p = pendingTemporaries[entry];
+  std::memcpy(p.path, path.c_str(), path.size() + 1);
+  p.used.store(true, std::memory_order_release);
+  return int(entry);
+}
+
+void dropPending(int& entry) {
+  if (entry >= 0) pendingTemporaries[entry].used.store(false, std::memory_order_release);
+  entry = -1;
+}
+
 } // namespace
 
 OutputFile::OutputFile(std::string destination) : path(std::move(destination)) {
@@ -37,18 +92,21 @@ OutputFile::OutputFile(std::string destination) : path(std::move(destination)) {
   fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) fail("cannot write");
   temporary = name.data();
+  pending = addPending(temporary);
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : path(std::move(other.path)), temporary(std::move(other.temporary)), fd(other.fd),
-      committed(other.committed) {
+      committed(other.committed), pending(other.pending) {
   other.fd = -1;
   other.committed = true;
+  other.pending = -1;
 }
 
 OutputFile::~OutputFile() {
   if (fd >= 0) ::close(fd);
   if (!committed && !temporary.empty()) ::unlink(temporary.c_str());
+  dropPending(pending);
 }
 
 void OutputFile::write(std::string_view bytes) {
@@ -58,6 +116,9 @@ void OutputFile::write(std::string_view bytes) {
     if (written < 0) fail("cannot write");
     bytes.remove_prefix(size_t(written));
   }
+  // On the disk before the rename makes them the destination's, so that a
+  // machine that stops right after it does not leave an empty destination.
+  if (::fsync(fd) != 0) fail("cannot write");
   const int result = ::close(fd);
   fd = -1;
   if (result != 0) fail("cannot write");
@@ -70,6 +131,7 @@ void OutputFile::commit() {
   if (::chmod(temporary.c_str(), mode) != 0) fail("cannot write");
   if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace");
   committed = true;
+  dropPending(pending);
 }
 
 void OutputFile::fail(const std::string& what) const {

@@ -11,8 +11,11 @@ namespace vmr::tools {
 // destination that cannot be written is known before any work is done. The
 // bytes go to the temporary file; commit() renames it over the destination,
 // which until then keeps what it held. Destroying an uncommitted output
-// removes the temporary file. Failures throw std::runtime_error with a
-// message that names the destination and the system's reason.
+// removes the temporary file, and so does a SIGINT, SIGTERM or SIGHUP that
+// ends the process first (a SIGKILL cannot be caught: it leaves the
+// temporary file, and the destination as it was). Failures throw
+// std::runtime_error with a message that names the destination and the
+// system's reason.
 class OutputFile {
 public:
   explicit OutputFile(std::string destination);
@@ -37,6 +40,8 @@ private:
   std::string temporary;
   int fd = -1;
   bool committed = false;
+  // The entry that lets a signal remove the temporary file; -1 for none.
+  int pending = -1;
 };
 
 } // namespace vmr::tools

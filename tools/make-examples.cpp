@@ -178,10 +178,10 @@ GraphDocument bridge() {
 // right corner, which pulls the free nodes there; along the middle row the
 // edges pull their source harder than their target.
 GraphDocument weighted() {
-  const unsigned int side = 7;
+  constexpr unsigned int side = 7;
   Builder b;
   Jitter jitter(7);
-  auto id = [side](unsigned int i, unsigned int j) { return j * side + i; };
+  auto id = [](unsigned int i, unsigned int j) { return j * side + i; };
   for (unsigned int j = 0; j < side; ++j)
     for (unsigned int i = 0; i < side; ++i) {
       const bool boundary = i == 0 || j == 0 || i + 1 == side || j + 1 == side;

@@ -1,128 +1,24 @@
-// velmor-layout as its users run it: a subprocess on files of a scratch
-// folder, checked by its exit status, its streams and the files it leaves.
+// velmor-layout on the examples, on standard streams, with usage errors and
+// with bad input.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Crossings.h"
+#include "ToolFixture.h"
 #include "io/GraphFormats.h"
-
-extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace vmr::test;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
-
-const fs::path examples = fs::path(VELMOR_SOURCE_DIR) / "examples";
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void spit(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class Tool : public testing::Test {
-protected:
-  void SetUp() override {
-    std::string pattern = (fs::path(testing::TempDir()) / "velmor-tool-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  // Runs the tool in the scratch folder with args, feeding it input.
-  Result run(const std::vector<std::string>& args, const std::string& input = "") const {
-    spit(dir / ".stdin", input);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, (dir / ".stdin").c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, (dir / ".stdout").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, (dir / ".stderr").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    // The tool's relative paths are the scratch folder's.
-    std::vector<std::string> words{"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", dir.string(),
-                                   VELMOR_LAYOUT_TOOL};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words)
-      argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    Result r;
-    if (posix_spawn(&pid, "/bin/sh", &files, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&files);
-    r.out = slurp(dir / ".stdout");
-    r.err = slurp(dir / ".stderr");
-    for (const char* stream : {".stdin", ".stdout", ".stderr"})
-      fs::remove(dir / stream);
-    return r;
-  }
-
-  // The files of the scratch folder, by name.
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-      names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  vmr::io::GraphDocument read(const fs::path& path) const {
-    std::ifstream in(path.is_absolute() ? path : dir / path, std::ios::binary);
-    return vmr::io::readDocument(in, *vmr::io::formatFromExtension(path.string()), path.string());
-  }
-
-  fs::path dir;
-};
-
-std::vector<vmr::Vec2f> positionsOf(const vmr::io::GraphDocument& d) {
-  std::vector<vmr::Vec2f> positions;
-  for (const auto& n : d.nodes)
-    positions.emplace_back(n.x.value_or(NAN), n.y.value_or(NAN));
-  return positions;
-}
-
-std::vector<std::pair<unsigned int, unsigned int>> edgesOf(const vmr::io::GraphDocument& d) {
-  std::map<std::string, unsigned int> index;
-  for (const auto& n : d.nodes)
-    index.emplace(n.id, unsigned(index.size()));
-  std::vector<std::pair<unsigned int, unsigned int>> edges;
-  for (const auto& e : d.edges)
-    edges.emplace_back(index.at(e.source), index.at(e.target));
-  return edges;
-}
 
 TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
   const Result r =

@@ -1,0 +1,38 @@
+// What every reader's fuzz target checks on one input: the reader either
+// returns a document or throws FormatError, and a document it returns can be
+// built into a graph and written in every format. Anything else (another
+// exception, a crash, a sanitizer report, a leak) is a fault.
+#ifndef VELMOR_FUZZ_READERTARGET_H
+#define VELMOR_FUZZ_READERTARGET_H
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "io/GraphConversion.h"
+#include "io/GraphFormats.h"
+
+namespace vmr::fuzz {
+
+// Reads data as the given format, or sniffs it when none is given.
+inline void readAndWrite(const uint8_t* data, size_t size, std::optional<io::Format> format) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  io::GraphDocument document;
+  try {
+    document = format ? io::readDocument(in, *format, "input") : io::readDocument(in, "input");
+  } catch (const io::FormatError&) {
+    return;
+  }
+  io::buildGraph(document);
+  for (const io::Format out :
+       {io::Format::GML, io::Format::GraphML, io::Format::DOT, io::Format::JSON}) {
+    std::ostringstream text;
+    io::writeDocument(text, document, out);
+  }
+}
+
+} // namespace vmr::fuzz
+
+#endif

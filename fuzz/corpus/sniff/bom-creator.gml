@@ -1,0 +1,3 @@
+﻿# a comment
+Creator "yFiles"
+graph [ node [ id 1 ] ]

@@ -1,0 +1,7 @@
+// libFuzzer target: the DOT reader on arbitrary bytes.
+#include "ReaderTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vmr::fuzz::readAndWrite(data, size, vmr::io::Format::DOT);
+  return 0;
+}

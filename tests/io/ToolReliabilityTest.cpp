@@ -1,0 +1,195 @@
+// velmor-layout on drawings that are not what the layout was made for, and
+// killed while it writes.
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ToolFixture.h"
+
+namespace {
+
+using namespace vmr::test;
+
+struct Edge {
+  unsigned int source, target;
+  // The GML weight as written; none when empty.
+  std::string weight = "";
+};
+
+// A GML graph: node i at xy[i], as written, and the edges.
+std::string gml(const std::vector<std::pair<std::string, std::string>>& xy,
+                const std::vector<Edge>& edges) {
+  std::string text = "graph [\n";
+  for (size_t i = 0; i < xy.size(); ++i)
+    text += "  node [ id " + std::to_string(i) + " graphics [ x " + xy[i].first + " y " +
+            xy[i].second + " ] ]\n";
+  for (const Edge& e : edges) {
+    text += "  edge [ source " + std::to_string(e.source) + " target " + std::to_string(e.target);
+    if (!e.weight.empty()) text += " weight " + e.weight;
+    text += " ]\n";
+  }
+  return text + "]\n";
+}
+
+// A rim of k nodes on a circle of radius 10 and a hub (node k) at hub,
+// joined to every rim node by a spoke of weight spoke.
+std::string wheel(unsigned int k, std::pair<std::string, std::string> hub,
+                  const std::string& spoke = "") {
+  std::vector<std::pair<std::string, std::string>> xy;
+  std::vector<Edge> edges;
+  for (unsigned int i = 0; i < k; ++i) {
+    const double angle = 2 * M_PI * i / k;
+    xy.emplace_back(std::to_string(10 * std::cos(angle)), std::to_string(10 * std::sin(angle)));
+    edges.push_back({i, (i + 1) % k});
+    edges.push_back({i, k, spoke});
+  }
+  xy.push_back(std::move(hub));
+  return gml(xy, edges);
+}
+
+// A path of n nodes along a zigzag.
+std::string path(unsigned int n) {
+  std::vector<std::pair<std::string, std::string>> xy;
+  std::vector<Edge> edges;
+  for (unsigned int i = 0; i < n; ++i) {
+    xy.emplace_back(std::to_string(i), i % 2 ? "1" : "0");
+    if (i > 0) edges.push_back({i - 1, i});
+  }
+  return gml(xy, edges);
+}
+
+struct Adversarial {
+  std::string name;
+  std::string file;
+  std::string bytes;
+  // Empty: the run succeeds with a finite drawing. Else the pattern of the
+  // one line of the error, after "velmor-layout: <file>: ".
+  std::string error = "";
+};
+
+void PrintTo(const Adversarial& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AdversarialDrawings : public Tool, public testing::WithParamInterface<Adversarial> {};
+
+TEST_P(AdversarialDrawings, EndWithAFiniteDrawingOrOneClearError) {
+  const Adversarial& c = GetParam();
+  spit(dir / c.file, c.bytes);
+  const Result r = run({c.file, "-o", "out.gml", "--png", "out.png", "-q"});
+  if (!c.error.empty()) {
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_THAT(r.err, testing::MatchesRegex("velmor-layout: " + c.file + ": " + c.error + "\n"));
+    EXPECT_THAT(files(), testing::ElementsAre(c.file));
+    return;
+  }
+  ASSERT_EQ(r.status, 0) << r.err;
+  const vmr::io::GraphDocument in = read(c.file), out = read("out.gml");
+  ASSERT_EQ(out.nodes.size(), in.nodes.size());
+  EXPECT_EQ(out.edges.size(), in.edges.size());
+  for (const vmr::io::DocumentNode& n : out.nodes)
+    ASSERT_TRUE(n.x && n.y && std::isfinite(*n.x) && std::isfinite(*n.y)) << "node " << n.id;
+  EXPECT_THAT(slurp(dir / "out.png"), testing::StartsWith("\x89PNG\r\n\x1a\n"));
+}
+
+const std::string notFinite = "node \"[0-9]+\" has a position that is not a finite number; .*";
+
+// Two free nodes pulling each other with a negative weight, each hung from
+// a triangle's corners.
+const std::string repelling =
+    gml({{"0", "0"}, {"9", "0"}, {"4", "9"}, {"3", "2"}, {"5", "2"}},
+        {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {2, 3}, {1, 4}, {2, 4}, {3, 4, "-5"}});
+
+// A pentagon with its pentagram: K5, drawn with five crossings.
+const std::string k5 =
+    gml({{"0", "10"}, {"9.5", "3.1"}, {"5.9", "-8.1"}, {"-5.9", "-8.1"}, {"-9.5", "3.1"}},
+        {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {0, 2}, {0, 3}, {1, 3}, {1, 4}, {2, 4}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, AdversarialDrawings,
+    testing::Values(
+        Adversarial{"AllNodesAtOnePoint", "point.gml",
+                    gml({{"5", "5"}, {"5", "5"}, {"5", "5"}, {"5", "5"}},
+                        {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}})},
+        Adversarial{"NotANumber", "nan.gml", wheel(6, {"NAN", "0"}), notFinite},
+        Adversarial{"Infinity", "inf.gml", wheel(6, {"0", "-INF"}), notFinite},
+        Adversarial{"BeyondTheFloatRange", "huge.gml", wheel(6, {"1e39", "0"}), notFinite},
+        Adversarial{"NearTheFloatLimits", "limits.gml",
+                    gml({{"-3.4e38", "-3.4e38"},
+                         {"3.4e38", "-3.4e38"},
+                         {"3.4e38", "3.4e38"},
+                         {"-3.4e38", "3.4e38"},
+                         {"1e38", "0"}},
+                        {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}})},
+        Adversarial{"NonPlanarDrawing", "k5.gml", k5},
+        Adversarial{"Disconnected", "apart.gml",
+                    gml({{"0", "0"},
+                         {"4", "0"},
+                         {"2", "4"},
+                         {"2", "1"},
+                         {"10", "10"},
+                         {"14", "10"},
+                         {"12", "14"},
+                         {"7", "-5"}},
+                        {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}, {4, 5}, {5, 6}, {6, 4}})},
+        Adversarial{"OnlyLoops", "loops.gml",
+                    gml({{"0", "0"}, {"1", "0"}, {"0", "1"}}, {{0, 0}, {1, 1}, {2, 2}, {2, 2}})},
+        Adversarial{"ZeroWeights", "zero.gml", wheel(6, {"1", "2"}, "0")},
+        Adversarial{"NegativeWeights", "negative.gml", wheel(6, {"1", "2"}, "-1")},
+        Adversarial{"NegativeWeightBetweenFreeNodes", "repelling.gml", repelling},
+        Adversarial{"PathOf100000Nodes", "path.gml", path(100000)}),
+    [](const auto& i) { return i.param.name; });
+
+// Whether the tool started as pid is still running, without reaping it.
+bool running(pid_t pid) {
+  siginfo_t info{};
+  return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// The tool's temporary file for out.gml, once it holds bytes: the tool is
+// writing the graph.
+bool writingTheGraph(const fs::path& dir) {
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::error_code error;
+    if (entry.path().filename().string().starts_with(".out.gml.") && entry.file_size(error) > 0 &&
+        !error)
+      return true;
+  }
+  return false;
+}
+
+// Killed while it writes the graph, the tool leaves both outputs as they
+// were, byte for byte; a signal it can catch also takes its temporary files
+// away, a SIGKILL leaves them beside the outputs.
+TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
+  spit(dir / "path.gml", path(100000));
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+    SCOPED_TRACE(strsignal(signal));
+    spit(dir / "out.gml", "previous graph\n");
+    spit(dir / "out.png", "previous picture\n");
+    const pid_t pid = start({"path.gml", "-o", "out.gml", "--png", "out.png", "-q"});
+    ASSERT_GT(pid, 0);
+    bool killed = false;
+    while (!killed && running(pid))
+      if (writingTheGraph(dir)) killed = ::kill(pid, signal) == 0;
+    const Result r = finish(pid);
+    ASSERT_TRUE(killed) << "the tool ended before it was seen writing: " << r.err;
+    EXPECT_EQ(r.status, 128 + signal) << r.err;
+    EXPECT_EQ(slurp(dir / "out.gml"), "previous graph\n");
+    EXPECT_EQ(slurp(dir / "out.png"), "previous picture\n");
+    if (signal != SIGKILL) {
+      EXPECT_THAT(files(), testing::ElementsAre("out.gml", "out.png", "path.gml"));
+    }
+  }
+}
+
+} // namespace
