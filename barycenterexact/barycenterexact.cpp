@@ -10,8 +10,7 @@
 #include <velmor/PluginProgress.h>
 
 #include "barycenterlayout/layoutinputs.h"
-#include "barycenterlayout/relaxationinput.h"
-#include "barycentricsystem.h"
+#include "exactinput.h"
 #include "sparsesolver.h"
 
 using namespace vmr;
@@ -64,13 +63,6 @@ namespace {
 // The phases that report progress, in order.
 enum Step { FACTORISATION, SOLVE, STEPS };
 
-std::vector<bool> fixedMarks(const DenseIndex& index, const BooleanProperty* sel) {
-  std::vector<bool> fixed(index.vMap.size());
-  for (size_t i = 0; i < fixed.size(); ++i)
-    fixed[i] = sel->getNodeValue(index.vMap[i]);
-  return fixed;
-}
-
 // Every node at its initial position, then the unknowns at the solution's.
 void writePositions(LayoutProperty* result, const DenseIndex& index, const RelaxationArrays& a,
                     const BarycentricSystem& s, const std::vector<double>& solution) {
@@ -103,9 +95,8 @@ bool BarycenterExact::run() {
   if (!findLayoutInputs(graph, dataSet, name(), in, problem)) return fail(problem);
 
   fixOuterContour(graph, in.l, in.sel);
-  const DenseIndex index(graph);
-  const RelaxationArrays arrays = buildRelaxationArrays(graph, index, in.l, in.weights);
-  const BarycentricSystem system = barycentricSystem(arrays, fixedMarks(index, in.sel));
+  const ExactInput input(graph, in.l, in.sel, in.weights);
+  const BarycentricSystem& system = input.system;
 
   // Stopped before the end, the run leaves every node where it started.
   std::vector<double> solution;
@@ -116,6 +107,6 @@ bool BarycenterExact::run() {
       return fail(name() + ": " + problem);
   }
   goOn(STEPS, "done");
-  writePositions(result, index, arrays, system, solution);
+  writePositions(result, input.index, input.arrays, system, solution);
   return true;
 }
