@@ -9,7 +9,9 @@
 // - Versus: the exact run (the iteration time) against the iterative
 //   plug-in's run on the same graph (iterative_s), and how far the
 //   iteration's drawing lies from the exact one: the largest distance of a
-//   node, in x or y, as a fraction of the drawing's extent;
+//   node, in x or y, as a fraction of the drawing's extent; on the
+//   generated drawings, and on the grid scaled to the unit square and
+//   started with its interior at the centre;
 // - Solvers: ordering, factorisation and solve of the 1M-node grid's system
 //   by the solvers the plug-in uses (CHOLMOD's Cholesky, UMFPACK's LU) and
 //   by Eigen's simplicial LDLT and its SparseLU.
@@ -95,14 +97,37 @@ void BM_ExactSteps(benchmark::State& state, const std::string& family, unsigned 
   steps.report(state);
 }
 
+// The drawing of family as a graph; for "grid-from-centre", the grid scaled
+// to the unit square with its edge orders taken from that drawing, then every
+// interior node moved to the centre, a start the iteration's absolute
+// threshold does not suit.
+std::unique_ptr<vmr::Graph> startingGraph(const std::string& family,
+                                          const graphgen::PlanarDrawing& drawing) {
+  if (family != "grid-from-centre") return graphgen::toGraph(drawing);
+  graphgen::PlanarDrawing unit = drawing;
+  const double side = std::sqrt(double(unit.positions.size())) - 1;
+  for (graphgen::Point& p : unit.positions)
+    p = {p.x / side, p.y / side};
+  std::unique_ptr<vmr::Graph> g = graphgen::toGraph(unit);
+  vmr::LayoutProperty* l = g->getProperty<vmr::LayoutProperty>("viewLayout");
+  l->computeEmbedding(g.get());
+  std::vector<bool> outer(unit.positions.size(), false);
+  for (const unsigned int i : unit.outerFace)
+    outer[i] = true;
+  for (size_t i = 0; i < outer.size(); ++i)
+    if (!outer[i]) l->setNodeValue(g->nodeVector()[i], vmr::Coord(0.5f, 0.5f, 0));
+  return g;
+}
+
 void BM_Versus(benchmark::State& state, const std::string& family, unsigned int nodes) {
-  const graphgen::PlanarDrawing drawing = graphgen::generate(family, nodes, benchsupport::SEED);
+  const graphgen::PlanarDrawing drawing = graphgen::generate(
+      family == "grid-from-centre" ? "grid-at-rest" : family, nodes, benchsupport::SEED);
   double iterative = 0, furthest = 0, extent = 0;
   for (auto _ : state) {
-    std::unique_ptr<vmr::Graph> g = graphgen::toGraph(drawing);
+    std::unique_ptr<vmr::Graph> g = startingGraph(family, drawing);
     vmr::LayoutProperty exact(g.get());
     state.SetIterationTime(timedRun(g.get(), EXACT, exact, state));
-    std::unique_ptr<vmr::Graph> h = graphgen::toGraph(drawing);
+    std::unique_ptr<vmr::Graph> h = startingGraph(family, drawing);
     vmr::LayoutProperty iterated(h.get());
     iterative += timedRun(h.get(), "Barycenter", iterated, state);
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
@@ -179,7 +204,7 @@ int main(int argc, char** argv) {
     for (const unsigned int nodes : {10000u, 90000u, 1000000u})
       timed(benchmark::RegisterBenchmark((part + "grid/" + sizeName(nodes)).c_str(), function,
                                          "grid", nodes));
-  for (const std::string family : {"grid", "delaunay", "wheel"})
+  for (const std::string family : {"grid", "grid-from-centre", "delaunay", "wheel"})
     for (const unsigned int nodes : benchsupport::sizes())
       timed(benchmark::RegisterBenchmark(("Versus/" + family + "/" + sizeName(nodes)).c_str(),
                                          BM_Versus, family, nodes));
