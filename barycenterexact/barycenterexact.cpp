@@ -78,8 +78,12 @@ void writePositions(LayoutProperty* result, const DenseIndex& index, const Relax
 
 bool BarycenterExact::fail(const std::string& problem) {
   if (problem.empty()) return false;
-  std::cout << problem << std::endl;
-  if (pluginProgress != nullptr) pluginProgress->setError(problem);
+  // The framework hands the progress object's error to the caller; without
+  // one, standard output is the only place left.
+  if (pluginProgress != nullptr)
+    pluginProgress->setError(problem);
+  else
+    std::cout << problem << std::endl;
   return false;
 }
 

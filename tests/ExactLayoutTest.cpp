@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <velmor/DataSet.h>
+#include <velmor/DoubleProperty.h>
 #include <velmor/Plugin.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
@@ -119,6 +120,14 @@ TEST_F(ExactLayout, WithoutDataSetRefusesAndLeavesTheResult) {
   EXPECT_FALSE(d.graph->applyPropertyAlgorithm(EXACT, &result, message, nullptr, nullptr));
   EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
   EXPECT_FALSE(d.graph->hasProperty("weights"));
+}
+
+TEST_F(ExactLayout, PropertyOfAnotherTypeIsRefusedThroughTheFramework) {
+  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
+  d.graph->getProperty<DoubleProperty>("weights");
+  LayoutProperty result(d.graph.get());
+  EXPECT_EQ(layout(d, result, false), EXACT + ": the property \"weights\" is not a SizeProperty");
+  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
 }
 
 // A triangulated grid whose every interior node is the average of its six
