@@ -11,11 +11,12 @@
 
 namespace {
 
-// The most threads the BLAS of the supernodal factorisation may use. The
-// supernodes of a planar graph are small: on the 1M-node grid, 4 threads
-// factorise a little faster than 1, and 15 several times slower than 4,
-// spending their time waiting for one another.
-constexpr int MAX_FACTORISATION_THREADS = 4;
+// The most threads the BLAS may use in the supernodal factorisation and
+// solve. The supernodes of a planar graph are small: on the 1M-node grid, 4
+// threads factorise a little faster than 1 or 2, and 15 several times slower
+// than 4, spending their time waiting for one another; the solve of x and y
+// takes a quarter of the time on 4 threads that it takes on 15.
+constexpr int MAX_BLAS_THREADS = 4;
 
 // The runtime's default thread count, capped while an instance lives; a
 // BLAS that runs on the OpenMP runtime takes its thread count from there.
@@ -66,7 +67,7 @@ public:
     view.dtype = CHOLMOD_DOUBLE;
     view.sorted = 1;
     view.packed = 1;
-    const ThreadCap cap(MAX_FACTORISATION_THREADS);
+    const ThreadCap cap(MAX_BLAS_THREADS);
     factor = cholmod_analyze(&view, &common);
     if (factor == nullptr) return failed(error);
     cholmod_factorize(&view, factor, &common);
@@ -92,6 +93,7 @@ public:
     rhs.z = nullptr;
     rhs.xtype = CHOLMOD_REAL;
     rhs.dtype = CHOLMOD_DOUBLE;
+    const ThreadCap cap(MAX_BLAS_THREADS);
     cholmod_dense* solution = cholmod_solve(CHOLMOD_A, factor, &rhs, &common);
     if (solution == nullptr) return failed(error);
     const double* values = static_cast<const double*>(solution->x);
@@ -129,7 +131,7 @@ public:
     // The rows of a are the columns of its transpose, which is what is
     // factorised; solve() then solves with the transpose of that.
     matrix = &a;
-    const ThreadCap cap(MAX_FACTORISATION_THREADS);
+    const ThreadCap cap(MAX_BLAS_THREADS);
     int status = umfpack_di_symbolic(a.size(), a.size(), a.rowStart.data(), a.columns.data(),
                                      a.values.data(), &symbolic, control, info);
     if (status == UMFPACK_OK)
