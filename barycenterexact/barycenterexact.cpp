@@ -66,7 +66,7 @@ enum Step { FACTORISATION, SOLVE, STEPS };
 // Every node at its initial position, then the unknowns at the solution's.
 void writePositions(LayoutProperty* result, const DenseIndex& index, const RelaxationArrays& a,
                     const BarycentricSystem& s, const std::vector<double>& solution) {
-  std::vector<Vec2f> positions(a.cpuinpos);
+  std::vector<Vec2f> positions(a.cpuinpos.begin(), a.cpuinpos.end());
   const size_t m = s.solved.size();
   for (size_t k = 0; k < solution.size() / 2; ++k)
     positions[s.solved[k]] = Vec2f(float(solution[k]), float(solution[m + k]));
