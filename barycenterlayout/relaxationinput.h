@@ -21,21 +21,10 @@
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 
-#include "contour.h"
+#include "layoutinputs.h"
 #include "sweeps.h"
 
 inline const char* const COLOURING_ALGORITHM = "Welsh & Powell";
-
-// Marks exactly the ends of the contour edges.
-inline void markFixedNodes(vmr::Graph* graph, vmr::BooleanProperty* sel,
-                           const std::list<vmr::edge>& contour) {
-  sel->setAllNodeValue(false);
-  for (const vmr::edge e : contour) {
-    const std::pair<vmr::node, vmr::node>& ends = graph->endsOf(e);
-    sel->setNodeValue(ends.first, true);
-    sel->setNodeValue(ends.second, true);
-  }
-}
 
 // Node id to dense index and back, in the order of allNodes().
 struct DenseIndex {
@@ -148,15 +137,13 @@ struct RelaxationInput {
         toTreats(colourClasses(graph, sel, arrays, progress, classesAreIndependent)) {}
 };
 
-// The run's steps before its first sweep: the graph's edge orders are set
-// after l when they do not form a planar map, the ends of the outer contour
-// of l are marked in sel (and only they), then the input is built.
+// The run's steps before its first sweep: the fixed nodes from the outer
+// contour of l, then the input.
 inline RelaxationInput prepareRelaxation(vmr::Graph* graph, vmr::LayoutProperty* l,
                                          vmr::BooleanProperty* sel,
                                          const vmr::SizeProperty* weights,
                                          vmr::PluginProgress* progress) {
-  if (!vmr::PlanarityTest::isPlanarEmbedding(graph)) l->computeEmbedding(graph);
-  markFixedNodes(graph, sel, findContours(graph, l));
+  fixOuterContour(graph, l, sel);
   return RelaxationInput(graph, l, sel, weights, progress);
 }
 

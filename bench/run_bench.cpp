@@ -42,7 +42,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchsupport::Clock;
+using benchsupport::secondsSince;
+using benchsupport::sizeName;
 
 const std::string PLUGIN = VELMOR_BUILD_PLUGIN_DIR "/libbarycenterlayout-5.0.0.so";
 
@@ -67,15 +69,6 @@ double residentAfterReset() {
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
   return statusBytes("VmRSS");
-}
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-std::string sizeName(unsigned int nodes) {
-  return nodes >= 1000000 ? std::to_string(nodes / 1000000) + "M"
-                          : std::to_string(nodes / 1000) + "k";
 }
 
 void BM_Run(benchmark::State& state, const std::string& family, unsigned int nodes) {
@@ -142,43 +135,36 @@ void BM_SetUp(benchmark::State& state, const std::string& family, unsigned int n
 // prepareRelaxation takes them.
 void BM_SetUpSteps(benchmark::State& state, const std::string& family, unsigned int nodes) {
   const graphgen::PlanarDrawing drawing = graphgen::generate(family, nodes, benchsupport::SEED);
-  std::vector<std::pair<std::string, double>> steps;
-  auto step = [&steps](const char* name, Clock::time_point& since) {
-    const Clock::time_point now = Clock::now();
-    steps.emplace_back(name, std::chrono::duration<double>(now - since).count());
-    since = now;
-  };
+  benchsupport::StepTimes steps;
   for (auto _ : state) {
-    steps.clear();
     std::unique_ptr<vmr::Graph> g = graphgen::toGraph(drawing);
     vmr::Graph* graph = g.get();
     const Clock::time_point start = Clock::now();
-    Clock::time_point since = start;
+    steps.start();
     vmr::LayoutProperty* l = graph->getProperty<vmr::LayoutProperty>("viewLayout");
     vmr::BooleanProperty* sel = graph->getProperty<vmr::BooleanProperty>("viewSelection");
     vmr::SizeProperty* weights = graph->getProperty<vmr::SizeProperty>("weights");
     weights->setAllEdgeValue(vmr::Size(1, 1, 0));
     const bool planar = vmr::PlanarityTest::isPlanarEmbedding(graph);
-    step("planarity_s", since);
+    steps.done("planarity_s");
     if (!planar) l->computeEmbedding(graph);
-    step("embedding_s", since);
+    steps.done("embedding_s");
     const std::list<vmr::edge> contour = findContours(graph, l);
-    step("contour_s", since);
+    steps.done("contour_s");
     markFixedNodes(graph, sel, contour);
     const DenseIndex index(graph);
-    step("marks_and_index_s", since);
+    steps.done("marks_and_index_s");
     const RelaxationArrays arrays = buildRelaxationArrays(graph, index, l, weights);
-    step("arrays_s", since);
+    steps.done("arrays_s");
     bool independent = false;
     const ColourClasses toTreats = colourClasses(graph, sel, arrays, nullptr, independent);
-    step("colouring_and_classes_s", since);
+    steps.done("colouring_and_classes_s");
     PackedClasses packed;
     packClasses(arrays, toTreats, packed);
-    step("packing_s", since);
+    steps.done("packing_s");
     state.SetIterationTime(secondsSince(start));
   }
-  for (const auto& [name, seconds] : steps)
-    state.counters[name] = seconds;
+  steps.report(state);
 }
 
 void BM_Sweeps(benchmark::State& state, const std::string& family, unsigned int nodes) {

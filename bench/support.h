@@ -3,10 +3,14 @@
 #ifndef BENCH_SUPPORT_H
 #define BENCH_SUPPORT_H
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/Graph.h>
@@ -19,6 +23,41 @@
 namespace benchsupport {
 
 constexpr uint32_t SEED = 20120301;
+
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The steps of one run, each timed from the end of the one before; the
+// last run's times become the benchmark's counters.
+class StepTimes {
+public:
+  void start() {
+    steps.clear();
+    since = Clock::now();
+  }
+  void done(const char* name) {
+    const Clock::time_point now = Clock::now();
+    steps.emplace_back(name, std::chrono::duration<double>(now - since).count());
+    since = now;
+  }
+  void report(benchmark::State& state) const {
+    for (const auto& [name, seconds] : steps)
+      state.counters[name] = seconds;
+  }
+
+private:
+  std::vector<std::pair<std::string, double>> steps;
+  Clock::time_point since;
+};
+
+// 1000 as "1k", 1000000 as "1M".
+inline std::string sizeName(unsigned int nodes) {
+  return nodes >= 1000000 ? std::to_string(nodes / 1000000) + "M"
+                          : std::to_string(nodes / 1000) + "k";
+}
 
 // 1k to 1M nodes.
 inline const std::vector<unsigned int>& sizes() {

@@ -10,12 +10,13 @@ install(TARGETS velmor-core EXPORT VelmorTargets
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/velmor DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-# The plug-in finds the core in the library folder above its own.
+# The plug-ins find the core in the library folder above their own.
 cmake_path(ABSOLUTE_PATH VELMOR_PLUGIN_INSTALL_DIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
            OUTPUT_VARIABLE velmor_plugin_full_dir)
 file(RELATIVE_PATH velmor_libdir_from_plugins ${velmor_plugin_full_dir} ${CMAKE_INSTALL_FULL_LIBDIR})
-set_target_properties(barycenterlayout PROPERTIES INSTALL_RPATH "$ORIGIN/${velmor_libdir_from_plugins}")
-install(TARGETS barycenterlayout LIBRARY DESTINATION ${VELMOR_PLUGIN_INSTALL_DIR})
+set_target_properties(barycenterlayout barycenterexact PROPERTIES
+  INSTALL_RPATH "$ORIGIN/${velmor_libdir_from_plugins}")
+install(TARGETS barycenterlayout barycenterexact LIBRARY DESTINATION ${VELMOR_PLUGIN_INSTALL_DIR})
 
 # The tool and the file-format library it runs on; the formats' headers stay
 # private to this project.

@@ -66,18 +66,22 @@ std::string helpPage(const std::string& typeName, const std::string& sentence) {
          typeName + "</td></tr></table><p class=\"help\">" + sentence + "</p></body></html>";
 }
 
+// The build tree's plug-in folder holds the iterative plug-in and the exact
+// one, each registering one factory.
+constexpr unsigned int PLUGIN_LIBRARIES = 2;
+
 class BarycenterPlugin : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_EQ(folderLoad().registrations, 1u); }
+  void SetUp() override { ASSERT_EQ(folderLoad().registrations, PLUGIN_LIBRARIES); }
 
   std::unique_ptr<vmr::Plugin> create(vmr::PluginContext* context) {
     return std::unique_ptr<vmr::Plugin>(PluginLister::getPluginObject("Barycenter", context));
   }
 };
 
-TEST_F(BarycenterPlugin, LoadingTheFolderRegistersOneFactoryUnderItsName) {
-  EXPECT_EQ(folderLoad().librariesLoaded, 1u);
-  EXPECT_THAT(folderLoad().newNames, ElementsAre("Barycenter"));
+TEST_F(BarycenterPlugin, LoadingTheFolderRegistersOneFactoryPerLibraryUnderItsName) {
+  EXPECT_EQ(folderLoad().librariesLoaded, PLUGIN_LIBRARIES);
+  EXPECT_THAT(folderLoad().newNames, ElementsAre("Barycenter", "Barycenter (exact)"));
   EXPECT_TRUE(PluginLister::pluginExists("Barycenter"));
   EXPECT_FALSE(PluginLister::pluginExists("barycenter"));
 
@@ -87,7 +91,7 @@ TEST_F(BarycenterPlugin, LoadingTheFolderRegistersOneFactoryUnderItsName) {
   EXPECT_TRUE(vmr::PluginLoader::loadPluginLibrary(
       VELMOR_BUILD_PLUGIN_DIR "/libbarycenterlayout-5.0.0.so", message));
   EXPECT_EQ(message, "");
-  EXPECT_EQ(vmr::PluginLoader::loadPluginsFrom(VELMOR_BUILD_PLUGIN_DIR), 1u);
+  EXPECT_EQ(vmr::PluginLoader::loadPluginsFrom(VELMOR_BUILD_PLUGIN_DIR), PLUGIN_LIBRARIES);
   EXPECT_EQ(PluginLister::registrationCount(), calls);
 }
 

@@ -20,16 +20,10 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
-TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
-  const Result r =
-      run({(examples / "mesh.graphml").string(), "-o", "out.graphml", "--png", "out.png"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "") << "the graph went to -o";
-  EXPECT_THAT(r.err, MatchesRegex("velmor-layout: .*mesh.graphml: 2025 nodes, 5896 edges, 176 "
-                                  "fixed nodes, Barycenter in [0-9.e-]+ s\n"));
-
-  const auto before = read(examples / "mesh.graphml");
-  const auto after = read("out.graphml");
+// The mesh example laid out: every node has a finite position and a fixed
+// mark, the 176 nodes of its boundary are fixed and did not move, most
+// others did, and no edges cross.
+void expectMeshLaidOut(const vmr::io::GraphDocument& before, const vmr::io::GraphDocument& after) {
   ASSERT_EQ(after.nodes.size(), before.nodes.size());
   ASSERT_EQ(after.edges.size(), before.edges.size());
   unsigned int fixed = 0, moved = 0;
@@ -50,8 +44,36 @@ TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
   EXPECT_GT(moved, 1000u);
   EXPECT_THAT(vmr::test::planeDrawingFaults(positionsOf(after), edgesOf(after)),
               testing::IsEmpty());
+}
+
+TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
+  const Result r =
+      run({(examples / "mesh.graphml").string(), "-o", "out.graphml", "--png", "out.png"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "") << "the graph went to -o";
+  EXPECT_THAT(r.err, MatchesRegex("velmor-layout: .*mesh.graphml: 2025 nodes, 5896 edges, 176 "
+                                  "fixed nodes, Barycenter in [0-9.e-]+ s\n"));
+  expectMeshLaidOut(read(examples / "mesh.graphml"), read("out.graphml"));
   EXPECT_THAT(slurp(dir / "out.png"), StartsWith("\x89PNG\r\n\x1a\n"));
   EXPECT_THAT(files(), testing::ElementsAre("out.graphml", "out.png"));
+}
+
+TEST_F(Tool, ExactPluginLaysOutTheMeshCloseToTheIterativeOne) {
+  const std::string mesh = (examples / "mesh.graphml").string();
+  const Result r = run({mesh, "-a", "Barycenter (exact)", "-o", "exact.graphml"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, MatchesRegex("velmor-layout: .*mesh.graphml: 2025 nodes, 5896 edges, 176 "
+                                  "fixed nodes, Barycenter \\(exact\\) in [0-9.e-]+ s\n"));
+  const auto exact = read("exact.graphml");
+  expectMeshLaidOut(read(mesh), exact);
+
+  ASSERT_EQ(run({mesh, "-o", "iterated.graphml", "-q"}).status, 0);
+  const auto iterated = read("iterated.graphml");
+  double furthest = 0;
+  for (size_t i = 0; i < exact.nodes.size(); ++i)
+    furthest = std::max({furthest, std::abs(*exact.nodes[i].x - *iterated.nodes[i].x),
+                         std::abs(*exact.nodes[i].y - *iterated.nodes[i].y)});
+  EXPECT_LT(furthest, 0.5) << "the iteration stops near the exact drawing";
 }
 
 TEST_F(Tool, PlanarInitialDrawingForAGraphWithoutPositions) {

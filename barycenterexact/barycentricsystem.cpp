@@ -1,0 +1,153 @@
+#include "barycentricsystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr unsigned int NONE = UINT_MAX;
+
+// The sum of node i's weights, in double precision.
+double weightSum(const RelaxationArrays& a, unsigned int i) {
+  const int o = a.cpunode[i], d = a.cpugraph[o];
+  double sum = 0;
+  for (int j = 1; j <= d; ++j)
+    sum += a.cpuweights[o + j];
+  return sum;
+}
+
+// Free nodes with a non-zero weight sum: the nodes that may be unknowns.
+std::vector<bool> candidates(const RelaxationArrays& a, const std::vector<bool>& fixed) {
+  std::vector<bool> c(fixed.size());
+  for (unsigned int i = 0; i < fixed.size(); ++i)
+    c[i] = !fixed[i] && weightSum(a, i) != 0;
+  return c;
+}
+
+// For every node j, the candidates whose position depends on j's (an edge
+// to j of non-zero weight in their record), by compressed lists.
+struct Dependents {
+  std::vector<unsigned int> start;
+  std::vector<unsigned int> nodes;
+};
+
+Dependents dependents(const RelaxationArrays& a, const std::vector<bool>& candidate) {
+  const unsigned int n = unsigned(candidate.size());
+  Dependents deps;
+  deps.start.assign(n + 1, 0);
+  auto forEachDependency = [&](auto&& f) {
+    for (unsigned int i = 0; i < n; ++i) {
+      if (!candidate[i]) continue;
+      const int o = a.cpunode[i], d = a.cpugraph[o];
+      for (int j = 1; j <= d; ++j) {
+        const unsigned int k = unsigned(a.cpugraph[o + j]);
+        if (k != i && a.cpuweights[o + j] != 0) f(i, k);
+      }
+    }
+  };
+  forEachDependency([&](unsigned int, unsigned int k) { ++deps.start[k + 1]; });
+  for (unsigned int k = 0; k < n; ++k)
+    deps.start[k + 1] += deps.start[k];
+  deps.nodes.resize(deps.start[n]);
+  std::vector<unsigned int> next(deps.start.begin(), deps.start.end() - 1);
+  forEachDependency([&](unsigned int i, unsigned int k) { deps.nodes[next[k]++] = i; });
+  return deps;
+}
+
+// The unknown number of every node, NONE for the nodes that keep their
+// positions: a search from the fixed nodes back along the dependencies.
+std::vector<unsigned int> numberUnknowns(const RelaxationArrays& a, const std::vector<bool>& fixed,
+                                         std::vector<unsigned int>& solved) {
+  const std::vector<bool> candidate = candidates(a, fixed);
+  const Dependents deps = dependents(a, candidate);
+  std::vector<bool> reached(fixed.begin(), fixed.end());
+  std::vector<unsigned int> queue;
+  for (unsigned int i = 0; i < fixed.size(); ++i)
+    if (fixed[i]) queue.push_back(i);
+  for (size_t q = 0; q < queue.size(); ++q)
+    for (unsigned int e = deps.start[queue[q]]; e < deps.start[queue[q] + 1]; ++e) {
+      const unsigned int i = deps.nodes[e];
+      if (reached[i]) continue;
+      reached[i] = true;
+      queue.push_back(i);
+    }
+  std::vector<unsigned int> unknown(fixed.size(), NONE);
+  for (unsigned int i = 0; i < fixed.size(); ++i)
+    if (reached[i] && !fixed[i]) {
+      unknown[i] = unsigned(solved.size());
+      solved.push_back(i);
+    }
+  return unknown;
+}
+
+// Row k: s_i on the diagonal less the weights of i's loops, -w_ij for every
+// unknown neighbour j (parallel edges summed), w_ij p_j on the right for
+// every other neighbour.
+void assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknown,
+              BarycentricSystem& s) {
+  const size_t m = s.solved.size();
+  CompressedRows& rows = s.matrix;
+  rows.rowStart.assign(1, 0);
+  s.rhs.assign(2 * m, 0.0);
+  std::vector<std::pair<int, double>> row;
+  for (size_t k = 0; k < m; ++k) {
+    const unsigned int i = s.solved[k];
+    const int o = a.cpunode[i], d = a.cpugraph[o];
+    double diagonal = 0;
+    row.clear();
+    for (int j = 1; j <= d; ++j) {
+      const unsigned int n = unsigned(a.cpugraph[o + j]);
+      const double w = a.cpuweights[o + j];
+      diagonal += w;
+      if (n == i)
+        diagonal -= w;
+      else if (unknown[n] != NONE)
+        row.emplace_back(int(unknown[n]), -w);
+      else {
+        s.rhs[k] += w * a.cpuinpos[n].x();
+        s.rhs[m + k] += w * a.cpuinpos[n].y();
+      }
+    }
+    row.emplace_back(int(k), diagonal);
+    std::sort(row.begin(), row.end(),
+              [](const auto& p, const auto& q) { return p.first < q.first; });
+    for (const auto& [column, value] : row) {
+      if (int(rows.columns.size()) > rows.rowStart.back() && rows.columns.back() == column)
+        rows.values.back() += value;
+      else {
+        rows.columns.push_back(column);
+        rows.values.push_back(value);
+      }
+    }
+    rows.rowStart.push_back(int(rows.columns.size()));
+  }
+}
+
+// Whether every off-diagonal entry is at most 0 and equals its mirror.
+bool isSymmetricPositive(const CompressedRows& rows) {
+  for (int r = 0; r < rows.size(); ++r)
+    for (int e = rows.rowStart[r]; e < rows.rowStart[r + 1]; ++e) {
+      const int c = rows.columns[e];
+      if (c == r) continue;
+      if (!(rows.values[e] <= 0)) return false;
+      const auto first = rows.columns.begin() + rows.rowStart[c],
+                 last = rows.columns.begin() + rows.rowStart[c + 1];
+      const auto mirror = std::lower_bound(first, last, r);
+      if (mirror == last || *mirror != r ||
+          rows.values[size_t(mirror - rows.columns.begin())] != rows.values[e])
+        return false;
+    }
+  return true;
+}
+
+} // namespace
+
+BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed) {
+  BarycentricSystem s;
+  const std::vector<unsigned int> unknown = numberUnknowns(a, fixed, s.solved);
+  assemble(a, unknown, s);
+  s.symmetricPositive = isSymmetricPositive(s.matrix);
+  return s;
+}

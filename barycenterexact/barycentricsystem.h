@@ -1,0 +1,44 @@
+// The barycentric drawing as a linear system: every free node i whose
+// position the fixed nodes determine satisfies s_i p_i = sum_j w_ij p_j,
+// with w_ij the weight of edge ij seen from i and s_i the sum of i's
+// weights; the nodes whose positions are known (fixed ones, and those kept
+// where they are) move to the right-hand side.
+#ifndef BARYCENTEREXACT_BARYCENTRICSYSTEM_H
+#define BARYCENTEREXACT_BARYCENTRICSYSTEM_H
+
+#include <vector>
+
+#include "barycenterlayout/sweeps.h"
+
+// A square sparse matrix by rows: row r holds the columns
+// columns[rowStart[r]] .. columns[rowStart[r + 1] - 1], in increasing order,
+// each once, with their values.
+struct CompressedRows {
+  std::vector<int> rowStart;
+  std::vector<int> columns;
+  std::vector<double> values;
+
+  int size() const { return int(rowStart.size()) - 1; }
+};
+
+struct BarycentricSystem {
+  // Unknown k is the node of dense index solved[k].
+  std::vector<unsigned int> solved;
+  // Row k is the equation of unknown k, column k its own position.
+  CompressedRows matrix;
+  // The right-hand sides, x then y, each one value per unknown.
+  std::vector<double> rhs;
+  // The matrix equals its transpose and has no positive entry off its
+  // diagonal: with every unknown determined, it is positive definite.
+  bool symmetricPositive = false;
+};
+
+// The system of the graph in a (records, weights and initial positions by
+// dense index), fixed[i] telling whether node i is fixed. The unknowns are
+// the free nodes whose weights do not sum to 0 and that a chain of edges of
+// non-zero weight, each followed from the node whose weight it is, leads
+// from to a fixed node through other unknowns; every other node keeps its
+// initial position.
+BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed);
+
+#endif

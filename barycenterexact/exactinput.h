@@ -1,0 +1,37 @@
+// Everything an exact run builds before it factorises: the dense node
+// index, the graph's records and weights, and the barycentric system of the
+// nodes that sel leaves free. The plug-in's run and the benchmarks build it
+// the same way.
+#ifndef BARYCENTEREXACT_EXACTINPUT_H
+#define BARYCENTEREXACT_EXACTINPUT_H
+
+#include <vector>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/Graph.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/SizeProperty.h>
+
+#include "barycenterlayout/relaxationinput.h"
+#include "barycentricsystem.h"
+
+// Whether each node, by dense index, is marked in sel.
+inline std::vector<bool> fixedMarks(const DenseIndex& index, const vmr::BooleanProperty* sel) {
+  std::vector<bool> fixed(index.vMap.size());
+  for (size_t i = 0; i < fixed.size(); ++i)
+    fixed[i] = sel->getNodeValue(index.vMap[i]);
+  return fixed;
+}
+
+struct ExactInput {
+  DenseIndex index;
+  RelaxationArrays arrays;
+  BarycentricSystem system;
+
+  ExactInput(const vmr::Graph* graph, const vmr::LayoutProperty* l, const vmr::BooleanProperty* sel,
+             const vmr::SizeProperty* weights)
+      : index(graph), arrays(buildRelaxationArrays(graph, index, l, weights)),
+        system(barycentricSystem(arrays, fixedMarks(index, sel))) {}
+};
+
+#endif

@@ -1,0 +1,181 @@
+#include "sparsesolver.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include <omp.h>
+
+#include <cholmod.h>
+#include <umfpack.h>
+
+namespace {
+
+// The most threads the BLAS may use in the supernodal factorisation and
+// solve. The supernodes of a planar graph are small: on the 1M-node grid, 4
+// threads factorise a little faster than 1 or 2, and 15 several times slower
+// than 4, spending their time waiting for one another; the solve of x and y
+// takes a quarter of the time on 4 threads that it takes on 15.
+constexpr int MAX_BLAS_THREADS = 4;
+
+// The runtime's default thread count, capped while an instance lives; a
+// BLAS that runs on the OpenMP runtime takes its thread count from there.
+class ThreadCap {
+public:
+  explicit ThreadCap(int most) : saved(omp_get_max_threads()) {
+    omp_set_num_threads(std::min(saved, most));
+  }
+  ~ThreadCap() { omp_set_num_threads(saved); }
+  ThreadCap(const ThreadCap&) = delete;
+  ThreadCap& operator=(const ThreadCap&) = delete;
+
+private:
+  int saved;
+};
+
+bool allFinite(const std::vector<double>& x, std::string& error) {
+  if (std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); })) return true;
+  error = "the solution is not finite: the system is singular or its values are too large";
+  return false;
+}
+
+const char* const SINGULAR = "the system is singular: some positions are not determined";
+
+class Cholesky final : public SparseSolver {
+public:
+  Cholesky() {
+    cholmod_start(&common);
+    // Failures are reported to the user by the run, not printed here.
+    common.print = 0;
+  }
+  ~Cholesky() override {
+    if (factor != nullptr) cholmod_free_factor(&factor, &common);
+    cholmod_finish(&common);
+  }
+
+  bool factorise(const CompressedRows& a, std::string& error) override {
+    // Rows of a symmetric matrix are its columns; the lower triangle is read.
+    view.nrow = view.ncol = size_t(a.size());
+    view.nzmax = a.values.size();
+    view.p = const_cast<int*>(a.rowStart.data());
+    view.i = const_cast<int*>(a.columns.data());
+    view.x = const_cast<double*>(a.values.data());
+    view.nz = view.z = nullptr;
+    view.stype = -1;
+    view.itype = CHOLMOD_INT;
+    view.xtype = CHOLMOD_REAL;
+    view.dtype = CHOLMOD_DOUBLE;
+    view.sorted = 1;
+    view.packed = 1;
+    const ThreadCap cap(MAX_BLAS_THREADS);
+    factor = cholmod_analyze(&view, &common);
+    if (factor == nullptr) return failed(error);
+    cholmod_factorize(&view, factor, &common);
+    if (common.status == CHOLMOD_NOT_POSDEF || factor->minor < factor->n) {
+      error = "the system is not positive definite";
+      return false;
+    }
+    if (common.status < CHOLMOD_OK) return failed(error);
+    if (!(cholmod_rcond(factor, &common) > DBL_EPSILON)) {
+      error = SINGULAR;
+      return false;
+    }
+    return true;
+  }
+
+  bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) override {
+    cholmod_dense rhs;
+    rhs.nrow = factor->n;
+    rhs.d = factor->n;
+    rhs.ncol = b.size() / factor->n;
+    rhs.nzmax = b.size();
+    rhs.x = const_cast<double*>(b.data());
+    rhs.z = nullptr;
+    rhs.xtype = CHOLMOD_REAL;
+    rhs.dtype = CHOLMOD_DOUBLE;
+    const ThreadCap cap(MAX_BLAS_THREADS);
+    cholmod_dense* solution = cholmod_solve(CHOLMOD_A, factor, &rhs, &common);
+    if (solution == nullptr) return failed(error);
+    const double* values = static_cast<const double*>(solution->x);
+    x.assign(values, values + b.size());
+    cholmod_free_dense(&solution, &common);
+    return allFinite(x, error);
+  }
+
+private:
+  bool failed(std::string& error) const {
+    error = common.status == CHOLMOD_OUT_OF_MEMORY
+                ? "out of memory in the Cholesky factorisation"
+                : "the Cholesky factorisation failed (CHOLMOD status " +
+                      std::to_string(common.status) + ")";
+    return false;
+  }
+
+  cholmod_common common;
+  cholmod_sparse view;
+  cholmod_factor* factor = nullptr;
+};
+
+class LU final : public SparseSolver {
+public:
+  LU() {
+    umfpack_di_defaults(control);
+    control[UMFPACK_PRL] = 0;
+  }
+  ~LU() override {
+    if (symbolic != nullptr) umfpack_di_free_symbolic(&symbolic);
+    if (numeric != nullptr) umfpack_di_free_numeric(&numeric);
+  }
+
+  bool factorise(const CompressedRows& a, std::string& error) override {
+    // The rows of a are the columns of its transpose, which is what is
+    // factorised; solve() then solves with the transpose of that.
+    matrix = &a;
+    const ThreadCap cap(MAX_BLAS_THREADS);
+    int status = umfpack_di_symbolic(a.size(), a.size(), a.rowStart.data(), a.columns.data(),
+                                     a.values.data(), &symbolic, control, info);
+    if (status == UMFPACK_OK)
+      status = umfpack_di_numeric(a.rowStart.data(), a.columns.data(), a.values.data(), symbolic,
+                                  &numeric, control, info);
+    if (status == UMFPACK_WARNING_singular_matrix ||
+        (status == UMFPACK_OK && !(info[UMFPACK_RCOND] > DBL_EPSILON))) {
+      error = SINGULAR;
+      return false;
+    }
+    if (status != UMFPACK_OK) return failed(status, error);
+    return true;
+  }
+
+  bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) override {
+    const size_t n = size_t(matrix->size());
+    x.assign(b.size(), 0.0);
+    for (size_t column = 0; column < b.size(); column += n) {
+      const int status = umfpack_di_solve(
+          UMFPACK_At, matrix->rowStart.data(), matrix->columns.data(), matrix->values.data(),
+          x.data() + column, b.data() + column, numeric, control, info);
+      if (status != UMFPACK_OK) return failed(status, error);
+    }
+    return allFinite(x, error);
+  }
+
+private:
+  static bool failed(int status, std::string& error) {
+    error = status == UMFPACK_ERROR_out_of_memory
+                ? "out of memory in the LU factorisation"
+                : "the LU factorisation failed (UMFPACK status " + std::to_string(status) + ")";
+    return false;
+  }
+
+  double control[UMFPACK_CONTROL];
+  double info[UMFPACK_INFO];
+  const CompressedRows* matrix = nullptr;
+  void* symbolic = nullptr;
+  void* numeric = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<SparseSolver> sparseSolver(bool symmetricPositive) {
+  if (symmetricPositive) return std::make_unique<Cholesky>();
+  return std::make_unique<LU>();
+}

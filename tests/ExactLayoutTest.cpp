@@ -1,0 +1,264 @@
+// The "Barycenter (exact)" plug-in, run as the framework runs it: exact
+// answers where they are known, agreement with the iterative plug-in, the
+// nodes it leaves alone, and a system it cannot solve.
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <velmor/DataSet.h>
+#include <velmor/DoubleProperty.h>
+#include <velmor/Plugin.h>
+#include <velmor/PluginLister.h>
+#include <velmor/PluginLoader.h>
+#include <velmor/PluginProgress.h>
+
+#include "LayoutFixtures.h"
+
+using namespace vmr;
+using fixtures::Drawing;
+using fixtures::makeDrawing;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string EXACT = "Barycenter (exact)";
+
+// The largest of the drawing's width and height.
+double extentOf(const std::vector<Coord>& positions) {
+  float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  for (const Coord& p : positions) {
+    minX = std::min(minX, p.x()), maxX = std::max(maxX, p.x());
+    minY = std::min(minY, p.y()), maxY = std::max(maxY, p.y());
+  }
+  return std::max(maxX - minX, maxY - minY);
+}
+
+std::vector<Coord> positionsIn(const Drawing& d, const LayoutProperty& l) {
+  std::vector<Coord> p;
+  for (const node n : d.nodes)
+    p.push_back(l.getNodeValue(n));
+  return p;
+}
+
+// A progress object that keeps every comment and answers stopAt from the
+// step given on.
+class RecordingProgress : public PluginProgress {
+public:
+  explicit RecordingProgress(int stopAt = 1 << 30) : stopAt(stopAt) {}
+  ProgressState progress(int step, int) override {
+    return step >= stopAt ? VMR_STOP : VMR_CONTINUE;
+  }
+  void setComment(const std::string& text) override { comments.push_back(text); }
+
+  int stopAt;
+  std::vector<std::string> comments;
+};
+
+class ExactLayout : public testing::Test {
+protected:
+  static void SetUpTestSuite() { PluginLoader::loadPluginsFrom(VELMOR_BUILD_PLUGIN_DIR); }
+
+  // Runs algorithm on d into result with an empty data set; the framework's
+  // message when the run fails.
+  std::string layout(const Drawing& d, LayoutProperty& result, bool expected = true,
+                     PluginProgress* progress = nullptr, const std::string& algorithm = EXACT) {
+    DataSet parameters;
+    std::string message;
+    testing::internal::CaptureStdout();
+    const bool ok =
+        d.graph->applyPropertyAlgorithm(algorithm, &result, message, progress, &parameters);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ok, expected) << message << output;
+    return message;
+  }
+
+  // Expects every node of d at expected, within tolerance, with z = 0.
+  static void expectPositions(const Drawing& d, const LayoutProperty& result,
+                              const std::vector<Coord>& expected, double tolerance) {
+    for (size_t i = 0; i < d.nodes.size(); ++i) {
+      const Coord p = result.getNodeValue(d.nodes[i]);
+      EXPECT_NEAR(p.x(), expected[i].x(), tolerance) << "node " << i;
+      EXPECT_NEAR(p.y(), expected[i].y(), tolerance) << "node " << i;
+      EXPECT_EQ(p.z(), 0.f) << "node " << i;
+    }
+  }
+};
+
+} // namespace
+
+TEST_F(ExactLayout, DeclaresWhatTheIterativePluginDeclares) {
+  const Plugin* exact = PluginLister::pluginInformation(EXACT);
+  const Plugin* iterative = PluginLister::pluginInformation("Barycenter");
+  ASSERT_NE(exact, nullptr);
+  ASSERT_NE(iterative, nullptr);
+  EXPECT_EQ(exact->group(), "Force Directed");
+  EXPECT_EQ(exact->category(), "Layout");
+  const auto& ours = exact->getParameters().descriptions();
+  const auto& theirs = iterative->getParameters().descriptions();
+  ASSERT_EQ(ours.size(), 2u);
+  ASSERT_EQ(theirs.size(), 2u);
+  for (size_t i = 0; i < ours.size(); ++i) {
+    EXPECT_EQ(ours[i].name, theirs[i].name);
+    EXPECT_EQ(ours[i].type, theirs[i].type);
+    EXPECT_EQ(ours[i].help, theirs[i].help);
+    EXPECT_EQ(ours[i].defaultValue, theirs[i].defaultValue);
+    EXPECT_EQ(ours[i].mandatory, theirs[i].mandatory);
+    EXPECT_EQ(ours[i].direction, theirs[i].direction);
+  }
+}
+
+TEST_F(ExactLayout, WithoutDataSetRefusesAndLeavesTheResult) {
+  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
+  LayoutProperty result(d.graph.get());
+  std::string message;
+  EXPECT_FALSE(d.graph->applyPropertyAlgorithm(EXACT, &result, message, nullptr, nullptr));
+  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
+  EXPECT_FALSE(d.graph->hasProperty("weights"));
+}
+
+TEST_F(ExactLayout, PropertyOfAnotherTypeIsRefusedThroughTheFramework) {
+  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
+  d.graph->getProperty<DoubleProperty>("weights");
+  LayoutProperty result(d.graph.get());
+  EXPECT_EQ(layout(d, result, false), EXACT + ": the property \"weights\" is not a SizeProperty");
+  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
+}
+
+// A triangulated grid whose every interior node is the average of its six
+// neighbours: the grid is its own answer, found from a scrambled interior.
+TEST_F(ExactLayout, ScrambledGridComesBackToTheGridToFloatPrecision) {
+  const unsigned int side = 30;
+  const graphgen::PlanarDrawing grid = graphgen::triangulatedGrid(side, 0, 5);
+  std::vector<Coord> exact;
+  for (const graphgen::Point& q : grid.positions)
+    exact.emplace_back(q.x, q.y, 0);
+  const Drawing d = makeDrawing(exact, {grid.edges.begin(), grid.edges.end()});
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> inside(0.5f, side - 1.5f);
+  for (unsigned int i = 1; i + 1 < side; ++i)
+    for (unsigned int j = 1; j + 1 < side; ++j)
+      d.layout->setNodeValue(d.nodes[i * side + j], Coord(inside(rng), inside(rng), 7));
+
+  LayoutProperty result(d.graph.get());
+  layout(d, result);
+  EXPECT_EQ(
+      d.graph->getProperty<BooleanProperty>("viewSelection")->numberOfNonDefaultValuatedNodes(),
+      4 * (side - 1))
+      << "the border is fixed";
+  expectPositions(d, result, exact, 1e-6 * extentOf(exact));
+}
+
+TEST_F(ExactLayout, WheelHubAtTheMeanOfItsRimWithUnitWeightsCreated) {
+  const Drawing d = fixtures::wheel(7, 100, Coord(30, -20, 5));
+  LayoutProperty result(d.graph.get());
+  layout(d, result);
+  std::vector<Coord> expected = positionsIn(d, *d.layout);
+  expected[7] = Coord(0, 0, 0);
+  expectPositions(d, result, expected, 1e-6 * 200);
+  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+  for (const edge e : d.graph->edgeVector())
+    EXPECT_EQ(weights->getEdgeValue(e), Size(1, 1, 0));
+  BooleanProperty* fixed = d.graph->getProperty<BooleanProperty>("viewSelection");
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(fixed->getNodeValue(d.nodes[i]), i < 7) << "node " << i;
+}
+
+TEST_F(ExactLayout, EdgeWeightsAreSolvedAsGivenFromEachEnd) {
+  // A fixed square A B C D with u joined to A and D, v to B and C, and the
+  // edge u -> v weighted (3, 1, 0): u at x = 2, v at x = 10/3 (1 and 3 when
+  // even, which the Cholesky factorisation solves, the other the LU).
+  for (const auto& [weight, ux, vx] : std::vector<std::tuple<Size, double, double>>{
+           {Size(3, 1, 0), 2.0, 10.0 / 3}, {Size(1, 1, 0), 1.0, 3.0}}) {
+    const Drawing d =
+        makeDrawing({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 3, 0}, {3, 1, 0}},
+                    {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {3, 4}, {1, 5}, {2, 5}, {4, 5}});
+    SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+    weights->setAllEdgeValue(Size(1, 1, 0));
+    weights->setEdgeValue(d.graph->edgeVector().back(), weight);
+    LayoutProperty result(d.graph.get());
+    layout(d, result);
+    std::vector<Coord> expected = positionsIn(d, *d.layout);
+    expected[4] = Coord(ux, 2, 0);
+    expected[5] = Coord(vx, 2, 0);
+    expectPositions(d, result, expected, 1e-6 * 4);
+  }
+}
+
+// A few hundred nodes drawn at a scale where the iteration's threshold of
+// 0.001 lies below float resolution, so that it runs until it no longer
+// moves: the two plug-ins agree.
+TEST_F(ExactLayout, AgreesWithALongRunOfTheIterativePlugin) {
+  const Drawing d = fixtures::ringedPyramid(10, 30, 7);
+  for (const node n : d.nodes)
+    d.layout->setNodeValue(n, d.layout->getNodeValue(n) * 1e3f);
+  LayoutProperty exact(d.graph.get()), iterated(d.graph.get());
+  layout(d, exact);
+  layout(d, iterated, true, nullptr, "Barycenter");
+  const std::vector<Coord> solved = positionsIn(d, exact);
+  expectPositions(d, iterated, solved, 1e-5 * extentOf(solved));
+  EXPECT_THAT(fixtures::planeDrawingFaults(d.graph.get(), &exact), testing::IsEmpty());
+}
+
+TEST_F(ExactLayout, UndeterminedNodesKeepTheirPlace) {
+  // A fixed triangle 0 1 2 holding node 3 (no edge) and node 4 (its weights
+  // sum to 0); a triangle 5 6 7 apart from it, with no fixed node; and u, v
+  // (8, 9) pulled only towards each other, their edges to the triangle
+  // weighted 0 from their side.
+  const Drawing d = makeDrawing(
+      {{0, 0, 0},
+       {60, 0, 0},
+       {30, 60, 0},
+       {30, 10, 0},
+       {30, 30, 0},
+       {100, 100, 0},
+       {110, 100, 0},
+       {105, 110, 0},
+       {25, 20, 0},
+       {35, 20, 0}},
+      {{0, 1}, {1, 2}, {2, 0}, {0, 4}, {1, 4}, {5, 6}, {6, 7}, {7, 5}, {0, 8}, {1, 9}, {8, 9}});
+  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+  weights->setAllEdgeValue(Size(1, 1, 0));
+  const std::vector<edge>& e = d.graph->edgeVector();
+  for (const int i : {3, 4, 8, 9})
+    weights->setEdgeValue(e[i], Size(1, 0, 0));
+  LayoutProperty result(d.graph.get());
+  layout(d, result);
+  std::vector<Coord> expected = positionsIn(d, *d.layout);
+  expectPositions(d, result, expected, 0);
+}
+
+TEST_F(ExactLayout, SingularSystemIsAnErrorAndWritesNothing) {
+  // Inside the fixed triangle 0 1 2, a and b (3, 4) with negative weights:
+  // a = 2 p0 - b and a + b = 2 p1, no solution when p0 and p1 differ.
+  const Drawing d = makeDrawing({{0, 0, 0}, {6, 0, 0}, {3, 6, 0}, {2, 2, 0}, {4, 2, 0}},
+                                {{0, 1}, {1, 2}, {2, 0}, {3, 0}, {3, 4}, {4, 1}});
+  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+  const std::vector<edge>& e = d.graph->edgeVector();
+  weights->setAllEdgeValue(Size(1, 1, 0));
+  weights->setEdgeValue(e[3], Size(2, 1, 0));
+  weights->setEdgeValue(e[4], Size(-1, 1, 0));
+  weights->setEdgeValue(e[5], Size(-2, 1, 0));
+  LayoutProperty result(d.graph.get());
+  EXPECT_THAT(layout(d, result, false), HasSubstr("singular"));
+  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
+}
+
+TEST_F(ExactLayout, ReportsItsPhasesAndStopsWhenAsked) {
+  const Drawing d = fixtures::wheel(6, 10, Coord(3, -2, 0));
+  LayoutProperty result(d.graph.get());
+  RecordingProgress progress;
+  layout(d, result, true, &progress);
+  EXPECT_THAT(progress.comments, testing::ElementsAre(EXACT + ": ordering and factorisation",
+                                                      EXACT + ": solve", EXACT + ": done"));
+
+  // Stopped before the solve: every node where it started, at z = 0.
+  RecordingProgress stopping(1);
+  layout(d, result, true, &stopping);
+  expectPositions(d, result, positionsIn(d, *d.layout), 0);
+}
