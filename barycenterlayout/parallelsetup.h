@@ -5,6 +5,6 @@
 #define BARYCENTERLAYOUT_PARALLELSETUP_H
 
 // Below this many nodes, starting the threads costs more than the walk.
-constexpr unsigned int PARALLEL_SET_UP_FROM = 1 << 14;
+constexpr unsigned int PARALLEL_SET_UP_FROM = 1 << 12;
 
 #endif

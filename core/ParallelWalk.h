@@ -9,7 +9,7 @@
 namespace vmr {
 
 // Below this many elements, starting the threads costs more than the walk.
-constexpr size_t PARALLEL_WALK_FROM = size_t(1) << 14;
+constexpr size_t PARALLEL_WALK_FROM = size_t(1) << 12;
 
 // An array left for its user to fill, so that its pages are first touched by
 // the threads that fill it rather than zeroed on one thread beforehand.
