@@ -170,17 +170,11 @@ TEST_F(ExactLayout, WheelHubAtTheMeanOfItsRimWithUnitWeightsCreated) {
 }
 
 TEST_F(ExactLayout, EdgeWeightsAreSolvedAsGivenFromEachEnd) {
-  // A fixed square A B C D with u joined to A and D, v to B and C, and the
-  // edge u -> v weighted (3, 1, 0): u at x = 2, v at x = 10/3 (1 and 3 when
-  // even, which the Cholesky factorisation solves, the other the LU).
+  // The even weights are solved by the Cholesky factorisation, the others
+  // by the LU.
   for (const auto& [weight, ux, vx] : std::vector<std::tuple<Size, double, double>>{
            {Size(3, 1, 0), 2.0, 10.0 / 3}, {Size(1, 1, 0), 1.0, 3.0}}) {
-    const Drawing d =
-        makeDrawing({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 3, 0}, {3, 1, 0}},
-                    {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {3, 4}, {1, 5}, {2, 5}, {4, 5}});
-    SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
-    weights->setAllEdgeValue(Size(1, 1, 0));
-    weights->setEdgeValue(d.graph->edgeVector().back(), weight);
+    const Drawing d = fixtures::squareWithWeightedRung(weight, {1, 3, 0}, {3, 1, 0});
     LayoutProperty result(d.graph.get());
     layout(d, result);
     std::vector<Coord> expected = positionsIn(d, *d.layout);

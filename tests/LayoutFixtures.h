@@ -63,6 +63,19 @@ inline Drawing wheel(int k, float radius, vmr::Coord hub) {
   return makeDrawing(p, e);
 }
 
+// A fixed square A(0, 0) B(4, 0) C(4, 4) D(0, 4) with u (node 4, at u) joined
+// to A and D, v (node 5, at v) to B and C, and the edge u -> v, the last
+// edge, weighted weight; every other edge (1, 1, 0). At rest u lies at
+// x = 2 and v at x = 10/3 for the weight (3, 1, 0), at 1 and 3 for (1, 1, 0).
+inline Drawing squareWithWeightedRung(const vmr::Size& weight, vmr::Coord u, vmr::Coord v) {
+  Drawing d = makeDrawing({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, u, v},
+                          {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {3, 4}, {1, 5}, {2, 5}, {4, 5}});
+  vmr::SizeProperty* weights = d.graph->getProperty<vmr::SizeProperty>("weights");
+  weights->setAllEdgeValue(vmr::Size(1, 1, 0));
+  weights->setEdgeValue(d.graph->edgeVector().back(), weight);
+  return d;
+}
+
 // An n x n grid of unit squares, each cut by one diagonal, with interior
 // points moved at random (the drawing stays planar): triconnected, its outer
 // face the square's boundary.
