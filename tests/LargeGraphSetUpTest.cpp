@@ -2,7 +2,6 @@
 // split over the threads: each gives what one walk in node order gives.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -19,6 +18,7 @@
 #include <velmor/PlanarityTest.h>
 #include <velmor/SizeProperty.h>
 
+#include "BitIdentical.h"
 #include "Drain.h"
 #include "barycenterlayout/contour.h"
 #include "barycenterlayout/relaxationinput.h"
@@ -170,12 +170,6 @@ struct Reference {
   }
 };
 
-template <typename T, typename Allocator>
-bool sameBits(const std::vector<T, Allocator>& actual, const std::vector<T>& expected) {
-  return actual.size() == expected.size() &&
-         std::memcmp(actual.data(), expected.data(), actual.size() * sizeof(T)) == 0;
-}
-
 // Uneven weights, a loop, parallel edges, an isolated node, and nodes
 // deleted, so that node ids no longer follow the node order.
 TEST(LargeGraphSetUp, RelaxationInputIsWhatOneWalkInNodeOrderBuilds) {
@@ -199,10 +193,10 @@ TEST(LargeGraphSetUp, RelaxationInputIsWhatOneWalkInNodeOrderBuilds) {
 
   const Reference expected(g.get(), l, sel, weights);
   const RelaxationInput input(g.get(), l, sel, weights, nullptr);
-  EXPECT_TRUE(sameBits(input.arrays.cpunode, expected.cpunode));
-  EXPECT_TRUE(sameBits(input.arrays.cpugraph, expected.cpugraph));
-  EXPECT_TRUE(sameBits(input.arrays.cpuweights, expected.cpuweights));
-  EXPECT_TRUE(sameBits(input.arrays.cpuinpos, expected.cpuinpos));
+  EXPECT_TRUE(bitIdentical(input.arrays.cpunode, expected.cpunode));
+  EXPECT_TRUE(bitIdentical(input.arrays.cpugraph, expected.cpugraph));
+  EXPECT_TRUE(bitIdentical(input.arrays.cpuweights, expected.cpuweights));
+  EXPECT_TRUE(bitIdentical(input.arrays.cpuinpos, expected.cpuinpos));
   EXPECT_EQ(input.toTreats, expected.toTreats);
 }
 

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "BitIdentical.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <omp.h>
 #include <ostream>
 #include <random>
@@ -175,10 +176,6 @@ struct ClassFixture {
     return result;
   }
 };
-
-bool bitIdentical(const std::vector<Vec2f>& a, const std::vector<Vec2f>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec2f)) == 0;
-}
 
 TEST(Relaxation, ClassGivesTheSamePositionsOnAnyNumberOfThreads) {
   const int defaultThreads = omp_get_max_threads();

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -11,6 +10,7 @@
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
 
+#include "BitIdentical.h"
 #include "barycenterlayout/relaxationinput.h"
 #include "barycenterlayout/sweeps.h"
 #include "bench/generators.h"
@@ -107,11 +107,6 @@ size_t nonEmpty(const ColourClasses& classes) {
   for (const std::vector<unsigned int>& ids : classes)
     count += ids.empty() ? 0 : 1;
   return count;
-}
-
-bool bitIdentical(const FlatArray<vmr::Vec2f>& a, const FlatArray<vmr::Vec2f>& b) {
-  return a.size() == b.size() &&
-         std::memcmp(a.data(), b.data(), a.size() * sizeof(vmr::Vec2f)) == 0;
 }
 
 class SweepIdentity : public testing::TestWithParam<SweepCase> {};
