@@ -75,6 +75,11 @@ bool Graph::applyPropertyAlgorithm(const std::string& algorithm, PropertyInterfa
   if (!propertyAlgorithm->run()) {
     errorMessage = progress->getError();
     if (errorMessage.empty()) errorMessage = "\"" + algorithm + "\" failed";
+    // Algorithms with parameters read them from the data set and may refuse
+    // to run without one, so say how to give it.
+    if (parameters == nullptr && !information->getParameters().descriptions().empty())
+      errorMessage += ": it was given no data set; pass a DataSet (an empty one takes the "
+                      "declared defaults)";
     return false;
   }
   return true;

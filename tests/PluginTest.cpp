@@ -168,6 +168,24 @@ TEST_F(BarycenterPlugin, TakesItsContextAndAlwaysAgreesToRun) {
   EXPECT_EQ(message, "");
 }
 
+// Both plug-ins refuse to run without a data set; the caller learns what to
+// pass instead of a bare failure.
+TEST_F(BarycenterPlugin, WithoutADataSetTheMessageSaysWhatToPass) {
+  for (const char* name : {"Barycenter", "Barycenter (exact)"}) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<vmr::Graph> graph(vmr::newGraph());
+    graph->addEdge(graph->addNode(), graph->addNode());
+    vmr::LayoutProperty result(graph.get());
+    std::string message;
+    EXPECT_FALSE(graph->applyPropertyAlgorithm(name, &result, message, nullptr, nullptr));
+    EXPECT_EQ(message, std::string("\"") + name +
+                           "\" failed: it was given no data set; pass a DataSet (an empty one "
+                           "takes the declared defaults)");
+    vmr::DataSet empty;
+    EXPECT_TRUE(graph->applyPropertyAlgorithm(name, &result, message, nullptr, &empty)) << message;
+  }
+}
+
 TEST_F(BarycenterPlugin, MadeWithoutAContextItHoldsNoPointers) {
   const std::unique_ptr<vmr::Plugin> plugin = create(nullptr);
   vmr::LayoutAlgorithm* algorithm = dynamic_cast<vmr::LayoutAlgorithm*>(plugin.get());

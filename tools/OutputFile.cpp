@@ -49,7 +49,7 @@ extern "C" void removeTemporariesAndDie(int signal) {
 void removeTemporariesOnSignals() {
   static std::once_flag installed;
   std::call_once(installed, [] {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
       struct sigaction previous;
       if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
       struct sigaction action {};
@@ -78,13 +78,48 @@ void dropPending(int& entry) {
   entry = -1;
 }
 
+// The file that path names once its symbolic links are followed, so that
+// the new file replaces the link's target and the link stays. A target that
+// does not exist yet is where the new file goes. Empty for a loop of links.
+std::filesystem::path linkTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path target(path);
+  // The system's own bound on links followed while resolving a path.
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!fs::is_symlink(target, error)) return target;
+    const fs::path link = fs::read_symlink(target, error);
+    if (error) return target;
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+  return {};
+}
+
+// Devices, pipes and sockets take their bytes as they come: they cannot be
+// replaced by a file, and a partial write cannot be taken back.
+bool takesBytesDirectly(const std::filesystem::path& target) {
+  struct stat existing;
+  return ::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+         !S_ISDIR(existing.st_mode);
+}
+
 } // namespace
 
 OutputFile::OutputFile(std::string destination) : path(std::move(destination)) {
-  const std::filesystem::path target(path);
+  const std::filesystem::path target = linkTarget(path);
+  if (target.empty()) {
+    errno = ELOOP;
+    fail("cannot write");
+  }
   std::error_code error;
   if (std::filesystem::is_directory(target, error))
     throw std::runtime_error(path + ": is a folder");
+  resolved = target.string();
+  if (takesBytesDirectly(target)) {
+    fd = ::open(resolved.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) fail("cannot write");
+    return;
+  }
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
   std::string pattern = folder + "/." + target.filename().string() + ".velmor-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
@@ -96,8 +131,9 @@ OutputFile::OutputFile(std::string destination) : path(std::move(destination)) {
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
-    : path(std::move(other.path)), temporary(std::move(other.temporary)), fd(other.fd),
-      committed(other.committed), pending(other.pending) {
+    : path(std::move(other.path)), resolved(std::move(other.resolved)),
+      temporary(std::move(other.temporary)), fd(other.fd), committed(other.committed),
+      pending(other.pending) {
   other.fd = -1;
   other.committed = true;
   other.pending = -1;
@@ -118,18 +154,22 @@ void OutputFile::write(std::string_view bytes) {
   }
   // On the disk before the rename makes them the destination's, so that a
   // machine that stops right after it does not leave an empty destination.
-  if (::fsync(fd) != 0) fail("cannot write");
+  if (!temporary.empty() && ::fsync(fd) != 0) fail("cannot write");
   const int result = ::close(fd);
   fd = -1;
   if (result != 0) fail("cannot write");
 }
 
 void OutputFile::commit() {
+  if (temporary.empty()) {
+    committed = true;
+    return;
+  }
   struct stat existing;
   const mode_t mode =
-      ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode();
+      ::stat(resolved.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode();
   if (::chmod(temporary.c_str(), mode) != 0) fail("cannot write");
-  if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace");
+  if (::rename(temporary.c_str(), resolved.c_str()) != 0) fail("cannot replace");
   committed = true;
   dropPending(pending);
 }

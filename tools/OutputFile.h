@@ -11,11 +11,13 @@ namespace vmr::tools {
 // destination that cannot be written is known before any work is done. The
 // bytes go to the temporary file; commit() renames it over the destination,
 // which until then keeps what it held. Destroying an uncommitted output
-// removes the temporary file, and so does a SIGINT, SIGTERM or SIGHUP that
-// ends the process first (a SIGKILL cannot be caught: it leaves the
-// temporary file, and the destination as it was). Failures throw
-// std::runtime_error with a message that names the destination and the
-// system's reason.
+// removes the temporary file, and so does a SIGINT, SIGTERM, SIGHUP or
+// SIGQUIT that ends the process first (a SIGKILL cannot be caught: it leaves
+// the temporary file, and the destination as it was). A destination that is
+// a symbolic link is written through it: the temporary file goes beside the
+// link's target and replaces that. A device, pipe or socket is written
+// directly. Failures throw std::runtime_error with a message that names the
+// destination and the system's reason.
 class OutputFile {
 public:
   explicit OutputFile(std::string destination);
@@ -37,6 +39,9 @@ private:
   [[noreturn]] void fail(const std::string& what) const;
 
   std::string path;
+  // path with its links followed: the file that is replaced.
+  std::string resolved;
+  // Empty when the bytes go straight to the destination.
   std::string temporary;
   int fd = -1;
   bool committed = false;

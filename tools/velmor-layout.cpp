@@ -10,10 +10,12 @@
 // its destination and renamed into place only when complete, so a failed run
 // leaves existing outputs as they were; the input is never written.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -37,6 +40,7 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/Plugin.h>
+#include <velmor/PluginCategories.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
 
@@ -165,9 +169,19 @@ void printWrapped(std::ostream& out, const std::string& text, size_t indent, siz
   }
 }
 
+// The plug-ins that compute a layout: the only ones the tool can run, since
+// its result is the positions it writes back.
+std::vector<std::string> layoutPlugins() {
+  std::vector<std::string> names;
+  for (const std::string& name : vmr::PluginLister::availablePlugins())
+    if (vmr::PluginLister::pluginInformation(name)->category() == vmr::LAYOUT_ALGORITHM_CATEGORY)
+      names.push_back(name);
+  return names;
+}
+
 void listPlugins(std::ostream& out, const std::string& folder) {
-  out << "Plug-ins from " << folder << ", and the core's algorithms:\n";
-  for (const std::string& name : vmr::PluginLister::availablePlugins()) {
+  out << "Layout plug-ins from " << folder << ":\n";
+  for (const std::string& name : layoutPlugins()) {
     const vmr::Plugin* plugin = vmr::PluginLister::pluginInformation(name);
     out << name << " (" << plugin->category() << ", group \"" << plugin->group() << "\", release "
         << plugin->release() << ")\n";
@@ -184,10 +198,73 @@ Failure usage(const std::string& message) {
   return {exitUsage, message};
 }
 
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+// Edits (insertions, deletions, substitutions) that turn a into b.
+size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j)
+    row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The layout plug-in whose name is closest to a mistyped one, ignoring
+// case; empty when none is close enough to be what was meant.
+std::string closestLayoutPlugin(const std::string& asked) {
+  std::string closest;
+  size_t best = std::max<size_t>(3, asked.size() / 3) + 1;
+  for (const std::string& name : layoutPlugins()) {
+    const size_t distance = editDistance(lowerCase(asked), lowerCase(name));
+    if (distance < best) {
+      best = distance;
+      closest = name;
+    }
+  }
+  return closest;
+}
+
+// Refuses an algorithm the tool cannot run, with the name that was probably
+// meant.
+void checkAlgorithm(const std::string& algorithm) {
+  const vmr::Plugin* plugin = vmr::PluginLister::pluginInformation(algorithm);
+  if (plugin != nullptr && plugin->category() == vmr::LAYOUT_ALGORITHM_CATEGORY) return;
+  std::string message = plugin != nullptr ? "\"" + algorithm + "\" is not a layout algorithm"
+                                          : "no layout algorithm named \"" + algorithm + "\"";
+  const std::string meant = closestLayoutPlugin(algorithm);
+  message += meant.empty() ? ";" : "; did you mean \"" + meant + "\"?";
+  throw usage(message + " " + program + " --list shows those available");
+}
+
 bool sameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   if (fs::equivalent(a, b, error)) return true;
   return fs::absolute(a, error).lexically_normal() == fs::absolute(b, error).lexically_normal();
+}
+
+// True when path names the regular file that standard input reads, which
+// its name cannot tell.
+bool isStandardInput(const std::string& path) {
+  struct stat in, out;
+  return ::fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode) &&
+         ::stat(path.c_str(), &out) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+}
+
+bool isInput(const Options& o, const std::string& destination) {
+  if (destination == standardStream) return false;
+  return o.input == standardStream ? isStandardInput(destination) : sameFile(destination, o.input);
 }
 
 // Refuses outputs that would clash before any work is done.
@@ -198,8 +275,7 @@ void checkOutputs(const Options& o) {
     if (!picture->empty()) destinations.push_back(*picture);
   for (size_t i = 0; i < destinations.size(); ++i) {
     const std::string& d = destinations[i];
-    if (d != standardStream && o.input != standardStream && sameFile(d, o.input))
-      throw usage("the output " + d + " is the input, which is never overwritten");
+    if (isInput(o, d)) throw usage("the output " + d + " is the input, which is never overwritten");
     for (size_t j = i + 1; j < destinations.size(); ++j) {
       if (d == standardStream && destinations[j] == standardStream)
         throw usage("only one output can go to standard output");
@@ -250,6 +326,37 @@ Input readInput(const Options& o) {
   std::istringstream stream(text);
   in.document = vmr::io::readDocument(stream, in.format, in.name);
   return in;
+}
+
+// "-o picture.png" asks for the picture, "-o graph.gml" for the graph; an
+// extension that names neither is refused rather than guessed.
+void routeOutputByExtension(Options& o) {
+  if (o.output.empty() || o.output == standardStream || !o.to.empty()) return;
+  const std::string extension = lowerCase(fs::path(o.output).extension().string());
+  if (extension == ".png" || extension == ".svg") {
+    std::string& picture = extension == ".png" ? o.png : o.svg;
+    if (!picture.empty()) throw usage("two " + extension.substr(1) + " pictures are asked for");
+    picture = std::move(o.output);
+    o.output.clear();
+    return;
+  }
+  if (!extension.empty() && !vmr::io::formatFromExtension(o.output))
+    throw usage("cannot tell a format from the extension of " + o.output +
+                ": name the graph's format with --to (gml, graphml, dot or json), or ask for a "
+                "picture with .png or .svg");
+}
+
+// A PNG is drawn whole in memory, four bytes a pixel, before it is encoded:
+// 256 MiB at most.
+constexpr double largestPngSide = 8192;
+
+void checkPictureSize(const Options& o) {
+  if (!o.png.empty() && o.size > largestPngSide) {
+    std::ostringstream size;
+    size << o.size;
+    throw usage("a PNG picture is at most 8192 pixels on its longest side, not " + size.str() +
+                "; ask for an SVG picture for a bigger page");
+  }
 }
 
 Format outputFormat(const Options& o, const Input& in) {
@@ -381,7 +488,7 @@ void deliver(std::vector<Output>& outputs) {
     }
 }
 
-int layOutFile(const Options& o) {
+int layOutFile(Options& o) {
   const std::string plugins = pluginFolder(o);
   {
     PluginMessagesToStandardError redirect;
@@ -392,9 +499,9 @@ int layOutFile(const Options& o) {
     return 0;
   }
   if (o.input.empty()) throw usage("INPUT is required");
-  if (!vmr::PluginLister::pluginExists(o.algorithm))
-    throw usage("no algorithm named \"" + o.algorithm + "\"; " + program +
-                " --list shows those available");
+  routeOutputByExtension(o);
+  checkPictureSize(o);
+  checkAlgorithm(o.algorithm);
   checkOutputs(o);
 
   std::vector<Output> outputs;
@@ -500,7 +607,8 @@ void declareOptions(CLI::App& app, Options& o) {
   app.footer(
       "Without -o the graph goes to standard output, unless a picture is asked for and no --to "
       "is given: then only the pictures are written. The output format is --to, else the "
-      "extension of -o, else the input's format. Fixed nodes (the contour, for Barycenter) are "
+      "extension of -o, else the input's format; without --to, -o with a .png or .svg extension "
+      "writes that picture instead. Fixed nodes (the contour, for Barycenter) are "
       "marked fixed in the output and drawn in another colour.\n"
       "Exit status: 0 done, 1 bad input or failed layout, 2 usage error.");
 }
@@ -521,6 +629,9 @@ int parseAndLayOut(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // Past the file size limit a write then fails with a message, instead of
+  // the signal ending the tool with a partial file.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return parseAndLayOut(argc, argv);
   } catch (const Failure& f) {

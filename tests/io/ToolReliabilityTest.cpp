@@ -1,5 +1,6 @@
 // velmor-layout on drawings that are not what the layout was made for, and
 // killed while it writes.
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gmock/gmock.h>
@@ -172,7 +175,12 @@ bool writingTheGraph(const fs::path& dir) {
 // away, a SIGKILL leaves them beside the outputs.
 TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
   spit(dir / "path.gml", path(100000));
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+  // SIGQUIT's default action dumps core, which would land beside the outputs.
+  const struct rlimit noCore { 0, 0 };
+  struct rlimit savedCore;
+  ASSERT_EQ(::getrlimit(RLIMIT_CORE, &savedCore), 0);
+  ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCore), 0);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGKILL}) {
     SCOPED_TRACE(strsignal(signal));
     spit(dir / "out.gml", "previous graph\n");
     spit(dir / "out.png", "previous picture\n");
@@ -190,6 +198,68 @@ TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
       EXPECT_THAT(files(), testing::ElementsAre("out.gml", "out.png", "path.gml"));
     }
   }
+  ::setrlimit(RLIMIT_CORE, &savedCore);
+}
+
+// Past the file size limit the write fails with a message and the output
+// stays as it was, instead of SIGXFSZ ending the tool with a partial file.
+TEST_F(Tool, FileSizeLimitIsAClearErrorAndLeavesTheOutputAsItWas) {
+  spit(dir / "path.gml", path(2000));
+  spit(dir / "out.gml", "previous graph\n");
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const struct rlimit small { 4096, saved.rlim_max };
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Result r = run({"path.gml", "-o", "out.gml", "-q"});
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velmor-layout: out.gml: cannot write: File too large\n");
+  EXPECT_EQ(slurp(dir / "out.gml"), "previous graph\n");
+  EXPECT_THAT(files(), testing::ElementsAre("out.gml", "path.gml"));
+}
+
+// An output that is a symbolic link is written through it: the link stays
+// and its target gets the graph, still whole or not at all.
+TEST_F(Tool, OutputThroughASymbolicLinkReplacesItsTarget) {
+  spit(dir / "path.gml", path(10));
+  fs::create_directory(dir / "real");
+  spit(dir / "real" / "target.gml", "previous graph\n");
+  fs::create_symlink("real/target.gml", dir / "link.gml");
+  fs::create_symlink("real/new.gml", dir / "dangling.gml");
+  ASSERT_EQ(run({"path.gml", "-o", "link.gml", "-q"}).status, 0);
+  ASSERT_EQ(run({"path.gml", "-o", "dangling.gml", "-q"}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.gml"));
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling.gml"));
+  EXPECT_THAT(slurp(dir / "real" / "target.gml"), testing::StartsWith("graph ["));
+  EXPECT_EQ(slurp(dir / "real" / "new.gml"), slurp(dir / "real" / "target.gml"));
+  std::vector<std::string> real;
+  for (const auto& entry : fs::directory_iterator(dir / "real"))
+    real.push_back(entry.path().filename());
+  std::sort(real.begin(), real.end());
+  EXPECT_THAT(real, testing::ElementsAre("new.gml", "target.gml"));
+
+  fs::create_symlink("loop.gml", dir / "loop.gml");
+  const Result r = run({"path.gml", "-o", "loop.gml"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err,
+              testing::HasSubstr("loop.gml: cannot write: Too many levels of symbolic links"));
+}
+
+// A pipe (like a device) takes the bytes where it is: it is not replaced by
+// a file.
+TEST_F(Tool, OutputToANamedPipeIsWrittenDirectly) {
+  spit(dir / "path.gml", path(10));
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  const pid_t pid = start({"path.gml", "-o", "pipe", "--to", "gml", "-q"});
+  ASSERT_GT(pid, 0);
+  const std::string received = slurp(dir / "pipe");
+  const Result r = finish(pid);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(received, testing::StartsWith("graph ["));
+  struct stat pipe;
+  ASSERT_EQ(::stat((dir / "pipe").c_str(), &pipe), 0);
+  EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+  EXPECT_THAT(files(), testing::ElementsAre("path.gml", "pipe"));
 }
 
 } // namespace

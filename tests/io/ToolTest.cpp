@@ -139,6 +139,56 @@ TEST_F(Tool, HelpVersionAndList) {
   EXPECT_THAT(r.out, HasSubstr("\"initial layout\": vmr::LayoutProperty, default \"viewLayout\""));
   EXPECT_THAT(r.out, HasSubstr("Initial position of nodes"));
   EXPECT_THAT(r.out, testing::Not(testing::ContainsRegex("[<>]|&[a-z#0-9]+;"))) << "plain text";
+  EXPECT_THAT(r.out, testing::Not(HasSubstr("Welsh & Powell"))) << "only layout plug-ins";
+}
+
+// "-o" names the graph or a picture by its extension; one it cannot tell is
+// refused before anything is written.
+TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
+  const std::string wheel = (examples / "wheel.gml").string();
+  Result r = run({wheel, "-o", "wheel.PNG", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(slurp(dir / "wheel.PNG"), StartsWith("\x89PNG\r\n\x1a\n"));
+  EXPECT_EQ(r.out, "") << "only the picture was asked for";
+
+  r = run({wheel, "-o", "wheel.svg", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(slurp(dir / "wheel.svg"), HasSubstr("</svg>"));
+
+  r = run({wheel, "-o", "wheel.svg", "--to", "gml", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(slurp(dir / "wheel.svg"), StartsWith("graph [")) << "--to asks for the graph";
+
+  r = run({wheel, "-o", "wheel.gexf"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, HasSubstr("cannot tell a format from the extension of wheel.gexf"));
+  EXPECT_THAT(files(), testing::ElementsAre("wheel.PNG", "wheel.svg"));
+}
+
+// Only layout plug-ins can lay out a file; a near miss is named.
+TEST_F(Tool, AlgorithmsThatAreNotLayoutsAreRefusedWithAHint) {
+  const std::string wheel = (examples / "wheel.gml").string();
+  Result r = run({wheel, "-a", "Welsh & Powell"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, StartsWith("velmor-layout: \"Welsh & Powell\" is not a layout algorithm; "
+                                "velmor-layout --list shows those available\n"));
+  r = run({wheel, "-a", "barycenter"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, StartsWith("velmor-layout: no layout algorithm named \"barycenter\"; did "
+                                "you mean \"Barycenter\"? velmor-layout --list shows those "
+                                "available\n"));
+  r = run({wheel, "-a", "Barycentre (exact)"});
+  EXPECT_THAT(r.err, HasSubstr("did you mean \"Barycenter (exact)\"?"));
+}
+
+// Standard input read from a file cannot be told apart from the file by its
+// name: the file is refused as an output all the same.
+TEST_F(Tool, OutputThatIsTheFileOnStandardInputIsRefused) {
+  const std::string wheel = slurp(examples / "wheel.gml");
+  const Result r = run({"-", "-o", ".stdin"}, wheel);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, HasSubstr("the output .stdin is the input, which is never overwritten"));
+  EXPECT_EQ(r.out, "");
 }
 
 struct UsageCase {
@@ -169,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"PictureTooSmall", {"g.gml", "--png", "p.png", "--size", "3"}},
                     UsageCase{"PictureSizeNotANumber",
                               {"g.gml", "--png", "p.png", "--size", "nan"}},
+                    UsageCase{"PngTooBigToHold", {"g.gml", "--png", "p.png", "--size", "32767"}},
                     UsageCase{"MissingPluginFolder", {"g.gml", "--plugins", "no/such/folder"}},
                     UsageCase{"UnknownAlgorithm", {"g.gml", "-a", "Spring Thing"}},
                     UsageCase{"TwoOutputsOnStandardOutput", {"g.gml", "-o", "-", "--svg", "-"}},
