@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include <cairo-svg.h>
+#include "io/SvgPicture.h"
 
 namespace vmr::io {
 
@@ -168,14 +168,11 @@ void draw(cairo_t* cr, const Drawing& d, const PictureOptions& o) {
 
 void writePicture(std::ostream& out, const Drawing& d, PictureFormat format,
                   const PictureOptions& o) {
-  const PageFrame f = pageFrame(d, o);
   if (format == PictureFormat::SVG) {
-    Surface surface(cairo_svg_surface_create_for_stream(writeToStream, &out, f.width, f.height));
-    drawOn(surface.get(), d, o);
-    cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()), "cannot write the SVG picture");
+    writeSvg(out, d, o);
     return;
   }
+  const PageFrame f = pageFrame(d, o);
   // Cairo's image surfaces stop at 32767 pixels a side.
   auto pixels = [](double side) { return int(std::clamp(std::ceil(side), 1.0, 32767.0)); };
   Surface surface(

@@ -1,4 +1,5 @@
-// Pictures of a drawing: SVG and PNG from one cairo routine.
+// Pictures of a drawing: PNG painted by cairo, SVG written as XML with the
+// same page, colours and dots.
 //
 // The input is a plain drawing model, independent of any file format: node
 // positions (y up), edges as pairs of node indices, optional fixed marks and
@@ -33,6 +34,12 @@ struct Drawing {
   std::vector<bool> fixed;
   // Empty, or one per node; drawn only when PictureOptions::labels is set.
   std::vector<std::string> labels;
+  // Empty, or one per node: its id in the file, the title of its SVG
+  // element (else its index).
+  std::vector<std::string> ids;
+  // Empty, or one per edge: whether the edge is directed, drawn in SVG with
+  // an arrow at its target.
+  std::vector<bool> arrows;
 };
 
 struct PictureOptions {

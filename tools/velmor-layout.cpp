@@ -455,7 +455,10 @@ vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
     d.positions.emplace_back(p.x(), p.y());
     d.fixed.push_back(fixed.getNodeValue(n));
     d.labels.push_back(in.document.nodes[i].label.value_or(in.document.nodes[i].id));
+    d.ids.push_back(in.document.nodes[i].id);
   }
+  for (const vmr::io::DocumentEdge& e : in.document.edges)
+    d.arrows.push_back(e.directed.value_or(in.document.directed));
   return d;
 }
 

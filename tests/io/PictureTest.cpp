@@ -1,4 +1,5 @@
 #include "io/Picture.h"
+#include "io/SvgPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include <fontconfig/fontconfig.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +19,14 @@ namespace {
 using vmr::io::Drawing;
 using vmr::io::PictureFormat;
 using vmr::io::PictureOptions;
+
+// Occurrences of what in text.
+int occurrences(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+    ++count;
+  return count;
+}
 
 // Cairo's text sets up fontconfig, whose caches stay allocated until they are
 // released by hand: release them when the suite ends, so that the leak
@@ -147,6 +157,60 @@ TEST(Picture, SvgHasThePageSizeInPoints) {
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_NE(svg.find("width=\"400pt\" height=\"220pt\""), std::string::npos) << svg.substr(0, 300);
   EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
+std::string svg(const Drawing& d, const PictureOptions& o) {
+  std::ostringstream out;
+  vmr::io::writePicture(out, d, PictureFormat::SVG, o);
+  return out.str();
+}
+
+// What a browser, a script or Graphviz's users look for in an SVG: text as
+// text, one group per node and edge with an id and a title, a legend, and
+// arrows only where the edge is directed.
+TEST(Picture, SvgKeepsTextTitlesIdsAndArrows) {
+  Drawing d = triangle();
+  d.ids = {"n0", "n1", "n2", "n3"};
+  d.labels = {"a & b", "b", "c", "<d>"};
+  d.arrows = {true, false, false, false};
+  const std::string text = svg(d, {.size = 400, .margin = 20, .labels = true});
+  using testing::HasSubstr;
+  EXPECT_THAT(text, HasSubstr("<g id=\"node1\" class=\"node fixed\">"));
+  EXPECT_THAT(text, HasSubstr("<g id=\"node4\" class=\"node free\">"));
+  EXPECT_THAT(text, HasSubstr("<title>n3</title>"));
+  EXPECT_THAT(text, HasSubstr("<g id=\"edge1\" class=\"edge\">"));
+  EXPECT_THAT(text, HasSubstr("<title>n0-&gt;n1</title>"));
+  EXPECT_THAT(text, HasSubstr("<title>n1--n2</title>"));
+  EXPECT_THAT(text, HasSubstr(">a &amp; b</text>"));
+  EXPECT_THAT(text, HasSubstr(">&lt;d&gt;</text>"));
+  EXPECT_THAT(text, HasSubstr(">fixed</text>"));
+  EXPECT_THAT(text, HasSubstr(">free</text>"));
+  EXPECT_EQ(occurrences(text, "marker-end"), 1);
+  EXPECT_THAT(text, testing::Not(HasSubstr("glyph"))) << "no text drawn as outlines";
+
+  d.arrows.clear();
+  EXPECT_THAT(svg(d, {.labels = false}), testing::Not(HasSubstr("marker")));
+  EXPECT_THAT(svg(d, {.labels = false}), testing::Not(HasSubstr("&amp;")));
+}
+
+// A big drawing is one path per kind of element: a few bytes a node or an
+// edge, no labels, every dot and edge still drawn.
+TEST(Picture, BigSvgDrawsEveryElementCompactly) {
+  Drawing d;
+  const unsigned int side = 120;
+  for (unsigned int i = 0; i < side * side; ++i) {
+    d.positions.emplace_back(float(i % side), float(i / side));
+    d.fixed.push_back(i < side);
+    d.labels.push_back("label" + std::to_string(i));
+    if (i % side + 1 < side) d.edges.emplace_back(i, i + 1);
+  }
+  ASSERT_GT(d.positions.size() + d.edges.size(), vmr::io::SVG_ELEMENTS_ONE_BY_ONE);
+  const std::string text = svg(d, {.labels = true});
+  EXPECT_LT(text.size(), 40 * (d.positions.size() + d.edges.size()));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("label")));
+  EXPECT_EQ(occurrences(text, "h0"), int(d.positions.size()));
+  EXPECT_EQ(occurrences(text, "L"), int(d.edges.size()));
+  EXPECT_THAT(text, testing::HasSubstr("<path class=\"fixed\""));
 }
 
 TEST(Picture, AStreamThatRefusesBytesIsAnError) {

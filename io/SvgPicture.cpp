@@ -1,0 +1,223 @@
+#include "io/SvgPicture.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <pugixml.hpp>
+
+namespace vmr::io {
+
+namespace {
+
+constexpr const char* style =
+    "\n"
+    ".edge, .edges { stroke: #8c919e; stroke-linecap: round; fill: none }\n"
+    ".arrow { fill: #8c919e }\n"
+    ".free circle, path.free { fill: #1f4a8f; stroke: #1f4a8f }\n"
+    ".fixed circle, path.fixed { fill: #d94514; stroke: #d94514 }\n"
+    "path.free, path.fixed { stroke-linecap: round }\n"
+    "text { font-family: sans-serif; fill: #1a1a1a }\n";
+
+// Page coordinates to a tenth of a point: finer than any screen shows, and
+// short.
+void appendNumber(std::string& text, double value) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, std::round(value * 10) / 10,
+                                 std::chars_format::general, 8)
+                       .ptr;
+  text.append(digits, end);
+}
+
+std::string number(double value) {
+  std::string text;
+  appendNumber(text, value);
+  return text;
+}
+
+class SvgPage {
+public:
+  SvgPage(const Drawing& d, const PictureOptions& o) : d(d), o(o), f(pageFrame(d, o)) {}
+
+  void write(std::ostream& out) {
+    pugi::xml_node svg = document.append_child("svg");
+    svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+    svg.append_attribute("width") = (number(f.width) + "pt").c_str();
+    svg.append_attribute("height") = (number(f.height) + "pt").c_str();
+    svg.append_attribute("viewBox") = ("0 0 " + number(f.width) + " " + number(f.height)).c_str();
+    svg.append_child("style").text() = style;
+    if (anyArrow()) defineArrow(svg);
+    pugi::xml_node page = svg.append_child("rect");
+    page.append_attribute("width") = "100%";
+    page.append_attribute("height") = "100%";
+    page.append_attribute("fill") = "white";
+    if (d.positions.size() + d.edges.size() <= SVG_ELEMENTS_ONE_BY_ONE) {
+      edgesOneByOne(svg);
+      nodesOneByOne(svg);
+    } else {
+      edgesAsOnePath(svg);
+      nodesAsOnePath(svg, false);
+      nodesAsOnePath(svg, true);
+    }
+    legend(svg);
+    document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    if (!out) throw std::runtime_error("cannot write the SVG picture");
+  }
+
+private:
+  bool drawable(unsigned int n) const {
+    return n < d.positions.size() && std::isfinite(d.positions[n].x()) &&
+           std::isfinite(d.positions[n].y());
+  }
+  bool fixed(unsigned int n) const { return n < d.fixed.size() && d.fixed[n]; }
+  bool arrow(size_t e) const { return e < d.arrows.size() && d.arrows[e]; }
+  bool anyArrow() const {
+    for (const bool a : d.arrows)
+      if (a) return true;
+    return false;
+  }
+  double X(unsigned int n) const { return f.pageX(d.positions[n].x()); }
+  double Y(unsigned int n) const { return f.pageY(d.positions[n].y()); }
+  double radius(unsigned int n) const { return fixed(n) ? 1.4 * f.nodeRadius : f.nodeRadius; }
+  double lineWidth() const { return std::max(0.6, f.nodeRadius / 2.5); }
+  std::string idOf(unsigned int n) const { return n < d.ids.size() ? d.ids[n] : std::to_string(n); }
+
+  void defineArrow(pugi::xml_node svg) {
+    pugi::xml_node marker = svg.append_child("defs").append_child("marker");
+    marker.append_attribute("id") = "arrow";
+    marker.append_attribute("viewBox") = "0 0 10 10";
+    marker.append_attribute("refX") = "10";
+    marker.append_attribute("refY") = "5";
+    marker.append_attribute("markerWidth") = "6";
+    marker.append_attribute("markerHeight") = "6";
+    marker.append_attribute("orient") = "auto";
+    pugi::xml_node head = marker.append_child("path");
+    head.append_attribute("class") = "arrow";
+    head.append_attribute("d") = "M0,0L10,5L0,10z";
+  }
+
+  void edgesOneByOne(pugi::xml_node svg) {
+    for (size_t e = 0; e < d.edges.size(); ++e) {
+      const auto [a, b] = d.edges[e];
+      if (!drawable(a) || !drawable(b)) continue;
+      pugi::xml_node group = svg.append_child("g");
+      group.append_attribute("id") = ("edge" + std::to_string(e + 1)).c_str();
+      group.append_attribute("class") = "edge";
+      group.append_child("title").text() = (idOf(a) + (arrow(e) ? "->" : "--") + idOf(b)).c_str();
+      // An arrow ends where the target's dot begins, so that its tip shows.
+      double x2 = X(b), y2 = Y(b);
+      const double length = std::hypot(x2 - X(a), y2 - Y(a));
+      if (arrow(e) && length > radius(b)) {
+        x2 -= (x2 - X(a)) * radius(b) / length;
+        y2 -= (y2 - Y(a)) * radius(b) / length;
+      }
+      pugi::xml_node line = group.append_child("line");
+      line.append_attribute("x1") = number(X(a)).c_str();
+      line.append_attribute("y1") = number(Y(a)).c_str();
+      line.append_attribute("x2") = number(x2).c_str();
+      line.append_attribute("y2") = number(y2).c_str();
+      line.append_attribute("stroke-width") = number(lineWidth()).c_str();
+      if (arrow(e)) line.append_attribute("marker-end") = "url(#arrow)";
+    }
+  }
+
+  void nodesOneByOne(pugi::xml_node svg) {
+    for (unsigned int n = 0; n < d.positions.size(); ++n) {
+      if (!drawable(n)) continue;
+      pugi::xml_node group = svg.append_child("g");
+      group.append_attribute("id") = ("node" + std::to_string(n + 1)).c_str();
+      group.append_attribute("class") = fixed(n) ? "node fixed" : "node free";
+      group.append_child("title").text() = idOf(n).c_str();
+      pugi::xml_node dot = group.append_child("circle");
+      dot.append_attribute("cx") = number(X(n)).c_str();
+      dot.append_attribute("cy") = number(Y(n)).c_str();
+      dot.append_attribute("r") = number(radius(n)).c_str();
+      if (o.labels && n < d.labels.size() && !d.labels[n].empty()) label(group, n);
+    }
+  }
+
+  // Beside the dot, up and to the right, unless that leaves the page.
+  void label(pugi::xml_node group, unsigned int n) {
+    const double r = f.nodeRadius, size = std::max(7.0, 2.5 * r);
+    const bool left = X(n) > 0.8 * f.width, below = Y(n) < size + 1.5 * r;
+    pugi::xml_node text = group.append_child("text");
+    text.append_attribute("x") = number(left ? X(n) - 1.5 * r : X(n) + 1.5 * r).c_str();
+    text.append_attribute("y") = number(below ? Y(n) + 1.5 * r + size : Y(n) - 1.5 * r).c_str();
+    text.append_attribute("font-size") = number(size).c_str();
+    if (left) text.append_attribute("text-anchor") = "end";
+    text.text() = d.labels[n].c_str();
+  }
+
+  void edgesAsOnePath(pugi::xml_node svg) {
+    std::string path;
+    for (const auto& [a, b] : d.edges) {
+      if (!drawable(a) || !drawable(b)) continue;
+      path += 'M';
+      appendNumber(path, X(a));
+      path += ' ';
+      appendNumber(path, Y(a));
+      path += 'L';
+      appendNumber(path, X(b));
+      path += ' ';
+      appendNumber(path, Y(b));
+    }
+    pugi::xml_node edges = svg.append_child("path");
+    edges.append_attribute("class") = "edges";
+    edges.append_attribute("stroke-width") = number(lineWidth()).c_str();
+    edges.append_attribute("d") = path.c_str();
+  }
+
+  // A dot is a line of length zero with round caps as wide as the dot.
+  void nodesAsOnePath(pugi::xml_node svg, bool fixedPass) {
+    std::string path;
+    for (unsigned int n = 0; n < d.positions.size(); ++n) {
+      if (!drawable(n) || fixed(n) != fixedPass) continue;
+      path += 'M';
+      appendNumber(path, X(n));
+      path += ' ';
+      appendNumber(path, Y(n));
+      path += "h0";
+    }
+    if (path.empty()) return;
+    pugi::xml_node nodes = svg.append_child("path");
+    nodes.append_attribute("class") = fixedPass ? "fixed" : "free";
+    nodes.append_attribute("stroke-width") =
+        number(2 * (fixedPass ? 1.4 : 1) * f.nodeRadius).c_str();
+    nodes.append_attribute("d") = path.c_str();
+  }
+
+  // In the top margin, out of the drawing's way.
+  void legend(pugi::xml_node svg) {
+    pugi::xml_node group = svg.append_child("g");
+    group.append_attribute("class") = "legend";
+    double x = 6;
+    for (const bool fixedKind : {true, false}) {
+      pugi::xml_node entry = group.append_child("g");
+      entry.append_attribute("class") = fixedKind ? "fixed" : "free";
+      pugi::xml_node dot = entry.append_child("circle");
+      dot.append_attribute("cx") = number(x).c_str();
+      dot.append_attribute("cy") = "7";
+      dot.append_attribute("r") = "3";
+      pugi::xml_node text = entry.append_child("text");
+      text.append_attribute("x") = number(x + 5).c_str();
+      text.append_attribute("y") = "10";
+      text.append_attribute("font-size") = "8";
+      text.text() = fixedKind ? "fixed" : "free";
+      x += 34;
+    }
+  }
+
+  const Drawing& d;
+  const PictureOptions& o;
+  const PageFrame f;
+  pugi::xml_document document;
+};
+
+} // namespace
+
+void writeSvg(std::ostream& out, const Drawing& d, const PictureOptions& o) {
+  SvgPage(d, o).write(out);
+}
+
+} // namespace vmr::io
