@@ -8,7 +8,7 @@ packages=(
   libeigen3-dev libboost-graph-dev libsuitesparse-dev libopenblas0-openmp
   libpugixml-dev nlohmann-json3-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev
   graphviz python3-networkx
-  clang libclang-rt-dev libomp-dev
+  clang libclang-rt-dev libomp-dev clang-format clang-tidy
   time
 )
 

@@ -2,7 +2,9 @@
 # Installs what is missing, then builds and runs every test twice: once
 # optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer; then
 # the suites that sweep in parallel under ThreadSanitizer, and every fuzz
-# target for VELMOR_FUZZ_SECONDS (default 25) from its seed corpus.
+# target for VELMOR_FUZZ_SECONDS (default 25) from its seed corpus. Every
+# build treats a compiler warning as an error, and the optimised one is also
+# checked by clang-format and clang-tidy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,12 +13,13 @@ jobs=$(nproc)
 
 for preset in release sanitize tsan; do
   echo "== $preset"
-  cmake --preset "$preset"
+  cmake --preset "$preset" -DVELMOR_WERROR=ON
   cmake --build --preset "$preset" -j "$jobs"
+  [ "$preset" = release ] && scripts/check-style.sh build/release
   ctest --preset "$preset" -j "$jobs"
 done
 
 echo "== fuzz"
-cmake --preset fuzz -DVELMOR_FUZZ_SECONDS="${VELMOR_FUZZ_SECONDS:-25}"
+cmake --preset fuzz -DVELMOR_WERROR=ON -DVELMOR_FUZZ_SECONDS="${VELMOR_FUZZ_SECONDS:-25}"
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz -j "$jobs"
