@@ -69,14 +69,18 @@ Drawing squareWithADoubledSide() {
                      {{0, 1}, {1, 0}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}});
 }
 
-// A 10 x 10 triangulated grid with its first edge, on the bottom row, doubled.
-Drawing gridWithADoubledEdge() {
+// A 10 x 10 triangulated grid with its first edge, on the bottom row,
+// doubled, or with every edge doubled, half of them the other way round.
+Drawing gridWithDoubledEdges(bool all) {
   const graphgen::PlanarDrawing grid = graphgen::triangulatedGrid(10, 0.19, 3);
   std::vector<Coord> p;
   for (const graphgen::Point& q : grid.positions)
     p.emplace_back(q.x, q.y, 0);
   std::vector<std::pair<int, int>> e(grid.edges.begin(), grid.edges.end());
-  e.emplace_back(0, 1);
+  for (size_t i = 0; i < (all ? grid.edges.size() : 1); ++i) {
+    const auto [a, b] = grid.edges[i];
+    e.emplace_back(i % 2 == 0 ? std::make_pair(a, b) : std::make_pair(b, a));
+  }
   return makeDrawing(p, e);
 }
 
@@ -159,7 +163,8 @@ Drawing squareAtTheFloatLimit() {
 
 const std::vector<ContourCase> CASES{
     {"SquareWithADoubledSide", squareWithADoubledSide, range(0, 4)},
-    {"GridWithADoubledEdge", gridWithADoubledEdge, gridBoundary()},
+    {"GridWithADoubledEdge", [] { return gridWithDoubledEdges(false); }, gridBoundary()},
+    {"GridWithEveryEdgeDoubled", [] { return gridWithDoubledEdges(true); }, gridBoundary()},
     {"LoopsOnTheContour", wheelWithLoops, range(0, 6)},
     {"BowTie", bowTie, {0, 1, 2, 4, 5}},
     {"ClockwiseOrders", clockwiseWheel, range(0, 8)},
