@@ -5,10 +5,12 @@
 //   same diagonal, interior points moved at random;
 // - randomTriangulation: the Delaunay triangulation of random points in a
 //   disc, inside a regular polygon that is its convex outer face;
-// - wheel: a rim on a circle and a hub off its centre.
+// - wheel: a rim on a circle and a hub off its centre;
+// - star: the wheel without its rim.
 //
-// Every drawing is planar and its outer face is convex, so a barycentric
-// layout with the outer face fixed draws it without crossings. The random
+// Every drawing is planar and, but for the star's, its outer face is
+// convex, so a barycentric layout with the outer face fixed draws it
+// without crossings. The random
 // numbers come from std::mt19937, whose output the standard fixes, and are
 // mapped to reals by hand, so a seed gives the same graph everywhere.
 #ifndef BENCH_GENERATORS_H
@@ -85,21 +87,35 @@ inline PlanarDrawing triangulatedGrid(unsigned int side, double jitter, uint32_t
   return d;
 }
 
-// A rim of nodes - 1 nodes on a circle of radius 1000 and a hub (the last
-// node) off its centre, joined to every rim node.
-inline PlanarDrawing wheel(unsigned int nodes) {
-  if (nodes < 4) throw std::invalid_argument("a wheel needs at least 4 nodes");
-  const unsigned int rim = nodes - 1;
+// nodes - 1 nodes on a circle of radius 1000, each joined to a hub (the
+// last node) off the centre and, when rim, to the next around the circle.
+inline PlanarDrawing spokes(unsigned int nodes, bool rim) {
+  const unsigned int around = nodes - 1;
   PlanarDrawing d;
-  for (unsigned int i = 0; i < rim; ++i) {
-    const double a = 2 * std::numbers::pi * i / rim;
+  for (unsigned int i = 0; i < around; ++i) {
+    const double a = 2 * std::numbers::pi * i / around;
     d.positions.push_back({1000 * std::cos(a), 1000 * std::sin(a)});
-    d.edges.emplace_back(i, (i + 1) % rim);
-    d.edges.emplace_back(i, rim);
+    if (rim) d.edges.emplace_back(i, (i + 1) % around);
+    d.edges.emplace_back(i, around);
     d.outerFace.push_back(i);
   }
   d.positions.push_back({310, -170});
+  if (!rim) d.outerFace.push_back(around);
   return d;
+}
+
+// A rim of nodes - 1 nodes on a circle and a hub off its centre, joined to
+// every rim node.
+inline PlanarDrawing wheel(unsigned int nodes) {
+  if (nodes < 4) throw std::invalid_argument("a wheel needs at least 4 nodes");
+  return spokes(nodes, true);
+}
+
+// The wheel without its rim: every node is on the outer face, the hub once
+// between each two leaves.
+inline PlanarDrawing star(unsigned int nodes) {
+  if (nodes < 2) throw std::invalid_argument("a star needs at least 2 nodes");
+  return spokes(nodes, false);
 }
 
 namespace detail {
@@ -279,7 +295,7 @@ inline PlanarDrawing randomTriangulation(unsigned int nodes, uint32_t seed) {
 }
 
 // The families by name, for command lines: "grid" (jittered by 0.15),
-// "grid-at-rest" (not jittered), "delaunay", "wheel"; nodes is rounded to
+// "grid-at-rest" (not jittered), "delaunay", "wheel", "star"; nodes is rounded to
 // the nearest square for the grids.
 inline PlanarDrawing generate(const std::string& family, unsigned int nodes, uint32_t seed) {
   const unsigned int side = std::max(2u, unsigned(std::lround(std::sqrt(double(nodes)))));
@@ -287,12 +303,13 @@ inline PlanarDrawing generate(const std::string& family, unsigned int nodes, uin
   if (family == "grid-at-rest") return triangulatedGrid(side, 0, seed);
   if (family == "delaunay") return randomTriangulation(nodes, seed);
   if (family == "wheel") return wheel(nodes);
+  if (family == "star") return star(nodes);
   throw std::invalid_argument("unknown family \"" + family +
-                              "\" (grid, grid-at-rest, delaunay, wheel)");
+                              "\" (grid, grid-at-rest, delaunay, wheel, star)");
 }
 
 inline const std::vector<std::string>& families() {
-  static const std::vector<std::string> names{"grid", "grid-at-rest", "delaunay", "wheel"};
+  static const std::vector<std::string> names{"grid", "grid-at-rest", "delaunay", "wheel", "star"};
   return names;
 }
 
