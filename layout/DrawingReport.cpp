@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <boost/iterator/function_output_iterator.hpp>
+#include <omp.h>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
@@ -45,14 +47,20 @@ Flat flatten(const Graph* graph, const LayoutProperty* layout) {
     largestId = std::max(largestId, n.id);
   f.indexOfId.assign(nodes.empty() ? 0 : size_t(largestId) + 1, 0);
   f.at.resize(nodes.size());
-  for (unsigned int i = 0; i < nodes.size(); ++i) {
-    f.indexOfId[nodes[i].id] = i;
+  const long count = long(nodes.size());
+#pragma omp parallel for if (count >= 4096)
+  for (long i = 0; i < count; ++i) {
+    f.indexOfId[nodes[i].id] = unsigned(i);
     const Coord& p = layout->getNodeValue(nodes[i]);
     f.at[i] = {p.x(), p.y()};
   }
-  for (const edge e : graph->edgeVector()) {
-    const std::pair<node, node>& ends = graph->endsOf(e);
-    f.ends.emplace_back(f.indexOfId[ends.first.id], f.indexOfId[ends.second.id]);
+  const std::vector<edge>& edges = graph->edgeVector();
+  const long edgeCount = long(edges.size());
+  f.ends.resize(edges.size());
+#pragma omp parallel for if (edgeCount >= 4096)
+  for (long k = 0; k < edgeCount; ++k) {
+    const std::pair<node, node>& ends = graph->endsOf(edges[k]);
+    f.ends[k] = {f.indexOfId[ends.first.id], f.indexOfId[ends.second.id]};
   }
   return f;
 }
@@ -102,42 +110,90 @@ bool edgesCross(const Flat& f, unsigned int i, unsigned int j) {
   return segmentsMeet(f.at[a], f.at[b], f.at[c], f.at[d]);
 }
 
-// The segments worth testing: neither a loop nor drawn as a point.
-std::vector<std::pair<Box, unsigned int>> segmentBoxes(const Flat& f) {
-  std::vector<std::pair<Box, unsigned int>> boxes;
-  boxes.reserve(f.ends.size());
-  for (unsigned int i = 0; i < f.ends.size(); ++i) {
+using Segment = std::pair<Box, unsigned int>;
+
+Box boxOf(const Flat& f, unsigned int i) {
+  const Point a = f.at[f.ends[i].first], b = f.at[f.ends[i].second];
+  return Box({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+using SegmentTree = bgi::rtree<Segment, bgi::rstar<16>>;
+
+// The segments worth testing, neither a loop nor drawn as a point, in
+// slabs of equal width across the drawing by the centre of their boxes, so
+// that the threads can index them a slab each.
+std::vector<std::vector<Segment>> segmentSlabs(const Flat& f, unsigned int slabs) {
+  double x0 = std::numeric_limits<double>::infinity(), x1 = -x0;
+  for (const Point p : f.at)
+    if (finite(p)) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+    }
+  const double width = x1 > x0 ? (x1 - x0) / slabs : 1;
+  constexpr unsigned int NO_SLAB = UINT_MAX;
+  const long count = long(f.ends.size());
+  std::vector<unsigned int> slabOf(f.ends.size());
+#pragma omp parallel for if (count >= 4096)
+  for (long i = 0; i < count; ++i) {
     const Point a = f.at[f.ends[i].first], b = f.at[f.ends[i].second];
-    if (a == b || !finite(a) || !finite(b)) continue;
-    boxes.emplace_back(
-        Box({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}), i);
+    slabOf[i] = a == b || !finite(a) || !finite(b)
+                    ? NO_SLAB
+                    : std::min(slabs - 1, unsigned(((a.x + b.x) / 2 - x0) / width));
   }
-  return boxes;
+  std::vector<size_t> sizes(slabs, 0);
+  for (const unsigned int slab : slabOf)
+    if (slab != NO_SLAB) ++sizes[slab];
+  std::vector<std::vector<Segment>> slabbed(slabs);
+  for (unsigned int s = 0; s < slabs; ++s)
+    slabbed[s].reserve(sizes[s]);
+  for (unsigned int i = 0; i < f.ends.size(); ++i)
+    if (slabOf[i] != NO_SLAB) slabbed[slabOf[i]].emplace_back(boxOf(f, i), i);
+  return slabbed;
 }
 
+struct CrossingCount {
+  size_t pairs = 0;
+  bool complete = true;
+};
+
 // Each pair is tested once, from the edge of the smaller index, against the
-// edges whose boxes meet its own.
-size_t crossingPairs(const Flat& f) {
-  using Value = std::pair<Box, unsigned int>;
-  const std::vector<Value> boxes = segmentBoxes(f);
-  const bgi::rtree<Value, bgi::rstar<16>> tree(boxes.begin(), boxes.end());
-  const long count = long(boxes.size());
-  std::atomic<bool> enough = false;
+// edges whose boxes meet its own, in every slab.
+CrossingCount crossingPairs(const Flat& f) {
+  const bool parallel = f.ends.size() >= 4096;
+  const unsigned int slabs = parallel ? unsigned(omp_get_max_threads()) : 1;
+  const std::vector<std::vector<Segment>> slabbed = segmentSlabs(f, slabs);
+  std::vector<SegmentTree> trees(slabs);
+#pragma omp parallel for schedule(dynamic, 1) if (parallel)
+  for (unsigned int s = 0; s < slabs; ++s)
+    trees[s] = SegmentTree(slabbed[s].begin(), slabbed[s].end());
+  std::vector<SegmentTree::bounds_type> bounds;
+  for (const SegmentTree& tree : trees)
+    bounds.push_back(tree.bounds());
+
+  const size_t budget = CANDIDATES_PER_EDGE * f.ends.size() / slabs + 1;
+  std::atomic<bool> stopped = false;
   size_t found = 0;
-#pragma omp parallel for schedule(dynamic, 1024) reduction(+ : found) if (count >= 4096)
-  for (long k = 0; k < count; ++k) {
-    if (enough.load(std::memory_order_relaxed)) continue;
-    const unsigned int i = boxes[k].second;
-    size_t here = 0;
-    tree.query(bgi::intersects(boxes[k].first) &&
-                   bgi::satisfies([i](const Value& v) { return v.second > i; }),
-               boost::make_function_output_iterator([&](const Value& v) {
-                 if (edgesCross(f, i, v.second)) ++here;
-               }));
-    found += here;
-    if (here >= CROSSING_COUNT_LIMIT) enough.store(true, std::memory_order_relaxed);
+#pragma omp parallel reduction(+ : found) if (parallel)
+  {
+    size_t tested = 0;
+#pragma omp for schedule(dynamic, 1024)
+    for (size_t k = 0; k < f.ends.size(); ++k) {
+      if (stopped.load(std::memory_order_relaxed)) continue;
+      const Point a = f.at[f.ends[k].first], b = f.at[f.ends[k].second];
+      if (a == b || !finite(a) || !finite(b)) continue;
+      const unsigned int i = unsigned(k);
+      const Box box = boxOf(f, i);
+      for (unsigned int s = 0; s < slabs; ++s)
+        if (!trees[s].empty() && bg::intersects(bounds[s], box))
+          trees[s].query(bgi::intersects(box) &&
+                             bgi::satisfies([i](const Segment& v) { return v.second > i; }),
+                         boost::make_function_output_iterator([&](const Segment& v) {
+                           ++tested;
+                           if (edgesCross(f, i, v.second)) ++found;
+                         }));
+      if (tested > budget) stopped.store(true, std::memory_order_relaxed);
+    }
   }
-  return std::min(found, CROSSING_COUNT_LIMIT);
+  return {found, !stopped.load()};
 }
 
 size_t nodesSharingAPosition(const Flat& f) {
@@ -258,7 +314,9 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
   const Flat f = flatten(graph, layout);
   const double side = longerSide(f);
   DrawingReport report;
-  report.crossingPairs = crossingPairs(f);
+  const CrossingCount crossings = crossingPairs(f);
+  report.crossingPairs = crossings.pairs;
+  report.crossingsCounted = crossings.complete;
   report.nodesSharingAPosition = nodesSharingAPosition(f);
   if (!border.empty()) report.borderConvex = isConvex(borderCorners(f, border), side);
   const double residual = largestResidual(graph, f, fixed, weights);

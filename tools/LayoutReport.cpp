@@ -22,12 +22,14 @@ std::string counted(std::size_t n, const std::string& one, const std::string& ma
 }
 
 std::string crossingProblem(const DrawingReport& report, const RunFacts& run) {
-  std::string text = report.crossingPairs >= CROSSING_COUNT_LIMIT ? "at least " : "";
+  std::string text = report.crossingsCounted ? "" : "at least ";
   text += counted(report.crossingPairs, "pair of edges crosses", "pairs of edges cross");
   if (run.fixedNodes == "input")
     return text + ": the graph is not planar or the fixed nodes are not its outer face on a "
                   "convex polygon; try --fixed contour --border circle";
-  if (run.border == "circle") return text + ": the graph is not planar or not 3-connected";
+  // A convex border leaves the graph itself to blame.
+  if (run.border == "circle" || report.borderConvex == true)
+    return text + ": the graph is not planar or not 3-connected";
   if (run.border == "keep")
     return text + ": the graph is not planar or its border is not convex; try --border circle";
   return text;
@@ -40,6 +42,8 @@ std::string sharingProblem(const DrawingReport& report, const ContourMessages& c
     return text + ": the initial drawing puts nodes on one spot (the contour's first node and " +
            counted(contour.coincidingNeighbours, "neighbour", "neighbours") +
            "); give them distinct positions or start from --initial planar";
+  // A part without a fixed node collapses, which its own problem explains.
+  if (report.partsWithoutFixedNode > 0) return text;
   return text + ": a part of the graph hangs from one node, or the initial drawing put them on "
                 "one spot; try --initial planar";
 }
@@ -95,7 +99,11 @@ std::vector<std::string> problems(const DrawingReport& report, const RunFacts& r
                     counted(contour.inconsistentOrders + contour.missingEdges, "node", "nodes") +
                     " whose edge order it could not follow; the fixed nodes may not be the "
                     "outer face");
-  if (report.crossingPairs > 0) found.push_back(crossingProblem(report, run));
+  if (report.crossingPairs > 0)
+    found.push_back(crossingProblem(report, run));
+  else if (!report.crossingsCounted)
+    found.push_back("crossings were not counted: too many edges overlap in their bounding "
+                    "boxes");
   if (report.nodesSharingAPosition > 0) found.push_back(sharingProblem(report, contour));
   if (report.crossingPairs == 0 && report.borderConvex == false)
     found.push_back("the border is not convex, so faces may fold; try --border circle");
@@ -128,7 +136,7 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run,
   j["layout_seconds"] = run.layoutSeconds;
   j["report_seconds"] = run.reportSeconds;
   j["crossing_pairs"] = report.crossingPairs;
-  j["crossing_pairs_at_least"] = report.crossingPairs >= CROSSING_COUNT_LIMIT;
+  j["crossings_counted"] = report.crossingsCounted;
   j["nodes_sharing_a_position"] = report.nodesSharingAPosition;
   j["border_convex"] = report.borderConvex ? Json(*report.borderConvex) : Json();
   j["largest_residual"] = report.largestResidual;

@@ -22,15 +22,20 @@ class BooleanProperty;
 class LayoutProperty;
 class SizeProperty;
 
-// Counting crossings stops there: a drawing folded onto itself could
-// otherwise take time quadratic in its edges.
-constexpr std::size_t CROSSING_COUNT_LIMIT = 1000000;
+// Counting crossings stops after this many pairs of edges with overlapping
+// bounding boxes per edge: long edges that fan out from one node (a wheel's
+// spokes) or a drawing folded onto itself could otherwise take time
+// quadratic in the edges.
+constexpr std::size_t CANDIDATES_PER_EDGE = 64;
 
 struct DrawingReport {
   // Pairs of edges that meet other than at a common end, or overlap along a
   // common end; loops, edges between the same two nodes and edges whose
-  // ends share a position are left out. At most CROSSING_COUNT_LIMIT.
+  // ends share a position are left out.
   std::size_t crossingPairs = 0;
+  // False when counting stopped early (see CANDIDATES_PER_EDGE):
+  // crossingPairs is then what was found by then.
+  bool crossingsCounted = true;
   // Nodes whose position some other node has too.
   std::size_t nodesSharingAPosition = 0;
   // Whether the border polygon turns one way only, once around, with an
@@ -48,7 +53,8 @@ struct DrawingReport {
 // weights as the layout weighs the edges, border the border's nodes in
 // order (empty when there is none).
 //
-// Time: O((N + E) log E) for a plane drawing, plus the pairs found.
+// Time: O((N + E) log E) for a drawing of short edges; at most
+// CANDIDATES_PER_EDGE segment tests per edge.
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<node>& border);
