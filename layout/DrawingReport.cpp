@@ -169,7 +169,9 @@ CrossingCount crossingPairs(const Flat& f) {
   for (const SegmentTree& tree : trees)
     bounds.push_back(tree.bounds());
 
-  const size_t budget = CANDIDATES_PER_EDGE * f.ends.size() / slabs + 1;
+  // Any one thread may spend the whole budget, however the edges fall to
+  // the threads.
+  const size_t budget = CANDIDATES_PER_EDGE * f.ends.size() + 1;
   std::atomic<bool> stopped = false;
   size_t found = 0;
 #pragma omp parallel reduction(+ : found) if (parallel)

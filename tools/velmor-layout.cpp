@@ -416,8 +416,8 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   vmr::Graph* graph = b.graph.get();
   markFixedNodes(o, in, b, fixed);
   // The contour is that of the drawing the user sees, whatever edge order
-  // the file implied.
-  initial.computeEmbedding(graph);
+  // the file implied; given fixed nodes need no contour.
+  if (o.fixedNodes != "input") initial.computeEmbedding(graph);
   // Nodes an algorithm leaves alone keep their place.
   result = initial;
 

@@ -22,10 +22,9 @@ class BooleanProperty;
 class LayoutProperty;
 class SizeProperty;
 
-// Counting crossings stops after this many pairs of edges with overlapping
-// bounding boxes per edge: long edges that fan out from one node (a wheel's
-// spokes) or a drawing folded onto itself could otherwise take time
-// quadratic in the edges.
+// Counting crossings stops once a thread has tested this many pairs of edges
+// with overlapping bounding boxes per edge of the graph: long edges that fan out from one node (a
+// wheel's spokes) or a drawing folded onto itself could otherwise take time quadratic in the edges.
 constexpr std::size_t CANDIDATES_PER_EDGE = 64;
 
 struct DrawingReport {
@@ -54,7 +53,7 @@ struct DrawingReport {
 // order (empty when there is none).
 //
 // Time: O((N + E) log E) for a drawing of short edges; at most
-// CANDIDATES_PER_EDGE segment tests per edge.
+// CANDIDATES_PER_EDGE segment tests per edge on each thread.
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<node>& border);
