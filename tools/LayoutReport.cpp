@@ -105,7 +105,8 @@ std::vector<std::string> problems(const DrawingReport& report, const RunFacts& r
     found.push_back("crossings were not counted: too many edges overlap in their bounding "
                     "boxes");
   if (report.nodesSharingAPosition > 0) found.push_back(sharingProblem(report, contour));
-  if (report.crossingPairs == 0 && report.borderConvex == false)
+  // With every node fixed, as on a tree's contour, the border shapes nothing.
+  if (report.crossingPairs == 0 && report.borderConvex == false && run.fixedCount < run.nodes)
     found.push_back("the border is not convex, so faces may fold; try --border circle");
   if (report.partsWithoutFixedNode > 0)
     found.push_back(counted(report.partsWithoutFixedNode, "part", "parts") +
