@@ -1,17 +1,14 @@
 #include "barycenterexact.h"
 
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include <velmor/FactoryInterface.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginProgress.h>
+#include <velmor/TutteLayout.h>
 
 #include "barycenterlayout/layoutinputs.h"
-#include "exactinput.h"
-#include "sparsesolver.h"
 
 using namespace vmr;
 
@@ -58,24 +55,6 @@ bool BarycenterExact::check(std::string& erreurMsg) {
   return true;
 }
 
-namespace {
-
-// The phases that report progress, in order.
-enum Step { FACTORISATION, SOLVE, STEPS };
-
-// Every node at its initial position, then the unknowns at the solution's.
-void writePositions(LayoutProperty* result, const DenseIndex& index, const RelaxationArrays& a,
-                    const BarycentricSystem& s, const std::vector<double>& solution) {
-  std::vector<Vec2f> positions(a.cpuinpos.begin(), a.cpuinpos.end());
-  const size_t m = s.solved.size();
-  for (size_t k = 0; k < solution.size() / 2; ++k)
-    positions[s.solved[k]] = Vec2f(float(solution[k]), float(solution[m + k]));
-  for (size_t i = 0; i < positions.size(); ++i)
-    result->setNodeValue(index.vMap[i], Coord(positions[i].x(), positions[i].y(), 0));
-}
-
-} // namespace
-
 bool BarycenterExact::fail(const std::string& problem) {
   if (problem.empty()) return false;
   // The framework hands the progress object's error to the caller; without
@@ -87,30 +66,15 @@ bool BarycenterExact::fail(const std::string& problem) {
   return false;
 }
 
-bool BarycenterExact::goOn(int step, const std::string& phase) {
-  if (pluginProgress == nullptr) return true;
-  pluginProgress->setComment(name() + ": " + phase);
-  return pluginProgress->progress(step, STEPS) == VMR_CONTINUE;
-}
-
 bool BarycenterExact::run() {
   LayoutInputs in;
   std::string problem;
   if (!findLayoutInputs(graph, dataSet, name(), in, problem)) return fail(problem);
 
-  fixOuterContour(graph, in.l, in.sel);
-  const ExactInput input(graph, in.l, in.sel, in.weights);
-  const BarycentricSystem& system = input.system;
-
-  // Stopped before the end, the run leaves every node where it started.
-  std::vector<double> solution;
-  if (!system.solved.empty() && goOn(FACTORISATION, "ordering and factorisation")) {
-    const std::unique_ptr<SparseSolver> solver = sparseSolver(system.symmetricPositive);
-    if (!solver->factorise(system.matrix, problem)) return fail(name() + ": " + problem);
-    if (goOn(SOLVE, "solve") && !solver->solve(system.rhs, solution, problem))
-      return fail(name() + ": " + problem);
-  }
-  goOn(STEPS, "done");
-  writePositions(result, input.index, input.arrays, system, solution);
-  return true;
+  vmr::TutteLayoutOptions options;
+  options.solver = vmr::Solver::DIRECT;
+  options.name = name();
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, options, pluginProgress);
+  return outcome.done || fail(outcome.error);
 }

@@ -37,9 +37,6 @@ public:
 private:
   // Tells the user why the run ends here; false.
   bool fail(const std::string& problem);
-  // Reports the phase about to start, step of the run's steps; false when
-  // the caller asked to stop.
-  bool goOn(int step, const std::string& phase);
 };
 
 #endif

@@ -9,8 +9,9 @@
 #include <velmor/LayoutProperty.h>
 #include <velmor/PluginLister.h>
 #include <velmor/SizeProperty.h>
+#include <velmor/TutteLayout.h>
 
-#include "layoutrun.h"
+#include "layoutinputs.h"
 
 using namespace vmr;
 
@@ -71,6 +72,6 @@ bool Barycenter::run() {
     return false;
   }
 
-  layOut(graph, in.l, in.sel, in.weights, pluginProgress, result);
+  vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, {}, pluginProgress);
   return true;
 }

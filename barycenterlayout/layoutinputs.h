@@ -115,10 +115,13 @@ inline void markFixedNodes(vmr::Graph* graph, vmr::BooleanProperty* sel,
 
 // The graph's edge orders are set after l when they do not form a planar
 // map, then the ends of the outer contour of l are marked in sel, and only
-// they.
-inline void fixOuterContour(vmr::Graph* graph, vmr::LayoutProperty* l, vmr::BooleanProperty* sel) {
+// they. Returns the contour's edges in walk order.
+inline std::list<vmr::edge> fixOuterContour(vmr::Graph* graph, vmr::LayoutProperty* l,
+                                            vmr::BooleanProperty* sel) {
   if (!vmr::PlanarityTest::isPlanarEmbedding(graph)) l->computeEmbedding(graph);
-  markFixedNodes(graph, sel, findContours(graph, l));
+  std::list<vmr::edge> contour = findContours(graph, l);
+  markFixedNodes(graph, sel, contour);
+  return contour;
 }
 
 #endif

@@ -34,17 +34,27 @@ inline void writePositions(vmr::Graph* graph, const DenseIndex& index,
   }
 }
 
+// Relaxes graph from l into result, the nodes sel marks fixed, the edges
+// weighted by weights. Returns the number of sweeps run.
+inline size_t relaxInto(vmr::Graph* graph, const vmr::LayoutProperty* l,
+                        const vmr::BooleanProperty* sel, const vmr::SizeProperty* weights,
+                        vmr::PluginProgress* progress, vmr::LayoutProperty* result,
+                        const SweepSettings& settings = {}) {
+  RelaxationInput input(graph, l, sel, weights, progress);
+  const size_t sweepsRun =
+      relaxUntilStill(input.arrays, input.toTreats, input.classesAreIndependent, settings);
+  writePositions(graph, input.index, input.arrays.cpuinpos, l, result);
+  return sweepsRun;
+}
+
 // Lays out graph from l into result, the ends of the outer contour of l
 // fixed and marked in sel, the edges weighted by weights. Returns the number
 // of sweeps run.
 inline size_t layOut(vmr::Graph* graph, vmr::LayoutProperty* l, vmr::BooleanProperty* sel,
                      const vmr::SizeProperty* weights, vmr::PluginProgress* progress,
                      vmr::LayoutProperty* result, const SweepSettings& settings = {}) {
-  RelaxationInput input = prepareRelaxation(graph, l, sel, weights, progress);
-  const size_t sweepsRun =
-      relaxUntilStill(input.arrays, input.toTreats, input.classesAreIndependent, settings);
-  writePositions(graph, input.index, input.arrays.cpuinpos, l, result);
-  return sweepsRun;
+  fixOuterContour(graph, l, sel);
+  return relaxInto(graph, l, sel, weights, progress, result, settings);
 }
 
 #endif

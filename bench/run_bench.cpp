@@ -30,11 +30,13 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DataSet.h>
+#include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/PlanarityTest.h>
 #include <velmor/PluginLoader.h>
 #include <velmor/SizeProperty.h>
+#include <velmor/TutteLayout.h>
 
 #include "barycenterlayout/relaxationinput.h"
 #include "barycenterlayout/sweeps.h"
@@ -97,6 +99,27 @@ void BM_Run(benchmark::State& state, const std::string& family, unsigned int nod
   state.counters["sweeps"] = double(sweepsRun);
   state.counters["edges"] = double(edges);
   state.counters["peak_bytes_per_edge"] = peakPerEdge;
+}
+
+// The report on the drawing a run leaves, the run done once beforehand.
+void BM_Report(benchmark::State& state, const std::string& family, unsigned int nodes) {
+  std::unique_ptr<vmr::Graph> g = benchsupport::weightedGraph(family, nodes);
+  vmr::LayoutProperty result(g.get());
+  vmr::BooleanProperty* fixed = g->getProperty<vmr::BooleanProperty>("viewSelection");
+  vmr::SizeProperty* weights = g->getProperty<vmr::SizeProperty>("weights");
+  const vmr::TutteLayoutOutcome outcome = vmr::tutteLayout(
+      g.get(), g->getProperty<vmr::LayoutProperty>("viewLayout"), fixed, weights, &result);
+  vmr::DrawingReport report;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    report = vmr::reportOnDrawing(g.get(), &result, fixed, weights, outcome.border);
+    benchmark::DoNotOptimize(report);
+    state.SetIterationTime(secondsSince(start));
+  }
+  state.counters["crossings"] = double(report.crossingPairs);
+  state.counters["counted"] = report.crossingsCounted ? 1 : 0;
+  state.counters["residual"] = report.largestResidual;
+  state.counters["edges"] = double(g->edgeCount());
 }
 
 // Seconds per production sweep of the prepared input, from 200 sweeps after
@@ -193,7 +216,8 @@ int main(int argc, char** argv) {
   const std::vector<std::pair<std::string, Function>> parts{{"Run/", BM_Run},
                                                             {"SetUp/", BM_SetUp},
                                                             {"SetUpSteps/", BM_SetUpSteps},
-                                                            {"Sweeps/", BM_Sweeps}};
+                                                            {"Sweeps/", BM_Sweeps},
+                                                            {"Report/", BM_Report}};
   // A star's hub lies on its contour once per leaf: next to the wheel of as
   // many nodes, it shows that the contour walk stays linear.
   for (const std::string family : {"grid", "delaunay", "wheel", "star"})

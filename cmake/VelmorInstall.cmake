@@ -8,7 +8,10 @@ set(VELMOR_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velmor)
 install(TARGETS velmor-core EXPORT VelmorTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/velmor DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The layout function and the report are not installed yet: their library
+# is linked into the plug-ins and the tool only.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/velmor DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  PATTERN TutteLayout.h EXCLUDE PATTERN DrawingReport.h EXCLUDE)
 
 # The plug-ins find the core in the library folder above their own.
 cmake_path(ABSOLUTE_PATH VELMOR_PLUGIN_INSTALL_DIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}

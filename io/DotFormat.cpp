@@ -125,7 +125,7 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
   DocumentNode node;
   node.id = agnameof(n);
   const std::string owner = "node " + detail::quoted(node.id);
-  bool pinned = false;
+  bool pinned = false, pin = false;
   for (Agsym_t* s : attributes) {
     const std::string name = s->name, value = agxget(n, s);
     if (value.empty()) continue;
@@ -143,10 +143,12 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
       node.fixed = detail::parseBoolean(value);
       if (!node.fixed) throw detail::notABoolean(fileName, 0, owner, name, detail::quoted(value));
     } else {
+      // neato's pin=true holds the node where pos puts it, as a '!' does.
+      if (name == "pin") pin = detail::parseBoolean(value).value_or(false);
       node.attributes.push_back({name, value, AttributeType::String, {}});
     }
   }
-  if (pinned && !node.fixed) node.fixed = true;
+  if ((pinned || pin) && !node.fixed) node.fixed = true;
   builder.addNode(std::move(node), 0);
 }
 

@@ -17,14 +17,15 @@
 #include <boost/graph/make_connected.hpp>
 #include <boost/graph/make_maximal_planar.hpp>
 #include <boost/graph/planar_canonical_ordering.hpp>
+#include <boost/graph/planar_face_traversal.hpp>
 #include <boost/property_map/property_map.hpp>
 
 namespace vmr::io {
 
 namespace {
 
-// With vecS vertices the vertex index is the vertex itself, so the original
-// nodes stay 0 .. n-1 whatever edges the completion adds.
+// With vecS vertices the vertex index is the vertex itself, so the nodes
+// keep their numbers whatever edges the completion adds.
 using PlanarGraph =
     boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
                           boost::property<boost::edge_index_t, std::size_t>>;
@@ -37,18 +38,31 @@ struct GridPoint {
   std::size_t y;
 };
 
-PlanarGraph simpleGraph(unsigned int nodeCount,
-                        const std::vector<std::pair<unsigned int, unsigned int>>& edges) {
+using EdgeList = std::vector<std::pair<unsigned int, unsigned int>>;
+
+EdgeList simpleEdges(unsigned int nodeCount, const EdgeList& edges) {
   std::vector<std::pair<unsigned int, unsigned int>> simple;
   simple.reserve(edges.size());
   for (auto [u, v] : edges)
     if (u != v && u < nodeCount && v < nodeCount) simple.emplace_back(std::minmax(u, v));
   std::sort(simple.begin(), simple.end());
   simple.erase(std::unique(simple.begin(), simple.end()), simple.end());
-  PlanarGraph g(nodeCount);
-  for (auto [u, v] : simple)
-    boost::add_edge(u, v, g);
+  return simple;
+}
+
+// The graph with its nodes numbered from offset on.
+PlanarGraph graphOf(unsigned int nodeCount, const EdgeList& edges, unsigned int offset = 0) {
+  PlanarGraph g(nodeCount + offset);
+  for (auto [u, v] : edges)
+    boost::add_edge(u + offset, v + offset, g);
   return g;
+}
+
+EdgeList edgesOf(const PlanarGraph& g) {
+  EdgeList all;
+  for (Edge e : boost::make_iterator_range(boost::edges(g)))
+    all.emplace_back(unsigned(boost::source(e, g)), unsigned(boost::target(e, g)));
+  return all;
 }
 
 auto embeddingMap(Embedding& embedding, const PlanarGraph& g) {
@@ -67,6 +81,23 @@ bool embed(PlanarGraph& g, Embedding& embedding) {
                                                  embeddingMap(embedding, g));
 }
 
+// The nodes around a face with the most nodes.
+struct LargestFace : public boost::planar_face_traversal_visitor {
+  std::vector<Vertex> face;
+  std::vector<Vertex> largest;
+  void begin_face() { face.clear(); }
+  void next_vertex(Vertex v) { face.push_back(v); }
+  void end_face() {
+    if (face.size() > largest.size()) largest = face;
+  }
+};
+
+std::vector<Vertex> largestFace(PlanarGraph& g, Embedding& embedding) {
+  LargestFace visitor;
+  boost::planar_face_traversal(g, embeddingMap(embedding, g), visitor);
+  return visitor.largest;
+}
+
 } // namespace
 
 std::optional<std::vector<Vec2f>>
@@ -79,13 +110,23 @@ planarStraightLineDrawing(unsigned int nodeCount,
     return line;
   }
 
-  PlanarGraph g = simpleGraph(nodeCount, edges);
+  PlanarGraph connected = graphOf(nodeCount, simpleEdges(nodeCount, edges));
   Embedding embedding;
-  if (!embed(g, embedding)) return std::nullopt;
+  if (!embed(connected, embedding)) return std::nullopt;
+  boost::make_connected(connected);
+  embed(connected, embedding);
+  boost::make_biconnected_planar(connected, embeddingMap(embedding, connected));
+  embed(connected, embedding);
 
-  boost::make_connected(g);
-  embed(g, embedding);
-  boost::make_biconnected_planar(g, embeddingMap(embedding, g));
+  // The drawing's outer face is a triangle around node 0, the first of the
+  // canonical ordering. A node 0 added inside the largest face and joined
+  // to its nodes makes that face the outer one once node 0 is left out: a
+  // barycentric layout then fixes as many nodes as any face offers, rather
+  // than perhaps a triangle, which squeezes the inside beyond what floats
+  // tell apart.
+  PlanarGraph g = graphOf(nodeCount, edgesOf(connected), 1);
+  for (const Vertex v : largestFace(connected, embedding))
+    boost::add_edge(0, v + 1, g);
   embed(g, embedding);
   boost::make_maximal_planar(g, embeddingMap(embedding, g));
   embed(g, embedding);
@@ -93,15 +134,15 @@ planarStraightLineDrawing(unsigned int nodeCount,
   std::vector<Vertex> ordering;
   boost::planar_canonical_ordering(g, embeddingMap(embedding, g), std::back_inserter(ordering));
 
-  std::vector<GridPoint> grid(nodeCount);
+  std::vector<GridPoint> grid(nodeCount + 1);
   boost::chrobak_payne_straight_line_drawing(
       g, embeddingMap(embedding, g), ordering.begin(), ordering.end(),
       boost::make_iterator_property_map(grid.begin(), boost::get(boost::vertex_index, g)));
 
   std::vector<Vec2f> positions;
   positions.reserve(nodeCount);
-  for (const GridPoint& p : grid)
-    positions.emplace_back(float(p.x), float(p.y));
+  for (auto p = grid.begin() + 1; p != grid.end(); ++p)
+    positions.emplace_back(float(p->x), float(p->y));
   return positions;
 }
 

@@ -18,8 +18,9 @@ namespace vmr::io {
 // Loops and parallel edges are ignored, and so is every edge with an end out
 // of range; components are joined, and the graph is completed to a maximal
 // planar one, for the drawing only: the result holds the original nodes and
-// the drawing of the original edges is a subdrawing. Graphs of fewer than
-// three nodes are placed on a line.
+// the drawing of the original edges is a subdrawing. The outer face is a
+// face with the most nodes, once the graph is made 2-connected. Graphs of
+// fewer than three nodes are placed on a line.
 //
 // Time: O(n) after removing the duplicates of the m edges, O(m log m).
 std::optional<std::vector<Vec2f>>

@@ -37,12 +37,15 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DataSet.h>
+#include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/Plugin.h>
 #include <velmor/PluginCategories.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
+#include <velmor/SizeProperty.h>
+#include <velmor/TutteLayout.h>
 
 #include "io/GraphConversion.h"
 #include "io/GraphFormats.h"
@@ -50,6 +53,7 @@
 #include "io/PlanarDrawing.h"
 
 #include "HtmlText.h"
+#include "LayoutReport.h"
 #include "OutputFile.h"
 
 namespace {
@@ -61,6 +65,8 @@ constexpr const char* program = "velmor-layout";
 constexpr int exitBadInput = 1;
 constexpr int exitUsage = 2;
 constexpr const char* standardStream = "-";
+constexpr const char* iterativeLayout = "Barycenter";
+constexpr const char* exactLayout = "Barycenter (exact)";
 
 // Ends the run: the message is printed after the program's name.
 struct Failure {
@@ -78,6 +84,10 @@ struct Options {
   std::string from;
   std::string to;
   std::string initial = "keep";
+  std::string fixedNodes = "contour";
+  // Empty: not given.
+  std::string border;
+  std::string report;
   double size = 800;
   bool labels = false;
   bool list = false;
@@ -92,29 +102,57 @@ std::optional<std::string> graphDestination(const Options& o) {
   return std::nullopt;
 }
 
-// Plug-ins write their messages to standard output, which may be carrying
-// the graph: while plug-in code runs, they go to standard error instead.
-class PluginMessagesToStandardError {
+// Plug-ins and the contour walk ("grid error", ...) write their messages to
+// standard output, which may be carrying the graph: while plug-in code runs
+// they go to a temporary file instead, to be explained in the summary or
+// passed on to standard error afterwards.
+class CapturedMessages {
 public:
-  PluginMessagesToStandardError() : saved(flushed(::dup(STDOUT_FILENO))) {
-    if (saved >= 0) ::dup2(STDERR_FILENO, STDOUT_FILENO);
+  CapturedMessages() : file(std::tmpfile()) {
+    flush();
+    saved = ::dup(STDOUT_FILENO);
+    if (saved >= 0) ::dup2(file != nullptr ? ::fileno(file) : STDERR_FILENO, STDOUT_FILENO);
   }
-  ~PluginMessagesToStandardError() {
-    flushed(0);
+  ~CapturedMessages() {
+    restore();
+    if (file != nullptr) std::fclose(file);
+  }
+  CapturedMessages(const CapturedMessages&) = delete;
+  CapturedMessages& operator=(const CapturedMessages&) = delete;
+
+  // The lines written so far; the capture ends.
+  std::vector<std::string> lines() {
+    restore();
+    std::vector<std::string> all;
+    if (file == nullptr) return all;
+    std::rewind(file);
+    std::string line;
+    for (int c; (c = std::fgetc(file)) != EOF;) {
+      if (c != '\n') {
+        line += char(c);
+        continue;
+      }
+      all.push_back(std::move(line));
+      line.clear();
+    }
+    if (!line.empty()) all.push_back(std::move(line));
+    return all;
+  }
+
+private:
+  static void flush() {
+    std::cout.flush();
+    std::fflush(stdout);
+  }
+  void restore() {
+    flush();
     if (saved < 0) return;
     ::dup2(saved, STDOUT_FILENO);
     ::close(saved);
+    saved = -1;
   }
-  PluginMessagesToStandardError(const PluginMessagesToStandardError&) = delete;
-  PluginMessagesToStandardError& operator=(const PluginMessagesToStandardError&) = delete;
-
-private:
-  static int flushed(int fd) {
-    std::cout.flush();
-    std::fflush(stdout);
-    return fd;
-  }
-  int saved;
+  std::FILE* file;
+  int saved = -1;
 };
 
 fs::path executableFolder() {
@@ -271,8 +309,8 @@ bool isInput(const Options& o, const std::string& destination) {
 void checkOutputs(const Options& o) {
   std::vector<std::string> destinations;
   if (const auto graph = graphDestination(o)) destinations.push_back(*graph);
-  for (const std::string* picture : {&o.svg, &o.png})
-    if (!picture->empty()) destinations.push_back(*picture);
+  for (const std::string* other : {&o.svg, &o.png, &o.report})
+    if (!other->empty()) destinations.push_back(*other);
   for (size_t i = 0; i < destinations.size(); ++i) {
     const std::string& d = destinations[i];
     if (isInput(o, d)) throw usage("the output " + d + " is the input, which is never overwritten");
@@ -409,40 +447,151 @@ void placeNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   }
 }
 
+bool isTutteLayout(const std::string& algorithm) {
+  return algorithm == iterativeLayout || algorithm == exactLayout;
+}
+
+// The border the run places: --border, else a circle around a planar
+// starting drawing, whose own contour is rarely convex.
+std::string borderOf(const Options& o) {
+  if (!isTutteLayout(o.algorithm) || o.fixedNodes == "input") return "";
+  if (!o.border.empty()) return o.border;
+  return o.initial == "planar" ? "circle" : "keep";
+}
+
+void checkLayoutOptions(const Options& o) {
+  if (!isTutteLayout(o.algorithm) && (o.fixedNodes != "contour" || !o.border.empty()))
+    throw usage(std::string("--fixed and --border work with ") + iterativeLayout + " and " +
+                exactLayout + ", not with " + o.algorithm);
+  if (o.fixedNodes == "input" && !o.border.empty())
+    throw usage("--border places the contour's nodes; with --fixed input the marked nodes stay "
+                "where they are");
+}
+
 struct Run {
   unsigned int fixedNodes = 0;
   double seconds = 0;
+  std::optional<size_t> sweeps;
+  std::vector<vmr::node> border;
+  std::vector<std::string> messages;
 };
+
+// The file's marks into fixed; with --fixed input, some node must be marked.
+void markFixedNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
+                    vmr::BooleanProperty& fixed) {
+  bool anyMarked = false;
+  for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
+    const bool marked = in.document.nodes[i].fixed.value_or(false);
+    fixed.setNodeValue(b.mapping.nodes[i], marked);
+    anyMarked = anyMarked || marked;
+  }
+  if (o.fixedNodes == "input" && !anyMarked)
+    throw Failure{exitBadInput, in.name + ": no node is marked fixed; --fixed input keeps the "
+                                          "nodes marked by fixed, pin=true or a pos ending in ! "
+                                          "where they are"};
+}
+
+// The two barycentric layouts run through the layout function, which takes
+// the fixed-node and border options; any other algorithm as a plug-in.
+bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& initial,
+                  vmr::BooleanProperty& fixed, vmr::LayoutProperty& result, Run& run,
+                  std::string& message) {
+  if (!isTutteLayout(o.algorithm)) {
+    vmr::DataSet parameters;
+    parameters.set("initial layout", &initial);
+    parameters.set("fixed nodes", &fixed);
+    return graph->applyPropertyAlgorithm(o.algorithm, &result, message, nullptr, &parameters);
+  }
+  vmr::TutteLayoutOptions options;
+  options.name = o.algorithm;
+  options.solver = o.algorithm == exactLayout ? vmr::Solver::DIRECT : vmr::Solver::SWEEPS;
+  options.fixedNodes =
+      o.fixedNodes == "input" ? vmr::FixedNodes::GIVEN : vmr::FixedNodes::OUTER_CONTOUR;
+  options.border = borderOf(o) == "circle" ? vmr::Border::CIRCLE : vmr::Border::KEEP;
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options);
+  if (options.solver == vmr::Solver::SWEEPS) run.sweeps = outcome.sweeps;
+  run.border = outcome.border;
+  message = outcome.error;
+  return outcome.done;
+}
 
 // Runs the algorithm from the initial layout into result; the fixed marks
 // start as the file's and end as the algorithm leaves them.
 Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
            vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed, vmr::LayoutProperty& result) {
   vmr::Graph* graph = b.graph.get();
-  for (size_t i = 0; i < b.mapping.nodes.size(); ++i)
-    fixed.setNodeValue(b.mapping.nodes[i], in.document.nodes[i].fixed.value_or(false));
+  markFixedNodes(o, in, b, fixed);
   // The contour is that of the drawing the user sees, whatever edge order
-  // the file implied.
-  initial.computeEmbedding(graph);
+  // the file implied; given fixed nodes need no contour.
+  if (o.fixedNodes != "input") initial.computeEmbedding(graph);
   // Nodes an algorithm leaves alone keep their place.
   result = initial;
 
-  vmr::DataSet parameters;
-  parameters.set("initial layout", &initial);
-  parameters.set("fixed nodes", &fixed);
+  Run run;
   std::string message;
   const auto start = std::chrono::steady_clock::now();
   bool done;
   {
-    PluginMessagesToStandardError redirect;
-    done = graph->applyPropertyAlgorithm(o.algorithm, &result, message, nullptr, &parameters);
+    CapturedMessages captured;
+    done = runAlgorithm(o, graph, initial, fixed, result, run, message);
+    run.messages = captured.lines();
   }
-  Run run;
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!done) throw Failure{exitBadInput, in.name + ": " + o.algorithm + " failed: " + message};
   for (const vmr::node n : b.mapping.nodes)
     if (fixed.getNodeValue(n)) ++run.fixedNodes;
   return run;
+}
+
+// The report on the result, and what the run was.
+struct Told {
+  vmr::DrawingReport report;
+  vmr::tools::RunFacts facts;
+  vmr::tools::ContourMessages contour;
+};
+
+Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
+              const vmr::LayoutProperty& result, const vmr::BooleanProperty& fixed,
+              const Run& run) {
+  Told told;
+  const auto start = std::chrono::steady_clock::now();
+  // An algorithm that weighs nothing weighs every edge 1.
+  vmr::SizeProperty unweighted(graph);
+  unweighted.setAllEdgeValue(vmr::Size(1, 1, 0));
+  const vmr::SizeProperty* weights = graph->hasProperty("weights")
+                                         ? graph->getProperty<vmr::SizeProperty>("weights")
+                                         : &unweighted;
+  if (weights == nullptr) weights = &unweighted;
+  told.report = vmr::reportOnDrawing(graph, &result, &fixed, weights, run.border);
+  told.contour = vmr::tools::foldContourMessages(run.messages);
+  told.facts = {
+      .input = in.name,
+      .algorithm = o.algorithm,
+      .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
+      .border = borderOf(o),
+      .nodes = graph->nodeCount(),
+      .edges = graph->edgeCount(),
+      .fixedCount = run.fixedNodes,
+      .sweeps = run.sweeps,
+      .layoutSeconds = run.seconds,
+      .reportSeconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+  return told;
+}
+
+void printSummary(const Told& told) {
+  std::ostringstream seconds;
+  seconds.precision(3);
+  seconds << told.facts.layoutSeconds;
+  for (const std::string& line : told.contour.other)
+    std::cerr << line << '\n';
+  std::cerr << program << ": " << told.facts.input << ": " << told.facts.nodes << " nodes, "
+            << told.facts.edges << " edges, " << told.facts.fixedCount << " fixed nodes, "
+            << told.facts.algorithm << " in " << seconds.str() << " s";
+  for (const std::string& problem : vmr::tools::problems(told.report, told.facts, told.contour))
+    std::cerr << "; " << problem;
+  std::cerr << '\n';
 }
 
 vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
@@ -494,8 +643,10 @@ void deliver(std::vector<Output>& outputs) {
 int layOutFile(Options& o) {
   const std::string plugins = pluginFolder(o);
   {
-    PluginMessagesToStandardError redirect;
+    CapturedMessages captured;
     vmr::PluginLoader::loadPluginsFrom(plugins);
+    for (const std::string& line : captured.lines())
+      std::cerr << line << '\n';
   }
   if (o.list) {
     listPlugins(std::cout, plugins);
@@ -505,6 +656,7 @@ int layOutFile(Options& o) {
   routeOutputByExtension(o);
   checkPictureSize(o);
   checkAlgorithm(o.algorithm);
+  checkLayoutOptions(o);
   checkOutputs(o);
 
   std::vector<Output> outputs;
@@ -512,6 +664,7 @@ int layOutFile(Options& o) {
   if (graphOutput) outputs.push_back(openOutput(*graphOutput));
   if (!o.svg.empty()) outputs.push_back(openOutput(o.svg));
   if (!o.png.empty()) outputs.push_back(openOutput(o.png));
+  if (!o.report.empty()) outputs.push_back(openOutput(o.report));
 
   Input in = readInput(o);
   vmr::io::BuiltGraph built = vmr::io::buildGraph(in.document);
@@ -538,16 +691,12 @@ int layOutFile(Options& o) {
     vmr::io::writePicture(picture, drawing, format, look);
     outputs[next++].bytes = std::move(picture).str();
   }
+  const Told told = reportOn(o, in, graph, result, fixed, run);
+  if (!o.report.empty())
+    outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts, told.contour);
   deliver(outputs);
 
-  if (!o.quiet) {
-    std::ostringstream seconds;
-    seconds.precision(3);
-    seconds << run.seconds;
-    std::cerr << program << ": " << in.name << ": " << graph->nodeCount() << " nodes, "
-              << graph->edgeCount() << " edges, " << run.fixedNodes << " fixed nodes, "
-              << o.algorithm << " in " << seconds.str() << " s\n";
-  }
+  if (!o.quiet) printSummary(told);
   return 0;
 }
 
@@ -599,6 +748,22 @@ void declareOptions(CLI::App& app, Options& o) {
                  "planar straight-line drawing made here")
       ->check(CLI::IsMember({"keep", "planar"}))
       ->option_text("keep|planar");
+  app.add_option("--fixed", o.fixedNodes,
+                 "contour (default): the nodes of the drawing's outer contour stay fixed; input: "
+                 "the nodes the file marks (fixed, pin=true, a pos ending in !) stay where they "
+                 "are")
+      ->check(CLI::IsMember({"contour", "input"}))
+      ->option_text("contour|input");
+  app.add_option("--border", o.border,
+                 "keep: the contour's nodes stay where they are (default with --initial keep); "
+                 "circle: they go on a circle around the drawing, in contour order (default "
+                 "with --initial planar)")
+      ->check(CLI::IsMember({"keep", "circle"}))
+      ->option_text("keep|circle");
+  app.add_option("--report", o.report,
+                 "Write the report on the drawing (crossings, shared positions, border, "
+                 "residual, sweeps) as JSON into this file (- for standard output)")
+      ->option_text("FILE");
   app.add_option("--size", o.size,
                  "Longest side of the pictures, in pixels (PNG) or points (SVG); default 800")
       ->check(pictureSize)

@@ -1,0 +1,330 @@
+#include <velmor/DrawingReport.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <numeric>
+#include <tuple>
+#include <utility>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+#include <omp.h>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/SizeProperty.h>
+
+namespace vmr {
+namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+struct Point {
+  double x, y;
+  bool operator==(const Point&) const = default;
+};
+
+using Box = bg::model::box<bg::model::d2::point_xy<double>>;
+
+// Positions and ends by dense index, the place of a node in nodeVector().
+struct Flat {
+  std::vector<Point> at;
+  std::vector<unsigned int> indexOfId;
+  std::vector<std::pair<unsigned int, unsigned int>> ends;
+};
+
+Flat flatten(const Graph* graph, const LayoutProperty* layout) {
+  Flat f;
+  const std::vector<node>& nodes = graph->nodeVector();
+  unsigned int largestId = 0;
+  for (const node n : nodes)
+    largestId = std::max(largestId, n.id);
+  f.indexOfId.assign(nodes.empty() ? 0 : size_t(largestId) + 1, 0);
+  f.at.resize(nodes.size());
+  const long count = long(nodes.size());
+#pragma omp parallel for if (count >= 4096)
+  for (long i = 0; i < count; ++i) {
+    f.indexOfId[nodes[i].id] = unsigned(i);
+    const Coord& p = layout->getNodeValue(nodes[i]);
+    f.at[i] = {p.x(), p.y()};
+  }
+  const std::vector<edge>& edges = graph->edgeVector();
+  const long edgeCount = long(edges.size());
+  f.ends.resize(edges.size());
+#pragma omp parallel for if (edgeCount >= 4096)
+  for (long k = 0; k < edgeCount; ++k) {
+    const std::pair<node, node>& ends = graph->endsOf(edges[k]);
+    f.ends[k] = {f.indexOfId[ends.first.id], f.indexOfId[ends.second.id]};
+  }
+  return f;
+}
+
+bool finite(Point p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// Twice the signed area of abc: positive when a, b, c turn counter-clockwise.
+double orientation(Point a, Point b, Point c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// c on the closed segment ab, given that a, b, c are collinear.
+bool onSegment(Point a, Point b, Point c) {
+  return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
+         c.y <= std::max(a.y, b.y);
+}
+
+bool oppositeSides(double o1, double o2) {
+  return (o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0);
+}
+
+// The closed segments ab and cd share a point.
+bool segmentsMeet(Point a, Point b, Point c, Point d) {
+  const double o1 = orientation(a, b, c), o2 = orientation(a, b, d);
+  const double o3 = orientation(c, d, a), o4 = orientation(c, d, b);
+  if (oppositeSides(o1, o2) && oppositeSides(o3, o4)) return true;
+  return (o1 == 0 && onSegment(a, b, c)) || (o2 == 0 && onSegment(a, b, d)) ||
+         (o3 == 0 && onSegment(c, d, a)) || (o4 == 0 && onSegment(c, d, b));
+}
+
+// Edges pq and pr, of common end p, run along one another.
+bool overlapFromCommonEnd(Point p, Point q, Point r) {
+  return orientation(p, q, r) == 0 && (q.x - p.x) * (r.x - p.x) + (q.y - p.y) * (r.y - p.y) > 0;
+}
+
+bool edgesCross(const Flat& f, unsigned int i, unsigned int j) {
+  const auto [a, b] = f.ends[i];
+  const auto [c, d] = f.ends[j];
+  if (std::minmax(a, b) == std::minmax(c, d)) return false;
+  if (a == c || a == d || b == c || b == d) {
+    const unsigned int p = (a == c || a == d) ? a : b;
+    const unsigned int q = p == a ? b : a, r = p == c ? d : c;
+    return overlapFromCommonEnd(f.at[p], f.at[q], f.at[r]);
+  }
+  return segmentsMeet(f.at[a], f.at[b], f.at[c], f.at[d]);
+}
+
+using Segment = std::pair<Box, unsigned int>;
+
+Box boxOf(const Flat& f, unsigned int i) {
+  const Point a = f.at[f.ends[i].first], b = f.at[f.ends[i].second];
+  return Box({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+using SegmentTree = bgi::rtree<Segment, bgi::rstar<16>>;
+
+// The segments worth testing, neither a loop nor drawn as a point, in
+// slabs of equal width across the drawing by the centre of their boxes, so
+// that the threads can index them a slab each.
+std::vector<std::vector<Segment>> segmentSlabs(const Flat& f, unsigned int slabs) {
+  double x0 = std::numeric_limits<double>::infinity(), x1 = -x0;
+  for (const Point p : f.at)
+    if (finite(p)) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+    }
+  const double width = x1 > x0 ? (x1 - x0) / slabs : 1;
+  constexpr unsigned int NO_SLAB = UINT_MAX;
+  const long count = long(f.ends.size());
+  std::vector<unsigned int> slabOf(f.ends.size());
+#pragma omp parallel for if (count >= 4096)
+  for (long i = 0; i < count; ++i) {
+    const Point a = f.at[f.ends[i].first], b = f.at[f.ends[i].second];
+    slabOf[i] = a == b || !finite(a) || !finite(b)
+                    ? NO_SLAB
+                    : std::min(slabs - 1, unsigned(((a.x + b.x) / 2 - x0) / width));
+  }
+  std::vector<size_t> sizes(slabs, 0);
+  for (const unsigned int slab : slabOf)
+    if (slab != NO_SLAB) ++sizes[slab];
+  std::vector<std::vector<Segment>> slabbed(slabs);
+  for (unsigned int s = 0; s < slabs; ++s)
+    slabbed[s].reserve(sizes[s]);
+  for (unsigned int i = 0; i < f.ends.size(); ++i)
+    if (slabOf[i] != NO_SLAB) slabbed[slabOf[i]].emplace_back(boxOf(f, i), i);
+  return slabbed;
+}
+
+struct CrossingCount {
+  size_t pairs = 0;
+  bool complete = true;
+};
+
+// Each pair is tested once, from the edge of the smaller index, against the
+// edges whose boxes meet its own, in every slab.
+CrossingCount crossingPairs(const Flat& f) {
+  const bool parallel = f.ends.size() >= 4096;
+  const unsigned int slabs = parallel ? unsigned(omp_get_max_threads()) : 1;
+  const std::vector<std::vector<Segment>> slabbed = segmentSlabs(f, slabs);
+  std::vector<SegmentTree> trees(slabs);
+#pragma omp parallel for schedule(dynamic, 1) if (parallel)
+  for (unsigned int s = 0; s < slabs; ++s)
+    trees[s] = SegmentTree(slabbed[s].begin(), slabbed[s].end());
+  std::vector<SegmentTree::bounds_type> bounds;
+  for (const SegmentTree& tree : trees)
+    bounds.push_back(tree.bounds());
+
+  // Any one thread may spend the whole budget, however the edges fall to
+  // the threads.
+  const size_t budget = CANDIDATES_PER_EDGE * f.ends.size() + 1;
+  std::atomic<bool> stopped = false;
+  size_t found = 0;
+#pragma omp parallel reduction(+ : found) if (parallel)
+  {
+    size_t tested = 0;
+#pragma omp for schedule(dynamic, 1024)
+    for (size_t k = 0; k < f.ends.size(); ++k) {
+      if (stopped.load(std::memory_order_relaxed)) continue;
+      const Point a = f.at[f.ends[k].first], b = f.at[f.ends[k].second];
+      if (a == b || !finite(a) || !finite(b)) continue;
+      const unsigned int i = unsigned(k);
+      const Box box = boxOf(f, i);
+      for (unsigned int s = 0; s < slabs; ++s)
+        if (!trees[s].empty() && bg::intersects(bounds[s], box))
+          trees[s].query(bgi::intersects(box) &&
+                             bgi::satisfies([i](const Segment& v) { return v.second > i; }),
+                         boost::make_function_output_iterator([&](const Segment& v) {
+                           ++tested;
+                           if (edgesCross(f, i, v.second)) ++found;
+                         }));
+      if (tested > budget) stopped.store(true, std::memory_order_relaxed);
+    }
+  }
+  return {found, !stopped.load()};
+}
+
+size_t nodesSharingAPosition(const Flat& f) {
+  std::vector<Point> spots;
+  spots.reserve(f.at.size());
+  for (const Point p : f.at)
+    if (finite(p)) spots.push_back(p);
+  std::sort(spots.begin(), spots.end(),
+            [](Point a, Point b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+  size_t sharing = 0;
+  for (size_t run = 0, next; run < spots.size(); run = next) {
+    for (next = run + 1; next < spots.size() && spots[next] == spots[run]; ++next) {
+    }
+    if (next - run > 1) sharing += next - run;
+  }
+  return sharing;
+}
+
+double longerSide(const Flat& f) {
+  double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+  for (const Point p : f.at) {
+    if (!finite(p)) continue;
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return x0 > x1 ? 0 : std::max(x1 - x0, y1 - y0);
+}
+
+// The corners of the border without repeated consecutive points.
+std::vector<Point> borderCorners(const Flat& f, const std::vector<node>& border) {
+  std::vector<Point> corners;
+  for (const node n : border) {
+    const Point p = f.at[f.indexOfId[n.id]];
+    if (corners.empty() || !(corners.back() == p)) corners.push_back(p);
+  }
+  while (corners.size() > 1 && corners.back() == corners.front())
+    corners.pop_back();
+  return corners;
+}
+
+// Convex: every corner turns the same way or not at all, some turn, and the
+// turns add up to one full turn, not two or more.
+bool isConvex(const std::vector<Point>& corners, double side) {
+  const size_t n = corners.size();
+  if (n < 3) return false;
+  const double tolerance = 1e-9 * side * side;
+  bool left = false, right = false;
+  double turning = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const Point a = corners[(k + n - 1) % n], b = corners[k], c = corners[(k + 1) % n];
+    const double cross = orientation(a, b, c);
+    const double dot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
+    left = left || cross > tolerance;
+    right = right || cross < -tolerance;
+    turning += std::atan2(cross, dot);
+  }
+  return left != right && std::abs(std::abs(turning) - 2 * std::numbers::pi) < 0.5;
+}
+
+double largestResidual(const Graph* graph, const Flat& f, const BooleanProperty* fixed,
+                       const SizeProperty* weights) {
+  const std::vector<node>& nodes = graph->nodeVector();
+  const long count = long(nodes.size());
+  double largest = 0;
+#pragma omp parallel for schedule(dynamic, 1024) reduction(max : largest) if (count >= 4096)
+  for (long i = 0; i < count; ++i) {
+    const node n = nodes[i];
+    if (fixed->getNodeValue(n)) continue;
+    double sum = 0, x = 0, y = 0;
+    for (const edge e : graph->incidentEdgeVector(n)) {
+      const std::pair<node, node>& ends = graph->endsOf(e);
+      const Size& w = weights->getEdgeValue(e);
+      const double weight = ends.first == n ? w.width() : w.height();
+      const Point p = f.at[f.indexOfId[(ends.first == n ? ends.second : ends.first).id]];
+      sum += weight;
+      x += weight * p.x;
+      y += weight * p.y;
+    }
+    if (sum == 0) continue;
+    const double residual = std::hypot(f.at[i].x - x / sum, f.at[i].y - y / sum);
+    if (std::isfinite(residual)) largest = std::max(largest, residual);
+  }
+  return largest;
+}
+
+// Parts by union-find over the edges; a part counts when it has an edge and
+// no fixed node.
+size_t partsWithoutFixedNode(const Graph* graph, const Flat& f, const BooleanProperty* fixed) {
+  std::vector<unsigned int> parent(f.at.size());
+  std::iota(parent.begin(), parent.end(), 0u);
+  auto root = [&](unsigned int i) {
+    while (parent[i] != i)
+      i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  for (const auto& [a, b] : f.ends)
+    parent[root(a)] = root(b);
+  const std::vector<node>& nodes = graph->nodeVector();
+  std::vector<unsigned char> size(f.at.size(), 0), held(f.at.size(), 0);
+  for (unsigned int i = 0; i < nodes.size(); ++i) {
+    const unsigned int r = root(i);
+    size[r] = std::min(2, size[r] + 1);
+    held[r] |= fixed->getNodeValue(nodes[i]) ? 1 : 0;
+  }
+  size_t loose = 0;
+  for (unsigned int i = 0; i < nodes.size(); ++i)
+    if (root(i) == i && size[i] > 1 && !held[i]) ++loose;
+  return loose;
+}
+
+} // namespace
+
+DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
+                              const BooleanProperty* fixed, const SizeProperty* weights,
+                              const std::vector<node>& border) {
+  const Flat f = flatten(graph, layout);
+  const double side = longerSide(f);
+  DrawingReport report;
+  const CrossingCount crossings = crossingPairs(f);
+  report.crossingPairs = crossings.pairs;
+  report.crossingsCounted = crossings.complete;
+  report.nodesSharingAPosition = nodesSharingAPosition(f);
+  if (!border.empty()) report.borderConvex = isConvex(borderCorners(f, border), side);
+  const double residual = largestResidual(graph, f, fixed, weights);
+  report.largestResidual = side > 0 ? residual / side : 0;
+  report.partsWithoutFixedNode = partsWithoutFixedNode(graph, f, fixed);
+  return report;
+}
+
+} // namespace vmr

@@ -1,0 +1,190 @@
+#include <velmor/TutteLayout.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <list>
+#include <memory>
+#include <numbers>
+#include <unordered_set>
+
+#include <omp.h>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/PluginProgress.h>
+#include <velmor/SizeProperty.h>
+
+#include "barycenterexact/exactinput.h"
+#include "barycenterexact/sparsesolver.h"
+#include "barycenterlayout/layoutinputs.h"
+#include "barycenterlayout/layoutrun.h"
+
+namespace vmr {
+namespace {
+
+// The runtime's default thread count for the calling thread, set for one
+// layout and put back afterwards.
+class ThreadCount {
+public:
+  explicit ThreadCount(unsigned int threads) : saved(omp_get_max_threads()) {
+    if (threads > 0) omp_set_num_threads(int(threads));
+  }
+  ~ThreadCount() { omp_set_num_threads(saved); }
+  ThreadCount(const ThreadCount&) = delete;
+  ThreadCount& operator=(const ThreadCount&) = delete;
+
+private:
+  int saved;
+};
+
+// The contour walk's nodes, each at its first visit, with its distance from
+// the start along the walk in layout; length is the whole walk's.
+struct ContourOrder {
+  std::vector<node> nodes;
+  std::vector<double> distance;
+  double length = 0;
+};
+
+double distanceBetween(const Coord& a, const Coord& b) {
+  return std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
+}
+
+ContourOrder contourOrder(const Graph* graph, const LayoutProperty* layout,
+                          const std::list<edge>& contour) {
+  ContourOrder order;
+  if (contour.empty()) return order;
+  std::unordered_set<unsigned int> seen;
+  // The walk left the start along its first edge, which now leaves it.
+  node at = graph->source(contour.front());
+  for (const edge e : contour) {
+    if (seen.insert(at.id).second) {
+      order.nodes.push_back(at);
+      order.distance.push_back(order.length);
+    }
+    const node next = graph->otherEnd(e, at);
+    order.length += distanceBetween(layout->getNodeValue(at), layout->getNodeValue(next));
+    at = next;
+  }
+  return order;
+}
+
+// The centre and the longer side of the bounding box of the finite
+// positions.
+struct Extent {
+  double cx = 0, cy = 0, side = 0;
+};
+
+Extent extentOf(const Graph* graph, const LayoutProperty* layout) {
+  double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+  for (const node n : graph->nodeVector()) {
+    const Coord& p = layout->getNodeValue(n);
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
+    x0 = std::min(x0, double(p.x()));
+    x1 = std::max(x1, double(p.x()));
+    y0 = std::min(y0, double(p.y()));
+    y1 = std::max(y1, double(p.y()));
+  }
+  if (x0 > x1) return {};
+  return {(x0 + x1) / 2, (y0 + y1) / 2, std::max(x1 - x0, y1 - y0)};
+}
+
+// The contour's nodes moved in start onto the circle around the drawing.
+void placeOnCircle(const ContourOrder& order, const Extent& extent, LayoutProperty* start) {
+  // A drawing of no size gets a circle all the same, so that the layout
+  // has room.
+  const double radius = extent.side > 0 ? extent.side / 2 : 1;
+  const bool byLength = order.length > 0 && std::isfinite(order.length);
+  const double whole = byLength ? order.length : double(order.nodes.size());
+  for (size_t k = 0; k < order.nodes.size(); ++k) {
+    const double along = byLength ? order.distance[k] : double(k);
+    const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * along / whole;
+    start->setNodeValue(order.nodes[k], Coord(float(extent.cx + radius * std::cos(angle)),
+                                              float(extent.cy + radius * std::sin(angle)), 0));
+  }
+}
+
+// Every node at its initial position, then the unknowns at the solution's.
+void writeSolution(LayoutProperty* result, const DenseIndex& index, const RelaxationArrays& a,
+                   const BarycentricSystem& s, const std::vector<double>& solution) {
+  std::vector<Vec2f> positions(a.cpuinpos.begin(), a.cpuinpos.end());
+  const size_t m = s.solved.size();
+  for (size_t k = 0; k < solution.size() / 2; ++k)
+    positions[s.solved[k]] = Vec2f(float(solution[k]), float(solution[m + k]));
+  for (size_t i = 0; i < positions.size(); ++i)
+    result->setNodeValue(index.vMap[i], Coord(positions[i].x(), positions[i].y(), 0));
+}
+
+// The phases of the direct solve that report progress, in order.
+enum Step { FACTORISATION, SOLVE, STEPS };
+
+// Reports the phase about to start; false when the caller asked to stop.
+bool goOn(PluginProgress* progress, const std::string& name, int step, const std::string& phase) {
+  if (progress == nullptr) return true;
+  progress->setComment(name + ": " + phase);
+  return progress->progress(step, STEPS) == VMR_CONTINUE;
+}
+
+void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
+                   const SizeProperty* weights, LayoutProperty* result,
+                   const TutteLayoutOptions& options, PluginProgress* progress,
+                   TutteLayoutOutcome& outcome) {
+  const ExactInput input(graph, start, fixed, weights);
+  const BarycentricSystem& system = input.system;
+  // Stopped before the end, the run leaves every node where it started.
+  std::vector<double> solution;
+  std::string problem;
+  if (!system.solved.empty() &&
+      goOn(progress, options.name, FACTORISATION, "ordering and factorisation")) {
+    const std::unique_ptr<SparseSolver> solver = sparseSolver(system.symmetricPositive);
+    if (!solver->factorise(system.matrix, problem) ||
+        (goOn(progress, options.name, SOLVE, "solve") &&
+         !solver->solve(system.rhs, solution, problem))) {
+      outcome.error = options.name + ": " + problem;
+      return;
+    }
+  }
+  goOn(progress, options.name, STEPS, "done");
+  writeSolution(result, input.index, input.arrays, system, solution);
+  outcome.done = true;
+}
+
+} // namespace
+
+TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanProperty* fixed,
+                               SizeProperty* weights, LayoutProperty* result,
+                               const TutteLayoutOptions& options, PluginProgress* progress) {
+  TutteLayoutOutcome outcome;
+  if (options.fixedNodes == FixedNodes::GIVEN && options.border == Border::CIRCLE) {
+    outcome.error = options.name + ": only the outer contour can be placed on a circle";
+    return outcome;
+  }
+  if (weights == nullptr && (weights = edgeWeights(graph)) == nullptr) {
+    outcome.error = layoutinputs::missing(options.name, "the property \"weights\"", "SizeProperty");
+    return outcome;
+  }
+  const ThreadCount threads(options.threads);
+
+  const LayoutProperty* start = initial;
+  std::unique_ptr<LayoutProperty> moved;
+  if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
+    const ContourOrder order = contourOrder(graph, initial, fixOuterContour(graph, initial, fixed));
+    outcome.border = order.nodes;
+    if (options.border == Border::CIRCLE) {
+      moved = std::make_unique<LayoutProperty>(graph);
+      *moved = *initial;
+      placeOnCircle(order, extentOf(graph, initial), moved.get());
+      start = moved.get();
+    }
+  }
+
+  if (options.solver == Solver::DIRECT) {
+    solveDirectly(graph, start, fixed, weights, result, options, progress, outcome);
+  } else {
+    outcome.sweeps = relaxInto(graph, start, fixed, weights, progress, result);
+    outcome.done = true;
+  }
+  return outcome;
+}
+
+} // namespace vmr

@@ -1,0 +1,189 @@
+// The report on a drawing, for drawings whose faults are known by
+// construction.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/DrawingReport.h>
+#include <velmor/SizeProperty.h>
+
+#include "LayoutFixtures.h"
+
+namespace {
+
+struct Case {
+  std::string name;
+  std::vector<vmr::Coord> positions;
+  std::vector<std::pair<int, int>> edges;
+  std::vector<int> fixed;
+  std::vector<int> border;
+  // What the report must say.
+  size_t crossings;
+  size_t sharing;
+  std::optional<bool> convex;
+  double residual;
+  size_t loose;
+};
+
+const std::vector<std::pair<int, int>> SQUARE_AND_CENTRE = {{0, 1}, {1, 2}, {2, 3}, {3, 0},
+                                                            {0, 4}, {1, 4}, {2, 4}, {3, 4}};
+
+std::vector<std::pair<int, int>> complete(int k) {
+  std::vector<std::pair<int, int>> e;
+  for (int i = 0; i < k; ++i)
+    for (int j = i + 1; j < k; ++j)
+      e.emplace_back(i, j);
+  return e;
+}
+
+std::vector<vmr::Coord> pentagon() {
+  std::vector<vmr::Coord> p;
+  for (int i = 0; i < 5; ++i)
+    p.emplace_back(std::cos(2 * M_PI * i / 5), std::sin(2 * M_PI * i / 5), 0);
+  return p;
+}
+
+const Case CASES[] = {
+    {"PlaneTriangulation",
+     {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}},
+     SQUARE_AND_CENTRE,
+     {0, 1, 2, 3},
+     {0, 1, 2, 3},
+     0,
+     0,
+     true,
+     0,
+     0},
+    {"K5DrawnWithCrossings",
+     pentagon(),
+     complete(5),
+     {0, 1, 2, 3, 4},
+     {0, 1, 2, 3, 4},
+     5,
+     0,
+     true,
+     0,
+     0},
+    // The corner at node 2 turns the other way; the centre is inside, off
+    // the mean of its neighbours (1.5, 1.25).
+    {"NonConvexBorder",
+     {{0, 0, 0}, {4, 0, 0}, {2, 1, 0}, {0, 4, 0}, {1.2f, 1.2f, 0}},
+     SQUARE_AND_CENTRE,
+     {0, 1, 2, 3},
+     {0, 1, 2, 3},
+     0,
+     0,
+     false,
+     std::hypot(1.5 - 1.2, 1.25 - 1.2) / 4,
+     0},
+    // The border folds over itself: its sides 1-2 and 3-0 cross.
+    {"BorderWithAFold",
+     {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {2, 2, 0}},
+     {{0, 1}, {1, 2}, {2, 3}, {3, 0}},
+     {0, 1, 2, 3},
+     {0, 1, 2, 3},
+     1,
+     0,
+     false,
+     0,
+     0},
+    {"AllNodesAtOnePoint",
+     {{3, 3, 0}, {3, 3, 0}, {3, 3, 0}, {3, 3, 0}, {3, 3, 0}},
+     SQUARE_AND_CENTRE,
+     {},
+     {},
+     0,
+     5,
+     std::nullopt,
+     0,
+     1},
+    // The path on the right has no fixed node; its ends lie 1 from their
+    // barycentres, in a drawing 5 wide.
+    {"DisconnectedGraph",
+     {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}},
+     {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}},
+     {0, 1, 2},
+     {0, 1, 2},
+     0,
+     0,
+     true,
+     0.2,
+     1},
+    // The centre is 0.5 to the right of its barycentre, in a square of side 2.
+    {"FreeNodeOffItsBarycentre",
+     {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1.5, 1, 0}},
+     SQUARE_AND_CENTRE,
+     {0, 1, 2, 3},
+     {0, 1, 2, 3},
+     0,
+     0,
+     true,
+     0.25,
+     0},
+};
+
+class DrawingReport : public testing::TestWithParam<Case> {};
+
+TEST_P(DrawingReport, TellsWhatTheDrawingGetsWrong) {
+  const Case& c = GetParam();
+  fixtures::Drawing d = fixtures::makeDrawing(c.positions, c.edges);
+  vmr::BooleanProperty fixed(d.graph.get());
+  for (const int i : c.fixed)
+    fixed.setNodeValue(d.nodes[i], true);
+  vmr::SizeProperty weights(d.graph.get());
+  weights.setAllEdgeValue(vmr::Size(1, 1, 0));
+  std::vector<vmr::node> border;
+  for (const int i : c.border)
+    border.push_back(d.nodes[i]);
+
+  const vmr::DrawingReport r =
+      vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, border);
+  EXPECT_EQ(r.crossingPairs, c.crossings);
+  EXPECT_EQ(r.nodesSharingAPosition, c.sharing);
+  EXPECT_EQ(r.borderConvex, c.convex);
+  EXPECT_NEAR(r.largestResidual, c.residual, 1e-6);
+  EXPECT_EQ(r.partsWithoutFixedNode, c.loose);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, DrawingReport, testing::ValuesIn(CASES),
+                         [](const auto& info) { return info.param.name; });
+
+// Edges that share an end cross only when they run along one another;
+// loops and parallel edges are no crossings.
+TEST(DrawingReportCrossings, CommonEndsLoopsAndParallelEdges) {
+  fixtures::Drawing d = fixtures::makeDrawing({{0, 0, 0}, {2, 0, 0}, {1, 0, 0}, {0, 2, 0}},
+                                              {{0, 1}, {0, 2}, {0, 3}, {3, 3}, {0, 3}});
+  vmr::BooleanProperty fixed(d.graph.get());
+  fixed.setAllNodeValue(true);
+  vmr::SizeProperty weights(d.graph.get());
+  const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {});
+  EXPECT_EQ(r.crossingPairs, 1u) << "0-1 runs along 0-2";
+}
+
+// The spatial index must find every crossing of a big drawing: a grid whose
+// every square holds both diagonals crosses once per square.
+TEST(DrawingReportCrossings, CountsEveryCrossingOfALargeDrawing) {
+  constexpr int side = 120;
+  std::vector<vmr::Coord> p;
+  std::vector<std::pair<int, int>> e;
+  for (int i = 0; i < side; ++i)
+    for (int j = 0; j < side; ++j)
+      p.emplace_back(float(j), float(i), 0);
+  for (int i = 0; i + 1 < side; ++i)
+    for (int j = 0; j + 1 < side; ++j) {
+      const int a = i * side + j;
+      e.emplace_back(a, a + side + 1);
+      e.emplace_back(a + 1, a + side);
+    }
+  fixtures::Drawing d = fixtures::makeDrawing(p, e);
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::SizeProperty weights(d.graph.get());
+  const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {});
+  EXPECT_EQ(r.crossingPairs, size_t(side - 1) * (side - 1));
+}
+
+} // namespace

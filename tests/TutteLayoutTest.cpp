@@ -1,0 +1,183 @@
+// The layout function with the options the plug-ins do not offer: given
+// fixed nodes, the border on a circle, the solver and the thread count.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/DrawingReport.h>
+#include <velmor/SizeProperty.h>
+#include <velmor/TutteLayout.h>
+
+#include "BitIdentical.h"
+#include "LayoutFixtures.h"
+
+namespace {
+
+using vmr::Border;
+using vmr::FixedNodes;
+using vmr::Solver;
+
+vmr::TutteLayoutOptions optionsFor(FixedNodes fixed, Border border, Solver solver) {
+  vmr::TutteLayoutOptions o;
+  o.fixedNodes = fixed;
+  o.border = border;
+  o.solver = solver;
+  return o;
+}
+
+std::string solverName(const testing::TestParamInfo<Solver>& info) {
+  return info.param == Solver::SWEEPS ? "Sweeps" : "Direct";
+}
+
+class TutteLayout : public testing::TestWithParam<Solver> {};
+
+// The marks are the user's, neither the contour nor a set of its nodes.
+TEST_P(TutteLayout, GivenFixedNodesStayAndTheOthersEndAtTheirBarycentres) {
+  fixtures::Drawing d = fixtures::ringedPyramid(4, 7, 11);
+  vmr::BooleanProperty fixed(d.graph.get());
+  for (int i = 0; i < 7; ++i)
+    fixed.setNodeValue(d.nodes[i * 3 % 28], true);
+  fixed.setNodeValue(d.nodes.back(), true);
+  const std::vector<vmr::Coord> expected = fixtures::exactBarycentres(d, &fixed);
+  const std::vector<bool> marks = [&] {
+    std::vector<bool> m;
+    for (const vmr::node n : d.nodes)
+      m.push_back(fixed.getNodeValue(n));
+    return m;
+  }();
+
+  vmr::LayoutProperty result(d.graph.get());
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
+                       optionsFor(FixedNodes::GIVEN, Border::KEEP, GetParam()));
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  EXPECT_TRUE(outcome.border.empty());
+  for (size_t i = 0; i < d.nodes.size(); ++i) {
+    const vmr::Coord p = result.getNodeValue(d.nodes[i]);
+    EXPECT_EQ(fixed.getNodeValue(d.nodes[i]), marks[i]) << "the marks are read, not written";
+    if (marks[i]) {
+      EXPECT_EQ(p.x(), d.layout->getNodeValue(d.nodes[i]).x()) << "node " << i;
+      EXPECT_EQ(p.y(), d.layout->getNodeValue(d.nodes[i]).y()) << "node " << i;
+    } else {
+      EXPECT_NEAR(p.x(), expected[i].x(), 2e-3) << "node " << i;
+      EXPECT_NEAR(p.y(), expected[i].y(), 2e-3) << "node " << i;
+    }
+    EXPECT_EQ(p.z(), 0.f);
+  }
+}
+
+// The rim of the pyramid pushed in and out turns a convex border into a
+// star; on the circle the border is convex again, the drawing plane, and
+// every free node inside.
+TEST_P(TutteLayout, CircleBorderMendsANonConvexOne) {
+  fixtures::Drawing d = fixtures::ringedPyramid(5, 12, 3);
+  for (int i = 0; i < 12; ++i) {
+    const float scale = i % 2 == 0 ? 1.f : 0.35f;
+    const vmr::Coord p = d.layout->getNodeValue(d.nodes[i]);
+    d.layout->setNodeValue(d.nodes[i], vmr::Coord(p.x() * scale, p.y() * scale, 0));
+  }
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::LayoutProperty kept(d.graph.get()), circled(d.graph.get());
+  vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &kept,
+                   optionsFor(FixedNodes::OUTER_CONTOUR, Border::KEEP, GetParam()));
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &circled,
+                       optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, GetParam()));
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  ASSERT_EQ(outcome.border.size(), 12u);
+
+  vmr::SizeProperty* weights = d.graph->getProperty<vmr::SizeProperty>("weights");
+  const vmr::DrawingReport before =
+      vmr::reportOnDrawing(d.graph.get(), &kept, &fixed, weights, outcome.border);
+  EXPECT_EQ(before.borderConvex, false);
+  const vmr::DrawingReport after =
+      vmr::reportOnDrawing(d.graph.get(), &circled, &fixed, weights, outcome.border);
+  EXPECT_EQ(after.borderConvex, true);
+  EXPECT_THAT(fixtures::planeDrawingFaults(d.graph.get(), &circled), testing::IsEmpty());
+
+  // The drawing spans x and y in [-50, 50]: the circle has radius 50 about 0.
+  for (const vmr::node n : d.nodes) {
+    const vmr::Coord p = circled.getNodeValue(n);
+    const double r = std::hypot(p.x(), p.y());
+    if (fixed.getNodeValue(n))
+      EXPECT_NEAR(r, 50, 1e-4);
+    else
+      EXPECT_LT(r, 50 * (1 - 1e-3));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solvers, TutteLayout, testing::Values(Solver::SWEEPS, Solver::DIRECT),
+                         solverName);
+
+// A 3 x 1 rectangle and its centre: the contour is 8 long, so its nodes go
+// 3/8, 1/8, 3/8 and 1/8 of the way round, from the bottom, counter-clockwise,
+// on the circle of radius 1.5 about (1.5, 0.5).
+TEST(TutteLayoutCircle, ContourNodesSpacedByTheirDistancesAlongIt) {
+  fixtures::Drawing d =
+      fixtures::makeDrawing({{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {0, 1, 0}, {1, 0.5f, 0}},
+                            {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}});
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::LayoutProperty result(d.graph.get());
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
+                       optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, Solver::DIRECT));
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  EXPECT_THAT(outcome.border, testing::ElementsAre(d.nodes[0], d.nodes[1], d.nodes[2], d.nodes[3]));
+  const double along[] = {0, 3, 4, 7};
+  double meanX = 0, meanY = 0;
+  for (int i = 0; i < 4; ++i) {
+    const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * along[i] / 8;
+    const double x = 1.5 + 1.5 * std::cos(angle), y = 0.5 + 1.5 * std::sin(angle);
+    EXPECT_NEAR(result.getNodeValue(d.nodes[i]).x(), x, 1e-6);
+    EXPECT_NEAR(result.getNodeValue(d.nodes[i]).y(), y, 1e-6);
+    meanX += x / 4;
+    meanY += y / 4;
+  }
+  EXPECT_NEAR(result.getNodeValue(d.nodes[4]).x(), meanX, 1e-6);
+  EXPECT_NEAR(result.getNodeValue(d.nodes[4]).y(), meanY, 1e-6);
+  EXPECT_EQ(d.layout->getNodeValue(d.nodes[1]), vmr::Coord(3, 0, 0)) << "the initial drawing stays";
+}
+
+TEST(TutteLayoutCircle, OnlyTheContourGoesOnACircle) {
+  fixtures::Drawing d = fixtures::wheel(6, 1, vmr::Coord(0, 0, 0));
+  vmr::BooleanProperty fixed(d.graph.get());
+  fixed.setNodeValue(d.nodes[0], true);
+  vmr::LayoutProperty result(d.graph.get());
+  result.setAllNodeValue(vmr::Coord(7, 7, 7));
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
+                       optionsFor(FixedNodes::GIVEN, Border::CIRCLE, Solver::SWEEPS));
+  EXPECT_FALSE(outcome.done);
+  EXPECT_EQ(outcome.error, "Barycenter: only the outer contour can be placed on a circle");
+  EXPECT_EQ(result.getNodeValue(d.nodes[6]), vmr::Coord(7, 7, 7));
+}
+
+// The thread count changes who relaxes which node, never the result.
+TEST(TutteLayoutThreads, OneThreadAndManyAgreeBitForBit) {
+  std::vector<vmr::Coord> outcomes[2];
+  size_t sweeps[2] = {};
+  for (const unsigned int threads : {1u, 4u}) {
+    fixtures::Drawing d = fixtures::triangulatedGrid(90, 5);
+    vmr::BooleanProperty fixed(d.graph.get());
+    vmr::LayoutProperty result(d.graph.get());
+    vmr::TutteLayoutOptions o =
+        optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, Solver::SWEEPS);
+    o.threads = threads;
+    const vmr::TutteLayoutOutcome outcome =
+        vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, o);
+    ASSERT_TRUE(outcome.done);
+    sweeps[threads == 1 ? 0 : 1] = outcome.sweeps;
+    for (const vmr::node n : d.nodes)
+      outcomes[threads == 1 ? 0 : 1].push_back(result.getNodeValue(n));
+  }
+  EXPECT_GT(sweeps[0], 0u);
+  EXPECT_EQ(sweeps[0], sweeps[1]);
+  EXPECT_TRUE(bitIdentical(outcomes[0], outcomes[1]));
+}
+
+} // namespace

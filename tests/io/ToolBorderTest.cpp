@@ -1,0 +1,334 @@
+// velmor-layout's choice of fixed nodes and border, and what it says about
+// the drawing it made.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/TutteLayout.h>
+
+#include "Crossings.h"
+#include "ToolFixture.h"
+#include "bench/generators.h"
+#include "io/GraphConversion.h"
+#include "io/GraphFormats.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using vmr::test::Result;
+using vmr::test::slurp;
+using vmr::test::spit;
+using vmr::test::Tool;
+
+const std::string ITERATIVE = "Barycenter";
+const std::string EXACT = "Barycenter (exact)";
+
+std::string gml(const vmr::io::GraphDocument& d) {
+  std::ostringstream out;
+  vmr::io::writeDocument(out, d, vmr::io::Format::GML);
+  return out.str();
+}
+
+// The graph alone, without a drawing.
+vmr::io::GraphDocument bare(unsigned int nodes,
+                            const std::vector<std::pair<unsigned int, unsigned int>>& edges) {
+  vmr::io::GraphDocument d;
+  d.nodes.resize(nodes);
+  for (unsigned int i = 0; i < nodes; ++i) {
+    d.nodes[i].id = std::to_string(i);
+    d.nodes[i].numericId = true;
+  }
+  d.edges.resize(edges.size());
+  for (size_t k = 0; k < edges.size(); ++k) {
+    d.edges[k].source = std::to_string(edges[k].first);
+    d.edges[k].target = std::to_string(edges[k].second);
+  }
+  return d;
+}
+
+vmr::io::GraphDocument bare(const graphgen::PlanarDrawing& drawing) {
+  return bare(unsigned(drawing.positions.size()), {drawing.edges.begin(), drawing.edges.end()});
+}
+
+vmr::io::GraphDocument icosahedron() {
+  // A pole, a ring of five, a second ring of five turned by half a step,
+  // the other pole.
+  std::vector<std::pair<unsigned int, unsigned int>> e;
+  for (unsigned int i = 0; i < 5; ++i) {
+    const unsigned int a = 1 + i, b = 1 + (i + 1) % 5, c = 6 + i, d = 6 + (i + 1) % 5;
+    e.insert(e.end(), {{0, a}, {a, b}, {a, c}, {b, c}, {c, d}, {c, 11}});
+  }
+  return bare(12, e);
+}
+
+vmr::io::GraphDocument withoutPositions(vmr::io::GraphDocument d) {
+  for (vmr::io::DocumentNode& n : d.nodes) {
+    n.x.reset();
+    n.y.reset();
+    std::erase_if(n.attributes, [](const vmr::io::Attribute& a) { return a.name == "graphics"; });
+  }
+  return d;
+}
+
+struct Unseen {
+  std::string name;
+  std::string plugin;
+};
+
+class UnseenGraphs : public testing::WithParamInterface<Unseen>, public vmr::test::Tool {
+protected:
+  vmr::io::GraphDocument graph() const {
+    const std::string& name = GetParam().name;
+    if (name == "Delaunay") return bare(graphgen::randomTriangulation(1500, 7));
+    if (name == "TriangulatedGrid") return bare(graphgen::triangulatedGrid(25, 0, 1));
+    if (name == "Icosahedron") return icosahedron();
+    return withoutPositions(read(vmr::test::examples / "dodecahedron.gml"));
+  }
+};
+
+// The fixed nodes lie on one circle, and every free node strictly inside.
+void expectFreeNodesInsideTheCircle(const vmr::io::GraphDocument& d) {
+  std::vector<vmr::test::Point> onIt;
+  for (const auto& n : d.nodes)
+    if (n.fixed.value_or(false)) onIt.push_back({*n.x, *n.y});
+  ASSERT_GE(onIt.size(), 3u);
+  // The circle through three of them, far apart on it.
+  const vmr::test::Point a = onIt[0], b = onIt[onIt.size() / 3], c = onIt[2 * onIt.size() / 3];
+  const double det = 2 * vmr::test::orientation(a, b, c);
+  const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+  const double cx = (a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / det;
+  const double cy = (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / det;
+  const double radius = std::hypot(a.x - cx, a.y - cy);
+  ASSERT_GT(radius, 0);
+  size_t free = 0;
+  for (const auto& n : d.nodes) {
+    const double r = std::hypot(*n.x - cx, *n.y - cy);
+    if (n.fixed.value_or(false)) {
+      EXPECT_NEAR(r, radius, 1e-3 * radius) << "node " << n.id;
+    } else {
+      EXPECT_LT(r, radius * (1 - 1e-6)) << "node " << n.id;
+      ++free;
+    }
+  }
+  EXPECT_GT(free, 0u);
+}
+
+TEST_P(UnseenGraphs, FromAPlanarStartTheCircleBorderGivesNoCrossing) {
+  spit(dir / "in.gml", gml(graph()));
+  const Result r = run({"in.gml", "--initial", "planar", "-a", GetParam().plugin, "-o", "out.gml",
+                        "--report", "report.json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, Not(HasSubstr("; "))) << "no problem is named";
+  const vmr::io::GraphDocument out = read("out.gml");
+  EXPECT_THAT(vmr::test::planeDrawingFaults(vmr::test::positionsOf(out), vmr::test::edgesOf(out)),
+              testing::IsEmpty());
+  expectFreeNodesInsideTheCircle(out);
+  const auto report = nlohmann::json::parse(slurp(dir / "report.json"));
+  EXPECT_EQ(report["border"], "circle");
+  EXPECT_EQ(report["crossing_pairs"], 0);
+  EXPECT_EQ(report["border_convex"], true);
+  EXPECT_LT(report["largest_residual"].get<double>(), 1e-3);
+}
+
+std::vector<Unseen> unseen() {
+  std::vector<Unseen> all;
+  for (const char* name : {"Delaunay", "TriangulatedGrid", "Icosahedron", "Dodecahedron"})
+    for (const std::string& plugin : {ITERATIVE, EXACT})
+      all.push_back({name, plugin});
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, UnseenGraphs, testing::ValuesIn(unseen()), [](const auto& info) {
+  return info.param.name + (info.param.plugin == EXACT ? "Exact" : "Iterative");
+});
+
+// Keeping the planar start's own border is what crossed before.
+TEST_F(Tool, APlanarStartWithItsOwnBorderCrossesAndTheSummarySaysWhatToTry) {
+  spit(dir / "in.gml", gml(bare(graphgen::randomTriangulation(400, 3))));
+  const Result r = run({"in.gml", "--initial", "planar", "--border", "keep", "-o", "out.gml"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, MatchesRegex("velmor-layout: in.gml: 400 nodes, [0-9]+ edges, [0-9]+ fixed "
+                                  "nodes, Barycenter in [0-9.e-]+ s; [0-9]+ pairs of edges cross: "
+                                  "the graph is not planar or its border is not convex; try "
+                                  "--border circle\n"));
+}
+
+class FixedInput : public testing::WithParamInterface<std::string>, public vmr::test::Tool {};
+
+// The grid's rim and a few inner nodes marked; the tool and the function
+// with the marks as a property give the same bits.
+TEST_P(FixedInput, MarkedNodesStayAndTheToolAgreesWithTheFunction) {
+  const graphgen::PlanarDrawing grid = graphgen::triangulatedGrid(12, 0.15, 4);
+  vmr::io::GraphDocument in = bare(grid);
+  for (size_t i = 0; i < in.nodes.size(); ++i) {
+    in.nodes[i].x = grid.positions[i].x;
+    in.nodes[i].y = grid.positions[i].y;
+    const size_t row = i / 12, column = i % 12;
+    in.nodes[i].fixed = row == 0 || row == 11 || column == 0 || i == 40 || i == 90;
+  }
+  spit(dir / "in.gml", gml(in));
+  const Result r = run(
+      {"in.gml", "--fixed", "input", "-a", GetParam(), "-o", "out.gml", "--report", "report.json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const vmr::io::GraphDocument laidOut = read("out.gml");
+  const vmr::io::GraphDocument original = read("in.gml");
+
+  vmr::io::BuiltGraph built = vmr::io::buildGraph(original);
+  vmr::LayoutProperty* initial = built.graph->getProperty<vmr::LayoutProperty>("viewLayout");
+  vmr::BooleanProperty marks(built.graph.get());
+  for (size_t i = 0; i < original.nodes.size(); ++i)
+    marks.setNodeValue(built.mapping.nodes[i], *original.nodes[i].fixed);
+  vmr::LayoutProperty result(built.graph.get());
+  vmr::TutteLayoutOptions options;
+  options.fixedNodes = vmr::FixedNodes::GIVEN;
+  options.solver = GetParam() == EXACT ? vmr::Solver::DIRECT : vmr::Solver::SWEEPS;
+  ASSERT_TRUE(vmr::tutteLayout(built.graph.get(), initial, &marks, nullptr, &result, options).done);
+
+  for (size_t i = 0; i < laidOut.nodes.size(); ++i) {
+    const auto& n = laidOut.nodes[i];
+    EXPECT_EQ(n.fixed, original.nodes[i].fixed) << "node " << n.id;
+    if (*n.fixed) {
+      EXPECT_EQ(*n.x, *original.nodes[i].x) << "node " << n.id;
+      EXPECT_EQ(*n.y, *original.nodes[i].y) << "node " << n.id;
+    }
+    const vmr::Coord p = result.getNodeValue(built.mapping.nodes[i]);
+    EXPECT_EQ(float(*n.x), p.x()) << "node " << n.id;
+    EXPECT_EQ(float(*n.y), p.y()) << "node " << n.id;
+  }
+  const auto report = nlohmann::json::parse(slurp(dir / "report.json"));
+  EXPECT_EQ(report["fixed"], "input");
+  EXPECT_TRUE(report["border"].is_null());
+  EXPECT_TRUE(report["border_convex"].is_null());
+  EXPECT_LT(report["largest_residual"].get<double>(), GetParam() == EXACT ? 1e-6 : 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plugins, FixedInput, testing::Values(ITERATIVE, EXACT),
+                         [](const auto& info) {
+                           return info.param == EXACT ? "Exact" : "Iterative";
+                         });
+
+// Graphviz marks a node as pinned by pin=true or by a '!' after its pos.
+TEST_F(Tool, DotPinsAreTheFixedNodes) {
+  spit(dir / "in.gv", "graph { a [pos=\"0,0!\"]; b [pos=\"4,0\", pin=true]; c [pos=\"2,4!\"];\n"
+                      "  d [pos=\"3,3\"]; a -- b -- c -- a; d -- a; d -- b; d -- c }\n");
+  const Result r = run({"in.gv", "--fixed", "input", "-o", "out.gv", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const vmr::io::GraphDocument out = read("out.gv");
+  ASSERT_EQ(out.nodes.size(), 4u);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(out.nodes[i].fixed, true) << out.nodes[i].id;
+  EXPECT_EQ(out.nodes[3].fixed, false);
+  EXPECT_NEAR(*out.nodes[3].x, 2, 1e-3);
+  EXPECT_NEAR(*out.nodes[3].y, 4.0 / 3, 1e-3);
+}
+
+struct Refusal {
+  std::string name;
+  std::vector<std::string> args;
+  int status;
+  std::string message;
+};
+
+class Refused : public testing::WithParamInterface<Refusal>, public vmr::test::Tool {};
+
+TEST_P(Refused, WithOneClearLine) {
+  const Refusal& c = GetParam();
+  std::vector<std::string> args{(vmr::test::examples / "wheel.gml").string(), "-o", "out.gml"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const Result r = run(args);
+  EXPECT_EQ(r.status, c.status);
+  EXPECT_THAT(r.err, HasSubstr(c.message));
+  EXPECT_THAT(files(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Refused,
+    testing::Values(
+        Refusal{"NoNodeMarked",
+                {"--fixed", "input"},
+                1,
+                "wheel.gml: no node is marked fixed; --fixed input keeps the nodes marked by "
+                "fixed, pin=true or a pos ending in ! where they are\n"},
+        Refusal{"BorderWithInputNodes",
+                {"--fixed", "input", "--border", "keep"},
+                2,
+                "--border places the contour's nodes; with --fixed input the marked nodes stay "
+                "where they are\n"},
+        Refusal{"BorderWithAnotherAlgorithm",
+                {"-a", "Welsh & Powell", "--border", "circle"},
+                2,
+                "\"Welsh & Powell\" is not a layout algorithm"},
+        Refusal{"UnknownBorder", {"--border", "square"}, 2, "--border"}),
+    [](const auto& info) { return info.param.name; });
+
+struct Told {
+  std::string name;
+  std::string gml;
+  std::string problem;
+};
+
+class Summary : public testing::WithParamInterface<Told>, public vmr::test::Tool {};
+
+// What the summary line names, the contour's own lines folded into it: on
+// standard error only, and nothing at all under -q.
+TEST_P(Summary, NamesTheProblemInPlainWords) {
+  spit(dir / "in.gml", GetParam().gml);
+  const Result r = run({"in.gml", "--to", "gml"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_THAT(r.err, HasSubstr(GetParam().problem));
+  EXPECT_THAT(r.out, Not(HasSubstr("grid error")));
+  std::istringstream graph(r.out);
+  EXPECT_EQ(vmr::io::readDocument(graph, vmr::io::Format::GML, "out").nodes.size(), 5u);
+
+  const Result quiet = run({"in.gml", "--to", "gml", "-q"});
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.err, "");
+}
+
+std::string drawn(const std::vector<std::pair<double, double>>& at,
+                  const std::vector<std::pair<unsigned int, unsigned int>>& edges) {
+  vmr::io::GraphDocument d = bare(unsigned(at.size()), edges);
+  for (size_t i = 0; i < at.size(); ++i) {
+    d.nodes[i].x = at[i].first;
+    d.nodes[i].y = at[i].second;
+  }
+  return gml(d);
+}
+
+std::vector<std::pair<unsigned int, unsigned int>> k5() {
+  std::vector<std::pair<unsigned int, unsigned int>> e;
+  for (unsigned int i = 0; i < 5; ++i)
+    for (unsigned int j = i + 1; j < 5; ++j)
+      e.emplace_back(i, j);
+  return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, Summary,
+    testing::Values(
+        Told{"K5DrawnWithCrossings",
+             drawn({{0, -1}, {0.95, -0.31}, {0.59, 0.81}, {-0.59, 0.81}, {-0.95, -0.31}}, k5()),
+             "; 5 pairs of edges cross: the graph is not planar or not 3-connected\n"},
+        Told{"AllNodesAtOnePoint",
+             drawn({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+                   {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}}),
+             "; 5 nodes share a position: the initial drawing puts nodes on one spot (the "
+             "contour's first node and 3 neighbours); give them distinct positions or start "
+             "from --initial planar; "},
+        Told{"Disconnected",
+             drawn({{0, 0}, {2, 0}, {1, 2}, {5, 0}, {6, 0}}, {{0, 1}, {1, 2}, {2, 0}, {3, 4}}),
+             // Each component holds its own contour: nothing left to collapse.
+             "4 edges, 5 fixed nodes, Barycenter in "}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
