@@ -6,9 +6,7 @@
 #include <istream>
 #include <iterator>
 #include <limits>
-#include <set>
 #include <sstream>
-#include <unordered_set>
 
 namespace vmr::io::detail {
 namespace {
@@ -286,17 +284,65 @@ bool booleanOf(const SourceItem& item, const std::string& owner, const std::stri
   throw notABoolean(fileName, item.line, owner, item.name, shown(item));
 }
 
+namespace {
+
+// The value of an id written as a plain non-negative integer without
+// leading zeros, or SIZE_MAX.
+std::size_t plainValue(std::string_view id) {
+  std::size_t value = 0;
+  if (id.empty() || id.size() > 18 || (id[0] == '0' && id.size() > 1)) return SIZE_MAX;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+  return error == std::errc() && end == id.data() + id.size() ? value : SIZE_MAX;
+}
+
+} // namespace
+
+NodeIndex::NodeIndex(const std::vector<DocumentNode>& nodes) {
+  // Sparse integer ids would make the table large: beyond this many slots
+  // per node the hash map serves instead.
+  constexpr std::size_t slotsPerNode = 4;
+  const std::size_t limit = slotsPerNode * nodes.size() + 16;
+  bool plain = true;
+  std::size_t largest = 0;
+  for (const DocumentNode& n : nodes) {
+    const std::size_t value = plainValue(n.id);
+    if (value >= limit) {
+      plain = false;
+      break;
+    }
+    largest = std::max(largest, value);
+  }
+  if (plain) {
+    byValue.assign(nodes.empty() ? 0 : largest + 1, 0);
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+      std::size_t& slot = byValue[plainValue(nodes[k].id)];
+      if (slot == 0)
+        slot = k + 1;
+      else if (duplicate == none)
+        duplicate = k;
+    }
+    return;
+  }
+  byName.reserve(nodes.size());
+  for (std::size_t k = 0; k < nodes.size(); ++k)
+    if (!byName.emplace(nodes[k].id, k).second && duplicate == none) duplicate = k;
+}
+
+std::size_t NodeIndex::find(std::string_view id) const {
+  if (byName.empty()) {
+    const std::size_t value = plainValue(id);
+    return value < byValue.size() && byValue[value] != 0 ? byValue[value] - 1 : none;
+  }
+  const auto at = byName.find(id);
+  return at == byName.end() ? none : at->second;
+}
+
 DocumentBuilder::DocumentBuilder(GraphDocument& document, const std::string& fileName)
     : document(document), fileName(fileName) {}
 
 void DocumentBuilder::addNode(DocumentNode&& node, unsigned int line) {
-  const auto [at, added] = nodeLines.emplace(node.id, line);
-  if (!added) {
-    std::string message = "duplicate node id " + quoted(node.id);
-    if (at->second != 0) message += " (first in line " + std::to_string(at->second) + ")";
-    throw FormatError(fileName, line, message);
-  }
   document.nodes.push_back(std::move(node));
+  nodeLines.push_back(line);
 }
 
 void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
@@ -305,9 +351,17 @@ void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
 }
 
 void DocumentBuilder::finish() {
+  const NodeIndex index(document.nodes);
+  if (const std::size_t k = index.firstDuplicate(); k != NodeIndex::none) {
+    const std::string& id = document.nodes[k].id;
+    std::string message = "duplicate node id " + quoted(id);
+    if (const unsigned int first = nodeLines[index.find(id)]; first != 0)
+      message += " (first in line " + std::to_string(first) + ")";
+    throw FormatError(fileName, nodeLines[k], message);
+  }
   for (std::size_t k = 0; k < document.edges.size(); ++k)
     for (const std::string* end : {&document.edges[k].source, &document.edges[k].target})
-      if (!hasNode(*end))
+      if (index.find(*end) == NodeIndex::none)
         throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(*end));
 }
 
@@ -322,23 +376,27 @@ bool isArray(const Attribute& list) {
 }
 
 std::vector<const DocumentEdge*> edgesBetweenNodes(const GraphDocument& document) {
-  std::unordered_set<std::string_view> ids;
-  for (const DocumentNode& n : document.nodes)
-    ids.insert(n.id);
+  const NodeIndex index(document.nodes);
   std::vector<const DocumentEdge*> edges;
+  edges.reserve(document.edges.size());
   for (const DocumentEdge& e : document.edges)
-    if (ids.count(e.source) != 0 && ids.count(e.target) != 0) edges.push_back(&e);
+    if (index.find(e.source) != NodeIndex::none && index.find(e.target) != NodeIndex::none)
+      edges.push_back(&e);
   return edges;
 }
 
 bool hasParallelEdges(const GraphDocument& document) {
-  std::set<std::pair<std::string_view, std::string_view>> seen;
+  const NodeIndex index(document.nodes);
+  std::vector<std::pair<std::size_t, std::size_t>> ends;
+  ends.reserve(document.edges.size());
   for (const DocumentEdge& e : document.edges) {
-    std::pair<std::string_view, std::string_view> ends{e.source, e.target};
-    if (!document.directed && ends.second < ends.first) std::swap(ends.first, ends.second);
-    if (!seen.insert(ends).second) return true;
+    std::pair<std::size_t, std::size_t> pair{index.find(e.source), index.find(e.target)};
+    if (pair.first == NodeIndex::none || pair.second == NodeIndex::none) continue;
+    if (!document.directed && pair.second < pair.first) std::swap(pair.first, pair.second);
+    ends.push_back(pair);
   }
-  return false;
+  std::sort(ends.begin(), ends.end());
+  return std::adjacent_find(ends.begin(), ends.end()) != ends.end();
 }
 
 } // namespace vmr::io::detail

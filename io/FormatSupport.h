@@ -5,6 +5,7 @@
 #define VELMOR_IO_FORMATSUPPORT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -89,25 +90,42 @@ FormatError notABoolean(const std::string& fileName, unsigned int line, const st
 double numberOf(const SourceItem& item, const std::string& owner, const std::string& fileName);
 bool booleanOf(const SourceItem& item, const std::string& owner, const std::string& fileName);
 
-// Collects nodes and edges and checks what every format must hold: unique
-// node ids, and edges between existing nodes (checked by finish, since an
-// edge may come before its nodes).
+// A node's place in the document by its id. When every id is a small
+// non-negative integer written plainly (as generators, networkx and GML
+// write them) a table indexed by the id's value serves; other ids go
+// through a hash map. Holds views of the ids: valid while the nodes are.
+class NodeIndex {
+public:
+  static constexpr std::size_t none = SIZE_MAX;
+
+  explicit NodeIndex(const std::vector<DocumentNode>& nodes);
+  // The index of the first node of that id, or none.
+  std::size_t find(std::string_view id) const;
+  // The first node whose id an earlier node already has, or none.
+  std::size_t firstDuplicate() const { return duplicate; }
+
+private:
+  std::vector<std::size_t> byValue; // id's value -> index + 1, 0 for none
+  std::unordered_map<std::string_view, std::size_t> byName;
+  std::size_t duplicate = none;
+};
+
+// Collects nodes and edges and checks, once all are in, what every format
+// must hold: unique node ids, and edges between existing nodes.
 class DocumentBuilder {
 public:
   DocumentBuilder(GraphDocument& document, const std::string& fileName);
 
   void addNode(DocumentNode&& node, unsigned int line);
   void addEdge(DocumentEdge&& edge, unsigned int line);
-  bool hasNode(const std::string& id) const { return nodeLines.count(id) != 0; }
   void finish();
 
 private:
   GraphDocument& document;
   const std::string& fileName;
-  std::unordered_map<std::string, unsigned int> nodeLines;
+  std::vector<unsigned int> nodeLines;
   std::vector<unsigned int> edgeLines;
 };
-
 // Attribute lists as writers walk them.
 const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name);
 bool isArray(const Attribute& list);

@@ -26,6 +26,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <unistd.h>
@@ -42,6 +43,7 @@
 
 #include "io/GraphConversion.h"
 #include "io/GraphFormats.h"
+#include "io/InputText.h"
 #include "io/Picture.h"
 #include "io/PlanarDrawing.h"
 
@@ -215,40 +217,37 @@ struct Input {
   vmr::io::GraphDocument document;
 };
 
-bool blank(const std::string& text) {
+bool blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
 Input readInput(const Options& o) {
   Input in;
   in.name = o.input == standardStream ? "<stdin>" : o.input;
-  std::ostringstream bytes;
-  if (o.input == standardStream) {
-    bytes << std::cin.rdbuf();
-  } else {
-    std::error_code error;
-    if (fs::is_directory(o.input, error)) throw Failure{exitBadInput, in.name + ": is a folder"};
-    std::ifstream file(o.input, std::ios::binary);
-    if (!file) throw Failure{exitBadInput, in.name + ": cannot open: " + std::strerror(errno)};
-    bytes << file.rdbuf();
+  vmr::io::InputText text;
+  try {
+    text = o.input == standardStream ? vmr::io::InputText::fromStandardInput()
+                                     : vmr::io::InputText::fromFile(o.input);
+  } catch (const std::system_error& e) {
+    if (e.code() == std::errc::is_a_directory)
+      throw Failure{exitBadInput, in.name + ": is a folder"};
+    throw Failure{exitBadInput, in.name + ": cannot open: " + e.code().message()};
   }
-  const std::string text = std::move(bytes).str();
 
   std::optional<Format> format;
   if (!o.from.empty())
     format = vmr::io::formatFromName(o.from);
   else if (o.input != standardStream)
     format = vmr::io::formatFromExtension(o.input);
-  if (!format) format = vmr::io::sniffFormat(text);
+  if (!format) format = vmr::io::sniffFormat(text.view());
   if (!format) {
     throw Failure{exitBadInput,
-                  in.name + (blank(text) ? ": empty file"
-                                         : ": cannot tell the graph format; name it with --from "
-                                           "gml, graphml, dot or json")};
+                  in.name + (blank(text.view()) ? ": empty file"
+                                                : ": cannot tell the graph format; name it with "
+                                                  "--from gml, graphml, dot or json")};
   }
   in.format = *format;
-  std::istringstream stream(text);
-  in.document = vmr::io::readDocument(stream, in.format, in.name);
+  in.document = vmr::io::readDocument(text.view(), in.format, in.name);
   return in;
 }
 
@@ -265,8 +264,7 @@ std::vector<std::pair<unsigned int, unsigned int>> documentEdges(const vmr::io::
   edges.reserve(b.mapping.edges.size());
   for (const vmr::edge e : b.mapping.edges) {
     const auto& [source, target] = b.graph->endsOf(e);
-    edges.emplace_back(unsigned(b.mapping.nodeIndex.at(source)),
-                       unsigned(b.mapping.nodeIndex.at(target)));
+    edges.emplace_back(unsigned(b.mapping.indexOf(source)), unsigned(b.mapping.indexOf(target)));
   }
   return edges;
 }
@@ -355,27 +353,42 @@ vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
 struct Output {
   std::string destination;
   std::optional<vmr::tools::OutputFile> file;
+  // The laid-out graph, written when delivered; else a picture's bytes.
+  bool graph = false;
   std::string bytes;
 };
 
 // Opened before the work starts, so that an output that cannot be written
 // stops the run early.
 Output openOutput(const std::string& destination) {
-  Output out{destination, std::nullopt, {}};
+  Output out{destination, std::nullopt, false, {}};
   if (destination != standardStream) out.file.emplace(destination);
   return out;
 }
 
-// Files first, each renamed into place only when all were written; standard
-// output last.
-void deliver(std::vector<Output>& outputs) {
+// The graph goes straight into its destination, without its text being held
+// whole. Files are written first, each renamed into place only when all
+// were written; standard output comes last.
+void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& document, Format format) {
   for (Output& out : outputs)
-    if (out.file) out.file->write(out.bytes);
+    if (out.file && out.graph) {
+      vmr::tools::OutputFileBuffer buffer(*out.file);
+      std::ostream stream(&buffer);
+      stream.exceptions(std::ios::badbit);
+      vmr::io::writeDocument(stream, document, format);
+      stream.flush();
+      out.file->close();
+    } else if (out.file) {
+      out.file->write(out.bytes);
+    }
   for (Output& out : outputs)
     if (out.file) out.file->commit();
   for (Output& out : outputs)
     if (!out.file) {
-      std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
+      if (out.graph)
+        vmr::io::writeDocument(std::cout, document, format);
+      else
+        std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
       std::cout.flush();
       if (!std::cout) throw Failure{exitBadInput, "cannot write to standard output"};
     }
@@ -399,7 +412,10 @@ int layOutFile(const Options& o) {
 
   std::vector<Output> outputs;
   const std::optional<std::string> graphOutput = graphDestination(o);
-  if (graphOutput) outputs.push_back(openOutput(*graphOutput));
+  if (graphOutput) {
+    outputs.push_back(openOutput(*graphOutput));
+    outputs.back().graph = true;
+  }
   if (!o.svg.empty()) outputs.push_back(openOutput(o.svg));
   if (!o.png.empty()) outputs.push_back(openOutput(o.png));
 
@@ -412,23 +428,20 @@ int layOutFile(const Options& o) {
   vmr::LayoutProperty result(graph);
   const Run run = layOut(o, in, built, initial, fixed, result);
 
-  size_t next = 0;
-  if (graphOutput) {
-    vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
-    std::ostringstream text;
-    vmr::io::writeDocument(text, in.document, outputFormat(o, in));
-    outputs[next++].bytes = std::move(text).str();
+  size_t next = graphOutput ? 1 : 0;
+  if (!o.svg.empty() || !o.png.empty()) {
+    const vmr::io::Drawing drawing = drawingOf(in, built, result, fixed);
+    const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
+    for (const auto& [path, format] : {std::pair{&o.svg, vmr::io::PictureFormat::SVG},
+                                       std::pair{&o.png, vmr::io::PictureFormat::PNG}}) {
+      if (path->empty()) continue;
+      std::ostringstream picture;
+      vmr::io::writePicture(picture, drawing, format, look);
+      outputs[next++].bytes = std::move(picture).str();
+    }
   }
-  const vmr::io::Drawing drawing = drawingOf(in, built, result, fixed);
-  const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
-  for (const auto& [path, format] : {std::pair{&o.svg, vmr::io::PictureFormat::SVG},
-                                     std::pair{&o.png, vmr::io::PictureFormat::PNG}}) {
-    if (path->empty()) continue;
-    std::ostringstream picture;
-    vmr::io::writePicture(picture, drawing, format, look);
-    outputs[next++].bytes = std::move(picture).str();
-  }
-  deliver(outputs);
+  if (graphOutput) vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
+  deliver(outputs, in.document, outputFormat(o, in));
 
   if (!o.quiet) {
     std::ostringstream seconds;
