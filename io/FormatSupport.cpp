@@ -6,6 +6,7 @@
 #include <istream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <sstream>
 
 namespace vmr::io::detail {
@@ -196,23 +197,66 @@ std::optional<bool> parseBoolean(std::string_view text) {
   return std::nullopt;
 }
 
-std::string formatReal(double value) {
+std::size_t formatReal(double value, char* buffer) {
   // Fixed notation is unreadable for magnitudes beyond about 1e40 or below
   // 1e-20; those get a mantissa with a point and an exponent instead.
   constexpr std::size_t longestPlain = 42;
-  char buffer[512];
-  auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  std::string text(buffer, error == std::errc() ? end : buffer);
-  if (error != std::errc() || text.size() > longestPlain) {
-    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    text.assign(buffer, end);
-    const std::size_t e = text.find('e');
-    if (text.find('.') == std::string::npos) text.insert(e, ".0");
-    return text;
+  char fixed[512];
+  const auto [end, error] =
+      std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
+  std::size_t length = std::size_t(end - fixed);
+  if (error == std::errc() && length <= longestPlain) {
+    std::copy(fixed, end, buffer);
+    if (std::find(buffer, buffer + length, '.') == buffer + length) {
+      buffer[length++] = '.';
+      buffer[length++] = '0';
+    }
+    return length;
   }
-  if (text.find('.') == std::string::npos) text += ".0";
-  return text;
+  char* const last = std::to_chars(buffer, buffer + 40, value, std::chars_format::scientific).ptr;
+  length = std::size_t(last - buffer);
+  char* const e = std::find(buffer, last, 'e');
+  if (std::find(buffer, e, '.') == e) {
+    std::copy_backward(e, last, last + 2);
+    e[0] = '.';
+    e[1] = '0';
+    length += 2;
+  }
+  return length;
+}
+
+std::string formatReal(double value) {
+  char buffer[64];
+  return std::string(buffer, formatReal(value, buffer));
+}
+
+TextOutput::TextOutput(std::ostream& out)
+    : out(out), buffer(std::make_unique_for_overwrite<char[]>(capacity)) {}
+
+TextOutput& TextOutput::putLarge(std::string_view text) {
+  flush();
+  if (text.size() >= capacity) {
+    out.write(text.data(), std::streamsize(text.size()));
+    return *this;
+  }
+  return *this << text;
+}
+
+TextOutput& TextOutput::operator<<(std::size_t value) {
+  if (capacity - used < 24) flush();
+  used = std::size_t(std::to_chars(buffer.get() + used, buffer.get() + capacity, value).ptr -
+                     buffer.get());
+  return *this;
+}
+
+void TextOutput::real(double value) {
+  if (capacity - used < 64) flush();
+  used += formatReal(value, buffer.get() + used);
+}
+
+void TextOutput::flush() {
+  out.write(buffer.get(), std::streamsize(used));
+  used = 0;
 }
 
 void appendUtf8(std::string& out, char32_t c) {

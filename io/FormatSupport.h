@@ -4,9 +4,11 @@
 #ifndef VELMOR_IO_FORMATSUPPORT_H
 #define VELMOR_IO_FORMATSUPPORT_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +63,44 @@ std::optional<bool> parseBoolean(std::string_view text);
 // read back to the same double ("10.5", "2.0", "0.0000001"); an exponent only
 // when the plain form would be unreasonably long.
 std::string formatReal(double value);
+
+// formatReal's text into buffer, which must hold 64 characters; returns its
+// length.
+std::size_t formatReal(double value, char* buffer);
+
+// A writer's text gathered in a buffer of its own and handed to the stream
+// in large pieces, since writers put millions of small ones. flush() at the
+// end; the destructor does not.
+class TextOutput {
+public:
+  explicit TextOutput(std::ostream& out);
+  TextOutput(const TextOutput&) = delete;
+  TextOutput& operator=(const TextOutput&) = delete;
+
+  TextOutput& operator<<(std::string_view text) {
+    if (text.size() > capacity - used) return putLarge(text);
+    std::copy(text.begin(), text.end(), buffer.get() + used);
+    used += text.size();
+    return *this;
+  }
+  TextOutput& operator<<(char c) {
+    if (used == capacity) flush();
+    buffer[used++] = c;
+    return *this;
+  }
+  TextOutput& operator<<(std::size_t value);
+  // A finite value as formatReal writes it.
+  void real(double value);
+  void flush();
+
+private:
+  static constexpr std::size_t capacity = std::size_t(1) << 20;
+  TextOutput& putLarge(std::string_view text);
+
+  std::ostream& out;
+  std::unique_ptr<char[]> buffer;
+  std::size_t used = 0;
+};
 
 void appendUtf8(std::string& out, char32_t codePoint);
 // The next code point of a valid UTF-8 text, advancing i.

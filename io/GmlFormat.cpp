@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "io/FormatSupport.h"
@@ -330,10 +330,12 @@ void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
 
 class GmlWriter {
 public:
-  GmlWriter(std::ostream& out, const GraphDocument& document) : out(out), document(document) {}
+  GmlWriter(std::ostream& stream, const GraphDocument& document)
+      : out(stream), document(document), index(document.nodes) {}
 
   void write() {
-    assignIds();
+    renumbered = !std::all_of(document.nodes.begin(), document.nodes.end(),
+                              [](const DocumentNode& n) { return isCanonicalInteger(n.id); });
     out << "graph [\n";
     if (document.directed) out << "  directed 1\n";
     if (document.multigraph || detail::hasParallelEdges(document)) out << "  multigraph 1\n";
@@ -344,6 +346,7 @@ public:
     for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
       writeEdge(*e);
     out << "]\n";
+    out.flush();
   }
 
 private:
@@ -353,10 +356,10 @@ private:
   static constexpr std::size_t longestKey = 128;
   static constexpr unsigned int deepestIndent = 32;
 
-  std::ostream& out;
+  detail::TextOutput out;
   const GraphDocument& document;
+  const detail::NodeIndex index;
   bool renumbered = false;
-  std::unordered_map<std::string, std::string> writtenIds;
 
   static bool isCanonicalInteger(const std::string& id) {
     if (id.empty() || id.size() > 18) return false;
@@ -366,12 +369,14 @@ private:
     return std::all_of(id.begin() + digits, id.end(), [](char c) { return c >= '0' && c <= '9'; });
   }
 
-  void assignIds() {
-    renumbered = !std::all_of(document.nodes.begin(), document.nodes.end(),
-                              [](const DocumentNode& n) { return isCanonicalInteger(n.id); });
-    for (std::size_t k = 0; k < document.nodes.size(); ++k)
-      writtenIds.emplace(document.nodes[k].id,
-                         renumbered ? std::to_string(k) : document.nodes[k].id);
+  // The node's id as written: its own, or its place when renumbered.
+  void writeId(const char* key, const std::string& id) {
+    out << key;
+    if (renumbered)
+      out << index.find(id);
+    else
+      out << id;
+    out << '\n';
   }
 
   static bool isWritableKey(const std::string& name) {
@@ -380,7 +385,10 @@ private:
            std::all_of(name.begin(), name.end(), isKeyChar);
   }
 
-  void indent(unsigned int depth) { out << std::string(2 * std::min(depth, deepestIndent), ' '); }
+  void indent(unsigned int depth) {
+    static const std::string spaces(2 * deepestIndent, ' ');
+    out << std::string_view(spaces).substr(0, 2 * std::min(depth, deepestIndent));
+  }
 
   void writeReal(const std::string& key, double value, unsigned int depth) {
     indent(depth);
@@ -390,7 +398,7 @@ private:
     else if (std::isinf(value))
       out << (value < 0 ? "-INF" : "+INF");
     else
-      out << detail::formatReal(value);
+      out.real(value);
     out << '\n';
   }
 
@@ -407,7 +415,7 @@ private:
       else if (c == '&')
         piece = "&amp;";
       else if (c == '\\' || c < 0x20 || c >= 0x7F)
-        piece = "&#" + std::to_string(c) + ";";
+        piece = "&#" + std::to_string(std::uint32_t(c)) + ";";
       else
         piece = static_cast<char>(c);
       if (column + piece.size() > stringLineLimit) {
@@ -485,7 +493,10 @@ private:
 
   void writeNode(const DocumentNode& n) {
     out << "  node [\n";
-    out << "    id " << writtenIds.at(n.id) << '\n';
+    if (renumbered)
+      out << "    id " << std::size_t(&n - document.nodes.data()) << '\n';
+    else
+      out << "    id " << n.id << '\n';
     const bool keepName = renumbered && n.label && *n.label != n.id &&
                           detail::findAttribute(n.attributes, "name") == nullptr;
     if (n.label)
@@ -502,7 +513,7 @@ private:
     if (!position.empty())
       writeList("graphics", graphics != nullptr ? graphics->children : std::vector<Attribute>{},
                 position, 2);
-    if (n.fixed) out << "    fixed " << (*n.fixed ? 1 : 0) << '\n';
+    if (n.fixed) out << (*n.fixed ? "    fixed 1\n" : "    fixed 0\n");
     for (const Attribute& a : n.attributes) {
       if (&a == graphics && !position.empty()) continue;
       if (a.name == "id" || (a.name == "label" && (n.label || renumbered)) ||
@@ -516,8 +527,8 @@ private:
   void writeEdge(const DocumentEdge& e) {
     out << "  edge [\n";
     if (!e.id.empty()) writeString("id", e.id, 2);
-    out << "    source " << writtenIds.at(e.source) << '\n';
-    out << "    target " << writtenIds.at(e.target) << '\n';
+    writeId("    source ", e.source);
+    writeId("    target ", e.target);
     if (e.weight) writeReal("weight", *e.weight, 2);
     if (e.sourceWeight) writeReal("source_weight", *e.sourceWeight, 2);
     if (e.targetWeight) writeReal("target_weight", *e.targetWeight, 2);
