@@ -156,8 +156,6 @@ DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
   edge.source = agnameof(agtail(e));
   edge.target = agnameof(aghead(e));
   if (const char* key = agnameof(e); !isInternalName(key)) edge.id = key;
-  const std::string owner =
-      "edge " + detail::quoted(edge.source) + " -> " + detail::quoted(edge.target);
   for (Agsym_t* s : attributes) {
     const std::string name = s->name, value = agxget(e, s);
     if (value.empty()) continue;
@@ -167,7 +165,9 @@ DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
                                                               : nullptr;
     if (weight != nullptr) {
       *weight = detail::parseReal(value);
-      if (!*weight) throw detail::notANumber(fileName, 0, owner, name, detail::quoted(value));
+      if (!*weight)
+        throw detail::notANumber(fileName, 0, detail::edgeOwner(edge.source, edge.target), name,
+                                 detail::quoted(value));
     } else {
       edge.attributes.push_back({name, value, AttributeType::String, {}});
     }
@@ -386,9 +386,11 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
       document.graphAttributes.push_back({name, value, AttributeType::String, {}});
   }
   detail::DocumentBuilder builder(document, fileName);
+  builder.expect(std::size_t(agnnodes(g.get())), std::size_t(agnedges(g.get())));
   const std::vector<Agsym_t*> nodeAttributes = symbols(g.get(), AGNODE);
   const std::vector<Agsym_t*> edgeAttributes = symbols(g.get(), AGEDGE);
   std::vector<Agedge_t*> edges;
+  edges.reserve(std::size_t(agnedges(g.get())));
   for (Agnode_t* n = agfstnode(g.get()); n != nullptr; n = agnxtnode(g.get(), n)) {
     readNode(n, nodeAttributes, builder, fileName);
     for (Agedge_t* e = agfstout(g.get(), n); e != nullptr; e = agnxtout(g.get(), e))

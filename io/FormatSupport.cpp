@@ -316,6 +316,10 @@ std::string shown(const SourceItem& item) {
 
 } // namespace
 
+std::string edgeOwner(std::string_view source, std::string_view target) {
+  return "edge " + quoted(source) + " -> " + quoted(target);
+}
+
 double numberOf(const SourceItem& item, const std::string& owner, const std::string& fileName) {
   if (item.type == AttributeType::Integer || item.type == AttributeType::Real)
     if (std::optional<double> value = parseReal(item.text)) return *value;
@@ -383,6 +387,13 @@ std::size_t NodeIndex::find(std::string_view id) const {
 
 DocumentBuilder::DocumentBuilder(GraphDocument& document, const std::string& fileName)
     : document(document), fileName(fileName) {}
+
+void DocumentBuilder::expect(std::size_t nodes, std::size_t edges) {
+  document.nodes.reserve(document.nodes.size() + nodes);
+  nodeLines.reserve(nodeLines.size() + nodes);
+  document.edges.reserve(document.edges.size() + edges);
+  edgeLines.reserve(edgeLines.size() + edges);
+}
 
 void DocumentBuilder::addNode(DocumentNode&& node, unsigned int line) {
   document.nodes.push_back(std::move(node));

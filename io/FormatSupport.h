@@ -125,6 +125,9 @@ FormatError notANumber(const std::string& fileName, unsigned int line, const std
 FormatError notABoolean(const std::string& fileName, unsigned int line, const std::string& owner,
                         const std::string& name, const std::string& shownValue);
 
+// "edge \"a\" -> \"b\"", for messages about an edge.
+std::string edgeOwner(std::string_view source, std::string_view target);
+
 // The number held by a coordinate or weight item; throws FormatError naming
 // the owner ("node \"a\"") and the item when it is not a number.
 double numberOf(const SourceItem& item, const std::string& owner, const std::string& fileName);
@@ -156,6 +159,9 @@ class DocumentBuilder {
 public:
   DocumentBuilder(GraphDocument& document, const std::string& fileName);
 
+  // Room for that many more, when the reader can tell beforehand: the
+  // document's arrays then grow without copying what they hold.
+  void expect(std::size_t nodes, std::size_t edges);
   void addNode(DocumentNode&& node, unsigned int line);
   void addEdge(DocumentEdge&& edge, unsigned int line);
   void finish();

@@ -304,21 +304,21 @@ void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
   edge.source = source->text;
   edge.target = target->text;
   if (id != entry.items.end()) edge.id = id->text;
-  const std::string owner =
-      "edge " + detail::quoted(edge.source) + " -> " + detail::quoted(edge.target);
   const bool hasWeight = find("weight") != entry.items.end();
 
   for (auto item = entry.items.begin(); item != entry.items.end(); ++item) {
     if (item == source || item == target || item == id) continue;
     if (item->name == "weight" && !edge.weight) {
-      edge.weight = detail::numberOf(*item, owner, fileName);
+      edge.weight = detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
     } else if (item->name == "value" && !hasWeight && !edge.weight &&
                (item->type == AttributeType::Integer || item->type == AttributeType::Real)) {
-      edge.weight = detail::numberOf(*item, owner, fileName);
+      edge.weight = detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
     } else if (item->name == "source_weight" && !edge.sourceWeight) {
-      edge.sourceWeight = detail::numberOf(*item, owner, fileName);
+      edge.sourceWeight =
+          detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
     } else if (item->name == "target_weight" && !edge.targetWeight) {
-      edge.targetWeight = detail::numberOf(*item, owner, fileName);
+      edge.targetWeight =
+          detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
     } else {
       edge.attributes.push_back(detail::toAttribute(std::move(*item)));
     }
@@ -555,6 +555,11 @@ GraphDocument readGml(std::string_view text, const std::string& fileName) {
 
   GraphDocument document;
   detail::DocumentBuilder builder(document, fileName);
+  const auto named = [&](const char* name) {
+    return std::size_t(std::count_if(graph->items.begin(), graph->items.end(),
+                                     [&](const SourceItem& i) { return i.name == name; }));
+  };
+  builder.expect(named("node"), named("edge"));
   for (SourceItem& item : graph->items) {
     if (item.name == "node" || item.name == "edge") {
       if (item.type != AttributeType::List)

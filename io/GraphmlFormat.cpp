@@ -208,6 +208,12 @@ private:
         document.graphAttributes.push_back(typedAttribute(*v.key, v.text));
 
     collectNested(graph);
+    std::size_t nodes = 0, edges = 0;
+    for (const pugi::xml_node& n : graph.children()) {
+      nodes += n.type() == pugi::node_element && localName(n) == "node";
+      edges += n.type() == pugi::node_element && localName(n) == "edge";
+    }
+    builder.expect(nodes, edges);
     for (const pugi::xml_node& n : graph.children()) {
       if (n.type() != pugi::node_element) continue;
       if (localName(n) == "node")
@@ -312,25 +318,26 @@ private:
     if (!e.attribute("target")) fail(e, "edge without target");
     edge.source = e.attribute("source").value();
     edge.target = e.attribute("target").value();
-    if (nestedNodes.count(edge.source) != 0 || nestedNodes.count(edge.target) != 0) return;
+    if (!nestedNodes.empty() &&
+        (nestedNodes.count(edge.source) != 0 || nestedNodes.count(edge.target) != 0))
+      return;
     edge.id = e.attribute("id").value();
-    const std::string owner =
-        "edge " + detail::quoted(edge.source) + " -> " + detail::quoted(edge.target);
+    const auto owner = [&] { return detail::edgeOwner(edge.source, edge.target); };
     if (const pugi::xml_attribute d = e.attribute("directed")) {
       edge.directed = detail::parseBoolean(d.value());
       if (!edge.directed)
-        throw detail::notABoolean(fileName, lineOf(e), owner, "directed",
+        throw detail::notABoolean(fileName, lineOf(e), owner(), "directed",
                                   detail::quoted(d.value()));
     }
     for (const DataValue& v : dataOf(e, "edge")) {
       if (v.element && hasElementChildren(v.element)) continue;
       const std::string& name = v.key->name;
       if ((name == "weight" || name == "Edge Weight") && !edge.weight)
-        edge.weight = coordinate(v, e, owner);
+        edge.weight = coordinate(v, e, owner());
       else if (name == "source_weight" && !edge.sourceWeight)
-        edge.sourceWeight = coordinate(v, e, owner);
+        edge.sourceWeight = coordinate(v, e, owner());
       else if (name == "target_weight" && !edge.targetWeight)
-        edge.targetWeight = coordinate(v, e, owner);
+        edge.targetWeight = coordinate(v, e, owner());
       else
         edge.attributes.push_back(typedAttribute(*v.key, v.text));
     }

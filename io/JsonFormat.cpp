@@ -90,11 +90,30 @@ private:
   const char** seen = nullptr;
 };
 
-// Builds a SourceItem tree from the parser's events, without recursion.
+// Takes the elements of the root's arrays "nodes", "links" and "edges" as
+// each one is parsed, so that the tree never holds them all.
+class ElementSink {
+public:
+  virtual void element(const std::string& array, SourceItem& item) = 0;
+
+protected:
+  ~ElementSink() = default;
+};
+
+// Builds a SourceItem tree from the parser's events, without recursion;
+// with a sink, without the elements it takes.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
-  TreeBuilder(std::string_view text, const std::string& fileName)
-      : text(text), fileName(fileName), seen(text.data()), lines(text) {}
+  TreeBuilder(std::string_view text, const std::string& fileName, ElementSink* sink = nullptr)
+      : text(text), fileName(fileName), seen(text.data()), lines(text), sink(sink) {}
+
+  // The sink was handed elements that were not a node-link graph's: the
+  // root also holds "elements" (Cytoscape.js), or a name of those arrays
+  // twice, or both "links" and "edges".
+  bool sinkMisled() const {
+    return handed && (rootNames.elements > 0 || rootNames.nodes > 1 || rootNames.links > 1 ||
+                      rootNames.edges > 1 || (rootNames.links > 0 && rootNames.edges > 0));
+  }
 
   SourceItem parse() {
     const TrackedIterator first(text.data(), &seen), last(text.data() + text.size(), &seen);
@@ -127,6 +146,12 @@ public:
   }
   bool binary(binary_t&) override { return add(AttributeType::Null, "null"); }
   bool key(string_t& name) override {
+    if (open_.size() == 1) {
+      rootNames.elements += name == "elements";
+      rootNames.nodes += name == "nodes";
+      rootNames.links += name == "links";
+      rootNames.edges += name == "edges";
+    }
     pendingKey = std::move(name);
     return true;
   }
@@ -150,6 +175,19 @@ private:
   std::vector<SourceItem*> open_;
   std::string pendingKey;
   std::optional<FormatError> error;
+  ElementSink* sink;
+  bool handed = false;
+  struct {
+    unsigned int elements = 0, nodes = 0, links = 0, edges = 0;
+  } rootNames;
+
+  // An element just closed is one of a root array's that the sink takes.
+  bool forSink() const {
+    if (sink == nullptr || open_.size() != 3 || open_[0]->text == "[]" || open_[1]->text != "[]")
+      return false;
+    const std::string& array = open_[1]->name;
+    return array == "nodes" || array == "links" || array == "edges";
+  }
 
   // nlohmann's text without its "[json.exception...] parse error at line
   // L, column C: " prefix, which repeats what FormatError says.
@@ -194,6 +232,11 @@ private:
   }
 
   bool close() {
+    if (forSink()) {
+      handed = true;
+      sink->element(open_[1]->name, *open_[2]);
+      open_[1]->items.pop_back();
+    }
     open_.pop_back();
     return true;
   }
@@ -220,7 +263,7 @@ bool isNumber(const SourceItem& item) {
   return item.type == AttributeType::Integer || item.type == AttributeType::Real;
 }
 
-class JsonReader {
+class JsonReader : public ElementSink {
 public:
   JsonReader(GraphDocument& document, const std::string& fileName)
       : document(document), fileName(fileName), builder(document, fileName) {}
@@ -234,10 +277,35 @@ public:
     builder.finish();
   }
 
+  // Room for about as many nodes and links as the text names ids and
+  // sources, which costs a fraction of parsing it.
+  void expect(std::string_view text) {
+    const auto count = [&](std::string_view name) {
+      std::size_t n = 0;
+      for (std::size_t at = text.find(name); at != std::string_view::npos;
+           at = text.find(name, at + name.size()))
+        ++n;
+      return n;
+    };
+    const std::size_t sources = count("\"source\""), ids = count("\"id\"");
+    builder.expect(ids - std::min(ids, sources), sources);
+  }
+
+  // A node-link graph's node or link, taken as it is parsed.
+  void element(const std::string& array, SourceItem& item) override {
+    if (array == "nodes")
+      readNode(item);
+    else
+      readLink(item);
+  }
+
 private:
   GraphDocument& document;
   const std::string& fileName;
   detail::DocumentBuilder builder;
+  // Nodes without an id are numbered by their place, if no node has one.
+  bool someNodeHasId = false;
+  std::optional<unsigned int> firstWithoutId; // its line
 
   [[noreturn]] void fail(unsigned int line, const std::string& message) const {
     throw FormatError(fileName, line, message);
@@ -274,28 +342,33 @@ private:
           document.graphAttributes.push_back(detail::toAttribute(std::move(a)));
     }
 
-    std::vector<SourceItem>& nodeItems = nodes->items;
-    const bool numbered = std::none_of(nodeItems.begin(), nodeItems.end(), [](const SourceItem& n) {
-      return member(n, "id") != nullptr;
-    });
-    for (std::size_t k = 0; k < nodeItems.size(); ++k) {
-      SourceItem& item = nodeItems[k];
-      if (!isObject(item)) fail(item.line, "node is not an object");
-      DocumentNode node;
-      if (numbered) {
-        node.id = std::to_string(k);
-        node.numericId = true;
-      }
-      readNodeFields(item, node, !numbered, item.items, nullptr);
-      builder.addNode(std::move(node), item.line);
-    }
+    for (SourceItem& item : nodes->items)
+      readNode(item);
     if (links != nullptr)
-      for (SourceItem& item : links->items) {
-        if (!isObject(item)) fail(item.line, "link is not an object");
-        DocumentEdge edge;
-        readEdgeFields(item, edge, item.items);
-        builder.addEdge(std::move(edge), item.line);
-      }
+      for (SourceItem& item : links->items)
+        readLink(item);
+    if (someNodeHasId && firstWithoutId) fail(*firstWithoutId, "node without id");
+  }
+
+  void readNode(SourceItem& item) {
+    if (!isObject(item)) fail(item.line, "node is not an object");
+    DocumentNode node;
+    const bool hasId = member(item, "id") != nullptr;
+    if (!hasId) {
+      node.id = std::to_string(document.nodes.size());
+      node.numericId = true;
+      if (!firstWithoutId) firstWithoutId = item.line;
+    }
+    someNodeHasId = someNodeHasId || hasId;
+    readNodeFields(item, node, hasId, item.items, nullptr);
+    builder.addNode(std::move(node), item.line);
+  }
+
+  void readLink(SourceItem& item) {
+    if (!isObject(item)) fail(item.line, "link is not an object");
+    DocumentEdge edge;
+    readEdgeFields(item, edge, item.items);
+    builder.addEdge(std::move(edge), item.line);
   }
 
   // Fills node from fields (the node object, or a Cytoscape element's data);
@@ -344,8 +417,6 @@ private:
     if (target == fields.end()) fail(element.line, "edge without target");
     edge.source = idOf(*source, "edge source");
     edge.target = idOf(*target, "edge target");
-    const std::string owner =
-        "edge " + detail::quoted(edge.source) + " -> " + detail::quoted(edge.target);
     const bool hasWeight = find("weight") != fields.end();
     bool seenId = false;
     for (auto f = fields.begin(); f != fields.end(); ++f) {
@@ -354,13 +425,15 @@ private:
         seenId = true;
         edge.id = f->text;
       } else if (f->name == "weight" && !edge.weight) {
-        edge.weight = detail::numberOf(*f, owner, fileName);
+        edge.weight = detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
       } else if (f->name == "value" && !hasWeight && !edge.weight && isNumber(*f)) {
-        edge.weight = detail::numberOf(*f, owner, fileName);
+        edge.weight = detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
       } else if (f->name == "source_weight" && !edge.sourceWeight) {
-        edge.sourceWeight = detail::numberOf(*f, owner, fileName);
+        edge.sourceWeight =
+            detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
       } else if (f->name == "target_weight" && !edge.targetWeight) {
-        edge.targetWeight = detail::numberOf(*f, owner, fileName);
+        edge.targetWeight =
+            detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
       } else {
         edge.attributes.push_back(detail::toAttribute(std::move(*f)));
       }
@@ -773,13 +846,44 @@ private:
 
 } // namespace
 
-GraphDocument readJson(std::string_view text, const std::string& fileName) {
-  text = detail::checkedText(text, fileName);
-  const std::string marked = withPythonNumbersMarked(text);
-  SourceItem root = TreeBuilder(marked, fileName).parse();
+namespace {
+
+// Python's literals, which only a file written by Python's json module
+// holds, and then mostly as numbers.
+bool mayHoldPythonNumbers(std::string_view text) {
+  return text.find("NaN") != std::string_view::npos ||
+         text.find("Infinity") != std::string_view::npos;
+}
+
+// Reads a node-link graph's nodes and links as they are parsed; when that
+// guess of the file's layout was wrong, or an element was refused (maybe as
+// a node of a file that turns out to hold another layout), the whole text
+// again as a tree.
+GraphDocument readParsed(std::string_view text, const std::string& fileName) {
+  try {
+    GraphDocument document;
+    JsonReader reader(document, fileName);
+    reader.expect(text);
+    TreeBuilder tree(text, fileName, &reader);
+    SourceItem root = tree.parse();
+    if (!tree.sinkMisled()) {
+      reader.read(root);
+      return document;
+    }
+  } catch (const FormatError&) {
+  }
   GraphDocument document;
+  SourceItem root = TreeBuilder(text, fileName).parse();
   JsonReader(document, fileName).read(root);
   return document;
+}
+
+} // namespace
+
+GraphDocument readJson(std::string_view text, const std::string& fileName) {
+  text = detail::checkedText(text, fileName);
+  if (!mayHoldPythonNumbers(text)) return readParsed(text, fileName);
+  return readParsed(withPythonNumbersMarked(text), fileName);
 }
 
 void writeJson(std::ostream& out, const GraphDocument& document) {
