@@ -49,6 +49,7 @@
 
 #include "HtmlText.h"
 #include "OutputFile.h"
+#include "ProgressLine.h"
 
 namespace {
 
@@ -217,13 +218,25 @@ struct Input {
   vmr::io::GraphDocument document;
 };
 
+std::string megabytes(std::size_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", double(bytes) / 1e6);
+  return text;
+}
+
+std::string counts(const vmr::Graph& graph) {
+  return std::to_string(graph.nodeCount()) + " nodes, " + std::to_string(graph.edgeCount()) +
+         " edges";
+}
+
 bool blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
-Input readInput(const Options& o) {
+Input readInput(const Options& o, vmr::tools::ProgressLine& progress) {
   Input in;
   in.name = o.input == standardStream ? "<stdin>" : o.input;
+  progress.phase("reading", in.name);
   vmr::io::InputText text;
   try {
     text = o.input == standardStream ? vmr::io::InputText::fromStandardInput()
@@ -247,6 +260,8 @@ Input readInput(const Options& o) {
                                                   "--from gml, graphml, dot or json")};
   }
   in.format = *format;
+  progress.phase("reading",
+                 in.name + ", " + megabytes(text.size()) + " of " + vmr::io::formatName(in.format));
   in.document = vmr::io::readDocument(text.view(), in.format, in.name);
   return in;
 }
@@ -308,8 +323,10 @@ struct Run {
 // Runs the algorithm from the initial layout into result; the fixed marks
 // start as the file's and end as the algorithm leaves them.
 Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
-           vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed, vmr::LayoutProperty& result) {
+           vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed, vmr::LayoutProperty& result,
+           vmr::tools::ProgressLine& progress) {
   vmr::Graph* graph = b.graph.get();
+  progress.phase("embedding and contour", counts(*graph));
   for (size_t i = 0; i < b.mapping.nodes.size(); ++i)
     fixed.setNodeValue(b.mapping.nodes[i], in.document.nodes[i].fixed.value_or(false));
   // The contour is that of the drawing the user sees, whatever edge order
@@ -322,11 +339,14 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   parameters.set("initial layout", &initial);
   parameters.set("fixed nodes", &fixed);
   std::string message;
+  progress.phase("layout", o.algorithm + ", " + counts(*graph));
+  vmr::tools::ProgressLine::AlgorithmProgress algorithmProgress(progress);
   const auto start = std::chrono::steady_clock::now();
   bool done;
   {
     PluginMessagesToStandardError redirect;
-    done = graph->applyPropertyAlgorithm(o.algorithm, &result, message, nullptr, &parameters);
+    done = graph->applyPropertyAlgorithm(o.algorithm, &result, message, &algorithmProgress,
+                                         &parameters);
   }
   Run run;
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -419,14 +439,17 @@ int layOutFile(const Options& o) {
   if (!o.svg.empty()) outputs.push_back(openOutput(o.svg));
   if (!o.png.empty()) outputs.push_back(openOutput(o.png));
 
-  Input in = readInput(o);
+  // A terminal shows the run's progress; a pipe or a file gets only the
+  // summary line.
+  vmr::tools::ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  Input in = readInput(o, progress);
   vmr::io::BuiltGraph built = vmr::io::buildGraph(in.document);
   vmr::Graph* graph = built.graph.get();
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
   vmr::BooleanProperty fixed(graph);
   vmr::LayoutProperty result(graph);
-  const Run run = layOut(o, in, built, initial, fixed, result);
+  const Run run = layOut(o, in, built, initial, fixed, result, progress);
 
   size_t next = graphOutput ? 1 : 0;
   if (!o.svg.empty() || !o.png.empty()) {
@@ -441,7 +464,11 @@ int layOutFile(const Options& o) {
     }
   }
   if (graphOutput) vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
+  progress.phase("writing", graphOutput
+                                ? *graphOutput == standardStream ? "standard output" : *graphOutput
+                                : "pictures");
   deliver(outputs, in.document, outputFormat(o, in));
+  progress.clear();
 
   if (!o.quiet) {
     std::ostringstream seconds;
