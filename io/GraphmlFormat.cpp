@@ -34,11 +34,16 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// All character data of an element, CDATA sections included.
-std::string textOf(const pugi::xml_node& n) {
-  std::string text;
+// All character data of an element, CDATA sections included, into text.
+void textOf(const pugi::xml_node& n, std::string& text) {
+  text.clear();
   for (const pugi::xml_node& c : n.children())
     if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
+}
+
+std::string textOf(const pugi::xml_node& n) {
+  std::string text;
+  textOf(n, text);
   return text;
 }
 
@@ -142,6 +147,10 @@ private:
   std::unordered_map<std::string, Key*> keys;
   // Nodes of graphs nested inside nodes: skipped, with the edges that meet them.
   std::unordered_set<std::string> nestedNodes;
+  // Some key has a default value.
+  bool withDefaults = false;
+  std::vector<DataValue> values;
+  std::vector<const Key*> given;
 
   unsigned int lineOf(const pugi::xml_node& n) const {
     const std::ptrdiff_t offset = n.offset_debug();
@@ -164,6 +173,7 @@ private:
       for (const pugi::xml_node& d : k.children())
         if (d.type() == pugi::node_element && localName(d) == "default")
           key.defaultValue = textOf(d);
+      withDefaults = withDefaults || key.defaultValue.has_value();
       if (const auto at = keys.find(id); at != keys.end()) {
         *at->second = std::move(key);
       } else {
@@ -175,9 +185,12 @@ private:
 
   // The element's data, then the defaults of the keys it has no data for,
   // in the order the keys were declared.
-  std::vector<DataValue> dataOf(const pugi::xml_node& n, std::string_view element) {
-    std::vector<DataValue> values;
-    std::unordered_set<const Key*> given;
+  // Valid until the next call: the buffers are reused from element to
+  // element, which otherwise would allocate them for each.
+  const std::vector<DataValue>& dataOf(const pugi::xml_node& n, std::string_view element) {
+    values.clear();
+    given.clear();
+    std::size_t count = 0;
     for (const pugi::xml_node& d : n.children()) {
       if (d.type() != pugi::node_element || localName(d) != "data") continue;
       const std::string id = d.attribute("key").value();
@@ -187,11 +200,18 @@ private:
         keyList.push_back(Key{id, AttributeType::String, "all", std::nullopt});
         at = keys.emplace(id, &keyList.back()).first;
       }
-      given.insert(at->second);
-      values.push_back({at->second, textOf(d), d});
+      given.push_back(at->second);
+      if (values.size() == count) values.emplace_back();
+      DataValue& v = values[count++];
+      v.key = at->second;
+      textOf(d, v.text);
+      v.element = d;
     }
+    values.resize(count);
+    if (!withDefaults) return values;
     for (const Key& key : keyList)
-      if (key.defaultValue && key.appliesTo(element) && given.count(&key) == 0)
+      if (key.defaultValue && key.appliesTo(element) &&
+          std::find(given.begin(), given.end(), &key) == given.end())
         values.push_back({&key, *key.defaultValue, {}});
     return values;
   }
