@@ -100,6 +100,14 @@ std::string_view checkedText(std::string_view text, const std::string& fileName)
   return text;
 }
 
+std::size_t occurrences(std::string_view text, std::string_view needle) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(needle); at != std::string_view::npos;
+       at = text.find(needle, at + needle.size()))
+    ++n;
+  return n;
+}
+
 unsigned int lineAt(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
   return 1 + static_cast<unsigned int>(std::count(text.begin(), text.begin() + offset, '\n'));

@@ -30,6 +30,9 @@ std::string readAll(std::istream& in);
 // that is empty or white space only, holds a NUL byte or is not UTF-8.
 std::string_view checkedText(std::string_view text, const std::string& fileName);
 
+// How often needle occurs in text, without overlaps.
+std::size_t occurrences(std::string_view text, std::string_view needle);
+
 // 1-based line of the byte at offset.
 unsigned int lineAt(std::string_view text, std::size_t offset);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -85,9 +86,15 @@ bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
+// Parses GML into items. With a sink, the node and edge lists of the first
+// graph [ ... ] go to it as each one is parsed instead of into the tree, so
+// that the tree never holds them all.
 class GmlParser {
 public:
-  GmlParser(std::string_view text, const std::string& fileName) : text(text), fileName(fileName) {}
+  using Sink = std::function<void(SourceItem&)>;
+
+  GmlParser(std::string_view text, const std::string& fileName, Sink sink = {})
+      : text(text), fileName(fileName), sink(std::move(sink)) {}
 
   std::vector<SourceItem> parseFile() {
     std::vector<SourceItem> items;
@@ -98,6 +105,10 @@ public:
 private:
   std::string_view text;
   const std::string& fileName;
+  Sink sink;
+  // The items of the graph list whose nodes and edges go to the sink.
+  std::vector<SourceItem>* streamed = nullptr;
+  bool graphSeen = false;
   std::size_t pos = 0;
   unsigned int line = 1;
 
@@ -157,7 +168,18 @@ private:
         fail(keyLine, "expected a key, found " + detail::quoted(key));
       SourceItem item;
       item.name = std::string(key);
+      const bool graph = sink && depth == 0 && !graphSeen && key == "graph";
+      if (graph) streamed = &item.items;
       parseValue(item, depth);
+      if (graph) {
+        streamed = nullptr;
+        graphSeen = item.type == AttributeType::List;
+      }
+      if (&items == streamed && item.type == AttributeType::List &&
+          (item.name == "node" || item.name == "edge")) {
+        sink(item);
+        continue;
+      }
       items.push_back(std::move(item));
     }
   }
@@ -547,27 +569,27 @@ private:
 
 GraphDocument readGml(std::string_view text, const std::string& fileName) {
   text = detail::checkedText(text, fileName);
-  std::vector<SourceItem> top = GmlParser(text, fileName).parseFile();
+  GraphDocument document;
+  detail::DocumentBuilder builder(document, fileName);
+  // As writers write them; only room is reserved by it.
+  builder.expect(detail::occurrences(text, "node ["), detail::occurrences(text, "edge ["));
+  const auto element = [&](SourceItem& item) {
+    if (item.name == "node")
+      readNode(item, builder, fileName);
+    else
+      readEdge(item, builder, fileName);
+  };
+  std::vector<SourceItem> top = GmlParser(text, fileName, element).parseFile();
   const auto graph = std::find_if(top.begin(), top.end(), [](const SourceItem& i) {
     return i.name == "graph" && i.type == AttributeType::List;
   });
   if (graph == top.end()) throw FormatError(fileName, 0, "no graph [ ... ] in the file");
 
-  GraphDocument document;
-  detail::DocumentBuilder builder(document, fileName);
-  const auto named = [&](const char* name) {
-    return std::size_t(std::count_if(graph->items.begin(), graph->items.end(),
-                                     [&](const SourceItem& i) { return i.name == name; }));
-  };
-  builder.expect(named("node"), named("edge"));
   for (SourceItem& item : graph->items) {
     if (item.name == "node" || item.name == "edge") {
       if (item.type != AttributeType::List)
         throw FormatError(fileName, item.line, item.name + " is not a list");
-      if (item.name == "node")
-        readNode(item, builder, fileName);
-      else
-        readEdge(item, builder, fileName);
+      element(item);
     } else if (item.name == "directed" && isScalar(item)) {
       document.directed = detail::booleanOf(item, "graph", fileName);
     } else if (item.name == "multigraph" && isScalar(item)) {

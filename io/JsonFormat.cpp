@@ -280,14 +280,8 @@ public:
   // Room for about as many nodes and links as the text names ids and
   // sources, which costs a fraction of parsing it.
   void expect(std::string_view text) {
-    const auto count = [&](std::string_view name) {
-      std::size_t n = 0;
-      for (std::size_t at = text.find(name); at != std::string_view::npos;
-           at = text.find(name, at + name.size()))
-        ++n;
-      return n;
-    };
-    const std::size_t sources = count("\"source\""), ids = count("\"id\"");
+    const std::size_t sources = detail::occurrences(text, "\"source\""),
+                      ids = detail::occurrences(text, "\"id\"");
     builder.expect(ids - std::min(ids, sources), sources);
   }
 
