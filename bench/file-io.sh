@@ -2,7 +2,7 @@
 # The tool from file to file against the readers users know, on the
 # generator's Delaunay triangulation in every format: the tool's reading and
 # writing (its whole run less the layout, which its summary line times),
-# from a file and from standard input, against igraph's GraphML reader,
+# from a file and from standard input through a pipe, against igraph's GraphML reader,
 # Python's json.load and gvpr's copy of a DOT file, side by side, and the
 # peak memory of the tool's whole run against the file's size. Prints a
 # Markdown table.
@@ -67,7 +67,7 @@ for format in ${FORMATS:-gml graphml dot json}; do
     timed "$tool" "$input" -o "$work/laid-out.$format"
     files+=("$(rest)")
     peaks+=("$peak")
-    timed sh -c "exec \"\$0\" - --from $format -o \"\$1\" < \"\$2\"" "$tool" \
+    timed sh -c "cat \"\$2\" | \"\$0\" - --from $format -o \"\$1\"" "$tool" \
       "$work/laid-out.$format" "$input"
     pipes+=("$(rest)")
     if [ -n "$ref" ]; then

@@ -1,7 +1,8 @@
 #include "io/InputText.h"
 
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -48,12 +49,14 @@ InputText InputText::fromDescriptor(int fd, const std::string& name) {
   }
   const off_t offset = ::lseek(fd, 0, SEEK_CUR);
   // A regular file is read at its size; a pipe starts with 1 MiB and
-  // doubles, so that growing costs at most one copy of the text.
+  // doubles, by realloc, which moves big blocks by remapping their pages
+  // rather than copying them.
   std::size_t capacity = S_ISREG(status.st_mode) && status.st_size >= offset && offset >= 0
                              ? std::size_t(status.st_size - offset)
                              : std::size_t(1) << 20;
   InputText text;
-  text.bytes = std::make_unique_for_overwrite<char[]>(capacity + 1);
+  text.bytes.reset(static_cast<char*>(std::malloc(capacity + 1)));
+  if (!text.bytes) throw std::bad_alloc();
   for (;;) {
     if (text.length == capacity) {
       // A regular file may have grown, or a pipe may hold more.
@@ -63,10 +66,11 @@ InputText InputText::fromDescriptor(int fd, const std::string& name) {
       if (more < 0) fail(name + ": cannot read");
       if (more == 0) break;
       capacity *= 2;
-      auto grown = std::make_unique_for_overwrite<char[]>(capacity + 1);
-      std::memcpy(grown.get(), text.bytes.get(), text.length);
-      text.bytes = std::move(grown);
-      text.bytes[text.length++] = probe;
+      char* grown = static_cast<char*>(std::realloc(text.bytes.get(), capacity + 1));
+      if (grown == nullptr) throw std::bad_alloc();
+      static_cast<void>(text.bytes.release());
+      text.bytes.reset(grown);
+      text.bytes.get()[text.length++] = probe;
       continue;
     }
     const ssize_t got = ::read(fd, text.bytes.get() + text.length, capacity - text.length);
@@ -75,8 +79,12 @@ InputText InputText::fromDescriptor(int fd, const std::string& name) {
     if (got == 0) break;
     text.length += std::size_t(got);
   }
-  text.bytes[text.length] = '\0';
+  text.bytes.get()[text.length] = '\0';
   return text;
+}
+
+void InputText::Free::operator()(char* p) const {
+  std::free(p);
 }
 
 void InputText::release() {

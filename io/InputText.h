@@ -33,7 +33,10 @@ public:
 private:
   static InputText fromDescriptor(int fd, const std::string& name);
 
-  std::unique_ptr<char[]> bytes;
+  struct Free {
+    void operator()(char* p) const;
+  };
+  std::unique_ptr<char, Free> bytes;
   std::size_t length = 0;
 };
 
