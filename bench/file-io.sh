@@ -60,7 +60,7 @@ echo "|---|---|---|---|---|---|---|---|---|"
 for format in ${FORMATS:-gml graphml dot json}; do
   input="$work/delaunay-$nodes.$format"
   [ -s "$input" ] || "$build/bench/make-graph" delaunay "$nodes" "$input"
-  size=$(stat -c %s "$input")
+  size=$(stat -L -c %s "$input")
   ref=$(reference "$format" "$input")
   files=() pipes=() refs=() peaks=()
   for _ in $(seq "$reps"); do

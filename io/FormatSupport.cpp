@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <iterator>
 #include <limits>
@@ -92,6 +94,16 @@ std::string_view checkedText(std::string_view text, const std::string& fileName)
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   if (std::all_of(text.begin(), text.end(), isSpace)) throw FormatError(fileName, 0, "empty file");
   for (std::size_t i = 0; i < text.size();) {
+    // Eight bytes at a time while they are ASCII and none is NUL, as most
+    // of a graph file is.
+    while (i + 8 <= text.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+      if ((word & highs) != 0 || ((word - ones) & ~word & highs) != 0) break;
+      i += 8;
+    }
+    if (i == text.size()) break;
     if (text[i] == '\0') throw FormatError(fileName, lineAt(text, i), "not a text file (NUL byte)");
     const std::size_t n = utf8Length(text, i);
     if (n == 0) throw FormatError(fileName, lineAt(text, i), "not a text file (invalid UTF-8)");
