@@ -943,6 +943,7 @@ private:
     SourceItem root;
     root.type = AttributeType::List;
     RootNames names;
+    bool handed = false;
     for (const auto field : simdjson::dom::object(parsed)) {
       names.count(field.key);
       SourceItem& item = root.items.emplace_back();
@@ -959,9 +960,10 @@ private:
         SourceItem one;
         if (!convert(element, one, 2)) return false;
         reader.element(item.name, one);
+        handed = true;
       }
     }
-    if (names.misleading()) return false;
+    if (handed && names.misleading()) return false;
     reader.read(root);
     return true;
   }
