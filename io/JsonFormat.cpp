@@ -943,7 +943,6 @@ private:
     SourceItem root;
     root.type = AttributeType::List;
     RootNames names;
-    bool handed = false;
     for (const auto field : simdjson::dom::object(parsed)) {
       names.count(field.key);
       SourceItem& item = root.items.emplace_back();
@@ -960,10 +959,9 @@ private:
         SourceItem one;
         if (!convert(element, one, 2)) return false;
         reader.element(item.name, one);
-        handed = true;
       }
     }
-    if (handed && names.misleading()) return false;
+    if (names.misleading()) return false;
     reader.read(root);
     return true;
   }
