@@ -10,7 +10,6 @@
 #include <utility>
 
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
 
 #include "io/FormatSupport.h"
 
@@ -101,24 +100,6 @@ protected:
   ~ElementSink() = default;
 };
 
-// The names of the root object that tell whether its "nodes", "links" and
-// "edges" are a node-link graph's.
-struct RootNames {
-  unsigned int elements = 0, nodes = 0, links = 0, edges = 0;
-
-  void count(std::string_view name) {
-    elements += name == "elements";
-    nodes += name == "nodes";
-    links += name == "links";
-    edges += name == "edges";
-  }
-  // They are not: the root also holds "elements" (Cytoscape.js), or a name
-  // of those arrays twice, or both "links" and "edges".
-  bool misleading() const {
-    return elements > 0 || nodes > 1 || links > 1 || edges > 1 || (links > 0 && edges > 0);
-  }
-};
-
 // Builds a SourceItem tree from the parser's events, without recursion;
 // with a sink, without the elements it takes.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
@@ -126,8 +107,13 @@ public:
   TreeBuilder(std::string_view text, const std::string& fileName, ElementSink* sink = nullptr)
       : text(text), fileName(fileName), seen(text.data()), lines(text), sink(sink) {}
 
-  // The sink was handed elements that were not a node-link graph's.
-  bool sinkMisled() const { return handed && rootNames.misleading(); }
+  // The sink was handed elements that were not a node-link graph's: the
+  // root also holds "elements" (Cytoscape.js), or a name of those arrays
+  // twice, or both "links" and "edges".
+  bool sinkMisled() const {
+    return handed && (rootNames.elements > 0 || rootNames.nodes > 1 || rootNames.links > 1 ||
+                      rootNames.edges > 1 || (rootNames.links > 0 && rootNames.edges > 0));
+  }
 
   SourceItem parse() {
     const TrackedIterator first(text.data(), &seen), last(text.data() + text.size(), &seen);
@@ -160,7 +146,12 @@ public:
   }
   bool binary(binary_t&) override { return add(AttributeType::Null, "null"); }
   bool key(string_t& name) override {
-    if (open_.size() == 1) rootNames.count(name);
+    if (open_.size() == 1) {
+      rootNames.elements += name == "elements";
+      rootNames.nodes += name == "nodes";
+      rootNames.links += name == "links";
+      rootNames.edges += name == "edges";
+    }
     pendingKey = std::move(name);
     return true;
   }
@@ -186,7 +177,9 @@ private:
   std::optional<FormatError> error;
   ElementSink* sink;
   bool handed = false;
-  RootNames rootNames;
+  struct {
+    unsigned int elements = 0, nodes = 0, links = 0, edges = 0;
+  } rootNames;
 
   // An element just closed is one of a root array's that the sink takes.
   bool forSink() const {
@@ -860,115 +853,7 @@ bool mayHoldPythonNumbers(std::string_view text) {
 // guess of the file's layout was wrong, or an element was refused (maybe as
 // a node of a file that turns out to hold another layout), the whole text
 // again as a tree.
-// The fast way: simdjson, whose values are interpreted by the same reader.
-// It knows no lines, so it gives up (false) on anything but a valid graph,
-// which the slow way then reads again to tell where the fault is.
-class FastJsonReader {
-public:
-  FastJsonReader(std::string_view text, const std::string& fileName)
-      : text(text), fileName(fileName) {}
-
-  bool read(GraphDocument& document) {
-    try {
-      return readNodeLink(document);
-    } catch (const FormatError&) {
-      return false;
-    }
-  }
-
-private:
-  using Element = simdjson::dom::element;
-
-  std::string_view text;
-  const std::string& fileName;
-
-  // As TreeBuilder makes items from nlohmann's events; a real's text is the
-  // shortest that reads back to its value.
-  static bool convert(Element value, SourceItem& item, unsigned int depth) {
-    switch (value.type()) {
-    case simdjson::dom::element_type::OBJECT:
-      if (depth >= detail::maxNesting) return false;
-      item.type = AttributeType::List;
-      for (const auto field : simdjson::dom::object(value)) {
-        SourceItem& c = item.items.emplace_back();
-        c.name = field.key;
-        if (!convert(field.value, c, depth + 1)) return false;
-      }
-      return true;
-    case simdjson::dom::element_type::ARRAY:
-      if (depth >= detail::maxNesting) return false;
-      item.type = AttributeType::List;
-      item.text = "[]";
-      for (const Element child : simdjson::dom::array(value))
-        if (!convert(child, item.items.emplace_back(), depth + 1)) return false;
-      return true;
-    case simdjson::dom::element_type::INT64:
-      item.type = AttributeType::Integer;
-      item.text = std::to_string(std::int64_t(value));
-      return true;
-    case simdjson::dom::element_type::UINT64:
-      item.type = AttributeType::Integer;
-      item.text = std::to_string(std::uint64_t(value));
-      return true;
-    case simdjson::dom::element_type::DOUBLE: {
-      char buffer[64];
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, double(value)).ptr;
-      item.type = AttributeType::Real;
-      item.text.assign(buffer, end);
-      return true;
-    }
-    case simdjson::dom::element_type::STRING:
-      item.text = std::string_view(value);
-      return true;
-    case simdjson::dom::element_type::BOOL:
-      item.type = AttributeType::Boolean;
-      item.text = bool(value) ? "true" : "false";
-      return true;
-    case simdjson::dom::element_type::NULL_VALUE:
-      item.type = AttributeType::Null;
-      item.text = "null";
-      return true;
-    }
-    return false;
-  }
-
-  bool readNodeLink(GraphDocument& document) {
-    simdjson::dom::parser parser;
-    Element parsed;
-    if (parser.parse(text.data(), text.size(), true).get(parsed) ||
-        parsed.type() != simdjson::dom::element_type::OBJECT)
-      return false;
-    JsonReader reader(document, fileName);
-    reader.expect(text);
-    SourceItem root;
-    root.type = AttributeType::List;
-    RootNames names;
-    for (const auto field : simdjson::dom::object(parsed)) {
-      names.count(field.key);
-      SourceItem& item = root.items.emplace_back();
-      item.name = field.key;
-      const bool elements = item.name == "nodes" || item.name == "links" || item.name == "edges";
-      if (!elements || field.value.type() != simdjson::dom::element_type::ARRAY) {
-        if (!convert(field.value, item, 1)) return false;
-        continue;
-      }
-      // The array stays, empty: its elements go to the reader one by one.
-      item.type = AttributeType::List;
-      item.text = "[]";
-      for (const Element element : simdjson::dom::array(field.value)) {
-        SourceItem one;
-        if (!convert(element, one, 2)) return false;
-        reader.element(item.name, one);
-      }
-    }
-    if (names.misleading()) return false;
-    reader.read(root);
-    return true;
-  }
-};
-
 GraphDocument readParsed(std::string_view text, const std::string& fileName) {
-  if (GraphDocument document; FastJsonReader(text, fileName).read(document)) return document;
   try {
     GraphDocument document;
     JsonReader reader(document, fileName);
