@@ -265,10 +265,11 @@ private:
     }
   }
 
-  double coordinate(const DataValue& v, const pugi::xml_node& owner,
-                    const std::string& ownerName) const {
+  // ownerName() names the element for a message, made only for one.
+  template <typename OwnerName>
+  double coordinate(const DataValue& v, const pugi::xml_node& owner, OwnerName ownerName) const {
     if (std::optional<double> value = detail::parseReal(trimmed(v.text))) return *value;
-    throw detail::notANumber(fileName, lineOf(v, owner), ownerName, v.key->name,
+    throw detail::notANumber(fileName, lineOf(v, owner), ownerName(), v.key->name,
                              detail::quoted(v.text));
   }
 
@@ -297,11 +298,11 @@ private:
     DocumentNode node;
     if (!n.attribute("id")) fail(n, "node without id");
     node.id = n.attribute("id").value();
-    const std::string owner = "node " + detail::quoted(node.id);
+    const auto owner = [&] { return "node " + detail::quoted(node.id); };
     std::optional<double> xpos, ypos, yedX, yedY;
     for (const DataValue& v : dataOf(n, "node")) {
       if (v.element && hasElementChildren(v.element)) {
-        readYedGraphics(v.element, node, yedX, yedY, owner);
+        readYedGraphics(v.element, node, yedX, yedY, owner());
         continue;
       }
       const std::string& name = v.key->name;
@@ -318,7 +319,7 @@ private:
       else if (name == "fixed" && !node.fixed) {
         const std::optional<bool> fixed = detail::parseBoolean(trimmed(v.text));
         if (!fixed)
-          throw detail::notABoolean(fileName, lineOf(v, n), owner, name, detail::quoted(v.text));
+          throw detail::notABoolean(fileName, lineOf(v, n), owner(), name, detail::quoted(v.text));
         node.fixed = fixed;
       } else {
         node.attributes.push_back(typedAttribute(*v.key, v.text));
@@ -353,11 +354,11 @@ private:
       if (v.element && hasElementChildren(v.element)) continue;
       const std::string& name = v.key->name;
       if ((name == "weight" || name == "Edge Weight") && !edge.weight)
-        edge.weight = coordinate(v, e, owner());
+        edge.weight = coordinate(v, e, owner);
       else if (name == "source_weight" && !edge.sourceWeight)
-        edge.sourceWeight = coordinate(v, e, owner());
+        edge.sourceWeight = coordinate(v, e, owner);
       else if (name == "target_weight" && !edge.targetWeight)
-        edge.targetWeight = coordinate(v, e, owner());
+        edge.targetWeight = coordinate(v, e, owner);
       else
         edge.attributes.push_back(typedAttribute(*v.key, v.text));
     }
