@@ -10,7 +10,8 @@
 #   bench/limits.sh "Barycenter" 1000000 5000000
 #
 # Environment: BUILD (default build/release), WORK (where the graphs go,
-# default build/limits), FAMILY (default delaunay), BUDGET_GIB (default 24),
+# default build/limits), FAMILY (default delaunay), FORMAT (the files' format
+# and extension: gml, graphml, dot or json; default gml), BUDGET_GIB (default 24),
 # CAP_GIB (when set, each run's address space is limited to it, so that a run
 # that would not fit fails alone instead of pushing the machine into swap).
 # A wheel of the largest size is laid out too: its 2 edges per node against
@@ -25,12 +26,13 @@ sizes=("$@")
 build=${BUILD:-build/release}
 work=${WORK:-build/limits}
 family=${FAMILY:-delaunay}
+format=${FORMAT:-gml}
 budget_gib=${BUDGET_GIB:-24}
 mkdir -p "$work"
-results="$work/results-$(echo "$algorithm" | tr -c 'A-Za-z0-9\n' '-').tsv"
+results="$work/results-$(echo "$algorithm" | tr -c 'A-Za-z0-9\n' '-')-$format.tsv"
 
 graph_of() { # FAMILY NODES -> path of the generated graph, made once
-  local path="$work/$1-$2.gml"
+  local path="$work/$1-$2.$format"
   [ -s "$path" ] || "$build/bench/make-graph" "$1" "$2" "$path"
   echo "$path"
 }
@@ -46,9 +48,9 @@ lay_out() {
   (
     [ -z "${CAP_GIB:-}" ] || ulimit -v $((CAP_GIB * 1024 * 1024))
     /usr/bin/time -v -o "$stats" "$build/tools/velmor-layout" "$input" -a "$algorithm" \
-      -o "$work/laid-out.gml" 2> "$log"
+      -o "$work/laid-out.$format" 2> "$log"
   ) || status=$?
-  rm -f "$work/laid-out.gml"
+  rm -f "$work/laid-out.$format"
   local peak_kib wall
   peak_kib=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$stats")
   wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$stats" |
@@ -72,7 +74,7 @@ printf 'family\tnodes\tedges\tpeak_kib\twall_s\tlayout_s\tstatus\n' > "$results"
 for n in "${sizes[@]}"; do lay_out "$family" "$n"; done
 lay_out wheel "${sizes[-1]}"
 
-echo "== $algorithm ($results)"
+echo "== $algorithm, $format ($results)"
 column -t -s $'\t' "$results"
 # peak = base + perNode * nodes + perEdge * edges, through the two largest
 # triangulations and the wheel.

@@ -95,6 +95,87 @@ GraphHandle readFirstGraph(std::string_view dotText, const std::string& fileName
   return g;
 }
 
+bool isIdChar(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c >= 0x80;
+}
+
+// cgraph's scanner takes time quadratic in the length of a token (a
+// several-megabyte label takes most of a minute), so longer tokens are
+// refused before it sees them: names and numbers, quoted strings with the
+// ones joined to them by '+', and <...> strings.
+constexpr std::size_t longestToken = std::size_t(1) << 18;
+
+// The end of the quoted string that starts at text[i], or text.size().
+std::size_t quotedEnd(std::string_view text, std::size_t i) {
+  for (++i; i < text.size() && text[i] != '"'; ++i)
+    if (text[i] == '\\') ++i;
+  return std::min(i + 1, text.size());
+}
+
+std::size_t htmlEnd(std::string_view text, std::size_t i) {
+  std::size_t depth = 0;
+  for (; i < text.size(); ++i)
+    if (text[i] == '<')
+      ++depth;
+    else if (text[i] == '>' && --depth == 0)
+      return i + 1;
+  return text.size();
+}
+
+std::size_t skipSpace(std::string_view text, std::size_t i) {
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
+                             text[i] == '\r' || text[i] == '\f' || text[i] == '\v'))
+    ++i;
+  return i;
+}
+
+void refuseLongTokens(std::string_view text, const std::string& fileName) {
+  detail::LineCounter lines(text);
+  const auto check = [&](std::size_t start, std::size_t length) {
+    if (length > longestToken)
+      throw FormatError(fileName, lines.lineAt(start),
+                        "a string or name of " + std::to_string(length) + " bytes: longer than " +
+                            std::to_string(longestToken) + " bytes is refused");
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      const std::size_t start = i;
+      std::size_t length = 0, end = quotedEnd(text, i);
+      for (;;) {
+        length += end - i;
+        const std::size_t next = skipSpace(text, end);
+        if (next >= text.size() || text[next] != '+') break;
+        const std::size_t joined = skipSpace(text, next + 1);
+        if (joined >= text.size() || text[joined] != '"') break;
+        i = joined;
+        end = quotedEnd(text, i);
+      }
+      check(start, length);
+      i = end;
+    } else if (c == '<') {
+      const std::size_t end = htmlEnd(text, i);
+      check(i, end - i);
+      i = end;
+    } else if (text.substr(i, 2) == "/*") {
+      const std::size_t end = text.find("*/", i + 2);
+      i = end == std::string_view::npos ? text.size() : end + 2;
+    } else if (text.substr(i, 2) == "//" || (c == '#' && (i == 0 || text[i - 1] == '\n'))) {
+      const std::size_t end = text.find('\n', i);
+      i = end == std::string_view::npos ? text.size() : end;
+    } else if (isIdChar(static_cast<unsigned char>(c)) || c == '.' || c == '-') {
+      const std::size_t start = i;
+      while (i < text.size() &&
+             (isIdChar(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == '-'))
+        ++i;
+      check(start, i - start);
+    } else {
+      ++i;
+    }
+  }
+}
+
 std::vector<Agsym_t*> symbols(Agraph_t* g, int kind) {
   std::vector<Agsym_t*> all;
   for (Agsym_t* s = agnxtattr(g, kind, nullptr); s != nullptr; s = agnxtattr(g, kind, s))
@@ -158,8 +239,6 @@ DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
   edge.source = agnameof(agtail(e));
   edge.target = agnameof(aghead(e));
   if (const char* key = agnameof(e); !isInternalName(key)) edge.id = key;
-  const std::string owner =
-      "edge " + detail::quoted(edge.source) + " -> " + detail::quoted(edge.target);
   for (Agsym_t* s : attributes) {
     const std::string name = s->name, value = agxget(e, s);
     if (value.empty()) continue;
@@ -169,7 +248,9 @@ DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
                                                               : nullptr;
     if (weight != nullptr) {
       *weight = detail::parseReal(value);
-      if (!*weight) throw detail::notANumber(fileName, 0, owner, name, detail::quoted(value));
+      if (!*weight)
+        throw detail::notANumber(fileName, 0, detail::edgeOwner(edge.source, edge.target), name,
+                                 detail::quoted(value));
     } else {
       edge.attributes.push_back({name, value, AttributeType::String, {}});
     }
@@ -178,18 +259,6 @@ DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
 }
 
 // ---- writing
-
-int putString(void* chan, const char* s) {
-  std::ostream& out = *static_cast<std::ostream*>(chan);
-  out << s;
-  return out ? 0 : EOF;
-}
-
-int flushStream(void* chan) {
-  std::ostream& out = *static_cast<std::ostream*>(chan);
-  out.flush();
-  return out ? 0 : EOF;
-}
 
 std::optional<std::string> valueText(const Attribute& a) {
   switch (a.type) {
@@ -212,29 +281,180 @@ bool hasPosition(const DocumentNode& n) {
   return n.x && n.y && std::isfinite(*n.x) && std::isfinite(*n.y);
 }
 
-std::string point(double x, double y) {
-  return detail::formatReal(x) + "," + detail::formatReal(y);
+// Whether Graphviz's own writer leaves text unquoted: a name of letters,
+// digits and underscores not starting with a digit, or a number, and not a
+// keyword of the language.
+bool isBareId(std::string_view text) {
+  if (text.empty()) return false;
+  const unsigned char first = static_cast<unsigned char>(text[0]);
+  if (first == '-' || first == '.' || (first >= '0' && first <= '9')) {
+    if (text.size() == 1 && first != '.' && first != '-') return true;
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '.' && ++points > 1) return false;
+      if (c == '-' && i != 0) return false;
+      if (c != '.' && c != '-' && (c < '0' || c > '9')) return false;
+    }
+    return text.size() > 1;
+  }
+  if (!std::all_of(text.begin(), text.end(), [](char c) { return isIdChar(c); })) return false;
+  static constexpr std::string_view keywords[] = {"node",  "edge",    "strict",
+                                                  "graph", "digraph", "subgraph"};
+  return std::none_of(std::begin(keywords), std::end(keywords), [&](std::string_view k) {
+    return k.size() == text.size() &&
+           std::equal(k.begin(), k.end(), text.begin(), [](char a, char b) {
+             return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+           });
+  });
 }
 
-// Declares the attribute of that kind on first use and sets it on obj.
-class AttributeSetter {
+// A DOT id: bare where it can be, else quoted with its quotes escaped.
+void putId(detail::TextOutput& out, std::string_view text) {
+  if (isBareId(text)) {
+    out << text;
+    return;
+  }
+  out << '"';
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '"') {
+      out << text.substr(plain, i - plain) << "\\\"";
+      plain = i + 1;
+    }
+  out << text.substr(plain) << '"';
+}
+
+// A statement's attribute list, opened by the first attribute. An
+// attribute statement (lead "graph") is written only when it has one.
+class AttributeList {
 public:
-  AttributeSetter(Agraph_t* g, int kind) : g(g), kind(kind) {}
-  void set(void* obj, const std::string& name, const std::string& value) {
-    Agsym_t* s = agattr(g, kind, text(name), nullptr);
-    if (s == nullptr) s = agattr(g, kind, text(name), text(std::string()));
-    agxset(obj, s, text(value));
+  explicit AttributeList(detail::TextOutput& out, std::string_view lead = {})
+      : out(out), lead(lead) {}
+
+  void add(std::string_view name, std::string_view value) {
+    if (!open) out << lead;
+    out << (open ? ",\n\t\t" : "\t[");
+    open = true;
+    putId(out, name);
+    out << '=';
+    putId(out, value);
+  }
+  void point(std::string_view name, double x, double y) {
+    char buffer[160];
+    std::size_t length = detail::formatReal(x, buffer);
+    buffer[length++] = ',';
+    length += detail::formatReal(y, buffer + length);
+    add(name, std::string_view(buffer, length));
+  }
+  void close() {
+    if (open)
+      out << "];\n";
+    else if (lead.empty())
+      out << ";\n";
   }
 
 private:
-  Agraph_t* g;
-  int kind;
+  detail::TextOutput& out;
+  std::string_view lead;
+  bool open = false;
+};
+
+class DotWriter {
+public:
+  DotWriter(std::ostream& stream, const GraphDocument& document)
+      : out(stream), document(document) {}
+
+  void write() {
+    out << (document.directed ? "digraph " : "graph ");
+    if (!document.name.empty()) {
+      putId(out, document.name);
+      out << ' ';
+    }
+    out << "{\n";
+    writeGraphAttributes();
+    for (const DocumentNode& n : document.nodes)
+      writeNode(n);
+    const detail::NodeIndex index(document.nodes);
+    std::unordered_set<std::string_view> keys;
+    for (const DocumentEdge& e : document.edges)
+      if (index.find(e.source) != detail::NodeIndex::none &&
+          index.find(e.target) != detail::NodeIndex::none)
+        writeEdge(e, keys);
+    out << "}\n";
+    out.flush();
+  }
+
+private:
+  detail::TextOutput out;
+  const GraphDocument& document;
+
+  void writeGraphAttributes() {
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const DocumentNode& n : document.nodes)
+      if (hasPosition(n)) {
+        minX = std::min(minX, *n.x), maxX = std::max(maxX, *n.x);
+        minY = std::min(minY, *n.y), maxY = std::max(maxY, *n.y);
+      }
+    AttributeList list(out, "\tgraph");
+    for (const Attribute& a : document.graphAttributes)
+      if (a.name != "bb")
+        if (std::optional<std::string> value = valueText(a)) list.add(a.name, *value);
+    if (minX <= maxX) {
+      char buffer[320];
+      std::size_t length = 0;
+      for (const double v : {minX, minY, maxX, maxY}) {
+        if (length != 0) buffer[length++] = ',';
+        length += detail::formatReal(v, buffer + length);
+      }
+      list.add("bb", std::string_view(buffer, length));
+    }
+    list.close();
+  }
+
+  void writeNode(const DocumentNode& n) {
+    out << '\t';
+    putId(out, n.id);
+    AttributeList list(out);
+    if (hasPosition(n)) list.point("pos", *n.x, *n.y);
+    if (n.label) list.add("label", *n.label);
+    if (n.fixed) list.add("fixed", *n.fixed ? "true" : "false");
+    for (const Attribute& a : n.attributes)
+      if (a.name != "pos" && !(a.name == "label" && n.label) && !(a.name == "fixed" && n.fixed))
+        if (std::optional<std::string> value = valueText(a)) list.add(a.name, *value);
+    list.close();
+  }
+
+  // A key names one edge between two nodes; a repeated one would merge
+  // them, so only its first use is written.
+  void writeEdge(const DocumentEdge& e, std::unordered_set<std::string_view>& keys) {
+    out << '\t';
+    putId(out, e.source);
+    out << (document.directed ? " -> " : " -- ");
+    putId(out, e.target);
+    AttributeList list(out);
+    if (!e.id.empty() && keys.insert(e.id).second) list.add("key", e.id);
+    for (const auto& [name, weight] :
+         {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
+          std::pair{"target_weight", &e.targetWeight}})
+      if (*weight && std::isfinite(**weight)) {
+        char buffer[64];
+        list.add(name, std::string_view(buffer, detail::formatReal(**weight, buffer)));
+      }
+    for (const Attribute& a : e.attributes)
+      if (!(a.name == "weight" && e.weight) && !(a.name == "source_weight" && e.sourceWeight) &&
+          !(a.name == "target_weight" && e.targetWeight) && a.name != "key")
+        if (std::optional<std::string> value = valueText(a)) list.add(a.name, *value);
+    list.close();
+  }
 };
 
 } // namespace
 
 GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
-  const GraphHandle g = readFirstGraph(detail::checkedText(dotText, fileName), fileName);
+  const std::string_view text = detail::checkedText(dotText, fileName);
+  refuseLongTokens(text, fileName);
+  const GraphHandle g = readFirstGraph(text, fileName);
 
   GraphDocument document;
   document.directed = agisdirected(g.get());
@@ -246,9 +466,11 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
       document.graphAttributes.push_back({name, value, AttributeType::String, {}});
   }
   detail::DocumentBuilder builder(document, fileName);
+  builder.expect(std::size_t(agnnodes(g.get())), std::size_t(agnedges(g.get())));
   const std::vector<Agsym_t*> nodeAttributes = symbols(g.get(), AGNODE);
   const std::vector<Agsym_t*> edgeAttributes = symbols(g.get(), AGEDGE);
   std::vector<Agedge_t*> edges;
+  edges.reserve(std::size_t(agnedges(g.get())));
   for (Agnode_t* n = agfstnode(g.get()); n != nullptr; n = agnxtnode(g.get(), n)) {
     readNode(n, nodeAttributes, builder, fileName);
     for (Agedge_t* e = agfstout(g.get(), n); e != nullptr; e = agnxtout(g.get(), e))
@@ -264,55 +486,7 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
 }
 
 void writeDot(std::ostream& out, const GraphDocument& document) {
-  Agiodisc_t io = {nullptr, putString, flushStream};
-  Agdisc_t discipline = {&AgMemDisc, &AgIdDisc, &io};
-  const GraphHandle g(agopen(document.name.empty() ? nullptr : text(document.name),
-                             document.directed ? Agdirected : Agundirected, &discipline));
-
-  AttributeSetter graphAttribute(g.get(), AGRAPH), nodeAttribute(g.get(), AGNODE),
-      edgeAttribute(g.get(), AGEDGE);
-  for (const Attribute& a : document.graphAttributes)
-    if (a.name != "bb")
-      if (std::optional<std::string> value = valueText(a))
-        graphAttribute.set(g.get(), a.name, *value);
-
-  double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-  for (const DocumentNode& n : document.nodes) {
-    Agnode_t* v = agnode(g.get(), text(n.id), 1);
-    if (hasPosition(n)) {
-      nodeAttribute.set(v, "pos", point(*n.x, *n.y));
-      minX = std::min(minX, *n.x), maxX = std::max(maxX, *n.x);
-      minY = std::min(minY, *n.y), maxY = std::max(maxY, *n.y);
-    }
-    if (n.label) nodeAttribute.set(v, "label", *n.label);
-    if (n.fixed) nodeAttribute.set(v, "fixed", *n.fixed ? "true" : "false");
-    for (const Attribute& a : n.attributes)
-      if (a.name != "pos" && !(a.name == "label" && n.label) && !(a.name == "fixed" && n.fixed))
-        if (std::optional<std::string> value = valueText(a)) nodeAttribute.set(v, a.name, *value);
-  }
-  if (minX <= maxX) graphAttribute.set(g.get(), "bb", point(minX, minY) + "," + point(maxX, maxY));
-
-  std::unordered_set<std::string> keys;
-  for (const DocumentEdge& e : document.edges) {
-    Agnode_t* tail = agnode(g.get(), text(e.source), 0);
-    Agnode_t* head = agnode(g.get(), text(e.target), 0);
-    if (tail == nullptr || head == nullptr) continue;
-    // A key names one edge between two nodes; a repeated one would merge them.
-    const bool keyed = !e.id.empty() && keys.insert(e.id).second;
-    Agedge_t* edge = agedge(g.get(), tail, head, keyed ? text(e.id) : nullptr, 1);
-    const auto real = [](double w) { return detail::formatReal(w); };
-    if (e.weight && std::isfinite(*e.weight)) edgeAttribute.set(edge, "weight", real(*e.weight));
-    if (e.sourceWeight && std::isfinite(*e.sourceWeight))
-      edgeAttribute.set(edge, "source_weight", real(*e.sourceWeight));
-    if (e.targetWeight && std::isfinite(*e.targetWeight))
-      edgeAttribute.set(edge, "target_weight", real(*e.targetWeight));
-    for (const Attribute& a : e.attributes)
-      if (!(a.name == "weight" && e.weight) && !(a.name == "source_weight" && e.sourceWeight) &&
-          !(a.name == "target_weight" && e.targetWeight) && a.name != "key")
-        if (std::optional<std::string> value = valueText(a))
-          edgeAttribute.set(edge, a.name, *value);
-  }
-  agwrite(g.get(), &out);
+  DotWriter(out, document).write();
 }
 
 } // namespace vmr::io

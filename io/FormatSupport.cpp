@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <iterator>
 #include <limits>
-#include <set>
+#include <ostream>
 #include <sstream>
-#include <unordered_set>
 
 namespace vmr::io::detail {
 namespace {
@@ -93,12 +94,30 @@ std::string_view checkedText(std::string_view text, const std::string& fileName)
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   if (std::all_of(text.begin(), text.end(), isSpace)) throw FormatError(fileName, 0, "empty file");
   for (std::size_t i = 0; i < text.size();) {
+    // Eight bytes at a time while they are ASCII and none is NUL, as most
+    // of a graph file is.
+    while (i + 8 <= text.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+      if ((word & highs) != 0 || ((word - ones) & ~word & highs) != 0) break;
+      i += 8;
+    }
+    if (i == text.size()) break;
     if (text[i] == '\0') throw FormatError(fileName, lineAt(text, i), "not a text file (NUL byte)");
     const std::size_t n = utf8Length(text, i);
     if (n == 0) throw FormatError(fileName, lineAt(text, i), "not a text file (invalid UTF-8)");
     i += n;
   }
   return text;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view needle) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(needle); at != std::string_view::npos;
+       at = text.find(needle, at + needle.size()))
+    ++n;
+  return n;
 }
 
 unsigned int lineAt(std::string_view text, std::size_t offset) {
@@ -198,23 +217,66 @@ std::optional<bool> parseBoolean(std::string_view text) {
   return std::nullopt;
 }
 
-std::string formatReal(double value) {
+std::size_t formatReal(double value, char* buffer) {
   // Fixed notation is unreadable for magnitudes beyond about 1e40 or below
   // 1e-20; those get a mantissa with a point and an exponent instead.
   constexpr std::size_t longestPlain = 42;
-  char buffer[512];
-  auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  std::string text(buffer, error == std::errc() ? end : buffer);
-  if (error != std::errc() || text.size() > longestPlain) {
-    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    text.assign(buffer, end);
-    const std::size_t e = text.find('e');
-    if (text.find('.') == std::string::npos) text.insert(e, ".0");
-    return text;
+  char fixed[512];
+  const auto [end, error] =
+      std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
+  std::size_t length = std::size_t(end - fixed);
+  if (error == std::errc() && length <= longestPlain) {
+    std::copy(fixed, end, buffer);
+    if (std::find(buffer, buffer + length, '.') == buffer + length) {
+      buffer[length++] = '.';
+      buffer[length++] = '0';
+    }
+    return length;
   }
-  if (text.find('.') == std::string::npos) text += ".0";
-  return text;
+  char* const last = std::to_chars(buffer, buffer + 40, value, std::chars_format::scientific).ptr;
+  length = std::size_t(last - buffer);
+  char* const e = std::find(buffer, last, 'e');
+  if (std::find(buffer, e, '.') == e) {
+    std::copy_backward(e, last, last + 2);
+    e[0] = '.';
+    e[1] = '0';
+    length += 2;
+  }
+  return length;
+}
+
+std::string formatReal(double value) {
+  char buffer[64];
+  return std::string(buffer, formatReal(value, buffer));
+}
+
+TextOutput::TextOutput(std::ostream& out)
+    : out(out), buffer(std::make_unique_for_overwrite<char[]>(capacity)) {}
+
+TextOutput& TextOutput::putLarge(std::string_view text) {
+  flush();
+  if (text.size() >= capacity) {
+    out.write(text.data(), std::streamsize(text.size()));
+    return *this;
+  }
+  return *this << text;
+}
+
+TextOutput& TextOutput::operator<<(std::size_t value) {
+  if (capacity - used < 24) flush();
+  used = std::size_t(std::to_chars(buffer.get() + used, buffer.get() + capacity, value).ptr -
+                     buffer.get());
+  return *this;
+}
+
+void TextOutput::real(double value) {
+  if (capacity - used < 64) flush();
+  used += formatReal(value, buffer.get() + used);
+}
+
+void TextOutput::flush() {
+  out.write(buffer.get(), std::streamsize(used));
+  used = 0;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -274,6 +336,10 @@ std::string shown(const SourceItem& item) {
 
 } // namespace
 
+std::string edgeOwner(std::string_view source, std::string_view target) {
+  return "edge " + quoted(source) + " -> " + quoted(target);
+}
+
 double numberOf(const SourceItem& item, const std::string& owner, const std::string& fileName) {
   if (item.type == AttributeType::Integer || item.type == AttributeType::Real)
     if (std::optional<double> value = parseReal(item.text)) return *value;
@@ -286,17 +352,72 @@ bool booleanOf(const SourceItem& item, const std::string& owner, const std::stri
   throw notABoolean(fileName, item.line, owner, item.name, shown(item));
 }
 
+namespace {
+
+// The value of an id written as a plain non-negative integer without
+// leading zeros, or SIZE_MAX.
+std::size_t plainValue(std::string_view id) {
+  std::size_t value = 0;
+  if (id.empty() || id.size() > 18 || (id[0] == '0' && id.size() > 1)) return SIZE_MAX;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+  return error == std::errc() && end == id.data() + id.size() ? value : SIZE_MAX;
+}
+
+} // namespace
+
+NodeIndex::NodeIndex(const std::vector<DocumentNode>& nodes) {
+  // Sparse integer ids would make the table large: beyond this many slots
+  // per node the hash map serves instead.
+  constexpr std::size_t slotsPerNode = 4;
+  const std::size_t limit = slotsPerNode * nodes.size() + 16;
+  bool plain = true;
+  std::size_t largest = 0;
+  for (const DocumentNode& n : nodes) {
+    const std::size_t value = plainValue(n.id);
+    if (value >= limit) {
+      plain = false;
+      break;
+    }
+    largest = std::max(largest, value);
+  }
+  if (plain) {
+    byValue.assign(nodes.empty() ? 0 : largest + 1, 0);
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+      std::size_t& slot = byValue[plainValue(nodes[k].id)];
+      if (slot == 0)
+        slot = k + 1;
+      else if (duplicate == none)
+        duplicate = k;
+    }
+    return;
+  }
+  byName.reserve(nodes.size());
+  for (std::size_t k = 0; k < nodes.size(); ++k)
+    if (!byName.emplace(nodes[k].id, k).second && duplicate == none) duplicate = k;
+}
+
+std::size_t NodeIndex::find(std::string_view id) const {
+  if (byName.empty()) {
+    const std::size_t value = plainValue(id);
+    return value < byValue.size() && byValue[value] != 0 ? byValue[value] - 1 : none;
+  }
+  const auto at = byName.find(id);
+  return at == byName.end() ? none : at->second;
+}
+
 DocumentBuilder::DocumentBuilder(GraphDocument& document, const std::string& fileName)
     : document(document), fileName(fileName) {}
 
+void DocumentBuilder::expect(std::size_t nodes, std::size_t edges) {
+  document.nodes.reserve(document.nodes.size() + nodes);
+  nodeLines.reserve(nodeLines.size() + nodes);
+  document.edges.reserve(document.edges.size() + edges);
+  edgeLines.reserve(edgeLines.size() + edges);
+}
+
 void DocumentBuilder::addNode(DocumentNode&& node, unsigned int line) {
-  const auto [at, added] = nodeLines.emplace(node.id, line);
-  if (!added) {
-    std::string message = "duplicate node id " + quoted(node.id);
-    if (at->second != 0) message += " (first in line " + std::to_string(at->second) + ")";
-    throw FormatError(fileName, line, message);
-  }
   document.nodes.push_back(std::move(node));
+  nodeLines.push_back(line);
 }
 
 void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
@@ -305,9 +426,17 @@ void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
 }
 
 void DocumentBuilder::finish() {
+  const NodeIndex index(document.nodes);
+  if (const std::size_t k = index.firstDuplicate(); k != NodeIndex::none) {
+    const std::string& id = document.nodes[k].id;
+    std::string message = "duplicate node id " + quoted(id);
+    if (const unsigned int first = nodeLines[index.find(id)]; first != 0)
+      message += " (first in line " + std::to_string(first) + ")";
+    throw FormatError(fileName, nodeLines[k], message);
+  }
   for (std::size_t k = 0; k < document.edges.size(); ++k)
     for (const std::string* end : {&document.edges[k].source, &document.edges[k].target})
-      if (!hasNode(*end))
+      if (index.find(*end) == NodeIndex::none)
         throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(*end));
 }
 
@@ -322,23 +451,27 @@ bool isArray(const Attribute& list) {
 }
 
 std::vector<const DocumentEdge*> edgesBetweenNodes(const GraphDocument& document) {
-  std::unordered_set<std::string_view> ids;
-  for (const DocumentNode& n : document.nodes)
-    ids.insert(n.id);
+  const NodeIndex index(document.nodes);
   std::vector<const DocumentEdge*> edges;
+  edges.reserve(document.edges.size());
   for (const DocumentEdge& e : document.edges)
-    if (ids.count(e.source) != 0 && ids.count(e.target) != 0) edges.push_back(&e);
+    if (index.find(e.source) != NodeIndex::none && index.find(e.target) != NodeIndex::none)
+      edges.push_back(&e);
   return edges;
 }
 
 bool hasParallelEdges(const GraphDocument& document) {
-  std::set<std::pair<std::string_view, std::string_view>> seen;
+  const NodeIndex index(document.nodes);
+  std::vector<std::pair<std::size_t, std::size_t>> ends;
+  ends.reserve(document.edges.size());
   for (const DocumentEdge& e : document.edges) {
-    std::pair<std::string_view, std::string_view> ends{e.source, e.target};
-    if (!document.directed && ends.second < ends.first) std::swap(ends.first, ends.second);
-    if (!seen.insert(ends).second) return true;
+    std::pair<std::size_t, std::size_t> pair{index.find(e.source), index.find(e.target)};
+    if (pair.first == NodeIndex::none || pair.second == NodeIndex::none) continue;
+    if (!document.directed && pair.second < pair.first) std::swap(pair.first, pair.second);
+    ends.push_back(pair);
   }
-  return false;
+  std::sort(ends.begin(), ends.end());
+  return std::adjacent_find(ends.begin(), ends.end()) != ends.end();
 }
 
 } // namespace vmr::io::detail

@@ -4,8 +4,11 @@
 #ifndef VELMOR_IO_FORMATSUPPORT_H
 #define VELMOR_IO_FORMATSUPPORT_H
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +29,9 @@ std::string readAll(std::istream& in);
 // The text without a UTF-8 byte-order mark. Throws FormatError for a text
 // that is empty or white space only, holds a NUL byte or is not UTF-8.
 std::string_view checkedText(std::string_view text, const std::string& fileName);
+
+// How often needle occurs in text, without overlaps.
+std::size_t occurrences(std::string_view text, std::string_view needle);
 
 // 1-based line of the byte at offset.
 unsigned int lineAt(std::string_view text, std::size_t offset);
@@ -61,6 +67,44 @@ std::optional<bool> parseBoolean(std::string_view text);
 // when the plain form would be unreasonably long.
 std::string formatReal(double value);
 
+// formatReal's text into buffer, which must hold 64 characters; returns its
+// length.
+std::size_t formatReal(double value, char* buffer);
+
+// A writer's text gathered in a buffer of its own and handed to the stream
+// in large pieces, since writers put millions of small ones. flush() at the
+// end; the destructor does not.
+class TextOutput {
+public:
+  explicit TextOutput(std::ostream& out);
+  TextOutput(const TextOutput&) = delete;
+  TextOutput& operator=(const TextOutput&) = delete;
+
+  TextOutput& operator<<(std::string_view text) {
+    if (text.size() > capacity - used) return putLarge(text);
+    std::copy(text.begin(), text.end(), buffer.get() + used);
+    used += text.size();
+    return *this;
+  }
+  TextOutput& operator<<(char c) {
+    if (used == capacity) flush();
+    buffer[used++] = c;
+    return *this;
+  }
+  TextOutput& operator<<(std::size_t value);
+  // A finite value as formatReal writes it.
+  void real(double value);
+  void flush();
+
+private:
+  static constexpr std::size_t capacity = std::size_t(1) << 20;
+  TextOutput& putLarge(std::string_view text);
+
+  std::ostream& out;
+  std::unique_ptr<char[]> buffer;
+  std::size_t used = 0;
+};
+
 void appendUtf8(std::string& out, char32_t codePoint);
 // The next code point of a valid UTF-8 text, advancing i.
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
@@ -84,30 +128,53 @@ FormatError notANumber(const std::string& fileName, unsigned int line, const std
 FormatError notABoolean(const std::string& fileName, unsigned int line, const std::string& owner,
                         const std::string& name, const std::string& shownValue);
 
+// "edge \"a\" -> \"b\"", for messages about an edge.
+std::string edgeOwner(std::string_view source, std::string_view target);
+
 // The number held by a coordinate or weight item; throws FormatError naming
 // the owner ("node \"a\"") and the item when it is not a number.
 double numberOf(const SourceItem& item, const std::string& owner, const std::string& fileName);
 bool booleanOf(const SourceItem& item, const std::string& owner, const std::string& fileName);
 
-// Collects nodes and edges and checks what every format must hold: unique
-// node ids, and edges between existing nodes (checked by finish, since an
-// edge may come before its nodes).
+// A node's place in the document by its id. When every id is a small
+// non-negative integer written plainly (as generators, networkx and GML
+// write them) a table indexed by the id's value serves; other ids go
+// through a hash map. Holds views of the ids: valid while the nodes are.
+class NodeIndex {
+public:
+  static constexpr std::size_t none = SIZE_MAX;
+
+  explicit NodeIndex(const std::vector<DocumentNode>& nodes);
+  // The index of the first node of that id, or none.
+  std::size_t find(std::string_view id) const;
+  // The first node whose id an earlier node already has, or none.
+  std::size_t firstDuplicate() const { return duplicate; }
+
+private:
+  std::vector<std::size_t> byValue; // id's value -> index + 1, 0 for none
+  std::unordered_map<std::string_view, std::size_t> byName;
+  std::size_t duplicate = none;
+};
+
+// Collects nodes and edges and checks, once all are in, what every format
+// must hold: unique node ids, and edges between existing nodes.
 class DocumentBuilder {
 public:
   DocumentBuilder(GraphDocument& document, const std::string& fileName);
 
+  // Room for that many more, when the reader can tell beforehand: the
+  // document's arrays then grow without copying what they hold.
+  void expect(std::size_t nodes, std::size_t edges);
   void addNode(DocumentNode&& node, unsigned int line);
   void addEdge(DocumentEdge&& edge, unsigned int line);
-  bool hasNode(const std::string& id) const { return nodeLines.count(id) != 0; }
   void finish();
 
 private:
   GraphDocument& document;
   const std::string& fileName;
-  std::unordered_map<std::string, unsigned int> nodeLines;
+  std::vector<unsigned int> nodeLines;
   std::vector<unsigned int> edgeLines;
 };
-
 // Attribute lists as writers walk them.
 const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name);
 bool isArray(const Attribute& list);

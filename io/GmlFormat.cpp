@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "io/FormatSupport.h"
@@ -85,9 +86,15 @@ bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
+// Parses GML into items. With a sink, the node and edge lists of the first
+// graph [ ... ] go to it as each one is parsed instead of into the tree, so
+// that the tree never holds them all.
 class GmlParser {
 public:
-  GmlParser(std::string_view text, const std::string& fileName) : text(text), fileName(fileName) {}
+  using Sink = std::function<void(SourceItem&)>;
+
+  GmlParser(std::string_view text, const std::string& fileName, Sink sink = {})
+      : text(text), fileName(fileName), sink(std::move(sink)) {}
 
   std::vector<SourceItem> parseFile() {
     std::vector<SourceItem> items;
@@ -98,6 +105,10 @@ public:
 private:
   std::string_view text;
   const std::string& fileName;
+  Sink sink;
+  // The items of the graph list whose nodes and edges go to the sink.
+  std::vector<SourceItem>* streamed = nullptr;
+  bool graphSeen = false;
   std::size_t pos = 0;
   unsigned int line = 1;
 
@@ -157,7 +168,18 @@ private:
         fail(keyLine, "expected a key, found " + detail::quoted(key));
       SourceItem item;
       item.name = std::string(key);
+      const bool graph = sink && depth == 0 && !graphSeen && key == "graph";
+      if (graph) streamed = &item.items;
       parseValue(item, depth);
+      if (graph) {
+        streamed = nullptr;
+        graphSeen = item.type == AttributeType::List;
+      }
+      if (&items == streamed && item.type == AttributeType::List &&
+          (item.name == "node" || item.name == "edge")) {
+        sink(item);
+        continue;
+      }
       items.push_back(std::move(item));
     }
   }
@@ -304,21 +326,21 @@ void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
   edge.source = source->text;
   edge.target = target->text;
   if (id != entry.items.end()) edge.id = id->text;
-  const std::string owner =
-      "edge " + detail::quoted(edge.source) + " -> " + detail::quoted(edge.target);
   const bool hasWeight = find("weight") != entry.items.end();
 
   for (auto item = entry.items.begin(); item != entry.items.end(); ++item) {
     if (item == source || item == target || item == id) continue;
     if (item->name == "weight" && !edge.weight) {
-      edge.weight = detail::numberOf(*item, owner, fileName);
+      edge.weight = detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
     } else if (item->name == "value" && !hasWeight && !edge.weight &&
                (item->type == AttributeType::Integer || item->type == AttributeType::Real)) {
-      edge.weight = detail::numberOf(*item, owner, fileName);
+      edge.weight = detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
     } else if (item->name == "source_weight" && !edge.sourceWeight) {
-      edge.sourceWeight = detail::numberOf(*item, owner, fileName);
+      edge.sourceWeight =
+          detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
     } else if (item->name == "target_weight" && !edge.targetWeight) {
-      edge.targetWeight = detail::numberOf(*item, owner, fileName);
+      edge.targetWeight =
+          detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
     } else {
       edge.attributes.push_back(detail::toAttribute(std::move(*item)));
     }
@@ -330,10 +352,12 @@ void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
 
 class GmlWriter {
 public:
-  GmlWriter(std::ostream& out, const GraphDocument& document) : out(out), document(document) {}
+  GmlWriter(std::ostream& stream, const GraphDocument& document)
+      : out(stream), document(document), index(document.nodes) {}
 
   void write() {
-    assignIds();
+    renumbered = !std::all_of(document.nodes.begin(), document.nodes.end(),
+                              [](const DocumentNode& n) { return isCanonicalInteger(n.id); });
     out << "graph [\n";
     if (document.directed) out << "  directed 1\n";
     if (document.multigraph || detail::hasParallelEdges(document)) out << "  multigraph 1\n";
@@ -344,6 +368,7 @@ public:
     for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
       writeEdge(*e);
     out << "]\n";
+    out.flush();
   }
 
 private:
@@ -353,10 +378,10 @@ private:
   static constexpr std::size_t longestKey = 128;
   static constexpr unsigned int deepestIndent = 32;
 
-  std::ostream& out;
+  detail::TextOutput out;
   const GraphDocument& document;
+  const detail::NodeIndex index;
   bool renumbered = false;
-  std::unordered_map<std::string, std::string> writtenIds;
 
   static bool isCanonicalInteger(const std::string& id) {
     if (id.empty() || id.size() > 18) return false;
@@ -366,12 +391,14 @@ private:
     return std::all_of(id.begin() + digits, id.end(), [](char c) { return c >= '0' && c <= '9'; });
   }
 
-  void assignIds() {
-    renumbered = !std::all_of(document.nodes.begin(), document.nodes.end(),
-                              [](const DocumentNode& n) { return isCanonicalInteger(n.id); });
-    for (std::size_t k = 0; k < document.nodes.size(); ++k)
-      writtenIds.emplace(document.nodes[k].id,
-                         renumbered ? std::to_string(k) : document.nodes[k].id);
+  // The node's id as written: its own, or its place when renumbered.
+  void writeId(const char* key, const std::string& id) {
+    out << key;
+    if (renumbered)
+      out << index.find(id);
+    else
+      out << id;
+    out << '\n';
   }
 
   static bool isWritableKey(const std::string& name) {
@@ -380,7 +407,10 @@ private:
            std::all_of(name.begin(), name.end(), isKeyChar);
   }
 
-  void indent(unsigned int depth) { out << std::string(2 * std::min(depth, deepestIndent), ' '); }
+  void indent(unsigned int depth) {
+    static const std::string spaces(2 * deepestIndent, ' ');
+    out << std::string_view(spaces).substr(0, 2 * std::min(depth, deepestIndent));
+  }
 
   void writeReal(const std::string& key, double value, unsigned int depth) {
     indent(depth);
@@ -390,7 +420,7 @@ private:
     else if (std::isinf(value))
       out << (value < 0 ? "-INF" : "+INF");
     else
-      out << detail::formatReal(value);
+      out.real(value);
     out << '\n';
   }
 
@@ -407,7 +437,7 @@ private:
       else if (c == '&')
         piece = "&amp;";
       else if (c == '\\' || c < 0x20 || c >= 0x7F)
-        piece = "&#" + std::to_string(c) + ";";
+        piece = "&#" + std::to_string(std::uint32_t(c)) + ";";
       else
         piece = static_cast<char>(c);
       if (column + piece.size() > stringLineLimit) {
@@ -485,7 +515,10 @@ private:
 
   void writeNode(const DocumentNode& n) {
     out << "  node [\n";
-    out << "    id " << writtenIds.at(n.id) << '\n';
+    if (renumbered)
+      out << "    id " << std::size_t(&n - document.nodes.data()) << '\n';
+    else
+      out << "    id " << n.id << '\n';
     const bool keepName = renumbered && n.label && *n.label != n.id &&
                           detail::findAttribute(n.attributes, "name") == nullptr;
     if (n.label)
@@ -502,7 +535,7 @@ private:
     if (!position.empty())
       writeList("graphics", graphics != nullptr ? graphics->children : std::vector<Attribute>{},
                 position, 2);
-    if (n.fixed) out << "    fixed " << (*n.fixed ? 1 : 0) << '\n';
+    if (n.fixed) out << (*n.fixed ? "    fixed 1\n" : "    fixed 0\n");
     for (const Attribute& a : n.attributes) {
       if (&a == graphics && !position.empty()) continue;
       if (a.name == "id" || (a.name == "label" && (n.label || renumbered)) ||
@@ -516,8 +549,8 @@ private:
   void writeEdge(const DocumentEdge& e) {
     out << "  edge [\n";
     if (!e.id.empty()) writeString("id", e.id, 2);
-    out << "    source " << writtenIds.at(e.source) << '\n';
-    out << "    target " << writtenIds.at(e.target) << '\n';
+    writeId("    source ", e.source);
+    writeId("    target ", e.target);
     if (e.weight) writeReal("weight", *e.weight, 2);
     if (e.sourceWeight) writeReal("source_weight", *e.sourceWeight, 2);
     if (e.targetWeight) writeReal("target_weight", *e.targetWeight, 2);
@@ -536,22 +569,27 @@ private:
 
 GraphDocument readGml(std::string_view text, const std::string& fileName) {
   text = detail::checkedText(text, fileName);
-  std::vector<SourceItem> top = GmlParser(text, fileName).parseFile();
+  GraphDocument document;
+  detail::DocumentBuilder builder(document, fileName);
+  // As writers write them; only room is reserved by it.
+  builder.expect(detail::occurrences(text, "node ["), detail::occurrences(text, "edge ["));
+  const auto element = [&](SourceItem& item) {
+    if (item.name == "node")
+      readNode(item, builder, fileName);
+    else
+      readEdge(item, builder, fileName);
+  };
+  std::vector<SourceItem> top = GmlParser(text, fileName, element).parseFile();
   const auto graph = std::find_if(top.begin(), top.end(), [](const SourceItem& i) {
     return i.name == "graph" && i.type == AttributeType::List;
   });
   if (graph == top.end()) throw FormatError(fileName, 0, "no graph [ ... ] in the file");
 
-  GraphDocument document;
-  detail::DocumentBuilder builder(document, fileName);
   for (SourceItem& item : graph->items) {
     if (item.name == "node" || item.name == "edge") {
       if (item.type != AttributeType::List)
         throw FormatError(fileName, item.line, item.name + " is not a list");
-      if (item.name == "node")
-        readNode(item, builder, fileName);
-      else
-        readEdge(item, builder, fileName);
+      element(item);
     } else if (item.name == "directed" && isScalar(item)) {
       document.directed = detail::booleanOf(item, "graph", fileName);
     } else if (item.name == "multigraph" && isScalar(item)) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
+
+#include "io/FormatSupport.h"
 
 namespace vmr::io {
 namespace {
@@ -71,27 +74,29 @@ BuiltGraph buildGraph(const GraphDocument& document) {
   GraphMapping& mapping = built.mapping;
   LayoutProperty* layout = graph.getProperty<LayoutProperty>("viewLayout");
 
-  std::unordered_map<std::string_view, node> byId;
   built.allNodesPositioned = true;
   mapping.nodes.reserve(document.nodes.size());
   for (std::size_t i = 0; i < document.nodes.size(); ++i) {
     const DocumentNode& d = document.nodes[i];
     const node n = graph.addNode();
     mapping.nodes.push_back(n);
-    mapping.nodeIndex.emplace(n, i);
-    byId.emplace(d.id, n);
+    if (mapping.nodeIndex.size() <= n.id) mapping.nodeIndex.resize(n.id + 1, SIZE_MAX);
+    mapping.nodeIndex[n.id] = i;
     if (hasPosition(d))
       layout->setNodeValue(n, Coord(single(*d.x), single(*d.y), 0));
     else
       built.allNodesPositioned = false;
   }
 
+  const detail::NodeIndex byId(document.nodes);
   mapping.edges.reserve(document.edges.size());
   for (std::size_t i = 0; i < document.edges.size(); ++i) {
     const DocumentEdge& d = document.edges[i];
-    const edge e = graph.addEdge(byId.at(d.source), byId.at(d.target));
+    const edge e =
+        graph.addEdge(mapping.nodes[byId.find(d.source)], mapping.nodes[byId.find(d.target)]);
     mapping.edges.push_back(e);
-    mapping.edgeIndex.emplace(e, i);
+    if (mapping.edgeIndex.size() <= e.id) mapping.edgeIndex.resize(e.id + 1, SIZE_MAX);
+    mapping.edgeIndex[e.id] = i;
   }
 
   if (std::any_of(document.edges.begin(), document.edges.end(), hasWeight)) {

@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <velmor/Graph.h>
@@ -29,9 +28,12 @@ struct GraphMapping {
   // Document index -> graph element.
   std::vector<node> nodes;
   std::vector<edge> edges;
-  // Graph element -> document index.
-  std::unordered_map<node, std::size_t> nodeIndex;
-  std::unordered_map<edge, std::size_t> edgeIndex;
+  // Graph element's id -> document index.
+  std::vector<std::size_t> nodeIndex;
+  std::vector<std::size_t> edgeIndex;
+
+  std::size_t indexOf(node n) const { return nodeIndex[n.id]; }
+  std::size_t indexOf(edge e) const { return edgeIndex[e.id]; }
 };
 
 struct BuiltGraph {

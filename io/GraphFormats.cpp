@@ -118,12 +118,19 @@ std::optional<Format> sniffFormat(std::string_view text) {
   return std::nullopt;
 }
 
+GraphDocument readDocument(std::string_view text, Format format, const std::string& fileName) {
+  return readText(text, format, fileName);
+}
+
 GraphDocument readDocument(std::istream& in, Format format, const std::string& fileName) {
   return readText(detail::readAll(in), format, fileName);
 }
 
 GraphDocument readDocument(std::istream& in, const std::string& fileName) {
-  const std::string text = detail::readAll(in);
+  return readDocument(std::string_view(detail::readAll(in)), fileName);
+}
+
+GraphDocument readDocument(std::string_view text, const std::string& fileName) {
   const std::string_view checked = detail::checkedText(text, fileName);
   const std::optional<Format> format = sniffFormat(checked);
   if (!format)

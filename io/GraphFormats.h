@@ -39,11 +39,14 @@ std::optional<Format> formatFromExtension(std::string_view fileName);
 // before them are skipped.
 std::optional<Format> sniffFormat(std::string_view text);
 
-// Reads the whole stream as one graph of that format. fileName only names the
-// input in error messages.
-GraphDocument readDocument(std::istream& in, Format format, const std::string& fileName);
+// Reads the whole text as one graph of that format. fileName only names the
+// input in error messages. The document holds no reference to the text.
+GraphDocument readDocument(std::string_view text, Format format, const std::string& fileName);
 // The same, the format sniffed from the text; throws FormatError when it
 // cannot be told.
+GraphDocument readDocument(std::string_view text, const std::string& fileName);
+// The same from the whole stream.
+GraphDocument readDocument(std::istream& in, Format format, const std::string& fileName);
 GraphDocument readDocument(std::istream& in, const std::string& fileName);
 
 // Writes document in that format. Attributes the format cannot hold (a

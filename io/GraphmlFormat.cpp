@@ -34,11 +34,16 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// All character data of an element, CDATA sections included.
-std::string textOf(const pugi::xml_node& n) {
-  std::string text;
+// All character data of an element, CDATA sections included, into text.
+void textOf(const pugi::xml_node& n, std::string& text) {
+  text.clear();
   for (const pugi::xml_node& c : n.children())
     if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
+}
+
+std::string textOf(const pugi::xml_node& n) {
+  std::string text;
+  textOf(n, text);
   return text;
 }
 
@@ -142,6 +147,10 @@ private:
   std::unordered_map<std::string, Key*> keys;
   // Nodes of graphs nested inside nodes: skipped, with the edges that meet them.
   std::unordered_set<std::string> nestedNodes;
+  // Some key has a default value.
+  bool withDefaults = false;
+  std::vector<DataValue> values;
+  std::vector<const Key*> given;
 
   unsigned int lineOf(const pugi::xml_node& n) const {
     const std::ptrdiff_t offset = n.offset_debug();
@@ -164,6 +173,7 @@ private:
       for (const pugi::xml_node& d : k.children())
         if (d.type() == pugi::node_element && localName(d) == "default")
           key.defaultValue = textOf(d);
+      withDefaults = withDefaults || key.defaultValue.has_value();
       if (const auto at = keys.find(id); at != keys.end()) {
         *at->second = std::move(key);
       } else {
@@ -175,9 +185,12 @@ private:
 
   // The element's data, then the defaults of the keys it has no data for,
   // in the order the keys were declared.
-  std::vector<DataValue> dataOf(const pugi::xml_node& n, std::string_view element) {
-    std::vector<DataValue> values;
-    std::unordered_set<const Key*> given;
+  // Valid until the next call: the buffers are reused from element to
+  // element, which otherwise would allocate them for each.
+  const std::vector<DataValue>& dataOf(const pugi::xml_node& n, std::string_view element) {
+    values.clear();
+    given.clear();
+    std::size_t count = 0;
     for (const pugi::xml_node& d : n.children()) {
       if (d.type() != pugi::node_element || localName(d) != "data") continue;
       const std::string id = d.attribute("key").value();
@@ -187,11 +200,18 @@ private:
         keyList.push_back(Key{id, AttributeType::String, "all", std::nullopt});
         at = keys.emplace(id, &keyList.back()).first;
       }
-      given.insert(at->second);
-      values.push_back({at->second, textOf(d), d});
+      given.push_back(at->second);
+      if (values.size() == count) values.emplace_back();
+      DataValue& v = values[count++];
+      v.key = at->second;
+      textOf(d, v.text);
+      v.element = d;
     }
+    values.resize(count);
+    if (!withDefaults) return values;
     for (const Key& key : keyList)
-      if (key.defaultValue && key.appliesTo(element) && given.count(&key) == 0)
+      if (key.defaultValue && key.appliesTo(element) &&
+          std::find(given.begin(), given.end(), &key) == given.end())
         values.push_back({&key, *key.defaultValue, {}});
     return values;
   }
@@ -208,6 +228,12 @@ private:
         document.graphAttributes.push_back(typedAttribute(*v.key, v.text));
 
     collectNested(graph);
+    std::size_t nodes = 0, edges = 0;
+    for (const pugi::xml_node& n : graph.children()) {
+      nodes += n.type() == pugi::node_element && localName(n) == "node";
+      edges += n.type() == pugi::node_element && localName(n) == "edge";
+    }
+    builder.expect(nodes, edges);
     for (const pugi::xml_node& n : graph.children()) {
       if (n.type() != pugi::node_element) continue;
       if (localName(n) == "node")
@@ -239,10 +265,11 @@ private:
     }
   }
 
-  double coordinate(const DataValue& v, const pugi::xml_node& owner,
-                    const std::string& ownerName) const {
+  // ownerName() names the element for a message, made only for one.
+  template <typename OwnerName>
+  double coordinate(const DataValue& v, const pugi::xml_node& owner, OwnerName ownerName) const {
     if (std::optional<double> value = detail::parseReal(trimmed(v.text))) return *value;
-    throw detail::notANumber(fileName, lineOf(v, owner), ownerName, v.key->name,
+    throw detail::notANumber(fileName, lineOf(v, owner), ownerName(), v.key->name,
                              detail::quoted(v.text));
   }
 
@@ -271,11 +298,11 @@ private:
     DocumentNode node;
     if (!n.attribute("id")) fail(n, "node without id");
     node.id = n.attribute("id").value();
-    const std::string owner = "node " + detail::quoted(node.id);
+    const auto owner = [&] { return "node " + detail::quoted(node.id); };
     std::optional<double> xpos, ypos, yedX, yedY;
     for (const DataValue& v : dataOf(n, "node")) {
       if (v.element && hasElementChildren(v.element)) {
-        readYedGraphics(v.element, node, yedX, yedY, owner);
+        readYedGraphics(v.element, node, yedX, yedY, owner());
         continue;
       }
       const std::string& name = v.key->name;
@@ -292,7 +319,7 @@ private:
       else if (name == "fixed" && !node.fixed) {
         const std::optional<bool> fixed = detail::parseBoolean(trimmed(v.text));
         if (!fixed)
-          throw detail::notABoolean(fileName, lineOf(v, n), owner, name, detail::quoted(v.text));
+          throw detail::notABoolean(fileName, lineOf(v, n), owner(), name, detail::quoted(v.text));
         node.fixed = fixed;
       } else {
         node.attributes.push_back(typedAttribute(*v.key, v.text));
@@ -312,14 +339,15 @@ private:
     if (!e.attribute("target")) fail(e, "edge without target");
     edge.source = e.attribute("source").value();
     edge.target = e.attribute("target").value();
-    if (nestedNodes.count(edge.source) != 0 || nestedNodes.count(edge.target) != 0) return;
+    if (!nestedNodes.empty() &&
+        (nestedNodes.count(edge.source) != 0 || nestedNodes.count(edge.target) != 0))
+      return;
     edge.id = e.attribute("id").value();
-    const std::string owner =
-        "edge " + detail::quoted(edge.source) + " -> " + detail::quoted(edge.target);
+    const auto owner = [&] { return detail::edgeOwner(edge.source, edge.target); };
     if (const pugi::xml_attribute d = e.attribute("directed")) {
       edge.directed = detail::parseBoolean(d.value());
       if (!edge.directed)
-        throw detail::notABoolean(fileName, lineOf(e), owner, "directed",
+        throw detail::notABoolean(fileName, lineOf(e), owner(), "directed",
                                   detail::quoted(d.value()));
     }
     for (const DataValue& v : dataOf(e, "edge")) {
@@ -369,51 +397,88 @@ bool isScalar(const Attribute& a) {
   return a.type != AttributeType::List && a.type != AttributeType::Null;
 }
 
+// XML text with the characters that would end it or change it escaped:
+// & < > always, " in attribute values, and control characters as numeric
+// references (also tabs and line ends in attribute values, which a parser
+// would turn into spaces).
+void putEscaped(detail::TextOutput& out, std::string_view text, bool attribute) {
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const bool special = c == '&' || c == '<' || c == '>' || (attribute && c == '"') ||
+                         (c < 0x20 && (attribute || (c != '\t' && c != '\n')));
+    if (!special) continue;
+    out << text.substr(plain, i - plain);
+    plain = i + 1;
+    switch (c) {
+    case '&':
+      out << "&amp;";
+      break;
+    case '<':
+      out << "&lt;";
+      break;
+    case '>':
+      out << "&gt;";
+      break;
+    case '"':
+      out << "&quot;";
+      break;
+    default:
+      out << "&#" << std::size_t(c) << ';';
+    }
+  }
+  out << text.substr(plain);
+}
+
 class GraphmlWriter {
 public:
-  explicit GraphmlWriter(const GraphDocument& document) : document(document) {}
+  GraphmlWriter(std::ostream& stream, const GraphDocument& document)
+      : out(stream), document(document) {}
 
-  void write(std::ostream& out) {
-    pugi::xml_document xml;
-    pugi::xml_node declaration = xml.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    root = xml.append_child("graphml");
-    root.append_attribute("xmlns") = "http://graphml.graphdrawing.org/xmlns";
-    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-    root.append_attribute("xsi:schemaLocation") =
-        "http://graphml.graphdrawing.org/xmlns "
-        "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd";
+  void write() {
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           "xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
+           "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n";
     declareKeys();
-    pugi::xml_node graph = root.append_child("graph");
-    graph.append_attribute("id") = document.name.empty() ? "G" : document.name.c_str();
-    graph.append_attribute("edgedefault") = document.directed ? "directed" : "undirected";
+    out << "  <graph id=\"";
+    putEscaped(out, document.name.empty() ? "G" : document.name, true);
+    out << (document.directed ? "\" edgedefault=\"directed\">\n"
+                              : "\" edgedefault=\"undirected\">\n");
     for (const Attribute& a : document.graphAttributes)
-      if (isScalar(a)) addData(graph, "graph", a.name, a.type, scalarText(a));
+      if (isScalar(a)) addData("    ", keyOf("graph", a), scalarText(a));
     for (const DocumentNode& n : document.nodes)
-      writeNode(graph.append_child("node"), n);
+      writeNode(n);
     for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
-      writeEdge(graph.append_child("edge"), *e);
-    xml.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+      writeEdge(*e);
+    out << "  </graph>\n</graphml>\n";
+    out.flush();
   }
 
 private:
   using KeyId = std::tuple<std::string, std::string, AttributeType>; // for, name, type
 
+  detail::TextOutput out;
   const GraphDocument& document;
-  pugi::xml_node root;
   std::map<KeyId, std::string> keyIds;
+  // The keys of the fields every node and edge may have, looked up once.
+  struct {
+    std::string x, y, label, fixed, weight, sourceWeight, targetWeight;
+  } fieldKeys;
 
-  void declare(const char* domain, const std::string& name, AttributeType type) {
+  const std::string& declare(const char* domain, const std::string& name, AttributeType type) {
     KeyId id{domain, name, type};
-    if (keyIds.count(id) != 0) return;
+    if (const auto at = keyIds.find(id); at != keyIds.end()) return at->second;
     const std::string keyId = "d" + std::to_string(keyIds.size());
-    keyIds.emplace(std::move(id), keyId);
-    pugi::xml_node key = root.append_child("key");
-    key.append_attribute("id") = keyId.c_str();
-    key.append_attribute("for") = domain;
-    key.append_attribute("attr.name") = name.c_str();
-    key.append_attribute("attr.type") = typeName(type);
+    out << "  <key id=\"" << keyId << "\" for=\"" << domain << "\" attr.name=\"";
+    putEscaped(out, name, true);
+    out << "\" attr.type=\"" << typeName(type) << "\" />\n";
+    return keyIds.emplace(std::move(id), keyId).first->second;
+  }
+
+  const std::string& keyOf(const char* domain, const Attribute& a) const {
+    return keyIds.at(KeyId{domain, a.name, a.type});
   }
 
   static bool reservedForNode(const std::string& name) {
@@ -431,22 +496,22 @@ private:
       return std::any_of(document.edges.begin(), document.edges.end(), has);
     };
     if (any([](const DocumentNode& n) { return n.x.has_value(); }))
-      declare("node", "x", AttributeType::Real);
+      fieldKeys.x = declare("node", "x", AttributeType::Real);
     if (any([](const DocumentNode& n) { return n.y.has_value(); }))
-      declare("node", "y", AttributeType::Real);
+      fieldKeys.y = declare("node", "y", AttributeType::Real);
     if (any([](const DocumentNode& n) { return n.label.has_value(); }))
-      declare("node", "label", AttributeType::String);
+      fieldKeys.label = declare("node", "label", AttributeType::String);
     if (any([](const DocumentNode& n) { return n.fixed.has_value(); }))
-      declare("node", "fixed", AttributeType::Boolean);
+      fieldKeys.fixed = declare("node", "fixed", AttributeType::Boolean);
     for (const DocumentNode& n : document.nodes)
       for (const Attribute& a : n.attributes)
         if (isScalar(a) && !reservedForNode(a.name)) declare("node", a.name, a.type);
     if (anyEdge([](const DocumentEdge& e) { return e.weight.has_value(); }))
-      declare("edge", "weight", AttributeType::Real);
+      fieldKeys.weight = declare("edge", "weight", AttributeType::Real);
     if (anyEdge([](const DocumentEdge& e) { return e.sourceWeight.has_value(); }))
-      declare("edge", "source_weight", AttributeType::Real);
+      fieldKeys.sourceWeight = declare("edge", "source_weight", AttributeType::Real);
     if (anyEdge([](const DocumentEdge& e) { return e.targetWeight.has_value(); }))
-      declare("edge", "target_weight", AttributeType::Real);
+      fieldKeys.targetWeight = declare("edge", "target_weight", AttributeType::Real);
     for (const DocumentEdge& e : document.edges)
       for (const Attribute& a : e.attributes)
         if (isScalar(a) && !reservedForEdge(a.name)) declare("edge", a.name, a.type);
@@ -454,38 +519,64 @@ private:
       if (isScalar(a)) declare("graph", a.name, a.type);
   }
 
-  void addData(pugi::xml_node element, const char* domain, const std::string& name,
-               AttributeType type, const std::string& value) {
-    pugi::xml_node data = element.append_child("data");
-    data.append_attribute("key") = keyIds.at(KeyId{domain, name, type}).c_str();
-    data.text() = value.c_str();
+  void addData(std::string_view indent, const std::string& key, std::string_view value) {
+    out << indent << "<data key=\"" << key << "\">";
+    putEscaped(out, value, false);
+    out << "</data>\n";
   }
 
-  void writeNode(pugi::xml_node element, const DocumentNode& n) {
-    element.append_attribute("id") = n.id.c_str();
-    if (n.x) addData(element, "node", "x", AttributeType::Real, realText(*n.x));
-    if (n.y) addData(element, "node", "y", AttributeType::Real, realText(*n.y));
-    if (n.label) addData(element, "node", "label", AttributeType::String, *n.label);
-    if (n.fixed)
-      addData(element, "node", "fixed", AttributeType::Boolean, *n.fixed ? "true" : "false");
+  void addReal(const std::string& key, double value) {
+    out << "      <data key=\"" << key << "\">";
+    if (std::isfinite(value))
+      out.real(value);
+    else
+      out << realText(value);
+    out << "</data>\n";
+  }
+
+  void writeNode(const DocumentNode& n) {
+    out << "    <node id=\"";
+    putEscaped(out, n.id, true);
+    out << "\">\n";
+    if (n.x) addReal(fieldKeys.x, *n.x);
+    if (n.y) addReal(fieldKeys.y, *n.y);
+    if (n.label) addData("      ", fieldKeys.label, *n.label);
+    if (n.fixed) addData("      ", fieldKeys.fixed, *n.fixed ? "true" : "false");
     for (const Attribute& a : n.attributes)
       if (isScalar(a) && !reservedForNode(a.name))
-        addData(element, "node", a.name, a.type, scalarText(a));
+        addData("      ", keyOf("node", a), scalarText(a));
+    out << "    </node>\n";
   }
 
-  void writeEdge(pugi::xml_node element, const DocumentEdge& e) {
-    if (!e.id.empty()) element.append_attribute("id") = e.id.c_str();
-    element.append_attribute("source") = e.source.c_str();
-    element.append_attribute("target") = e.target.c_str();
-    if (e.directed) element.append_attribute("directed") = *e.directed ? "true" : "false";
-    if (e.weight) addData(element, "edge", "weight", AttributeType::Real, realText(*e.weight));
-    if (e.sourceWeight)
-      addData(element, "edge", "source_weight", AttributeType::Real, realText(*e.sourceWeight));
-    if (e.targetWeight)
-      addData(element, "edge", "target_weight", AttributeType::Real, realText(*e.targetWeight));
+  void writeEdge(const DocumentEdge& e) {
+    out << "    <edge";
+    if (!e.id.empty()) {
+      out << " id=\"";
+      putEscaped(out, e.id, true);
+      out << '"';
+    }
+    out << " source=\"";
+    putEscaped(out, e.source, true);
+    out << "\" target=\"";
+    putEscaped(out, e.target, true);
+    out << '"';
+    if (e.directed) out << (*e.directed ? " directed=\"true\"" : " directed=\"false\"");
+    const bool hasData =
+        e.weight || e.sourceWeight || e.targetWeight ||
+        std::any_of(e.attributes.begin(), e.attributes.end(),
+                    [](const Attribute& a) { return isScalar(a) && !reservedForEdge(a.name); });
+    if (!hasData) {
+      out << " />\n";
+      return;
+    }
+    out << ">\n";
+    if (e.weight) addReal(fieldKeys.weight, *e.weight);
+    if (e.sourceWeight) addReal(fieldKeys.sourceWeight, *e.sourceWeight);
+    if (e.targetWeight) addReal(fieldKeys.targetWeight, *e.targetWeight);
     for (const Attribute& a : e.attributes)
       if (isScalar(a) && !reservedForEdge(a.name))
-        addData(element, "edge", a.name, a.type, scalarText(a));
+        addData("      ", keyOf("edge", a), scalarText(a));
+    out << "    </edge>\n";
   }
 };
 
@@ -499,7 +590,7 @@ GraphDocument readGraphml(std::string_view text, const std::string& fileName) {
 }
 
 void writeGraphml(std::ostream& out, const GraphDocument& document) {
-  GraphmlWriter(document).write(out);
+  GraphmlWriter(out, document).write();
 }
 
 } // namespace vmr::io

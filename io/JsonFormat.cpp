@@ -90,11 +90,30 @@ private:
   const char** seen = nullptr;
 };
 
-// Builds a SourceItem tree from the parser's events, without recursion.
+// Takes the elements of the root's arrays "nodes", "links" and "edges" as
+// each one is parsed, so that the tree never holds them all.
+class ElementSink {
+public:
+  virtual void element(const std::string& array, SourceItem& item) = 0;
+
+protected:
+  ~ElementSink() = default;
+};
+
+// Builds a SourceItem tree from the parser's events, without recursion;
+// with a sink, without the elements it takes.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
-  TreeBuilder(std::string_view text, const std::string& fileName)
-      : text(text), fileName(fileName), seen(text.data()), lines(text) {}
+  TreeBuilder(std::string_view text, const std::string& fileName, ElementSink* sink = nullptr)
+      : text(text), fileName(fileName), seen(text.data()), lines(text), sink(sink) {}
+
+  // The sink was handed elements that were not a node-link graph's: the
+  // root also holds "elements" (Cytoscape.js), or a name of those arrays
+  // twice, or both "links" and "edges".
+  bool sinkMisled() const {
+    return handed && (rootNames.elements > 0 || rootNames.nodes > 1 || rootNames.links > 1 ||
+                      rootNames.edges > 1 || (rootNames.links > 0 && rootNames.edges > 0));
+  }
 
   SourceItem parse() {
     const TrackedIterator first(text.data(), &seen), last(text.data() + text.size(), &seen);
@@ -127,6 +146,12 @@ public:
   }
   bool binary(binary_t&) override { return add(AttributeType::Null, "null"); }
   bool key(string_t& name) override {
+    if (open_.size() == 1) {
+      rootNames.elements += name == "elements";
+      rootNames.nodes += name == "nodes";
+      rootNames.links += name == "links";
+      rootNames.edges += name == "edges";
+    }
     pendingKey = std::move(name);
     return true;
   }
@@ -150,6 +175,19 @@ private:
   std::vector<SourceItem*> open_;
   std::string pendingKey;
   std::optional<FormatError> error;
+  ElementSink* sink;
+  bool handed = false;
+  struct {
+    unsigned int elements = 0, nodes = 0, links = 0, edges = 0;
+  } rootNames;
+
+  // An element just closed is one of a root array's that the sink takes.
+  bool forSink() const {
+    if (sink == nullptr || open_.size() != 3 || open_[0]->text == "[]" || open_[1]->text != "[]")
+      return false;
+    const std::string& array = open_[1]->name;
+    return array == "nodes" || array == "links" || array == "edges";
+  }
 
   // nlohmann's text without its "[json.exception...] parse error at line
   // L, column C: " prefix, which repeats what FormatError says.
@@ -194,6 +232,11 @@ private:
   }
 
   bool close() {
+    if (forSink()) {
+      handed = true;
+      sink->element(open_[1]->name, *open_[2]);
+      open_[1]->items.pop_back();
+    }
     open_.pop_back();
     return true;
   }
@@ -220,7 +263,7 @@ bool isNumber(const SourceItem& item) {
   return item.type == AttributeType::Integer || item.type == AttributeType::Real;
 }
 
-class JsonReader {
+class JsonReader : public ElementSink {
 public:
   JsonReader(GraphDocument& document, const std::string& fileName)
       : document(document), fileName(fileName), builder(document, fileName) {}
@@ -234,10 +277,29 @@ public:
     builder.finish();
   }
 
+  // Room for about as many nodes and links as the text names ids and
+  // sources, which costs a fraction of parsing it.
+  void expect(std::string_view text) {
+    const std::size_t sources = detail::occurrences(text, "\"source\""),
+                      ids = detail::occurrences(text, "\"id\"");
+    builder.expect(ids - std::min(ids, sources), sources);
+  }
+
+  // A node-link graph's node or link, taken as it is parsed.
+  void element(const std::string& array, SourceItem& item) override {
+    if (array == "nodes")
+      readNode(item);
+    else
+      readLink(item);
+  }
+
 private:
   GraphDocument& document;
   const std::string& fileName;
   detail::DocumentBuilder builder;
+  // Nodes without an id are numbered by their place, if no node has one.
+  bool someNodeHasId = false;
+  std::optional<unsigned int> firstWithoutId; // its line
 
   [[noreturn]] void fail(unsigned int line, const std::string& message) const {
     throw FormatError(fileName, line, message);
@@ -274,28 +336,33 @@ private:
           document.graphAttributes.push_back(detail::toAttribute(std::move(a)));
     }
 
-    std::vector<SourceItem>& nodeItems = nodes->items;
-    const bool numbered = std::none_of(nodeItems.begin(), nodeItems.end(), [](const SourceItem& n) {
-      return member(n, "id") != nullptr;
-    });
-    for (std::size_t k = 0; k < nodeItems.size(); ++k) {
-      SourceItem& item = nodeItems[k];
-      if (!isObject(item)) fail(item.line, "node is not an object");
-      DocumentNode node;
-      if (numbered) {
-        node.id = std::to_string(k);
-        node.numericId = true;
-      }
-      readNodeFields(item, node, !numbered, item.items, nullptr);
-      builder.addNode(std::move(node), item.line);
-    }
+    for (SourceItem& item : nodes->items)
+      readNode(item);
     if (links != nullptr)
-      for (SourceItem& item : links->items) {
-        if (!isObject(item)) fail(item.line, "link is not an object");
-        DocumentEdge edge;
-        readEdgeFields(item, edge, item.items);
-        builder.addEdge(std::move(edge), item.line);
-      }
+      for (SourceItem& item : links->items)
+        readLink(item);
+    if (someNodeHasId && firstWithoutId) fail(*firstWithoutId, "node without id");
+  }
+
+  void readNode(SourceItem& item) {
+    if (!isObject(item)) fail(item.line, "node is not an object");
+    DocumentNode node;
+    const bool hasId = member(item, "id") != nullptr;
+    if (!hasId) {
+      node.id = std::to_string(document.nodes.size());
+      node.numericId = true;
+      if (!firstWithoutId) firstWithoutId = item.line;
+    }
+    someNodeHasId = someNodeHasId || hasId;
+    readNodeFields(item, node, hasId, item.items, nullptr);
+    builder.addNode(std::move(node), item.line);
+  }
+
+  void readLink(SourceItem& item) {
+    if (!isObject(item)) fail(item.line, "link is not an object");
+    DocumentEdge edge;
+    readEdgeFields(item, edge, item.items);
+    builder.addEdge(std::move(edge), item.line);
   }
 
   // Fills node from fields (the node object, or a Cytoscape element's data);
@@ -344,8 +411,6 @@ private:
     if (target == fields.end()) fail(element.line, "edge without target");
     edge.source = idOf(*source, "edge source");
     edge.target = idOf(*target, "edge target");
-    const std::string owner =
-        "edge " + detail::quoted(edge.source) + " -> " + detail::quoted(edge.target);
     const bool hasWeight = find("weight") != fields.end();
     bool seenId = false;
     for (auto f = fields.begin(); f != fields.end(); ++f) {
@@ -354,13 +419,15 @@ private:
         seenId = true;
         edge.id = f->text;
       } else if (f->name == "weight" && !edge.weight) {
-        edge.weight = detail::numberOf(*f, owner, fileName);
+        edge.weight = detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
       } else if (f->name == "value" && !hasWeight && !edge.weight && isNumber(*f)) {
-        edge.weight = detail::numberOf(*f, owner, fileName);
+        edge.weight = detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
       } else if (f->name == "source_weight" && !edge.sourceWeight) {
-        edge.sourceWeight = detail::numberOf(*f, owner, fileName);
+        edge.sourceWeight =
+            detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
       } else if (f->name == "target_weight" && !edge.targetWeight) {
-        edge.targetWeight = detail::numberOf(*f, owner, fileName);
+        edge.targetWeight =
+            detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
       } else {
         edge.attributes.push_back(detail::toAttribute(std::move(*f)));
       }
@@ -489,130 +556,332 @@ Json toJson(const Attribute& a) {
   return object;
 }
 
-Json coordinate(double value) {
-  return std::isfinite(value) ? Json(value) : Json();
-}
-
 void addAttributes(Json& object, const std::vector<Attribute>& attributes) {
   for (const Attribute& a : attributes)
     if (a.name != elementFields && !object.contains(a.name)) object[a.name] = toJson(a);
 }
 
+// A value as nlohmann writes it with an indent of 2, its lines after the
+// first indented by indent.
+std::string dumped(const Json& value, std::string_view indent = {}) {
+  std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+  if (indent.empty()) return text;
+  std::string shifted;
+  shifted.reserve(text.size());
+  for (const char c : text) {
+    shifted += c;
+    if (c == '\n') shifted += indent;
+  }
+  return shifted;
+}
+
+// Streams the document laid out as nlohmann's dump with an indent of 2: the
+// fields every element may have are written here, other attributes through
+// nlohmann.
 class JsonWriter {
 public:
-  explicit JsonWriter(const GraphDocument& document) : document(document) {
-    for (const DocumentNode& n : document.nodes)
-      ids.emplace(n.id, idValue(n));
-  }
+  JsonWriter(std::ostream& stream, const GraphDocument& document)
+      : out(stream), document(document), index(document.nodes) {}
 
-  Json write() const {
-    return document.jsonStyle == JsonStyle::Cytoscape ? cytoscape() : nodeLink();
+  void write() {
+    if (document.jsonStyle == JsonStyle::Cytoscape)
+      cytoscape();
+    else
+      nodeLink();
+    out.flush();
   }
 
 private:
+  detail::TextOutput out;
   const GraphDocument& document;
-  std::unordered_map<std::string, Json> ids;
+  const detail::NodeIndex index;
+  // The names an element's object holds so far: JSON objects do not repeat
+  // a name, and the first value given wins.
+  std::vector<std::string_view> names;
+  // The indent of the open object's fields.
+  std::string_view fieldIndent;
 
-  static Json idValue(const DocumentNode& n) {
-    if (n.numericId && detail::parseReal(n.id)) {
-      Json number = numberFromText(n.id);
-      if (number.is_number()) return number;
+  void string(std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) {
+      out << dumped(Json(std::string(text)));
+      return;
     }
-    return n.id;
+    out << '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (c >= 0x20 && c != '"' && c != '\\') continue;
+      out << text.substr(plain, i - plain);
+      plain = i + 1;
+      switch (c) {
+      case '"':
+        out << "\\\"";
+        break;
+      case '\\':
+        out << "\\\\";
+        break;
+      case '\n':
+        out << "\\n";
+        break;
+      case '\t':
+        out << "\\t";
+        break;
+      case '\r':
+        out << "\\r";
+        break;
+      case '\b':
+        out << "\\b";
+        break;
+      case '\f':
+        out << "\\f";
+        break;
+      default: {
+        static const char hex[] = "0123456789abcdef";
+        out << "\\u00" << hex[c >> 4] << hex[c & 15];
+      }
+      }
+    }
+    out << text.substr(plain) << '"';
   }
 
-  Json endValue(const std::string& id) const {
-    const auto at = ids.find(id);
-    return at == ids.end() ? Json(id) : at->second;
+  // A name of the element's object, after the ones before it.
+  void name(std::string_view key) {
+    out << (names.empty() ? "\n" : ",\n") << fieldIndent;
+    string(key);
+    out << ": ";
+    names.push_back(key);
   }
 
-  Json nodeData(const DocumentNode& n, bool withPosition) const {
-    Json data = Json::object();
-    data["id"] = ids.at(n.id);
-    if (n.label) data["label"] = *n.label;
-    if (withPosition && n.x) data["x"] = coordinate(*n.x);
-    if (withPosition && n.y) data["y"] = coordinate(*n.y);
-    if (n.fixed) data["fixed"] = *n.fixed;
-    addAttributes(data, n.attributes);
-    return data;
+  bool has(std::string_view key) const {
+    return std::find(names.begin(), names.end(), key) != names.end();
   }
 
-  Json edgeData(const DocumentEdge& e) const {
-    Json data = Json::object();
-    if (!e.id.empty()) data["id"] = e.id;
-    data["source"] = endValue(e.source);
-    data["target"] = endValue(e.target);
-    if (e.weight) data["weight"] = coordinate(*e.weight);
-    if (e.sourceWeight) data["source_weight"] = coordinate(*e.sourceWeight);
-    if (e.targetWeight) data["target_weight"] = coordinate(*e.targetWeight);
-    addAttributes(data, e.attributes);
-    return data;
+  // Non-finite values are null, which JSON has instead of them.
+  void coordinate(double value) {
+    if (!std::isfinite(value)) {
+      out << "null";
+      return;
+    }
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const std::string_view text(buffer, std::size_t(end - buffer));
+    out << text;
+    if (text.find_first_of(".e") == std::string_view::npos) out << ".0";
   }
 
-  Json nodeLink() const {
-    Json root = Json::object();
-    root["directed"] = document.directed;
-    root["multigraph"] = document.multigraph || detail::hasParallelEdges(document);
+  // An id as the file had it: a number when it was one, else a string.
+  void id(const std::string& text, bool numeric) {
+    if (numeric) {
+      std::int64_t i;
+      if (auto [end, e] = std::from_chars(text.data(), text.data() + text.size(), i);
+          e == std::errc() && end == text.data() + text.size()) {
+        char buffer[24];
+        out << std::string_view(buffer,
+                                std::size_t(std::to_chars(buffer, buffer + 24, i).ptr - buffer));
+        return;
+      }
+      const Json number = numberFromText(text);
+      if (number.is_number()) {
+        out << dumped(number);
+        return;
+      }
+    }
+    string(text);
+  }
+
+  void end(const std::string& text) {
+    const std::size_t k = index.find(text);
+    id(text, k != detail::NodeIndex::none && document.nodes[k].numericId);
+  }
+
+  void attributes(const std::vector<Attribute>& list) {
+    for (const Attribute& a : list)
+      if (a.name != elementFields && !has(a.name)) {
+        name(a.name);
+        out << dumped(toJson(a), fieldIndent);
+      }
+  }
+
+  // An object whose fields are indented by indent.
+  void beginObject(std::string_view indent) {
+    names.clear();
+    fieldIndent = indent;
+    out << '{';
+  }
+  void endObject() {
+    if (!names.empty()) out << '\n' << fieldIndent.substr(2);
+    out << '}';
+  }
+
+  void nodeData(const DocumentNode& n, bool withPosition, std::string_view indent) {
+    beginObject(indent);
+    name("id");
+    id(n.id, n.numericId);
+    if (n.label) {
+      name("label");
+      string(*n.label);
+    }
+    if (withPosition && n.x) {
+      name("x");
+      coordinate(*n.x);
+    }
+    if (withPosition && n.y) {
+      name("y");
+      coordinate(*n.y);
+    }
+    if (n.fixed) {
+      name("fixed");
+      out << (*n.fixed ? "true" : "false");
+    }
+    attributes(n.attributes);
+    endObject();
+  }
+
+  void edgeData(const DocumentEdge& e, std::string_view indent) {
+    beginObject(indent);
+    if (!e.id.empty()) {
+      name("id");
+      string(e.id);
+    }
+    name("source");
+    end(e.source);
+    name("target");
+    end(e.target);
+    for (const auto& [key, value] :
+         {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
+          std::pair{"target_weight", &e.targetWeight}})
+      if (*value) {
+        name(key);
+        coordinate(**value);
+      }
+    attributes(e.attributes);
+    endObject();
+  }
+
+  template <typename Elements, typename WriteOne>
+  void array(const Elements& elements, const char* indent, WriteOne writeOne) {
+    out << '[';
+    bool first = true;
+    for (const auto& element : elements) {
+      out << (first ? "\n" : ",\n") << indent;
+      first = false;
+      writeOne(element);
+    }
+    if (!first) out << '\n' << std::string_view(indent).substr(2);
+    out << ']';
+  }
+
+  void nodeLink() {
+    out << "{\n  \"directed\": " << (document.directed ? "true" : "false");
+    out << ",\n  \"multigraph\": "
+        << (document.multigraph || detail::hasParallelEdges(document) ? "true" : "false");
     Json graph = Json::object();
     addAttributes(graph, document.graphAttributes);
-    root["graph"] = graph;
-    Json nodes = Json::array(), links = Json::array();
-    for (const DocumentNode& n : document.nodes)
-      nodes.push_back(nodeData(n, true));
-    for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
-      links.push_back(edgeData(*e));
-    root["nodes"] = std::move(nodes);
-    root[document.jsonStyle == JsonStyle::NodeLinkEdges ? "edges" : "links"] = std::move(links);
-    return root;
+    out << ",\n  \"graph\": " << dumped(graph, "  ") << ",\n  \"nodes\": ";
+    array(document.nodes, "    ", [&](const DocumentNode& n) { nodeData(n, true, "      "); });
+    out << (document.jsonStyle == JsonStyle::NodeLinkEdges ? ",\n  \"edges\": "
+                                                           : ",\n  \"links\": ");
+    array(detail::edgesBetweenNodes(document), "    ",
+          [&](const DocumentEdge* e) { edgeData(*e, "      "); });
+    out << "\n}\n";
   }
 
-  static void addElementFields(Json& element, const std::vector<Attribute>& attributes) {
-    if (const Attribute* kept = detail::findAttribute(attributes, elementFields))
-      for (const Attribute& a : kept->children)
-        if (!element.contains(a.name)) element[a.name] = toJson(a);
-  }
-
-  Json cytoscape() const {
-    Json nodes = Json::array(), edges = Json::array();
-    for (const DocumentNode& n : document.nodes) {
-      Json element = Json::object();
-      element["data"] = nodeData(n, false);
-      if (n.x || n.y) {
-        Json position = Json::object();
-        if (n.x) position["x"] = coordinate(*n.x);
-        if (n.y) position["y"] = coordinate(*n.y);
-        element["position"] = std::move(position);
+  // A Cytoscape element: its data, position and other fields at indent.
+  template <typename WriteData>
+  void element(const std::vector<Attribute>& list, const DocumentNode* n, WriteData writeData) {
+    constexpr std::string_view indent = "        ";
+    out << "{\n" << indent << "\"data\": ";
+    writeData();
+    std::vector<std::string_view> taken{"data"};
+    if (n != nullptr && (n->x || n->y)) {
+      out << ",\n" << indent << "\"position\": {";
+      if (n->x) {
+        out << '\n' << indent << "  \"x\": ";
+        coordinate(*n->x);
       }
-      addElementFields(element, n.attributes);
-      nodes.push_back(std::move(element));
+      if (n->y) {
+        out << (n->x ? ",\n" : "\n") << indent << "  \"y\": ";
+        coordinate(*n->y);
+      }
+      out << '\n' << indent << '}';
+      taken.push_back("position");
     }
-    for (const DocumentEdge* e : detail::edgesBetweenNodes(document)) {
-      Json element = Json::object();
-      element["data"] = edgeData(*e);
-      addElementFields(element, e->attributes);
-      edges.push_back(std::move(element));
-    }
-    Json root = Json::object();
-    if (document.directed) root["directed"] = true;
-    root["elements"] = Json{{"nodes", std::move(nodes)}, {"edges", std::move(edges)}};
-    addAttributes(root, document.graphAttributes);
-    return root;
+    if (const Attribute* kept = detail::findAttribute(list, elementFields))
+      for (const Attribute& a : kept->children)
+        if (std::find(taken.begin(), taken.end(), a.name) == taken.end()) {
+          taken.push_back(a.name);
+          out << ",\n" << indent << dumped(Json(a.name)) << ": " << dumped(toJson(a), indent);
+        }
+    out << '\n' << indent.substr(2) << '}';
+  }
+
+  void cytoscape() {
+    out << "{\n";
+    if (document.directed) out << "  \"directed\": true,\n";
+    out << "  \"elements\": {\n    \"nodes\": ";
+    array(document.nodes, "      ", [&](const DocumentNode& n) {
+      element(n.attributes, &n, [&] { nodeData(n, false, "          "); });
+    });
+    out << ",\n    \"edges\": ";
+    array(detail::edgesBetweenNodes(document), "      ", [&](const DocumentEdge* e) {
+      element(e->attributes, nullptr, [&] { edgeData(*e, "          "); });
+    });
+    out << "\n  }";
+    std::vector<std::string_view> taken{"elements"};
+    if (document.directed) taken.push_back("directed");
+    for (const Attribute& a : document.graphAttributes)
+      if (a.name != elementFields && std::find(taken.begin(), taken.end(), a.name) == taken.end()) {
+        taken.push_back(a.name);
+        out << ",\n  " << dumped(Json(a.name)) << ": " << dumped(toJson(a), "  ");
+      }
+    out << "\n}\n";
   }
 };
 
 } // namespace
 
-GraphDocument readJson(std::string_view text, const std::string& fileName) {
-  text = detail::checkedText(text, fileName);
-  const std::string marked = withPythonNumbersMarked(text);
-  SourceItem root = TreeBuilder(marked, fileName).parse();
+namespace {
+
+// Python's literals, which only a file written by Python's json module
+// holds, and then mostly as numbers.
+bool mayHoldPythonNumbers(std::string_view text) {
+  return text.find("NaN") != std::string_view::npos ||
+         text.find("Infinity") != std::string_view::npos;
+}
+
+// Reads a node-link graph's nodes and links as they are parsed; when that
+// guess of the file's layout was wrong, or an element was refused (maybe as
+// a node of a file that turns out to hold another layout), the whole text
+// again as a tree.
+GraphDocument readParsed(std::string_view text, const std::string& fileName) {
+  try {
+    GraphDocument document;
+    JsonReader reader(document, fileName);
+    reader.expect(text);
+    TreeBuilder tree(text, fileName, &reader);
+    SourceItem root = tree.parse();
+    if (!tree.sinkMisled()) {
+      reader.read(root);
+      return document;
+    }
+  } catch (const FormatError&) {
+  }
   GraphDocument document;
+  SourceItem root = TreeBuilder(text, fileName).parse();
   JsonReader(document, fileName).read(root);
   return document;
 }
 
+} // namespace
+
+GraphDocument readJson(std::string_view text, const std::string& fileName) {
+  text = detail::checkedText(text, fileName);
+  if (!mayHoldPythonNumbers(text)) return readParsed(text, fileName);
+  return readParsed(withPythonNumbersMarked(text), fileName);
+}
+
 void writeJson(std::ostream& out, const GraphDocument& document) {
-  out << JsonWriter(document).write().dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  JsonWriter(out, document).write();
 }
 
 } // namespace vmr::io

@@ -146,12 +146,20 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::write(std::string_view bytes) {
+  append(bytes);
+  close();
+}
+
+void OutputFile::append(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) fail("cannot write");
     bytes.remove_prefix(size_t(written));
   }
+}
+
+void OutputFile::close() {
   // On the disk before the rename makes them the destination's, so that a
   // machine that stops right after it does not leave an empty destination.
   if (!temporary.empty() && ::fsync(fd) != 0) fail("cannot write");
@@ -172,6 +180,25 @@ void OutputFile::commit() {
   if (::rename(temporary.c_str(), resolved.c_str()) != 0) fail("cannot replace");
   committed = true;
   dropPending(pending);
+}
+
+OutputFileBuffer::OutputFileBuffer(OutputFile& file) : file(file), buffer(std::size_t(1) << 20) {
+  setp(buffer.data(), buffer.data() + buffer.size());
+}
+
+OutputFileBuffer::int_type OutputFileBuffer::overflow(int_type c) {
+  sync();
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+int OutputFileBuffer::sync() {
+  file.append(std::string_view(pbase(), std::size_t(pptr() - pbase())));
+  setp(buffer.data(), buffer.data() + buffer.size());
+  return 0;
 }
 
 void OutputFile::fail(const std::string& what) const {

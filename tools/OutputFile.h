@@ -2,8 +2,10 @@
 #ifndef VELMOR_TOOLS_OUTPUTFILE_H
 #define VELMOR_TOOLS_OUTPUTFILE_H
 
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vmr::tools {
 
@@ -31,6 +33,9 @@ public:
 
   // Writes all of bytes and closes the temporary file.
   void write(std::string_view bytes);
+  // Writes bytes after those written so far; close() ends the file.
+  void append(std::string_view bytes);
+  void close();
   // Gives the temporary file the destination's permissions (those of the
   // file it replaces, else the usual ones for a new file) and renames it.
   void commit();
@@ -47,6 +52,22 @@ private:
   bool committed = false;
   // The entry that lets a signal remove the temporary file; -1 for none.
   int pending = -1;
+};
+
+// A buffered stream into an OutputFile, for writers that produce their text
+// piece by piece: the text is never held whole. Failures throw, as the
+// file's own do.
+class OutputFileBuffer : public std::streambuf {
+public:
+  explicit OutputFileBuffer(OutputFile& file);
+
+protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+private:
+  OutputFile& file;
+  std::vector<char> buffer;
 };
 
 } // namespace vmr::tools

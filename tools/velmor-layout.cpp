@@ -28,6 +28,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <sys/stat.h>
@@ -49,12 +50,14 @@
 
 #include "io/GraphConversion.h"
 #include "io/GraphFormats.h"
+#include "io/InputText.h"
 #include "io/Picture.h"
 #include "io/PlanarDrawing.h"
 
 #include "HtmlText.h"
 #include "LayoutReport.h"
 #include "OutputFile.h"
+#include "ProgressLine.h"
 
 namespace {
 
@@ -329,40 +332,51 @@ struct Input {
   vmr::io::GraphDocument document;
 };
 
-bool blank(const std::string& text) {
+std::string megabytes(std::size_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", double(bytes) / 1e6);
+  return text;
+}
+
+std::string counts(const vmr::Graph& graph) {
+  return std::to_string(graph.nodeCount()) + " nodes, " + std::to_string(graph.edgeCount()) +
+         " edges";
+}
+
+bool blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
-Input readInput(const Options& o) {
+Input readInput(const Options& o, vmr::tools::ProgressLine& progress) {
   Input in;
   in.name = o.input == standardStream ? "<stdin>" : o.input;
-  std::ostringstream bytes;
-  if (o.input == standardStream) {
-    bytes << std::cin.rdbuf();
-  } else {
-    std::error_code error;
-    if (fs::is_directory(o.input, error)) throw Failure{exitBadInput, in.name + ": is a folder"};
-    std::ifstream file(o.input, std::ios::binary);
-    if (!file) throw Failure{exitBadInput, in.name + ": cannot open: " + std::strerror(errno)};
-    bytes << file.rdbuf();
+  progress.phase("reading", in.name);
+  vmr::io::InputText text;
+  try {
+    text = o.input == standardStream ? vmr::io::InputText::fromStandardInput()
+                                     : vmr::io::InputText::fromFile(o.input);
+  } catch (const std::system_error& e) {
+    if (e.code() == std::errc::is_a_directory)
+      throw Failure{exitBadInput, in.name + ": is a folder"};
+    throw Failure{exitBadInput, in.name + ": cannot open: " + e.code().message()};
   }
-  const std::string text = std::move(bytes).str();
 
   std::optional<Format> format;
   if (!o.from.empty())
     format = vmr::io::formatFromName(o.from);
   else if (o.input != standardStream)
     format = vmr::io::formatFromExtension(o.input);
-  if (!format) format = vmr::io::sniffFormat(text);
+  if (!format) format = vmr::io::sniffFormat(text.view());
   if (!format) {
     throw Failure{exitBadInput,
-                  in.name + (blank(text) ? ": empty file"
-                                         : ": cannot tell the graph format; name it with --from "
-                                           "gml, graphml, dot or json")};
+                  in.name + (blank(text.view()) ? ": empty file"
+                                                : ": cannot tell the graph format; name it with "
+                                                  "--from gml, graphml, dot or json")};
   }
   in.format = *format;
-  std::istringstream stream(text);
-  in.document = vmr::io::readDocument(stream, in.format, in.name);
+  progress.phase("reading",
+                 in.name + ", " + megabytes(text.size()) + " of " + vmr::io::formatName(in.format));
+  in.document = vmr::io::readDocument(text.view(), in.format, in.name);
   return in;
 }
 
@@ -410,8 +424,7 @@ std::vector<std::pair<unsigned int, unsigned int>> documentEdges(const vmr::io::
   edges.reserve(b.mapping.edges.size());
   for (const vmr::edge e : b.mapping.edges) {
     const auto& [source, target] = b.graph->endsOf(e);
-    edges.emplace_back(unsigned(b.mapping.nodeIndex.at(source)),
-                       unsigned(b.mapping.nodeIndex.at(target)));
+    edges.emplace_back(unsigned(b.mapping.indexOf(source)), unsigned(b.mapping.indexOf(target)));
   }
   return edges;
 }
@@ -495,12 +508,12 @@ void markFixedNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph
 // the fixed-node and border options; any other algorithm as a plug-in.
 bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& initial,
                   vmr::BooleanProperty& fixed, vmr::LayoutProperty& result, Run& run,
-                  std::string& message) {
+                  std::string& message, vmr::PluginProgress* progress) {
   if (!isTutteLayout(o.algorithm)) {
     vmr::DataSet parameters;
     parameters.set("initial layout", &initial);
     parameters.set("fixed nodes", &fixed);
-    return graph->applyPropertyAlgorithm(o.algorithm, &result, message, nullptr, &parameters);
+    return graph->applyPropertyAlgorithm(o.algorithm, &result, message, progress, &parameters);
   }
   vmr::TutteLayoutOptions options;
   options.name = o.algorithm;
@@ -509,7 +522,7 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
       o.fixedNodes == "input" ? vmr::FixedNodes::GIVEN : vmr::FixedNodes::OUTER_CONTOUR;
   options.border = borderOf(o) == "circle" ? vmr::Border::CIRCLE : vmr::Border::KEEP;
   const vmr::TutteLayoutOutcome outcome =
-      vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options);
+      vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
   if (options.solver == vmr::Solver::SWEEPS) run.sweeps = outcome.sweeps;
   run.border = outcome.border;
   message = outcome.error;
@@ -519,8 +532,10 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
 // Runs the algorithm from the initial layout into result; the fixed marks
 // start as the file's and end as the algorithm leaves them.
 Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
-           vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed, vmr::LayoutProperty& result) {
+           vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed, vmr::LayoutProperty& result,
+           vmr::tools::ProgressLine& progress) {
   vmr::Graph* graph = b.graph.get();
+  progress.phase("embedding and contour", counts(*graph));
   markFixedNodes(o, in, b, fixed);
   // The contour is that of the drawing the user sees, whatever edge order
   // the file implied; given fixed nodes need no contour.
@@ -530,11 +545,13 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
 
   Run run;
   std::string message;
+  progress.phase("layout", o.algorithm + ", " + counts(*graph));
+  vmr::tools::ProgressLine::AlgorithmProgress algorithmProgress(progress);
   const auto start = std::chrono::steady_clock::now();
   bool done;
   {
     CapturedMessages captured;
-    done = runAlgorithm(o, graph, initial, fixed, result, run, message);
+    done = runAlgorithm(o, graph, initial, fixed, result, run, message, &algorithmProgress);
     run.messages = captured.lines();
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -614,27 +631,42 @@ vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
 struct Output {
   std::string destination;
   std::optional<vmr::tools::OutputFile> file;
+  // The laid-out graph, written when delivered; else a picture's bytes.
+  bool graph = false;
   std::string bytes;
 };
 
 // Opened before the work starts, so that an output that cannot be written
 // stops the run early.
 Output openOutput(const std::string& destination) {
-  Output out{destination, std::nullopt, {}};
+  Output out{destination, std::nullopt, false, {}};
   if (destination != standardStream) out.file.emplace(destination);
   return out;
 }
 
-// Files first, each renamed into place only when all were written; standard
-// output last.
-void deliver(std::vector<Output>& outputs) {
+// The graph goes straight into its destination, without its text being held
+// whole. Files are written first, each renamed into place only when all
+// were written; standard output comes last.
+void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& document, Format format) {
   for (Output& out : outputs)
-    if (out.file) out.file->write(out.bytes);
+    if (out.file && out.graph) {
+      vmr::tools::OutputFileBuffer buffer(*out.file);
+      std::ostream stream(&buffer);
+      stream.exceptions(std::ios::badbit);
+      vmr::io::writeDocument(stream, document, format);
+      stream.flush();
+      out.file->close();
+    } else if (out.file) {
+      out.file->write(out.bytes);
+    }
   for (Output& out : outputs)
     if (out.file) out.file->commit();
   for (Output& out : outputs)
     if (!out.file) {
-      std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
+      if (out.graph)
+        vmr::io::writeDocument(std::cout, document, format);
+      else
+        std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
       std::cout.flush();
       if (!std::cout) throw Failure{exitBadInput, "cannot write to standard output"};
     }
@@ -661,40 +693,47 @@ int layOutFile(Options& o) {
 
   std::vector<Output> outputs;
   const std::optional<std::string> graphOutput = graphDestination(o);
-  if (graphOutput) outputs.push_back(openOutput(*graphOutput));
+  if (graphOutput) {
+    outputs.push_back(openOutput(*graphOutput));
+    outputs.back().graph = true;
+  }
   if (!o.svg.empty()) outputs.push_back(openOutput(o.svg));
   if (!o.png.empty()) outputs.push_back(openOutput(o.png));
   if (!o.report.empty()) outputs.push_back(openOutput(o.report));
 
-  Input in = readInput(o);
+  // A terminal shows the run's progress; a pipe or a file gets only the
+  // summary line.
+  vmr::tools::ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  Input in = readInput(o, progress);
   vmr::io::BuiltGraph built = vmr::io::buildGraph(in.document);
   vmr::Graph* graph = built.graph.get();
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
   vmr::BooleanProperty fixed(graph);
   vmr::LayoutProperty result(graph);
-  const Run run = layOut(o, in, built, initial, fixed, result);
+  const Run run = layOut(o, in, built, initial, fixed, result, progress);
 
-  size_t next = 0;
-  if (graphOutput) {
-    vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
-    std::ostringstream text;
-    vmr::io::writeDocument(text, in.document, outputFormat(o, in));
-    outputs[next++].bytes = std::move(text).str();
-  }
-  const vmr::io::Drawing drawing = drawingOf(in, built, result, fixed);
-  const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
-  for (const auto& [path, format] : {std::pair{&o.svg, vmr::io::PictureFormat::SVG},
-                                     std::pair{&o.png, vmr::io::PictureFormat::PNG}}) {
-    if (path->empty()) continue;
-    std::ostringstream picture;
-    vmr::io::writePicture(picture, drawing, format, look);
-    outputs[next++].bytes = std::move(picture).str();
+  size_t next = graphOutput ? 1 : 0;
+  if (!o.svg.empty() || !o.png.empty()) {
+    const vmr::io::Drawing drawing = drawingOf(in, built, result, fixed);
+    const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
+    for (const auto& [path, format] : {std::pair{&o.svg, vmr::io::PictureFormat::SVG},
+                                       std::pair{&o.png, vmr::io::PictureFormat::PNG}}) {
+      if (path->empty()) continue;
+      std::ostringstream picture;
+      vmr::io::writePicture(picture, drawing, format, look);
+      outputs[next++].bytes = std::move(picture).str();
+    }
   }
   const Told told = reportOn(o, in, graph, result, fixed, run);
   if (!o.report.empty())
     outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts, told.contour);
-  deliver(outputs);
+  if (graphOutput) vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
+  progress.phase("writing", graphOutput
+                                ? *graphOutput == standardStream ? "standard output" : *graphOutput
+                                : "pictures");
+  deliver(outputs, in.document, outputFormat(o, in));
+  progress.clear();
 
   if (!o.quiet) printSummary(told);
   return 0;

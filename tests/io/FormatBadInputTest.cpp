@@ -51,6 +51,12 @@ std::string repeated(const std::string& text, int times) {
 
 const std::string deepGml = "graph [\n" + repeated("a [ ", 2000);
 const std::string deepJson = "{\"nodes\": " + std::string(2000, '[');
+const std::string longDotLabel =
+    "graph {\n a\n b [label=\"" + std::string(300000, 'x') + "\"]\n}\n";
+// Joined by '+', two strings below the bound make one above it.
+const std::string longDotJoined = "graph {\n a [label=\"" + std::string(200000, 'x') + "\" +\n \"" +
+                                  std::string(200000, 'y') + "\"]\n}\n";
+const std::string longDotName = "graph {\n\n " + std::string(300000, 'n') + " -- b\n}\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, BadInputTest,
@@ -110,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"DotNonNumericWeight", Format::DOT, "graph {\n a -- b [weight=heavy]\n}\n", 0,
                  "edge \"a\" -> \"b\": weight is not a number: \"heavy\""},
         BadInput{"DotOnlyComments", Format::DOT, "/* nothing */\n", 0, "no graph"},
+        BadInput{"DotLongString", Format::DOT, longDotLabel, 3, "longer than 262144 bytes"},
+        BadInput{"DotLongJoinedString", Format::DOT, longDotJoined, 2, "longer than 262144 bytes"},
+        BadInput{"DotLongName", Format::DOT, longDotName, 3, "longer than 262144 bytes"},
 
         BadInput{"JsonTruncated", Format::JSON, "{\"nodes\": [{\"id\": 1},\n {\"id\": 2}", 2,
                  "unexpected end of input"},

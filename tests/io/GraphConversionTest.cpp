@@ -35,12 +35,12 @@ TEST(BuildGraph, MakesOneElementPerDocumentElement) {
   ASSERT_EQ(built.mapping.nodes.size(), 3u);
   ASSERT_EQ(built.mapping.edges.size(), 5u);
   for (std::size_t i = 0; i < 3; ++i)
-    EXPECT_EQ(built.mapping.nodeIndex.at(built.mapping.nodes[i]), i);
+    EXPECT_EQ(built.mapping.indexOf(built.mapping.nodes[i]), i);
   for (std::size_t i = 0; i < 5; ++i) {
     const edge e = built.mapping.edges[i];
-    EXPECT_EQ(built.mapping.edgeIndex.at(e), i);
-    EXPECT_EQ(built.mapping.nodeIndex.at(g.source(e)) + 1, std::stoul(d.edges[i].source));
-    EXPECT_EQ(built.mapping.nodeIndex.at(g.target(e)) + 1, std::stoul(d.edges[i].target));
+    EXPECT_EQ(built.mapping.indexOf(e), i);
+    EXPECT_EQ(built.mapping.indexOf(g.source(e)) + 1, std::stoul(d.edges[i].source));
+    EXPECT_EQ(built.mapping.indexOf(g.target(e)) + 1, std::stoul(d.edges[i].target));
   }
   // The parallel edge and the loop are kept.
   EXPECT_EQ(g.source(built.mapping.edges[4]), g.target(built.mapping.edges[4]));

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -56,6 +62,58 @@ TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
   expectMeshLaidOut(read(examples / "mesh.graphml"), read("out.graphml"));
   EXPECT_THAT(slurp(dir / "out.png"), StartsWith("\x89PNG\r\n\x1a\n"));
   EXPECT_THAT(files(), testing::ElementsAre("out.graphml", "out.png"));
+}
+
+// What the tool writes to standard error when that is a terminal, read from
+// the controlling side of a pseudo-terminal; its exit status in status.
+std::string onTerminal(const std::string& dir, const std::vector<std::string>& args, int& status) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return "no terminal";
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, ::ptsname(master), O_RDWR | O_NOCTTY, 0);
+  std::vector<std::string> words{"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", dir,
+                                 VELMOR_LAYOUT_TOOL};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words)
+    argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  posix_spawn(&pid, "/bin/sh", &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  // Read while it runs, so that it never waits for room on the terminal.
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+    text.append(buffer, std::size_t(n));
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  ::close(master);
+  return text;
+}
+
+TEST_F(Tool, ShowsItsProgressOnATerminalAndOnlyThere) {
+  const std::string mesh = (examples / "mesh.graphml").string();
+  int status = -1;
+  const std::string shown = onTerminal(dir.string(), {mesh, "-o", "out.gml"}, status);
+  ASSERT_EQ(status, 0) << shown;
+  // One line redrawn in place, through every phase, cleared before the
+  // summary.
+  for (const char* phase : {"\rvelmor-layout: reading: ",
+                            "\rvelmor-layout: embedding and contour: "
+                            "2025 nodes, 5896 edges",
+                            "\rvelmor-layout: layout: Barycenter, 2025 "
+                            "nodes",
+                            "\rvelmor-layout: writing: out.gml"})
+    EXPECT_THAT(shown, HasSubstr(phase));
+  EXPECT_THAT(shown, HasSubstr("\r\x1b[Kvelmor-layout: " + mesh + ": 2025 nodes"));
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
+
+  EXPECT_EQ(onTerminal(dir.string(), {mesh, "-o", "out.gml", "-q"}, status), "");
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(Tool, ExactPluginLaysOutTheMeshCloseToTheIterativeOne) {
