@@ -21,13 +21,36 @@ set_target_properties(barycenterlayout barycenterexact PROPERTIES
   INSTALL_RPATH "$ORIGIN/${velmor_libdir_from_plugins}")
 install(TARGETS barycenterlayout barycenterexact LIBRARY DESTINATION ${VELMOR_PLUGIN_INSTALL_DIR})
 
-# The tool and the file-format library it runs on; the formats' headers stay
-# private to this project.
+# The tool and the file-format library it runs on, with the headers of what
+# the library offers: documents, formats, the conversion to and from the
+# graph store, pictures and planar starting drawings.
+set(VELMOR_WITH_IO OFF)
 if(TARGET velmor-layout)
+  set(VELMOR_WITH_IO ON)
   set_target_properties(velmor-io PROPERTIES INSTALL_RPATH "$ORIGIN")
-  install(TARGETS velmor-io LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(TARGETS velmor-io EXPORT VelmorTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES
+    ${PROJECT_SOURCE_DIR}/io/FormatError.h ${PROJECT_SOURCE_DIR}/io/GraphDocument.h
+    ${PROJECT_SOURCE_DIR}/io/GraphFormats.h ${PROJECT_SOURCE_DIR}/io/GraphConversion.h
+    ${PROJECT_SOURCE_DIR}/io/Picture.h ${PROJECT_SOURCE_DIR}/io/PlanarDrawing.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velmor/io)
   install(TARGETS velmor-layout RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+
+# velmor.pc for builds without CMake; its prefix is found from its own place,
+# so that the installed tree can move.
+file(RELATIVE_PATH VELMOR_PC_PREFIX_FROM_PCDIR ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
+     ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" VELMOR_PC_PREFIX_FROM_PCDIR "${VELMOR_PC_PREFIX_FROM_PCDIR}")
+if(VELMOR_WITH_IO)
+  set(VELMOR_PC_LIBS "-lvelmor-io -lvelmor-core")
+  set(VELMOR_PC_REQUIRES "cairo")
+else()
+  set(VELMOR_PC_LIBS "-lvelmor-core")
+  set(VELMOR_PC_REQUIRES "")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/velmor.pc.in ${PROJECT_BINARY_DIR}/velmor.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/velmor.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(EXPORT VelmorTargets NAMESPACE Velmor:: DESTINATION ${VELMOR_CMAKE_INSTALL_DIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/VelmorConfig.cmake.in

@@ -14,7 +14,7 @@
 
 #include <velmor/Graph.h>
 
-#include "io/GraphDocument.h"
+#include "GraphDocument.h"
 
 namespace vmr {
 class BooleanProperty;

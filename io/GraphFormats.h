@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "io/FormatError.h"
-#include "io/GraphDocument.h"
+#include "FormatError.h"
+#include "GraphDocument.h"
 
 namespace vmr::io {
 

@@ -1,9 +1,12 @@
 # Installs the build tree BUILD_DIR into WORK_DIR/prefix, builds and runs the
 # consumer project in CONSUMER_DIR against it, and runs the installed tool,
-# which must find the installed plug-in by itself.
+# which must find the installed plug-in by itself. With EXAMPLE_DIR, also
+# builds the C++ example there twice, with CMake's package file and with
+# pkg-config (compiler CXX), and lays out EXAMPLE with each build.
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DCONSUMER_DIR=... -DGENERATOR=...
-#       -DCXX_FLAGS=... -DEXAMPLE=<a graph file> -P check-install.cmake
+#       -DCXX_FLAGS=... -DEXAMPLE=<a graph file> [-DEXAMPLE_DIR=... -DCXX=...]
+#       -P check-install.cmake
 
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -40,3 +43,46 @@ run("the installed velmor-layout" ${prefix}/bin/velmor-layout ${EXAMPLE} -o ${WO
 if(NOT EXISTS ${WORK_DIR}/laid-out.gml)
   message(FATAL_ERROR "the installed velmor-layout wrote nothing")
 endif()
+
+if(NOT EXAMPLE_DIR)
+  return()
+endif()
+
+# An output that holds every node of the input, each with a fixed mark.
+function(expect_laid_out file)
+  file(READ ${EXAMPLE} input)
+  file(READ ${file} laid_out)
+  string(REGEX MATCHALL "\n[ \t]*node[ \t]" input_nodes "${input}")
+  string(REGEX MATCHALL "fixed [01]" marks "${laid_out}")
+  list(LENGTH input_nodes expected)
+  list(LENGTH marks got)
+  if(expected EQUAL 0 OR NOT got EQUAL expected)
+    message(FATAL_ERROR "${file}: ${got} fixed marks for ${expected} nodes:\n${laid_out}")
+  endif()
+endfunction()
+
+run("configuring the example" ${CMAKE_COMMAND} -S ${EXAMPLE_DIR} -B ${WORK_DIR}/example
+    -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+run("building the example" ${CMAKE_COMMAND} --build ${WORK_DIR}/example)
+run("running the example" ${WORK_DIR}/example/layout-file ${EXAMPLE} ${WORK_DIR}/example.gml)
+expect_laid_out(${WORK_DIR}/example.gml)
+
+file(GLOB_RECURSE pc_files ${prefix}/velmor.pc)
+list(GET pc_files 0 pc_file)
+get_filename_component(pc_dir ${pc_file} DIRECTORY)
+run("pkg-config" ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
+    pkg-config --cflags --libs velmor)
+separate_arguments(pc_flags UNIX_COMMAND "${output}")
+run("pkg-config's plugindir" ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
+    pkg-config --variable=plugindir velmor)
+string(STRIP "${output}" plugin_dir)
+run("pkg-config's libdir" ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
+    pkg-config --variable=libdir velmor)
+string(STRIP "${output}" lib_dir)
+separate_arguments(extra_flags UNIX_COMMAND "${CXX_FLAGS}")
+run("building the example with pkg-config" ${CXX} -std=c++20 ${extra_flags}
+    ${EXAMPLE_DIR}/layout-file.cpp -o ${WORK_DIR}/layout-file-pc
+    "-DVELMOR_PLUGIN_DIR=\"${plugin_dir}\"" ${pc_flags} -Wl,-rpath,${lib_dir})
+run("running the example built with pkg-config" ${WORK_DIR}/layout-file-pc ${EXAMPLE}
+    ${WORK_DIR}/example-pc.gml)
+expect_laid_out(${WORK_DIR}/example-pc.gml)
