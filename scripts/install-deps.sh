@@ -9,7 +9,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev
   graphviz python3-networkx
   clang libclang-rt-dev libomp-dev
-  time
+  time stress-ng
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,9 +114,9 @@ class SweepIdentity : public testing::TestWithParam<SweepCase> {};
 
 // The plain loop's outcome does not depend on the number of threads (its
 // class relaxation gives the same positions on any), so it runs once, on one
-// thread. On every thread count, with a team of one thread per node, per 500
-// nodes or per as many as in production, the production loop gives its
-// sweep count and positions.
+// thread. On every thread count, with a team of at most one thread per node
+// changed every 7 sweeps, of one per 500 nodes, or as in production, the
+// production loop gives its sweep count and positions.
 TEST_P(SweepIdentity, ProductionLoopGivesThePlainLoopsPositionsAndSweeps) {
   const SweepCase& c = GetParam();
   const SweepInput input = c.input();
@@ -129,11 +130,13 @@ TEST_P(SweepIdentity, ProductionLoopGivesThePlainLoopsPositionsAndSweeps) {
   for (const int threads : {1, 2, defaultThreads}) {
     SCOPED_TRACE(std::to_string(threads) + " threads");
     omp_set_num_threads(threads);
-    for (const unsigned int grain : {1u, 500u, MIN_NODES_PER_THREAD}) {
-      SCOPED_TRACE("at least " + std::to_string(grain) + " nodes per thread");
+    for (const auto& [grain, stretch] : {std::pair{1u, size_t(7)}, std::pair{500u, STRETCH_SWEEPS},
+                                         std::pair{MIN_NODES_PER_THREAD, STRETCH_SWEEPS}}) {
+      SCOPED_TRACE("at least " + std::to_string(grain) + " nodes per thread, " +
+                   std::to_string(stretch) + " sweeps per team");
       RelaxationArrays actual = input.arrays;
       EXPECT_EQ(relaxUntilStill(actual, input.toTreats, input.classesAreIndependent,
-                                SweepSettings{c.maxSweeps, grain}),
+                                SweepSettings{c.maxSweeps, grain, stretch}),
                 expectedSweeps);
       EXPECT_TRUE(bitIdentical(actual.cpuinpos, expected.cpuinpos));
     }
