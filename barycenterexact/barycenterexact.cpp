@@ -10,6 +10,7 @@
 #include <velmor/PluginProgress.h>
 
 #include "barycenterlayout/layoutinputs.h"
+#include "barycenterlayout/runthreads.h"
 #include "exactinput.h"
 #include "sparsesolver.h"
 
@@ -98,6 +99,7 @@ bool BarycenterExact::run() {
   std::string problem;
   if (!findLayoutInputs(graph, dataSet, name(), in, problem)) return fail(problem);
 
+  const RunThreads threads(graph->nodeCount());
   fixOuterContour(graph, in.l, in.sel);
   const ExactInput input(graph, in.l, in.sel, in.weights);
   const BarycentricSystem& system = input.system;

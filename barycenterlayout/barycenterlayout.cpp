@@ -11,6 +11,7 @@
 #include <velmor/SizeProperty.h>
 
 #include "layoutrun.h"
+#include "runthreads.h"
 
 using namespace vmr;
 
@@ -71,6 +72,8 @@ bool Barycenter::run() {
     return false;
   }
 
-  layOut(graph, in.l, in.sel, in.weights, pluginProgress, result);
+  const RunThreads threads(graph->nodeCount());
+  layOut(graph, in.l, in.sel, in.weights, pluginProgress, result,
+         SweepSettings{.threads = threads.available()});
   return true;
 }

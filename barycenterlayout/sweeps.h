@@ -67,10 +67,11 @@ struct SweepSettings {
   // The sweeps stop after this many, still or not.
   size_t maxSweeps = MAX_SWEEPS;
   // The largest team has one thread per minNodesPerThread free nodes, at
-  // most the runtime's default number of threads; with one, no parallel
-  // region opens.
+  // most `threads`, or when 0 the runtime's default number of threads; with
+  // one, no parallel region opens.
   unsigned int minNodesPerThread = MIN_NODES_PER_THREAD;
   size_t stretchSweeps = STRETCH_SWEEPS;
+  unsigned int threads = 0;
 };
 
 // The classes renumbered class after class: packed index k < bounds.back()
@@ -387,8 +388,9 @@ inline size_t ceilDiv(size_t n, size_t d) {
 inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool classesAreIndependent,
                            const SweepSettings& settings) {
   const unsigned int grain = std::max(settings.minNodesPerThread, 1u);
-  const unsigned int most =
-      std::clamp(classes.bounds.back() / grain, 1u, unsigned(omp_get_max_threads()));
+  const unsigned int threads =
+      settings.threads != 0 ? settings.threads : unsigned(omp_get_max_threads());
+  const unsigned int most = std::clamp(classes.bounds.back() / grain, 1u, threads);
   if (!classesAreIndependent || most == 1)
     return sweepOnOneThread(a, classes, 0, settings.maxSweeps).sweepsRun;
 

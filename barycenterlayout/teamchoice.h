@@ -29,6 +29,7 @@ public:
   // due, else the fastest.
   size_t next() {
     current = fastest;
+    if (!ladder[fastest].measured) return current;
     // Below rung 0 the index wraps around, past the ladder's end.
     for (const size_t n : {fastest + 1, fastest - 1})
       if (n < ladder.size() && due(ladder[n])) {
