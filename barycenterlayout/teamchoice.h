@@ -56,7 +56,7 @@ public:
 
 private:
   static constexpr size_t FIRST_PATIENCE = 4;
-  static constexpr size_t MOST_PATIENCE = 256;
+  static constexpr size_t MOST_PATIENCE = 64;
 
   struct Rung {
     unsigned int team;

@@ -195,3 +195,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+// Inside another parallel region the runtime gives the loop's teams one
+// thread each: the loop still relaxes every block, in order.
+TEST(SweepIdentityInsideAParallelRegion, TheLoopGivesThePlainLoopsPositionsAndSweeps) {
+  const SweepInput input = prepared(crowded(graphgen::triangulatedGrid(40, 0.15, 3), 100), false);
+  const int defaultThreads = omp_get_max_threads();
+  omp_set_num_threads(1);
+  RelaxationArrays expected = input.arrays;
+  const size_t expectedSweeps = literal::relaxUntilStill(expected, input.toTreats, true, 1000);
+  omp_set_num_threads(defaultThreads);
+  const int levels = omp_get_max_active_levels();
+  omp_set_max_active_levels(1);
+  RelaxationArrays actual = input.arrays;
+  size_t sweepsRun = 0;
+#pragma omp parallel num_threads(2)
+  if (omp_get_thread_num() == 0)
+    sweepsRun = relaxUntilStill(actual, input.toTreats, true, SweepSettings{1000, 1, 7, 4});
+  omp_set_max_active_levels(levels);
+  EXPECT_EQ(sweepsRun, expectedSweeps);
+  EXPECT_TRUE(bitIdentical(actual.cpuinpos, expected.cpuinpos));
+}
+
+} // namespace
