@@ -79,10 +79,11 @@ done
 filter="Sweep/(literal|production)/(grid|delaunay)/($(IFS='|'; echo "${names[*]}"))/threads"
 printf '\n| graph | nodes | plain loop | production | plain / production |\n|---|---|---|---|---|\n'
 "$build/bench/bench-sweeps" --benchmark_filter="$filter" --benchmark_repetitions="$reps" \
-  --benchmark_min_time=0.2 --benchmark_format=csv 2> /dev/null |
-  awk -F, '/_median"/ {
+  --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 --benchmark_format=csv \
+  2> /dev/null |
+  awk -F, '/manual_time(_median)?"/ {
       split($1, part, "/"); key = part[3] "/" part[4]; gsub(/"/, "", key)
-      sweep[key, part[2]] = $(NF - 3) + 0
+      sweep[key, part[2]] = $(NF - 1) + 0
       if (!(key in seen)) { seen[key] = 1; order[++count] = key }
     }
     END {
