@@ -508,8 +508,9 @@ void declareOptions(CLI::App& app, Options& o) {
       ->check(pictureSize)
       ->option_text("SIZE");
   app.add_option("--threads", o.threads,
-                 "Threads the layout may use (default: the cores this process may run on, "
-                 "from its CPU affinity mask)")
+                 "The most threads the layout uses (default: the cores this process may run "
+                 "on, from its CPU affinity mask); a run takes fewer on a busy machine or for a "
+                 "small graph")
       ->check(CLI::Range(1u, 4096u))
       ->option_text("N");
   app.add_flag("--labels", o.labels, "Write node labels (else ids) in the pictures");
