@@ -3,10 +3,12 @@
 //
 // The loop gives, bit for bit, what relaxing every class by a parallel region
 // of its own and checking on one thread gives. But it opens one parallel
-// region for the whole loop, and only when there are enough nodes to keep
-// the threads busy; the threads wait for one another only where their nodes
-// meet, not at a barrier after every class; and the check sweeps run in
-// parallel too. Before sweeping it packs the classes: their nodes are
+// region for a stretch of sweeps, and only when there are enough nodes to
+// keep the threads busy; each stretch is swept by the team that the
+// stretches before found fastest, so that on a busy machine the team
+// shrinks; the threads wait for one another only where their nodes meet,
+// not at a barrier after every class; and the check sweeps run in parallel
+// too. Before sweeping it packs the classes: their nodes are
 // renumbered class after class, so that each class is one contiguous stretch
 // of records and positions and a sweep streams through memory once. Within a
 // class the nodes are independent, so neither the renumbering nor the split
@@ -70,6 +72,7 @@ struct SweepSettings {
   // most `threads`, or when 0 the runtime's default number of threads; with
   // one, no parallel region opens.
   unsigned int minNodesPerThread = MIN_NODES_PER_THREAD;
+  // Sweeps per stretch, each stretch by one team.
   size_t stretchSweeps = STRETCH_SWEEPS;
   unsigned int threads = 0;
 };
@@ -263,7 +266,8 @@ Outcome sweepOnOneThread(RelaxationArrays& a, const Classes& classes, size_t fro
 // A thread's progress through a stretch, on a cache line of its own: the
 // steps (class relaxations, and the meetings of the team) it has finished,
 // and whether its blocks moved in the last check sweeps, by parity of the
-// check.
+// check: every thread reads all the notes of a check before it can take the
+// next one, so two notes are enough.
 struct alignas(64) ThreadProgress {
   StepCounter steps;
   bool moved[2] = {false, false};
@@ -382,8 +386,8 @@ inline size_t ceilDiv(size_t n, size_t d) {
 }
 
 // The loop of relaxUntilStill on classes already packed: stretch after
-// stretch, each by the team that teamChoice picks from the times of the
-// stretches before, on the calling thread when the classes may hold
+// stretch, each by the team that TeamChoice picks from the times of the
+// stretches before; on the calling thread when the classes may hold
 // adjacent nodes.
 inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool classesAreIndependent,
                            const SweepSettings& settings) {
@@ -397,7 +401,7 @@ inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool clas
   TeamChoice choice(most);
   std::vector<Partners> partners(choice.rungs());
   for (size_t t = 0; t < settings.maxSweeps;) {
-    const size_t to = std::min(settings.maxSweeps, t + settings.stretchSweeps);
+    const size_t to = std::min(settings.maxSweeps, t + std::max(settings.stretchSweeps, size_t(1)));
     const size_t rung = choice.next();
     const unsigned int team = choice.team(rung);
     if (team > 1 && partners[rung].empty()) partners[rung] = partnersOf(a, classes, team);

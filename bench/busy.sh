@@ -35,7 +35,7 @@ graph_of() { # NODES -> path of the generated triangulation, made once
 for n in "${sizes[@]}"; do graph_of "$n" > /dev/null; done
 
 stress_pid=
-stop_stress() { [ -z "$stress_pid" ] || kill "$stress_pid" 2> /dev/null || true; }
+stop_stress() { [ -z "$stress_pid" ] || { kill "$stress_pid" 2> /dev/null; wait "$stress_pid"; } || true; }
 trap stop_stress EXIT
 if [ "$workers" -gt 0 ]; then
   stress-ng --cpu "$workers" --quiet &
