@@ -99,7 +99,7 @@ bool BarycenterExact::run() {
   std::string problem;
   if (!findLayoutInputs(graph, dataSet, name(), in, problem)) return fail(problem);
 
-  const RunThreads threads(graph->nodeCount());
+  const RunThreads threads(graph->nodeCount(), graph->nodeCount() / SET_UP_NODES_PER_THREAD);
   fixOuterContour(graph, in.l, in.sel);
   const ExactInput input(graph, in.l, in.sel, in.weights);
   const BarycentricSystem& system = input.system;

@@ -72,7 +72,7 @@ bool Barycenter::run() {
     return false;
   }
 
-  const RunThreads threads(graph->nodeCount());
+  const RunThreads threads(graph->nodeCount(), graph->nodeCount() / MIN_NODES_PER_THREAD);
   layOut(graph, in.l, in.sel, in.weights, pluginProgress, result,
          SweepSettings{.threads = threads.available()});
   return true;

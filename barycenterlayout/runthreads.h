@@ -65,10 +65,13 @@ constexpr unsigned int SET_UP_NODES_PER_THREAD = 1 << 15;
 
 // While an instance lives, the runtime's default thread count is the one for
 // the walks over a graph of `nodes` nodes; available() is what the run may
-// use where the work is larger than a walk, such as its sweeps.
+// use where the work is larger than a walk, such as its sweeps. A run whose
+// steps could use at most `useful` threads, and no more than one, does not
+// look at the machine, which takes a fraction of a millisecond.
 class RunThreads {
 public:
-  explicit RunThreads(unsigned int nodes) : saved(omp_get_max_threads()), most(threadsThatPay()) {
+  RunThreads(unsigned int nodes, unsigned int useful)
+      : saved(omp_get_max_threads()), most(useful > 1 ? threadsThatPay() : 1) {
     omp_set_num_threads(int(std::clamp(nodes / SET_UP_NODES_PER_THREAD, 1u, most)));
   }
   ~RunThreads() { omp_set_num_threads(saved); }
