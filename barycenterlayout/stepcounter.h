@@ -19,7 +19,9 @@ public:
   // them, and wakes those asleep.
   void publish(uint32_t steps) {
     done.store(steps, std::memory_order_seq_cst);
-    // Seen by a sleeper's re-check, or its registration seen here.
+    // The store, the registration of a sleeper and its re-check are all
+    // sequentially consistent: either the re-check sees this store, or this
+    // load sees the registration and wakes it.
     if (sleepers.load(std::memory_order_seq_cst) != 0) futex(FUTEX_WAKE_PRIVATE, INT32_MAX);
   }
 
