@@ -17,9 +17,17 @@ namespace {
 // than 4, spending their time waiting for one another; the solve of x and y
 // takes a quarter of the time on 4 threads that it takes on 15.
 constexpr int MAX_BLAS_THREADS = 4;
+// Below this many unknowns more threads than one do not pay: on the grids
+// of 10k and 90k nodes, 4 threads take as long as one, or longer.
+constexpr int BLAS_THREADS_FROM = 500000;
+
+int blasThreads(int unknowns) {
+  return unknowns < BLAS_THREADS_FROM ? 1 : MAX_BLAS_THREADS;
+}
 
 // The runtime's default thread count, capped while an instance lives; a
-// BLAS that runs on the OpenMP runtime takes its thread count from there.
+// BLAS that runs on the OpenMP runtime takes its thread count from there,
+// and so do CHOLMOD's own parallel loops.
 class ThreadCap {
 public:
   explicit ThreadCap(int most) : saved(omp_get_max_threads()) {
@@ -67,7 +75,7 @@ public:
     view.dtype = CHOLMOD_DOUBLE;
     view.sorted = 1;
     view.packed = 1;
-    const ThreadCap cap(MAX_BLAS_THREADS);
+    const ThreadCap cap(blasThreads(a.size()));
     factor = cholmod_analyze(&view, &common);
     if (factor == nullptr) return failed(error);
     cholmod_factorize(&view, factor, &common);
@@ -93,7 +101,7 @@ public:
     rhs.z = nullptr;
     rhs.xtype = CHOLMOD_REAL;
     rhs.dtype = CHOLMOD_DOUBLE;
-    const ThreadCap cap(MAX_BLAS_THREADS);
+    const ThreadCap cap(blasThreads(int(factor->n)));
     cholmod_dense* solution = cholmod_solve(CHOLMOD_A, factor, &rhs, &common);
     if (solution == nullptr) return failed(error);
     const double* values = static_cast<const double*>(solution->x);
@@ -131,7 +139,7 @@ public:
     // The rows of a are the columns of its transpose, which is what is
     // factorised; solve() then solves with the transpose of that.
     matrix = &a;
-    const ThreadCap cap(MAX_BLAS_THREADS);
+    const ThreadCap cap(blasThreads(a.size()));
     int status = umfpack_di_symbolic(a.size(), a.size(), a.rowStart.data(), a.columns.data(),
                                      a.values.data(), &symbolic, control, info);
     if (status == UMFPACK_OK)
@@ -148,6 +156,7 @@ public:
 
   bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) override {
     const size_t n = size_t(matrix->size());
+    const ThreadCap cap(blasThreads(matrix->size()));
     x.assign(b.size(), 0.0);
     for (size_t column = 0; column < b.size(); column += n) {
       const int status = umfpack_di_solve(

@@ -3,10 +3,12 @@
 //
 // The loop gives, bit for bit, what relaxing every class by a parallel region
 // of its own and checking on one thread gives. But it opens one parallel
-// region for the whole loop, and only when there are enough nodes to keep
-// the threads busy; the threads wait for one another only where their nodes
-// meet, not at a barrier after every class; and the check sweeps run in
-// parallel too. Before sweeping it packs the classes: their nodes are
+// region for a stretch of sweeps, and only when there are enough nodes to
+// keep the threads busy; each stretch is swept by the team that the
+// stretches before found fastest, so that on a busy machine the team
+// shrinks; the threads wait for one another only where their nodes meet,
+// not at a barrier after every class; and the check sweeps run in parallel
+// too. Before sweeping it packs the classes: their nodes are
 // renumbered class after class, so that each class is one contiguous stretch
 // of records and positions and a sweep streams through memory once. Within a
 // class the nodes are independent, so neither the renumbering nor the split
@@ -17,10 +19,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <thread>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -33,6 +36,8 @@
 #include "flatarray.h"
 #include "parallelsetup.h"
 #include "relaxation.h"
+#include "stepcounter.h"
+#include "teamchoice.h"
 
 // The graph as the sweeps see it, indexed by dense node index: each node's
 // record offset, the records (degree, then neighbour indices), the weights
@@ -53,15 +58,23 @@ constexpr size_t CHECK_PERIOD = 200;
 constexpr double MOVEMENT_THRESHOLD = 0.001;
 
 // The fewest free nodes per thread worth the threads' waiting for one
-// another, a sweep's worth of them.
-constexpr unsigned int MIN_NODES_PER_THREAD = 64;
+// another: a class block of a few hundred nodes, a few microseconds' work.
+constexpr unsigned int MIN_NODES_PER_THREAD = 1024;
+
+// Sweeps per stretch run by one team: enough to make opening a parallel
+// region cheap beside them, few enough to try another team soon.
+constexpr size_t STRETCH_SWEEPS = 25;
 
 struct SweepSettings {
   // The sweeps stop after this many, still or not.
   size_t maxSweeps = MAX_SWEEPS;
-  // The team has one thread per minNodesPerThread free nodes, at most the
-  // runtime's default number of threads; with one, no parallel region opens.
+  // The largest team has one thread per minNodesPerThread free nodes, at
+  // most `threads`, or when 0 the runtime's default number of threads; with
+  // one, no parallel region opens.
   unsigned int minNodesPerThread = MIN_NODES_PER_THREAD;
+  // Sweeps per stretch, each stretch by one team.
+  size_t stretchSweeps = STRETCH_SWEEPS;
+  unsigned int threads = 0;
 };
 
 // The classes renumbered class after class: packed index k < bounds.back()
@@ -226,48 +239,39 @@ bool relaxBlock(RelaxationArrays& a, const Classes& classes, size_t c, Block b) 
   return moved;
 }
 
-// Every class in order on the calling thread: for classes that may hold
-// adjacent nodes, and for classes too small to share out.
+// Where a stretch of sweeps ended: after sweepsRun sweeps of the whole loop,
+// and whether the check sweep after the last of them saw no node move.
+struct Outcome {
+  size_t sweepsRun = 0;
+  bool still = false;
+};
+
+// Sweeps from through to - 1 of the loop, every class in order on the
+// calling thread: for classes that may hold adjacent nodes, and for a team
+// of one.
 template <typename Classes>
-size_t sweepOnOneThread(RelaxationArrays& a, const Classes& classes, size_t maxSweeps) {
-  for (size_t t = 0; t < maxSweeps; ++t) {
+Outcome sweepOnOneThread(RelaxationArrays& a, const Classes& classes, size_t from, size_t to) {
+  for (size_t t = from; t < to; ++t) {
     for (size_t c = 0; c < classes.count(); ++c)
       relaxBlock<false>(a, classes, c, Block{0, classes.size(c)});
     if (t % CHECK_PERIOD != 0) continue;
     bool moved = false;
     for (size_t c = 0; c < classes.count(); ++c)
       moved |= relaxBlock<true>(a, classes, c, Block{0, classes.size(c)});
-    if (!moved) return t + 1;
+    if (!moved) return {t + 1, true};
   }
-  return maxSweeps;
+  return {to, false};
 }
 
-// A thread's progress through the parallel loop, on a cache line of its own:
-// the number of steps (class relaxations, and the meetings of the team) it
-// has finished, and whether its blocks moved in the last check sweeps, by
-// parity of the check.
+// A thread's progress through a stretch, on a cache line of its own: the
+// steps (class relaxations, and the meetings of the team) it has finished,
+// and whether its blocks moved in the last check sweeps, by parity of the
+// check: every thread reads all the notes of a check before it can take the
+// next one, so two notes are enough.
 struct alignas(64) ThreadProgress {
-  std::atomic<size_t> stepsDone{0};
+  StepCounter steps;
   bool moved[2] = {false, false};
 };
-
-inline void pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
-
-// Waits until the thread behind progress has finished `steps` steps:
-// spinning at first, then giving the processor away between looks, so that
-// a thread waiting for one that was preempted does not keep it off its core.
-inline void waitFor(const ThreadProgress& progress, size_t steps) {
-  constexpr unsigned int SPINS_BEFORE_YIELDING = 256;
-  for (unsigned int spins = 0; progress.stepsDone.load(std::memory_order_acquire) < steps; ++spins)
-    if (spins < SPINS_BEFORE_YIELDING)
-      pause();
-    else
-      std::this_thread::yield();
-}
 
 // The thread that relaxes packed node k when every class is split into
 // `members` blocks, or UINT_MAX for a node of no class.
@@ -280,44 +284,15 @@ inline unsigned int writerOf(const Ranges& classes, unsigned int k, unsigned int
   return at < r * (q + 1) ? at / (q + 1) : r + (at - r * (q + 1)) / q;
 }
 
-// One parallel region for the whole loop, every class split into one block
-// per thread, and no barrier between classes. A thread's block of a class
-// reads the positions of its nodes' neighbours and writes its nodes' own;
-// the threads whose blocks hold a neighbour of one of its nodes, in any
-// class, are its partners, and before each class relaxation a thread waits
-// until each partner has finished the relaxations before it. That keeps the
-// order of every read and write between adjacent nodes the order of the
-// classes: a partner is never more than one class ahead, and within one
-// class the nodes are independent. On a drawing whose node order follows
-// space a thread has few partners, its blocks' neighbours lying in the
-// blocks of the threads before and after it.
-//
-// After its last class a check sweep takes one more step, in which each
-// thread notes whether its blocks moved; once every thread has taken it,
-// each reads all the notes and so takes the same decision to stop. The
-// threads meet this way, waiting as waitFor does, rather than at the
-// runtime's barrier: a waiting thread soon gives up its core, which a thread
-// of the team that shares it needs.
-inline size_t sweepInParallel(RelaxationArrays& a, const Ranges& classes, unsigned int team,
-                              size_t maxSweeps) {
-  const size_t K = classes.count();
-  std::vector<ThreadProgress> progress(team);
-  std::vector<char> pairs(size_t(team) * team, 0);
-  std::vector<std::vector<unsigned int>> partners(team);
-  size_t sweepsRun = maxSweeps;
+// Per thread of a team, the threads whose blocks hold a neighbour of one of
+// its nodes, or hold its nodes as neighbours, in any class.
+using Partners = std::vector<std::vector<unsigned int>>;
 
-#pragma omp parallel num_threads(team)
-  {
-    const unsigned int me = unsigned(omp_get_thread_num());
-    const unsigned int members = unsigned(omp_get_num_threads());
-    size_t steps = 0;
-    auto stepDone = [&] { progress[me].stepsDone.store(++steps, std::memory_order_release); };
-    auto waitForAll = [&] {
-      for (unsigned int th = 0; th < members; ++th)
-        waitFor(progress[th], steps);
-    };
-
-    for (size_t c = 0; c < K; ++c) {
+inline Partners partnersOf(const RelaxationArrays& a, const Ranges& classes, unsigned int members) {
+  std::vector<char> pairs(size_t(members) * members, 0);
+#pragma omp parallel for schedule(static) num_threads(members)
+  for (unsigned int me = 0; me < members; ++me)
+    for (size_t c = 0; c < classes.count(); ++c) {
       const Block b = blockOf(classes.size(c), members, me);
       for (unsigned int k = classes.node(c, b.begin); k < classes.node(c, b.end); ++k) {
         const int o = a.cpunode[k];
@@ -327,54 +302,120 @@ inline size_t sweepInParallel(RelaxationArrays& a, const Ranges& classes, unsign
         }
       }
     }
-    stepDone();
-    waitForAll();
+  Partners partners(members);
+  for (unsigned int me = 0; me < members; ++me)
     for (unsigned int th = 0; th < members; ++th)
       if (pairs[size_t(me) * members + th] || pairs[size_t(th) * members + me])
         partners[me].push_back(th);
+  return partners;
+}
+
+// Sweeps from through to - 1 by a team of partners.size() threads, every
+// class split into one block per thread, with no barrier between classes.
+// A thread's block of a class reads the positions of its nodes' neighbours
+// and writes its nodes' own; before each class relaxation a thread waits
+// until each partner has finished the relaxations before it. That keeps the
+// order of every read and write between adjacent nodes the order of the
+// classes: a partner is never more than one class ahead, and within one
+// class the nodes are independent. On a drawing whose node order follows
+// space a thread has few partners, its blocks' neighbours lying in the
+// blocks of the threads before and after it.
+//
+// After its last class a check sweep takes one more step, in which each
+// thread notes whether its blocks moved; once every thread has taken it,
+// each reads all the notes and so takes the same decision to stop.
+inline Outcome sweepInParallel(RelaxationArrays& a, const Ranges& classes, const Partners& partners,
+                               size_t from, size_t to) {
+  const size_t K = classes.count();
+  const unsigned int members = unsigned(partners.size());
+  std::vector<ThreadProgress> progress(members);
+  Outcome outcome{to, false};
+
+  // Thread me's part of the stretch.
+  auto sweepAsMember = [&](const unsigned int me) {
+    uint32_t steps = 0;
+    auto stepDone = [&] { progress[me].steps.publish(++steps); };
 
     // One sweep, a check sweep when check is std::true_type.
     auto inTurn = [&](auto check) {
       bool moved = false;
       for (size_t c = 0; c < K; ++c) {
         for (const unsigned int th : partners[me])
-          waitFor(progress[th], steps);
+          progress[th].steps.waitFor(steps);
         const Block b = blockOf(classes.size(c), members, me);
         moved |= relaxBlock<decltype(check)::value>(a, classes, c, b);
         stepDone();
       }
       return moved;
     };
-    for (size_t t = 0; t < maxSweeps; ++t) {
+    for (size_t t = from; t < to; ++t) {
       inTurn(std::false_type{});
       if (t % CHECK_PERIOD != 0) continue;
       const bool moved = inTurn(std::true_type{});
       const size_t parity = t / CHECK_PERIOD % 2;
       progress[me].moved[parity] = moved;
       stepDone();
-      waitForAll();
       bool anyMoved = false;
-      for (unsigned int th = 0; th < members; ++th)
+      for (unsigned int th = 0; th < members; ++th) {
+        progress[th].steps.waitFor(steps);
         anyMoved |= progress[th].moved[parity];
+      }
       if (!anyMoved) {
-        if (me == 0) sweepsRun = t + 1;
-        break;
+        if (me == 0) outcome = {t + 1, true};
+        return;
       }
     }
+  };
+
+#pragma omp parallel num_threads(members)
+  {
+    const unsigned int me = unsigned(omp_get_thread_num());
+    // The runtime may give fewer threads than asked (inside another
+    // parallel region, say); the blocks are cut for the full team, so then
+    // one thread does the whole stretch.
+    if (unsigned(omp_get_num_threads()) == members)
+      sweepAsMember(me);
+    else if (me == 0)
+      outcome = sweepOnOneThread(a, classes, from, to);
   }
-  return sweepsRun;
+  return outcome;
 }
 
-// The loop of relaxUntilStill on classes already packed: in parallel when
-// the classes are independent and hold enough nodes for more than one
-// thread, else on the calling thread.
+inline size_t ceilDiv(size_t n, size_t d) {
+  return (n + d - 1) / d;
+}
+
+// The loop of relaxUntilStill on classes already packed: stretch after
+// stretch, each by the team that TeamChoice picks from the times of the
+// stretches before; on the calling thread when the classes may hold
+// adjacent nodes.
 inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool classesAreIndependent,
                            const SweepSettings& settings) {
   const unsigned int grain = std::max(settings.minNodesPerThread, 1u);
-  const unsigned int team =
-      std::clamp(classes.bounds.back() / grain, 1u, unsigned(omp_get_max_threads()));
-  if (!classesAreIndependent || team == 1) return sweepOnOneThread(a, classes, settings.maxSweeps);
-  return sweepInParallel(a, classes, team, settings.maxSweeps);
+  const unsigned int threads =
+      settings.threads != 0 ? settings.threads : unsigned(omp_get_max_threads());
+  const unsigned int most = std::clamp(classes.bounds.back() / grain, 1u, threads);
+  if (!classesAreIndependent || most == 1)
+    return sweepOnOneThread(a, classes, 0, settings.maxSweeps).sweepsRun;
+
+  TeamChoice choice(most);
+  std::vector<Partners> partners(choice.rungs());
+  for (size_t t = 0; t < settings.maxSweeps;) {
+    const size_t to = std::min(settings.maxSweeps, t + std::max(settings.stretchSweeps, size_t(1)));
+    const size_t rung = choice.next();
+    const unsigned int team = choice.team(rung);
+    if (team > 1 && partners[rung].empty()) partners[rung] = partnersOf(a, classes, team);
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome o = team == 1 ? sweepOnOneThread(a, classes, t, to)
+                                : sweepInParallel(a, classes, partners[rung], t, to);
+    if (o.still) return o.sweepsRun;
+    // A check sweep costs a sweep.
+    const size_t checks = ceilDiv(to, CHECK_PERIOD) - ceilDiv(t, CHECK_PERIOD);
+    choice.record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                  double(to - t + checks));
+    t = to;
+  }
+  return settings.maxSweeps;
 }
 
 } // namespace sweeps
@@ -393,7 +434,7 @@ inline size_t relaxUntilStill(RelaxationArrays& a, const ColourClasses& toTreats
     sweeps::Lists lists;
     for (const std::vector<unsigned int>& ids : toTreats)
       if (!ids.empty()) lists.classes.push_back(&ids);
-    return sweeps::sweepOnOneThread(a, lists, settings.maxSweeps);
+    return sweeps::sweepOnOneThread(a, lists, 0, settings.maxSweeps).sweepsRun;
   }
   const size_t sweepsRun = sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds},
                                                 classesAreIndependent, settings);

@@ -3,8 +3,9 @@
 // - ClassRelaxation: one class relaxed by its own parallel region, in node
 //   updates per second, at 1, 2, 4 and the default number of threads;
 // - Sweep: 200 sweeps (with the check sweep after the first) by the plain
-//   loop and by the production loop, per sweep, with the bytes a sweep must
-//   move and its time against what the triad's bandwidth allows for them;
+//   loop and by the production loop (on the threads a run would take),
+//   per sweep, with the bytes a sweep must move and its time against what
+//   the triad's bandwidth allows for them;
 // - Pack: laying the classes out one after the other, which the production
 //   loop does once before its first sweep;
 // - Triad: a[i] = b[i] + s c[i] over arrays far larger than the caches.
@@ -20,6 +21,7 @@
 #include <omp.h>
 
 #include "barycenterlayout/relaxation.h"
+#include "barycenterlayout/runthreads.h"
 #include "barycenterlayout/sweeps.h"
 #include "bench/literal_sweeps.h"
 #include "bench/support.h"
@@ -121,12 +123,15 @@ void BM_Sweep(benchmark::State& state, const std::string& family, unsigned int n
   double elapsed = 0;
   for (auto _ : state) {
     a.cpuinpos = start;
+    // Once per run, not per sweep: outside the time.
+    const unsigned int threads = production ? threadsThatPay() : 0;
     const Clock::time_point begin = Clock::now();
-    sweepsRun +=
-        production ? sweeps::sweepClasses(a, sweeps::Ranges{packed.bounds}, s.classesAreIndependent,
-                                          SweepSettings{SWEEPS_PER_ITERATION})
-                   : literal::relaxUntilStill(a, s.toTreats, s.classesAreIndependent,
-                                              SWEEPS_PER_ITERATION);
+    sweepsRun += production
+                     ? sweeps::sweepClasses(
+                           a, sweeps::Ranges{packed.bounds}, s.classesAreIndependent,
+                           SweepSettings{.maxSweeps = SWEEPS_PER_ITERATION, .threads = threads})
+                     : literal::relaxUntilStill(a, s.toTreats, s.classesAreIndependent,
+                                                SWEEPS_PER_ITERATION);
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     state.SetIterationTime(seconds);
     elapsed += seconds;

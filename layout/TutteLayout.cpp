@@ -19,6 +19,7 @@
 #include "barycenterexact/sparsesolver.h"
 #include "barycenterlayout/layoutinputs.h"
 #include "barycenterlayout/layoutrun.h"
+#include "barycenterlayout/runthreads.h"
 
 namespace vmr {
 namespace {
@@ -164,6 +165,12 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
     return outcome;
   }
   const ThreadCount threads(options.threads);
+  // The sweeps pay for a thread per thousand free nodes, the direct solve's
+  // walks only for one per many more.
+  const unsigned int nodes = graph->nodeCount();
+  const RunThreads runThreads(
+      nodes,
+      nodes / (options.solver == Solver::DIRECT ? SET_UP_NODES_PER_THREAD : MIN_NODES_PER_THREAD));
 
   const LayoutProperty* start = initial;
   std::unique_ptr<LayoutProperty> moved;
@@ -181,7 +188,8 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
   if (options.solver == Solver::DIRECT) {
     solveDirectly(graph, start, fixed, weights, result, options, progress, outcome);
   } else {
-    outcome.sweeps = relaxInto(graph, start, fixed, weights, progress, result);
+    outcome.sweeps = relaxInto(graph, start, fixed, weights, progress, result,
+                               SweepSettings{.threads = runThreads.available()});
     outcome.done = true;
   }
   return outcome;

@@ -1,6 +1,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,9 +114,9 @@ class SweepIdentity : public testing::TestWithParam<SweepCase> {};
 
 // The plain loop's outcome does not depend on the number of threads (its
 // class relaxation gives the same positions on any), so it runs once, on one
-// thread. On every thread count, with a team of one thread per node, per 500
-// nodes or per as many as in production, the production loop gives its
-// sweep count and positions.
+// thread. On every thread count, with a team of at most one thread per node
+// changed every 7 sweeps, of one per 500 nodes, or as in production, the
+// production loop gives its sweep count and positions.
 TEST_P(SweepIdentity, ProductionLoopGivesThePlainLoopsPositionsAndSweeps) {
   const SweepCase& c = GetParam();
   const SweepInput input = c.input();
@@ -129,11 +130,13 @@ TEST_P(SweepIdentity, ProductionLoopGivesThePlainLoopsPositionsAndSweeps) {
   for (const int threads : {1, 2, defaultThreads}) {
     SCOPED_TRACE(std::to_string(threads) + " threads");
     omp_set_num_threads(threads);
-    for (const unsigned int grain : {1u, 500u, MIN_NODES_PER_THREAD}) {
-      SCOPED_TRACE("at least " + std::to_string(grain) + " nodes per thread");
+    for (const auto& [grain, stretch] : {std::pair{1u, size_t(7)}, std::pair{500u, STRETCH_SWEEPS},
+                                         std::pair{MIN_NODES_PER_THREAD, STRETCH_SWEEPS}}) {
+      SCOPED_TRACE("at least " + std::to_string(grain) + " nodes per thread, " +
+                   std::to_string(stretch) + " sweeps per team");
       RelaxationArrays actual = input.arrays;
       EXPECT_EQ(relaxUntilStill(actual, input.toTreats, input.classesAreIndependent,
-                                SweepSettings{c.maxSweeps, grain}),
+                                SweepSettings{c.maxSweeps, grain, stretch}),
                 expectedSweeps);
       EXPECT_TRUE(bitIdentical(actual.cpuinpos, expected.cpuinpos));
     }
@@ -190,5 +193,30 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   201, 4}),
     [](const testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+// Inside another parallel region the runtime gives the loop's teams one
+// thread each: the loop still relaxes every block, in order.
+TEST(SweepIdentityInsideAParallelRegion, TheLoopGivesThePlainLoopsPositionsAndSweeps) {
+  const SweepInput input = prepared(crowded(graphgen::triangulatedGrid(40, 0.15, 3), 100), false);
+  const int defaultThreads = omp_get_max_threads();
+  omp_set_num_threads(1);
+  RelaxationArrays expected = input.arrays;
+  const size_t expectedSweeps = literal::relaxUntilStill(expected, input.toTreats, true, 1000);
+  omp_set_num_threads(defaultThreads);
+  const int levels = omp_get_max_active_levels();
+  omp_set_max_active_levels(1);
+  RelaxationArrays actual = input.arrays;
+  size_t sweepsRun = 0;
+#pragma omp parallel num_threads(2)
+  if (omp_get_thread_num() == 0)
+    sweepsRun = relaxUntilStill(actual, input.toTreats, true, SweepSettings{1000, 1, 7, 4});
+  omp_set_max_active_levels(levels);
+  EXPECT_EQ(sweepsRun, expectedSweeps);
+  EXPECT_TRUE(bitIdentical(actual.cpuinpos, expected.cpuinpos));
+}
 
 } // namespace

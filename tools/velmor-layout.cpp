@@ -31,6 +31,8 @@
 #include <system_error>
 #include <vector>
 
+#include <omp.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +94,8 @@ struct Options {
   std::string border;
   std::string report;
   double size = 800;
+  // 0: the cores the process may run on.
+  unsigned int threads = 0;
   bool labels = false;
   bool list = false;
   bool quiet = false;
@@ -672,7 +676,17 @@ void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& documen
     }
 }
 
+// The cores of the process's affinity mask (what taskset or a container
+// leaves it), not all the machine's.
+unsigned int usableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
+  return unsigned(std::max(CPU_COUNT(&cores), 1));
+}
+
 int layOutFile(Options& o) {
+  // Both plug-ins take their thread count from the OpenMP runtime.
+  omp_set_num_threads(int(o.threads != 0 ? o.threads : usableCores()));
   const std::string plugins = pluginFolder(o);
   {
     CapturedMessages captured;
@@ -807,6 +821,12 @@ void declareOptions(CLI::App& app, Options& o) {
                  "Longest side of the pictures, in pixels (PNG) or points (SVG); default 800")
       ->check(pictureSize)
       ->option_text("SIZE");
+  app.add_option("--threads", o.threads,
+                 "The most threads the layout uses (default: the cores this process may run "
+                 "on, from its CPU affinity mask); a run takes fewer on a busy machine or for a "
+                 "small graph")
+      ->check(CLI::Range(1u, 4096u))
+      ->option_text("N");
   app.add_flag("--labels", o.labels, "Write node labels (else ids) in the pictures");
   app.add_flag("--list", o.list, "List the plug-ins and their parameters, then stop");
   app.add_flag("-q,--quiet", o.quiet, "No summary line on standard error");

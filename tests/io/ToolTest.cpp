@@ -134,6 +134,20 @@ TEST_F(Tool, ExactPluginLaysOutTheMeshCloseToTheIterativeOne) {
   EXPECT_LT(furthest, 0.5) << "the iteration stops near the exact drawing";
 }
 
+// The thread count changes how long a run takes, never its output.
+TEST_F(Tool, EveryThreadCountWritesTheSameBytes) {
+  const std::string mesh = (examples / "mesh.graphml").string();
+  for (const char* algorithm : {"Barycenter", "Barycenter (exact)"}) {
+    SCOPED_TRACE(algorithm);
+    ASSERT_EQ(run({mesh, "-a", algorithm, "-o", "default.gml", "-q"}).status, 0);
+    for (const char* threads : {"1", "2", "7"}) {
+      const Result r = run({mesh, "-a", algorithm, "-o", "set.gml", "-q", "--threads", threads});
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(slurp(dir / "set.gml"), slurp(dir / "default.gml")) << threads << " threads";
+    }
+  }
+}
+
 TEST_F(Tool, PlanarInitialDrawingForAGraphWithoutPositions) {
   // A wheel of six around its hub, and a pendant path: no position anywhere.
   spit(dir / "bare.gml", "graph [\n"
@@ -184,6 +198,7 @@ TEST_F(Tool, HelpVersionAndList) {
   Result r = run({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_THAT(r.out, HasSubstr("--initial"));
+  EXPECT_THAT(r.out, HasSubstr("--threads N"));
   EXPECT_EQ(r.err, "");
 
   r = run({"--version"});
@@ -281,7 +296,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"MissingPluginFolder", {"g.gml", "--plugins", "no/such/folder"}},
                     UsageCase{"UnknownAlgorithm", {"g.gml", "-a", "Spring Thing"}},
                     UsageCase{"TwoOutputsOnStandardOutput", {"g.gml", "-o", "-", "--svg", "-"}},
-                    UsageCase{"OutputIsTheInput", {"g.gml", "-o", "./g.gml"}}),
+                    UsageCase{"OutputIsTheInput", {"g.gml", "-o", "./g.gml"}},
+                    UsageCase{"NoThreads", {"g.gml", "--threads", "0"}},
+                    UsageCase{"ThreadsNotANumber", {"g.gml", "--threads", "many"}}),
     [](const auto& i) { return i.param.name; });
 
 struct BadInput {

@@ -1,0 +1,79 @@
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "barycenterlayout/teamchoice.h"
+
+namespace {
+
+// The teams of `stretches` stretches, each stretch timed by secondsPerSweep
+// of its team and of the stretch's number.
+std::vector<unsigned int> teamsChosen(TeamChoice& choice, size_t stretches,
+                                      const std::function<double(unsigned int, size_t)>& time) {
+  std::vector<unsigned int> teams;
+  for (size_t s = 0; s < stretches; ++s) {
+    const unsigned int team = choice.team(choice.next());
+    teams.push_back(team);
+    choice.record(time(team, s));
+  }
+  return teams;
+}
+
+size_t countOf(const std::vector<unsigned int>& teams, unsigned int team, size_t from = 0) {
+  size_t count = 0;
+  for (size_t s = from; s < teams.size(); ++s)
+    count += teams[s] == team ? 1 : 0;
+  return count;
+}
+
+TEST(TeamChoice, TheLadderHalvesTheTeamDownToOneThread) {
+  TeamChoice fifteen(15);
+  ASSERT_EQ(fifteen.rungs(), 4u);
+  EXPECT_EQ(fifteen.team(0), 15u);
+  EXPECT_EQ(fifteen.team(1), 7u);
+  EXPECT_EQ(fifteen.team(2), 3u);
+  EXPECT_EQ(fifteen.team(3), 1u);
+  TeamChoice one(1);
+  ASSERT_EQ(one.rungs(), 1u);
+  EXPECT_EQ(teamsChosen(one, 3, [](unsigned int, size_t) { return 1.0; }),
+            (std::vector<unsigned int>{1, 1, 1}));
+}
+
+// Where every thread speeds the sweeps up, the largest team runs first and
+// nearly always; the trials of the next rung thin out.
+TEST(TeamChoice, OnAQuietMachineTheLargestTeamRunsNearlyAlways) {
+  TeamChoice choice(15);
+  const std::vector<unsigned int> teams =
+      teamsChosen(choice, 400, [](unsigned int team, size_t) { return 1.0 / team; });
+  EXPECT_EQ(teams.front(), 15u);
+  EXPECT_GE(countOf(teams, 15), 390u);
+  EXPECT_GE(countOf(teams, 15, 300), 98u);
+}
+
+// Where every thread slows the sweeps down, the choice walks down the
+// ladder to one thread and stays there but for rare trials.
+TEST(TeamChoice, OnABusyMachineOneThreadRunsNearlyAlways) {
+  TeamChoice choice(15);
+  const std::vector<unsigned int> teams =
+      teamsChosen(choice, 400, [](unsigned int team, size_t) { return double(team); });
+  EXPECT_GE(countOf(teams, 1, 10), 380u);
+  EXPECT_GE(countOf(teams, 1, 300), 98u);
+}
+
+// Load that comes and goes during a run: the choice follows it within a few
+// stretches each way.
+TEST(TeamChoice, TheChoiceFollowsTheLoadAsItChanges) {
+  TeamChoice choice(15);
+  auto busyFrom100To200 = [](unsigned int team, size_t s) {
+    return s >= 100 && s < 200 ? double(team) : 1.0 / team;
+  };
+  const std::vector<unsigned int> teams = teamsChosen(choice, 400, busyFrom100To200);
+  EXPECT_EQ(teams[99], 15u);
+  EXPECT_GE(countOf(teams, 1, 100) - countOf(teams, 1, 200), 80u);
+  EXPECT_GE(countOf(teams, 15, 200), 160u);
+}
+
+} // namespace
