@@ -63,13 +63,18 @@ namespace {
 // The phases that report progress, in order.
 enum Step { FACTORISATION, SOLVE, STEPS };
 
-// Every node at its initial position, then the unknowns at the solution's.
-void writePositions(LayoutProperty* result, const DenseIndex& index, const RelaxationArrays& a,
-                    const BarycentricSystem& s, const std::vector<double>& solution) {
-  std::vector<Vec2f> positions(a.cpuinpos.begin(), a.cpuinpos.end());
+// The unknowns' positions from the solution of the scaled system, x then y.
+void positionsOf(const BarycentricSystem& s, const std::vector<double>& solution,
+                 std::vector<Vec2f>& positions) {
   const size_t m = s.solved.size();
-  for (size_t k = 0; k < solution.size() / 2; ++k)
-    positions[s.solved[k]] = Vec2f(float(solution[k]), float(solution[m + k]));
+  for (size_t k = 0; k < solution.size() / 2; ++k) {
+    const double x = s.unknownScale[k] * solution[k], y = s.unknownScale[k] * solution[m + k];
+    positions[s.solved[k]] = Vec2f(float(x), float(y));
+  }
+}
+
+void writePositions(LayoutProperty* result, const DenseIndex& index,
+                    const std::vector<Vec2f>& positions) {
   for (size_t i = 0; i < positions.size(); ++i)
     result->setNodeValue(index.vMap[i], Coord(positions[i].x(), positions[i].y(), 0));
 }
@@ -103,14 +108,16 @@ bool BarycenterExact::run() {
   const BarycentricSystem& system = input.system;
 
   // Stopped before the end, the run leaves every node where it started.
+  std::vector<Vec2f> positions(input.arrays.cpuinpos.begin(), input.arrays.cpuinpos.end());
   std::vector<double> solution;
   if (!system.solved.empty() && goOn(FACTORISATION, "ordering and factorisation")) {
-    const std::unique_ptr<SparseSolver> solver = sparseSolver(system.symmetricPositive);
+    const std::unique_ptr<SparseSolver> solver = sparseSolver(system.symmetricNonNegative);
     if (!solver->factorise(system.matrix, problem)) return fail(name() + ": " + problem);
     if (goOn(SOLVE, "solve") && !solver->solve(system.rhs, solution, problem))
       return fail(name() + ": " + problem);
   }
+  positionsOf(system, solution, positions);
   goOn(STEPS, "done");
-  writePositions(result, input.index, input.arrays, system, solution);
+  writePositions(result, input.index, positions);
   return true;
 }

@@ -256,3 +256,49 @@ TEST_F(ExactLayout, ReportsItsPhasesAndStopsWhenAsked) {
   layout(d, result, true, &stopping);
   expectPositions(d, result, positionsIn(d, *d.layout), 0);
 }
+
+// A node next to the border whose edge to it weighs -10 both ways: its
+// weights sum to a negative number, so the matrix is symmetric but not
+// positive definite, and the system still has one solution. The grid is big
+// enough for the Cholesky factorisation to be supernodal, which refuses
+// such a matrix.
+TEST_F(ExactLayout, NegativeWeightTowardsAFixedNodeIsSolved) {
+  const int side = 80;
+  const Drawing d = fixtures::triangulatedGrid(side, 3);
+  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+  weights->setAllEdgeValue(Size(1, 1, 0));
+  const std::vector<edge>& e = d.graph->edgeVector();
+  const auto pulled = std::find_if(e.begin(), e.end(), [&](edge f) {
+    return d.graph->source(f) == d.nodes[1] && d.graph->target(f) == d.nodes[side + 1];
+  });
+  ASSERT_NE(pulled, e.end());
+  weights->setEdgeValue(*pulled, Size(-10, -10, 0));
+  LayoutProperty result(d.graph.get());
+  layout(d, result);
+  const std::vector<Coord> exact =
+      fixtures::exactBarycentres(d, d.graph->getProperty<BooleanProperty>("viewSelection"));
+  expectPositions(d, result, exact, 1e-5 * extentOf(exact));
+}
+
+// One interior node of a grid whose edges weigh far more or far less than
+// the others: the system is badly scaled, not singular.
+TEST_F(ExactLayout, BadlyScaledWeightsAreSolved) {
+  for (const Size& w :
+       {Size(3e38f, 3e38f, 0), Size(1e-45f, 1e-45f, 0), Size(3e38f, 1, 0), Size(1e-45f, 1, 0)}) {
+    SCOPED_TRACE(testing::Message() << w);
+    const Drawing d = fixtures::triangulatedGrid(6, 3);
+    SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+    weights->setAllEdgeValue(Size(1, 1, 0));
+    const node heavy = d.nodes[2 * 6 + 2];
+    for (const edge e : d.graph->edgeVector())
+      if (d.graph->source(e) == heavy)
+        weights->setEdgeValue(e, w);
+      else if (d.graph->target(e) == heavy)
+        weights->setEdgeValue(e, Size(w.height(), w.width(), 0));
+    LayoutProperty result(d.graph.get());
+    layout(d, result);
+    const std::vector<Coord> exact =
+        fixtures::exactBarycentres(d, d.graph->getProperty<BooleanProperty>("viewSelection"));
+    expectPositions(d, result, exact, 1e-5 * extentOf(exact));
+  }
+}

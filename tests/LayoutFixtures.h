@@ -134,15 +134,20 @@ inline std::vector<vmr::Coord> exactBarycentres(const Drawing& d,
       by[i] = d.layout->getNodeValue(v).y();
       continue;
     }
+    // Each row divided by its sum, p_i - sum_j (w_ij / s_i) p_j = 0, so that
+    // weights of any magnitude give entries of at most about 1.
+    std::vector<std::pair<int, double>> row;
     double sum = 0;
     vmr::edge e;
     forEach (e, g->incidentEdges(v)) {
       const vmr::Size s = w ? w->getEdgeValue(e) : vmr::Size(1, 1, 0);
       const double weight = g->sourceOf(e) == v ? s.width() : s.height();
       sum += weight;
-      entries.emplace_back(i, dense.at(g->otherEnd(e, v).id), -weight);
+      row.emplace_back(dense.at(g->otherEnd(e, v).id), -weight);
     }
-    entries.emplace_back(i, i, sum);
+    row.emplace_back(i, sum);
+    for (const auto& [column, value] : row)
+      entries.emplace_back(i, column, sum != 0 ? value / sum : value);
   }
   Eigen::SparseMatrix<double> a(n, n);
   a.setFromTriplets(entries.begin(), entries.end());
