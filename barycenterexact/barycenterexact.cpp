@@ -1,5 +1,7 @@
 #include "barycenterexact.h"
 
+#include <cfloat>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -63,14 +65,17 @@ namespace {
 // The phases that report progress, in order.
 enum Step { FACTORISATION, SOLVE, STEPS };
 
-// The unknowns' positions from the solution of the scaled system, x then y.
-void positionsOf(const BarycentricSystem& s, const std::vector<double>& solution,
+// The unknowns' positions from the solution of the scaled system, x then y;
+// false when one of them is not a finite float, which the layout cannot hold.
+bool positionsOf(const BarycentricSystem& s, const std::vector<double>& solution,
                  std::vector<Vec2f>& positions) {
   const size_t m = s.solved.size();
   for (size_t k = 0; k < solution.size() / 2; ++k) {
     const double x = s.unknownScale[k] * solution[k], y = s.unknownScale[k] * solution[m + k];
+    if (!(std::abs(x) <= FLT_MAX && std::abs(y) <= FLT_MAX)) return false;
     positions[s.solved[k]] = Vec2f(float(x), float(y));
   }
+  return true;
 }
 
 void writePositions(LayoutProperty* result, const DenseIndex& index,
@@ -116,7 +121,8 @@ bool BarycenterExact::run() {
     if (goOn(SOLVE, "solve") && !solver->solve(system.rhs, solution, problem))
       return fail(name() + ": " + problem);
   }
-  positionsOf(system, solution, positions);
+  if (!positionsOf(system, solution, positions))
+    return fail(name() + ": some positions lie beyond the range of the layout's coordinates");
   goOn(STEPS, "done");
   writePositions(result, input.index, positions);
   return true;

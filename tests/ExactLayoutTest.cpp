@@ -257,6 +257,21 @@ TEST_F(ExactLayout, ReportsItsPhasesAndStopsWhenAsked) {
   expectPositions(d, result, positionsIn(d, *d.layout), 0);
 }
 
+TEST_F(ExactLayout, PositionBeyondTheFloatRangeIsAnErrorAndWritesNothing) {
+  // Node 3 at 3 p1 - 2 p0 = (5e38, 0): finite in double, not in float.
+  const Drawing d = makeDrawing({{-1e38f, 0, 0}, {1e38f, 0, 0}, {0, 1e38f, 0}, {0, 1e37f, 0}},
+                                {{0, 1}, {1, 2}, {2, 0}, {3, 1}, {3, 0}});
+  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+  const std::vector<edge>& e = d.graph->edgeVector();
+  weights->setAllEdgeValue(Size(1, 1, 0));
+  weights->setEdgeValue(e[3], Size(3, 1, 0));
+  weights->setEdgeValue(e[4], Size(-2, 1, 0));
+  LayoutProperty result(d.graph.get());
+  EXPECT_EQ(layout(d, result, false),
+            EXACT + ": some positions lie beyond the range of the layout's coordinates");
+  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
+}
+
 // A node next to the border whose edge to it weighs -10 both ways: its
 // weights sum to a negative number, so the matrix is symmetric but not
 // positive definite, and the system still has one solution. The grid is big
