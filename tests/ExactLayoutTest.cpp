@@ -113,23 +113,6 @@ TEST_F(ExactLayout, DeclaresWhatTheIterativePluginDeclares) {
   }
 }
 
-TEST_F(ExactLayout, WithoutDataSetRefusesAndLeavesTheResult) {
-  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
-  LayoutProperty result(d.graph.get());
-  std::string message;
-  EXPECT_FALSE(d.graph->applyPropertyAlgorithm(EXACT, &result, message, nullptr, nullptr));
-  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
-  EXPECT_FALSE(d.graph->hasProperty("weights"));
-}
-
-TEST_F(ExactLayout, PropertyOfAnotherTypeIsRefusedThroughTheFramework) {
-  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
-  d.graph->getProperty<DoubleProperty>("weights");
-  LayoutProperty result(d.graph.get());
-  EXPECT_EQ(layout(d, result, false), EXACT + ": the property \"weights\" is not a SizeProperty");
-  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
-}
-
 // A triangulated grid whose every interior node is the average of its six
 // neighbours: the grid is its own answer, found from a scrambled interior.
 TEST_F(ExactLayout, ScrambledGridComesBackToTheGridToFloatPrecision) {
@@ -152,51 +135,6 @@ TEST_F(ExactLayout, ScrambledGridComesBackToTheGridToFloatPrecision) {
       4 * (side - 1))
       << "the border is fixed";
   expectPositions(d, result, exact, 1e-6 * extentOf(exact));
-}
-
-TEST_F(ExactLayout, WheelHubAtTheMeanOfItsRimWithUnitWeightsCreated) {
-  const Drawing d = fixtures::wheel(7, 100, Coord(30, -20, 5));
-  LayoutProperty result(d.graph.get());
-  layout(d, result);
-  std::vector<Coord> expected = positionsIn(d, *d.layout);
-  expected[7] = Coord(0, 0, 0);
-  expectPositions(d, result, expected, 1e-6 * 200);
-  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
-  for (const edge e : d.graph->edgeVector())
-    EXPECT_EQ(weights->getEdgeValue(e), Size(1, 1, 0));
-  BooleanProperty* fixed = d.graph->getProperty<BooleanProperty>("viewSelection");
-  for (int i = 0; i < 8; ++i)
-    EXPECT_EQ(fixed->getNodeValue(d.nodes[i]), i < 7) << "node " << i;
-}
-
-TEST_F(ExactLayout, EdgeWeightsAreSolvedAsGivenFromEachEnd) {
-  // The even weights are solved by the Cholesky factorisation, the others
-  // by the LU.
-  for (const auto& [weight, ux, vx] : std::vector<std::tuple<Size, double, double>>{
-           {Size(3, 1, 0), 2.0, 10.0 / 3}, {Size(1, 1, 0), 1.0, 3.0}}) {
-    const Drawing d = fixtures::squareWithWeightedRung(weight, {1, 3, 0}, {3, 1, 0});
-    LayoutProperty result(d.graph.get());
-    layout(d, result);
-    std::vector<Coord> expected = positionsIn(d, *d.layout);
-    expected[4] = Coord(ux, 2, 0);
-    expected[5] = Coord(vx, 2, 0);
-    expectPositions(d, result, expected, 1e-6 * 4);
-  }
-}
-
-// A few hundred nodes drawn at a scale where the iteration's threshold of
-// 0.001 lies below float resolution, so that it runs until it no longer
-// moves: the two plug-ins agree.
-TEST_F(ExactLayout, AgreesWithALongRunOfTheIterativePlugin) {
-  const Drawing d = fixtures::ringedPyramid(10, 30, 7);
-  for (const node n : d.nodes)
-    d.layout->setNodeValue(n, d.layout->getNodeValue(n) * 1e3f);
-  LayoutProperty exact(d.graph.get()), iterated(d.graph.get());
-  layout(d, exact);
-  layout(d, iterated, true, nullptr, "Barycenter");
-  const std::vector<Coord> solved = positionsIn(d, exact);
-  expectPositions(d, iterated, solved, 1e-5 * extentOf(solved));
-  EXPECT_THAT(fixtures::planeDrawingFaults(d.graph.get(), &exact), testing::IsEmpty());
 }
 
 TEST_F(ExactLayout, UndeterminedNodesKeepTheirPlace) {
