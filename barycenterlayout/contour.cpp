@@ -1,15 +1,16 @@
 #include "contour.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <numeric>
 #include <vector>
 
 #include <velmor/EdgeMapIterator.h>
 #include <velmor/ForEach.h>
-
-#include "parallelsetup.h"
 
 using namespace vmr;
 
@@ -20,50 +21,245 @@ struct Lowest {
   double y = DBL_MAX;
   size_t place = SIZE_MAX;
 
-  // The lower of two, the earlier on ties: the node a walk in order keeps.
-  static Lowest of(const Lowest& a, const Lowest& b) {
-    return b.y < a.y || (b.y == a.y && b.place < a.place) ? b : a;
-  }
+  // Whether a walk over the nodes in order keeps this one over b: lower, or
+  // as low and met earlier.
+  bool before(const Lowest& b) const { return y < b.y || (y == b.y && place < b.place); }
 };
 
-#pragma omp declare reduction(lowest:Lowest : omp_out = Lowest::of(omp_out, omp_in))
-
-// The node with the smallest y, the earliest on ties; invalid when no y is
-// below the largest finite double (all infinite or not numbers). The lower
-// of two candidates does not depend on which is met first, so the nodes are
-// searched in parallel.
-node lowestNode(const Graph* graph, const LayoutProperty* layout) {
-  const std::vector<node>& nodes = graph->nodeVector();
-  const long count = long(nodes.size());
-  Lowest lowest;
-#pragma omp parallel for reduction(lowest : lowest) if (nodes.size() >= PARALLEL_SET_UP_FROM)
-  for (long i = 0; i < count; ++i) {
-    const double y = layout->getNodeValue(nodes[i]).y();
-    if (y < lowest.y) lowest = Lowest{y, size_t(i)};
+// The connected components of a graph, each node by its place in
+// nodeVector().
+class Components {
+public:
+  explicit Components(const Graph* graph) : up(graph->nodeCount()) {
+    const std::vector<node>& nodes = graph->nodeVector();
+    unsigned int idBound = 0;
+    for (const node n : nodes)
+      idBound = std::max(idBound, n.id + 1);
+    std::vector<unsigned int> place(idBound);
+    for (unsigned int i = 0; i < nodes.size(); ++i)
+      place[nodes[i].id] = i;
+    std::iota(up.begin(), up.end(), 0u);
+    for (const edge e : graph->edgeVector()) {
+      const std::pair<node, node>& ends = graph->endsOf(e);
+      unsigned int a = root(place[ends.first.id]), b = root(place[ends.second.id]);
+      if (a != b) up[std::max(a, b)] = std::min(a, b);
+    }
   }
-  return lowest.place == SIZE_MAX ? node() : nodes[lowest.place];
+
+  // The place of the component's representative.
+  unsigned int root(unsigned int v) {
+    while (up[v] != v)
+      v = up[v] = up[up[v]];
+    return v;
+  }
+
+private:
+  std::vector<unsigned int> up;
+};
+
+// How far a set of nodes reaches left, right and up.
+struct Reach {
+  double minX = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+
+  void add(const Coord& p) {
+    minX = std::min(minX, double(p.x()));
+    maxX = std::max(maxX, double(p.x()));
+    maxY = std::max(maxY, double(p.y()));
+  }
+  bool operator==(const Reach&) const = default;
+};
+
+// Where a walk begins: the lowest node of a component and the neighbour it
+// leaves for, most to the right; and how far the component reaches.
+struct Start {
+  node from;
+  node direction;
+  Reach reach;
+};
+
+// One step of a walk: an edge and the node the walk leaves it from.
+struct Step {
+  edge e;
+  node from;
+};
+
+bool isLoop(const Graph* graph, const edge e) {
+  const std::pair<node, node>& ends = graph->endsOf(e);
+  return ends.first == ends.second;
 }
 
 // The neighbour whose unit direction from start points most to the right,
 // the earliest on ties. A neighbour at start's own position gives 0 / 0 and
-// is never taken.
+// is never taken; a loop leads nowhere and is passed over. The differences
+// are taken in double, which holds those of any two floats.
 node rightmostNeighbour(const Graph* graph, const LayoutProperty* layout, const node start) {
   const Coord& origin = layout->getNodeValue(start);
   double maxX = -DBL_MAX;
   node rightmost;
-  node n;
-  forEach (n, graph->adjacentNodes(start)) {
-    const Coord d = layout->getNodeValue(n) - origin;
-    const float norm =
-        float(std::sqrt(double(d.x()) * d.x() + double(d.y()) * d.y() + double(d.z()) * d.z()));
+  edge e;
+  forEach (e, graph->incidentEdges(start)) {
+    if (isLoop(graph, e)) continue;
+    const node n = graph->otherEnd(e, start);
+    const Coord& p = layout->getNodeValue(n);
+    const double dx = double(p.x()) - origin.x(), dy = double(p.y()) - origin.y(),
+                 dz = double(p.z()) - origin.z();
+    const double norm = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (norm < 1e-6) std::cout << "grid error" << std::endl;
-    const float dx = d.x() / norm;
-    if (dx > maxX) {
-      maxX = dx;
+    if (dx / norm > maxX) {
+      maxX = dx / norm;
       rightmost = n;
     }
   }
   return rightmost;
+}
+
+// Of the edges from start to direction, which may be parallel, the first
+// counter-clockwise: the one next to the outer face, which lies clockwise
+// of them.
+edge outermostLane(Graph* graph, const node start, const node direction) {
+  const edge e = findEdge(graph, start, direction);
+  const std::vector<edge>& order = graph->incidentEdgeVector(start);
+  size_t place = graph->placeAround(e, start);
+  for (size_t k = 1; k < order.size(); ++k) {
+    const size_t previous = place == 0 ? order.size() - 1 : place - 1;
+    if (graph->otherEnd(order[previous], start) != direction || isLoop(graph, order[previous]))
+      break;
+    place = previous;
+  }
+  return order[place];
+}
+
+// The start of the walk around each connected component of two nodes or
+// more, the component of the lowest node first. Writes the messages of
+// the search: the lowest node of the whole graph without edges, and
+// neighbours on a start node.
+std::vector<Start> walkStarts(Graph* graph, const LayoutProperty* layout) {
+  const std::vector<node>& nodes = graph->nodeVector();
+  Components components(graph);
+  // By the place of each component's representative.
+  struct Span {
+    Lowest lowest;
+    unsigned int nodes = 0;
+    Reach reach;
+  };
+  std::vector<Span> spans(nodes.size());
+  Lowest overall;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Coord& p = layout->getNodeValue(nodes[i]);
+    const Lowest here{p.y(), i};
+    Span& span = spans[components.root(unsigned(i))];
+    ++span.nodes;
+    span.reach.add(p);
+    if (here.before(span.lowest)) span.lowest = here;
+    if (here.before(overall)) overall = here;
+  }
+  if (overall.place == SIZE_MAX) return {};
+  if (graph->degree(nodes[overall.place]) == 0)
+    std::cout << "Disconnected regions cannot find contour" << std::endl;
+
+  std::vector<const Span*> walked;
+  for (const Span& span : spans)
+    if (span.nodes >= 2 && span.lowest.place != SIZE_MAX) walked.push_back(&span);
+  std::sort(walked.begin(), walked.end(),
+            [](const Span* a, const Span* b) { return a->lowest.before(b->lowest); });
+  std::vector<Start> starts;
+  for (const Span* w : walked) {
+    const node start = nodes[w->lowest.place];
+    const node direction = rightmostNeighbour(graph, layout, start);
+    if (!direction.isValid()) continue;
+    if (!findEdge(graph, start, direction).isValid()) {
+      std::cout << "ERROR" << std::flush;
+      continue;
+    }
+    starts.push_back({start, direction, w->reach});
+  }
+  return starts;
+}
+
+// The edge after e around n that is not a loop: both sides of a loop lie in
+// one face of the node's other edges, so passing loops leaves the walk on
+// the face it follows.
+edge successor(const Graph* graph, const edge e, const node n) {
+  EdgeMapIterator around(graph, e, n);
+  edge next = around.next();
+  while (next != e && isLoop(graph, next))
+    next = around.next();
+  if (next == e && around.hasNext()) std::cout << "ERROR1" << std::endl;
+  return next;
+}
+
+// Once around the face on the right of the edge from s's start to its
+// direction, appended to steps: the walk ends when it is about to leave its
+// start along that edge again, so that it passes a start node as often as
+// the face does.
+void walkFace(Graph* graph, const Start& s, std::vector<Step>& steps) {
+  const edge first = outermostLane(graph, s.from, s.direction);
+  steps.push_back({first, s.from});
+  edge e = first;
+  node current = s.direction;
+  for (;;) {
+    const edge next = successor(graph, e, current);
+    if (current == s.from && next == first) return;
+    steps.push_back({next, current});
+    current = graph->otherEnd(next, current);
+    e = next;
+  }
+}
+
+// Whether the closed walk of steps can be the outer face of its component,
+// which runs counter-clockwise, so that it encloses no negative area, and
+// passes the component's leftmost, rightmost and highest nodes. Twice the
+// area is summed in double, which holds the products of any two floats.
+bool mayBeOuterFace(const LayoutProperty* layout, const Start& s, const Step* begin,
+                    const Step* end) {
+  Reach reach;
+  double area = 0;
+  for (const Step* step = begin; step != end; ++step) {
+    const Coord& p = layout->getNodeValue(step->from);
+    const Coord& q = layout->getNodeValue(step + 1 == end ? begin->from : step[1].from);
+    area += double(p.x()) * q.y() - double(q.x()) * p.y();
+    reach.add(p);
+  }
+  return !(area < 0) && reach == s.reach;
+}
+
+// Whether every node of the walk orders its edges counter-clockwise in
+// layout. Each node is judged once.
+bool walkFollowsLayout(const Graph* graph, const LayoutProperty* layout, const Step* begin,
+                       const Step* end, std::vector<bool>& judged) {
+  for (const Step* step = begin; step != end; ++step) {
+    const node n = step->from;
+    if (n.id >= judged.size()) judged.resize(n.id + 1, false);
+    if (judged[n.id]) continue;
+    judged[n.id] = true;
+    if (!layout->orderFollowsLayout(graph, n)) return false;
+  }
+  return true;
+}
+
+// The walks around every start's face, in order. A planar order may run
+// clockwise, or otherwise differ from the drawing, and a walk then follows
+// an inner face: when one cannot be the outer face and its nodes' orders do
+// not follow the drawing, the orders are set from the drawing and the
+// walks begin again.
+std::vector<Step> walkOuterFaces(Graph* graph, LayoutProperty* layout,
+                                 const std::vector<Start>& starts) {
+  std::vector<Step> steps;
+  std::vector<bool> judged;
+  for (const Start& s : starts) {
+    const size_t begin = steps.size();
+    walkFace(graph, s, steps);
+    const Step *first = steps.data() + begin, *last = steps.data() + steps.size();
+    if (!mayBeOuterFace(layout, s, first, last) &&
+        !walkFollowsLayout(graph, layout, first, last, judged)) {
+      layout->computeEmbedding(graph);
+      steps.clear();
+      for (const Start& again : starts)
+        walkFace(graph, again, steps);
+      return steps;
+    }
+  }
+  return steps;
 }
 
 } // namespace
@@ -83,38 +279,9 @@ void updateEdge(Graph* graph, const edge e, const node a) {
 std::list<edge> findContours(Graph* graph, LayoutProperty* layout) {
   std::list<edge> contour;
   if (graph->nodeCount() < 2) return contour;
-
-  const node start = lowestNode(graph, layout);
-  if (!start.isValid()) return contour;
-  if (graph->degree(start) == 0) {
-    std::cout << "Disconnected regions cannot find contour" << std::endl;
-    return contour;
-  }
-
-  const node direction = rightmostNeighbour(graph, layout, start);
-  if (!direction.isValid()) return contour;
-  edge e = findEdge(graph, start, direction);
-  if (!e.isValid()) {
-    std::cout << "ERROR" << std::flush;
-    return contour;
-  }
-  contour.push_back(e);
-  updateEdge(graph, e, start);
-
-  // Each step follows one side of an edge, and a face passes each side at
-  // most once, so a consistent order brings the walk home within 2E steps.
-  // Edge successors cannot tell the two sides of a loop apart, so a loop
-  // can trap the walk away from the start: the bound stops it there.
-  const size_t maxSteps = 2 * size_t(graph->edgeCount());
-  node current = direction;
-  while (current != start && contour.size() < maxSteps) {
-    EdgeMapIterator around(graph, e, current);
-    const edge next = around.next();
-    if (next == e && graph->degree(current) != 1) std::cout << "ERROR1" << std::endl;
-    updateEdge(graph, next, current);
-    current = graph->otherEnd(next, current);
-    contour.push_back(next);
-    e = next;
+  for (const Step& s : walkOuterFaces(graph, layout, walkStarts(graph, layout))) {
+    updateEdge(graph, s.e, s.from);
+    contour.push_back(s.e);
   }
   return contour;
 }

@@ -1,30 +1,24 @@
 #include <velmor/EdgeMapIterator.h>
 
-#include <algorithm>
+#include <climits>
 
 #include <velmor/Graph.h>
 
 namespace vmr {
 
 EdgeMapIterator::EdgeMapIterator(const Graph* g, edge e, node n) {
-  Iterator<edge>* incident = g->incidentEdges(n);
-  while (incident->hasNext())
-    order.push_back(incident->next());
-  delete incident;
-  const auto first = std::find(order.begin(), order.end(), e);
-  if (first == order.end()) {
-    order.clear();
-    return;
-  }
-  position = first - order.begin();
-  left = order.size();
+  const unsigned int place = g->placeAround(e, n);
+  if (place == UINT_MAX) return;
+  order = &g->incidentEdgeVector(n);
+  position = place;
+  left = order->size();
 }
 
 edge EdgeMapIterator::next() {
-  if (order.empty()) return edge();
-  position = (position + 1) % order.size();
+  if (order == nullptr) return edge();
+  position = position + 1 == order->size() ? 0 : position + 1;
   if (left > 0) --left;
-  return order[position];
+  return (*order)[position];
 }
 
 bool EdgeMapIterator::hasNext() {

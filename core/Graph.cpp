@@ -199,6 +199,29 @@ const std::vector<edge>& Graph::incidentEdgeVector(const node n) const {
   return n.id < incidence.size() ? incidence[n.id] : none;
 }
 
+unsigned int Graph::placeAround(const edge e, const node n) const {
+  if (!containsEdge(e)) return UINT_MAX;
+  const std::pair<node, node>& ends = endsOf(e);
+  if (ends.first != n && ends.second != n) return UINT_MAX;
+  const std::pair<unsigned int, unsigned int>& place = places[e.id];
+  return n.id == std::min(ends.first.id, ends.second.id) ? place.first : place.second;
+}
+
+void Graph::placeEdgesAround(const node n) {
+  const std::vector<edge>& order = incidence[n.id];
+  for (unsigned int k = 0; k < order.size(); ++k) {
+    const std::pair<node, node>& ends = endsOf(order[k]);
+    std::pair<unsigned int, unsigned int>& place = places[order[k].id];
+    if (ends.first == ends.second)
+      // The second occurrence moves the first one's place along.
+      place = {place.second, k};
+    else if (n.id == std::min(ends.first.id, ends.second.id))
+      place.first = k;
+    else
+      place.second = k;
+  }
+}
+
 unsigned int Graph::nodeCount() const {
   return nodes.size();
 }
@@ -346,8 +369,15 @@ void Graph::attachNode(const node n) {
 void Graph::attachEdge(const edge e) {
   append(edges, edgePosition, e);
   const std::pair<node, node>& ends = endsOf(e);
-  incidence[ends.first.id].push_back(e);
-  incidence[ends.second.id].push_back(e);
+  std::vector<edge>& atSource = incidence[ends.first.id];
+  atSource.push_back(e);
+  const unsigned int sourcePlace = atSource.size() - 1;
+  std::vector<edge>& atTarget = incidence[ends.second.id];
+  atTarget.push_back(e);
+  const unsigned int targetPlace = atTarget.size() - 1;
+  if (e.id >= places.size()) places.resize(e.id + 1);
+  places[e.id] = ends.first.id <= ends.second.id ? std::make_pair(sourcePlace, targetPlace)
+                                                 : std::make_pair(targetPlace, sourcePlace);
 }
 
 void Graph::detachNode(const node n) {
@@ -359,7 +389,11 @@ void Graph::detachEdge(const edge e) {
   removeSwappingLast(edges, edgePosition, e);
   const std::pair<node, node>& ends = endsOf(e);
   std::erase(incidence[ends.first.id], e);
-  if (ends.second != ends.first) std::erase(incidence[ends.second.id], e);
+  placeEdgesAround(ends.first);
+  if (ends.second != ends.first) {
+    std::erase(incidence[ends.second.id], e);
+    placeEdgesAround(ends.second);
+  }
 }
 
 void Graph::delNode(const node n) {
@@ -440,6 +474,7 @@ void Graph::setEdgeOrder(const node n, const std::vector<edge>& order) {
     return;
   }
   incidence[n.id] = order;
+  placeEdgesAround(n);
 }
 
 std::vector<std::string> Graph::localPropertyNames() const {

@@ -84,18 +84,41 @@ TEST_F(ComputeEmbeddingTest, EdgesWithoutADirectionComeFirstInTheirOldOrder) {
   EXPECT_EQ(order(n), (std::vector<edge>{zeroLength, loop, east, loop, north}));
 }
 
-TEST_F(ComputeEmbeddingTest, ParallelEdgesKeepTheirRelativeOrder) {
+TEST_F(ComputeEmbeddingTest, ParallelEdgesTurnOppositeWaysAtTheirTwoEnds) {
+  // Drawn on top of each other, the edges between n and m are lanes side by
+  // side: the lane first around one end is last around the other.
   const node n = at(0, 0);
   const node m = at(1, 1);
   const edge first = graph->addEdge(n, m);
   const edge west = graph->addEdge(n, at(-1, 0));
   const edge second = graph->addEdge(m, n);
-  graph->setEdgeOrder(n, {second, west, first});
-  graph->setEdgeOrder(m, {first, second});
+  const edge third = graph->addEdge(n, m);
+  const edge north = graph->addEdge(m, at(1, 2));
+  graph->setEdgeOrder(n, {third, second, west, first});
+  graph->setEdgeOrder(m, {first, north, second, third});
 
   layout->computeEmbedding(graph.get());
-  EXPECT_EQ(order(n), (std::vector<edge>{second, first, west}));
-  EXPECT_EQ(order(m), (std::vector<edge>{first, second}));
+  EXPECT_EQ(order(n), (std::vector<edge>{first, second, third, west}));
+  EXPECT_EQ(order(m), (std::vector<edge>{north, third, second, first}));
+  EXPECT_TRUE(vmr::PlanarityTest::isPlanarEmbedding(graph.get()));
+  EXPECT_TRUE(layout->orderFollowsLayout(graph.get(), n));
+}
+
+TEST_F(ComputeEmbeddingTest, OrderFollowsLayoutWhenItRunsCounterClockwiseUpToATurn) {
+  const node centre = at(0, 0);
+  const edge east = graph->addEdge(centre, at(1, 0));
+  const edge north = graph->addEdge(centre, at(0, 1));
+  const edge west = graph->addEdge(centre, at(-1, 0));
+  const edge south = graph->addEdge(centre, at(0, -1));
+  const edge loop = graph->addEdge(centre, centre);
+  for (const auto& [order, follows] : std::vector<std::pair<std::vector<edge>, bool>>{
+           {{east, north, west, south, loop, loop}, true},
+           {{west, loop, south, east, loop, north}, true},
+           {{south, west, north, east, loop, loop}, false},
+           {{east, west, north, south, loop, loop}, false}}) {
+    graph->setEdgeOrder(centre, order);
+    EXPECT_EQ(layout->orderFollowsLayout(graph.get(), centre), follows);
+  }
 }
 
 TEST_F(ComputeEmbeddingTest, AnEdgeLeavesTowardsItsNearestBend) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,12 +123,12 @@ TEST(Contour, BridgesAndPendantEdgesAreListedTwice) {
   expectTurnedAlongWalk(d, w.edges, 0);
 }
 
-TEST(Contour, LowestNodeWithoutEdgesStopsTheSearch) {
+TEST(Contour, LowestNodeWithoutEdgesIsReportedAndTheOthersWalked) {
   const Drawing d =
       makeDrawing({{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {1, -5, 0}}, {{0, 1}, {1, 2}, {2, 0}});
   const Walk w = walk(d);
-  EXPECT_TRUE(w.edges.empty());
   EXPECT_EQ(w.output, "Disconnected regions cannot find contour\n");
+  EXPECT_EQ(steps(d, w.edges, 0), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 0}}));
 }
 
 TEST(Contour, NeighbourOnTheStartNodeIsAGridErrorButNotTheDirection) {
@@ -154,17 +155,114 @@ TEST(Contour, FindEdgeAndUpdateEdge) {
   EXPECT_EQ(g->sourceOf(e), d.nodes[2]) << "already its source: unchanged";
 }
 
-TEST(Contour, LoopsCannotTrapTheWalk) {
-  // Edge successors cannot tell the two sides of a loop apart: with node 1's
-  // order 1-0, loop, 1-3, loop, 1-2 the walk would bounce between nodes 1
-  // and 3 for ever. It stops after 2E steps.
-  Drawing d =
-      makeDrawing({{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {6, 1, 0}}, {{0, 1}, {1, 2}, {2, 0}, {1, 3}});
-  Graph* g = d.graph.get();
-  const edge loop = g->addEdge(d.nodes[1], d.nodes[1]);
-  const edge to0 = findEdge(g, d.nodes[1], d.nodes[0]), to2 = findEdge(g, d.nodes[1], d.nodes[2]);
-  const edge to3 = findEdge(g, d.nodes[1], d.nodes[3]);
-  g->setEdgeOrder(d.nodes[1], {to0, loop, to3, loop, to2});
+// The walk as pairs of drawing indices, and what it wrote.
+struct Traced {
+  std::vector<std::pair<int, int>> steps;
+  std::string output;
+};
+
+Traced trace(const Drawing& d, int start) {
   const Walk w = walk(d);
-  EXPECT_EQ(w.edges.size(), 2 * g->edgeCount());
+  expectTurnedAlongWalk(d, w.edges, start);
+  return {steps(d, w.edges, start), w.output};
+}
+
+TEST(Contour, LoopsArePassedAsIfTheyWereNotThere) {
+  // A triangle with the pendant node 3 on node 1, and loops at the start
+  // node and at node 1, once with the two sides of a loop side by side in
+  // the order, once with edges between them.
+  const std::vector<std::pair<int, int>> without{{0, 1}, {1, 3}, {3, 1}, {1, 2}, {2, 0}};
+  for (const bool apart : {false, true}) {
+    Drawing d =
+        makeDrawing({{0, 0, 0}, {4, 0, 0}, {2, 3, 0}, {6, 1, 0}}, {{0, 1}, {1, 2}, {2, 0}, {1, 3}});
+    Graph* g = d.graph.get();
+    g->addEdge(d.nodes[0], d.nodes[0]);
+    const edge loop = g->addEdge(d.nodes[1], d.nodes[1]);
+    d.layout->computeEmbedding(g);
+    if (apart) {
+      const edge to0 = findEdge(g, d.nodes[1], d.nodes[0]),
+                 to2 = findEdge(g, d.nodes[1], d.nodes[2]),
+                 to3 = findEdge(g, d.nodes[1], d.nodes[3]);
+      g->setEdgeOrder(d.nodes[1], {to0, loop, to3, loop, to2});
+    }
+    const Traced t = trace(d, 0);
+    EXPECT_EQ(t.steps, without) << (apart ? "apart" : "side by side");
+    EXPECT_EQ(t.output, "");
+  }
+}
+
+TEST(Contour, CutVertexAtTheStartIsPassedOnceForEachBlock) {
+  // Two triangles meet at the lowest node 0; a third block, the pendant
+  // node 5, hangs from it too.
+  const Drawing d =
+      makeDrawing({{0, 0, 0}, {-1, 3, 0}, {-3, 2, 0}, {3, 2, 0}, {1, 3, 0}, {0, 2, 0}},
+                  {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}, {0, 5}});
+  const Traced t = trace(d, 0);
+  EXPECT_EQ(t.steps, (std::vector<std::pair<int, int>>{
+                         {0, 3}, {3, 4}, {4, 0}, {0, 5}, {5, 0}, {0, 1}, {1, 2}, {2, 0}}));
+  EXPECT_EQ(t.output, "");
+}
+
+TEST(Contour, OrdersThatRunClockwiseAreSetFromTheDrawing) {
+  // Turned round, the orders of a wheel and of a grid trace an inner face
+  // next to the lowest node.
+  for (const bool isWheel : {true, false}) {
+    const Drawing d =
+        isWheel ? fixtures::wheel(7, 5, Coord(0.5, 0.2, 0)) : fixtures::triangulatedGrid(4, 1);
+    Graph* g = d.graph.get();
+    std::vector<std::vector<edge>> drawn;
+    for (const node n : d.nodes) {
+      drawn.push_back(g->incidentEdgeVector(n));
+      std::vector<edge> turned = drawn.back();
+      std::reverse(turned.begin(), turned.end());
+      g->setEdgeOrder(n, turned);
+    }
+    std::set<unsigned int> onContour;
+    for (const edge e : walk(d).edges)
+      onContour.insert(e.id);
+    EXPECT_EQ(onContour.size(), isWheel ? 7u : 12u);
+    for (size_t i = 0; i < d.nodes.size(); ++i)
+      EXPECT_EQ(g->incidentEdgeVector(d.nodes[i]), drawn[i]) << "node " << i;
+  }
+}
+
+TEST(Contour, EveryComponentIsWalkedFromItsOwnLowestNode) {
+  // Triangle 0-1-2, the triangle 3-4-5 inside it, the path 6-7 beside them
+  // and node 8 alone; each walk starts at its component's lowest node, the
+  // lowest component first.
+  const Drawing d = makeDrawing({{0, 0, 0},
+                                 {10, 0, 0},
+                                 {5, 10, 0},
+                                 {4, 3, 0},
+                                 {6, 2, 0},
+                                 {5, 4, 0},
+                                 {20, 5, 0},
+                                 {21, -1, 0},
+                                 {30, 30, 0}},
+                                {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {6, 7}});
+  const Walk w = walk(d);
+  std::vector<std::pair<int, int>> all;
+  const auto index = [&](node n) {
+    return int(std::find(d.nodes.begin(), d.nodes.end(), n) - d.nodes.begin());
+  };
+  for (const edge e : w.edges) {
+    const auto [a, b] = d.graph->endsOf(e);
+    all.emplace_back(index(a), index(b));
+  }
+  EXPECT_EQ(all, (std::vector<std::pair<int, int>>{
+                     {6, 7}, {6, 7}, {0, 1}, {1, 2}, {2, 0}, {4, 5}, {5, 3}, {3, 4}}))
+      << "each edge turned along its walk";
+  EXPECT_EQ(w.output, "");
+}
+
+TEST(Contour, CoordinatesNearTheFloatLimitKeepTheirDirections) {
+  // From the lowest corner, the edge to the hub leaves up and to the right;
+  // the rim's next corner lies further right.
+  const float big = 3e38f;
+  const Drawing d = makeDrawing(
+      {{-big, -big, 0}, {big, -big * 0.9f, 0}, {big, big, 0}, {-big, big, 0}, {0, 0, 0}},
+      {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {0, 1}, {1, 2}, {2, 3}, {3, 0}});
+  const Traced t = trace(d, 0);
+  EXPECT_EQ(t.steps, (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}, {3, 0}}));
+  EXPECT_EQ(t.output, "");
 }

@@ -139,7 +139,7 @@ TEST_F(ExactLayout, ScrambledGridComesBackToTheGridToFloatPrecision) {
 
 TEST_F(ExactLayout, UndeterminedNodesKeepTheirPlace) {
   // A fixed triangle 0 1 2 holding node 3 (no edge) and node 4 (its weights
-  // sum to 0); a triangle 5 6 7 apart from it, with no fixed node; and u, v
+  // sum to 0); a triangle 5 6 7 apart from it, its own contour; and u, v
   // (8, 9) pulled only towards each other, their edges to the triangle
   // weighted 0 from their side.
   const Drawing d = makeDrawing(

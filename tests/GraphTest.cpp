@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <climits>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -448,6 +450,61 @@ TEST_F(SubGraphFixture, EachGraphKeepsItsOwnCyclicOrder) {
   sub->setEdgeOrder(n, {e2, e1, e2});
   EXPECT_THAT(drain(sub->incidentEdges(n)), ElementsAre(e2, e1, e2));
   EXPECT_THAT(drain(root->incidentEdges(n)), ElementsAre(e1, e2, e2, e3));
+}
+
+// Every edge's place around each of its ends, in the root and in a
+// sub-graph, through every kind of change to the orders: additions (loops
+// and parallel edges among them), reorders, reversals and deletions.
+TEST(EdgePlaces, FollowEveryChangeOfTheOrders) {
+  std::unique_ptr<Graph> g(newGraph());
+  Graph* sg = g->addSubGraph("half");
+  std::mt19937 rng(5);
+  std::vector<node> nodes;
+  for (int i = 0; i < 8; ++i)
+    nodes.push_back(g->addNode());
+  const auto pick = [&](const auto& from) {
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
+  };
+  const auto expectPlaces = [](const Graph* graph, int step) {
+    for (const node n : graph->nodeVector()) {
+      const std::vector<edge>& order = graph->incidentEdgeVector(n);
+      for (const edge e : graph->edgeVector()) {
+        const auto first = std::find(order.begin(), order.end(), e);
+        const unsigned int expected = first == order.end() ? UINT_MAX : first - order.begin();
+        ASSERT_EQ(graph->placeAround(e, n), expected)
+            << "edge " << e.id << " around node " << n.id << " after step " << step;
+      }
+    }
+  };
+  for (int step = 0; step < 400; ++step) {
+    const int what = std::uniform_int_distribution<int>(0, 9)(rng);
+    if (what < 4 || g->edgeCount() < 4) {
+      const edge e = g->addEdge(pick(nodes), pick(nodes));
+      if (what % 2 == 0) sg->addEdge(e);
+    } else if (what < 6) {
+      const node n = pick(nodes);
+      std::vector<edge> order = g->incidentEdgeVector(n);
+      std::shuffle(order.begin(), order.end(), rng);
+      g->setEdgeOrder(n, order);
+      if (sg->containsNode(n)) {
+        order = sg->incidentEdgeVector(n);
+        std::shuffle(order.begin(), order.end(), rng);
+        sg->setEdgeOrder(n, order);
+      }
+    } else if (what < 8) {
+      g->reverseEdge(pick(g->edgeVector()));
+    } else if (what < 9 || g->nodeCount() < 4) {
+      const edge e = pick(g->edgeVector());
+      (sg->containsEdge(e) && what % 2 == 0 ? sg : g.get())->delEdge(e);
+    } else {
+      const node n = pick(nodes);
+      g->delNode(n);
+      std::erase(nodes, n);
+      nodes.push_back(g->addNode());
+    }
+    expectPlaces(g.get(), step);
+    expectPlaces(sg, step);
+  }
 }
 
 TEST(SubGraphLifetime, ADeletedSubGraphLeavesItsParent) {

@@ -13,8 +13,8 @@ namespace vmr {
 
 class Graph;
 
-// Reads n's cyclic (counter-clockwise) order in g once, at construction; the
-// graph may change afterwards without affecting the walk. O(degree(n)).
+// Reads n's cyclic (counter-clockwise) order in g where it lies, so that a
+// step costs O(1) however many edges n has; valid until g changes.
 class EdgeMapIterator : public Iterator<edge> {
 public:
   // When e is a loop at n, which occurs twice around n, the walk starts after
@@ -29,7 +29,7 @@ public:
   bool hasNext() override;
 
 private:
-  std::vector<edge> order;
+  const std::vector<edge>* order = nullptr;
   size_t position = 0;
   size_t left = 0;
 };

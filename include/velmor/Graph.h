@@ -53,6 +53,9 @@ public:
   // What incidentEdges(n) yields, without an iterator: for walks over every
   // node. Empty for a node the graph does not hold.
   const std::vector<edge>& incidentEdgeVector(const node n) const;
+  // Where e stands in incidentEdgeVector(n), its first occurrence for a
+  // loop; UINT_MAX when e is not around n in this graph. O(1).
+  unsigned int placeAround(const edge e, const node n) const;
   virtual unsigned int nodeCount() const;
   virtual unsigned int edgeCount() const;
   // The number of edges incidentEdges(n) yields: a loop counts twice.
@@ -145,6 +148,8 @@ private:
   void eraseFromProperties(const node n);
   void eraseFromProperties(const edge e);
   void notifyReversed(const edge e);
+  // Sets the places of the edges around n after its order.
+  void placeEdgesAround(const node n);
   PropertyInterface* localProperty(const std::string& name) const;
 
   Graph* parent;
@@ -164,6 +169,11 @@ private:
   std::vector<edge> edges;
   std::vector<unsigned int> edgePosition;   // edge id -> index in edges, or UINT_MAX
   std::vector<std::vector<edge>> incidence; // node id -> cyclic order of its edges
+  // Edge id -> its places in the orders of its two ends: first around the
+  // end of lower id, then around the other (a loop: both occurrences, in
+  // order). Keyed by id rather than by source so that reversing an edge
+  // leaves them true.
+  std::vector<std::pair<unsigned int, unsigned int>> places;
   std::vector<std::pair<std::string, PropertyInterface*>> properties;
 };
 

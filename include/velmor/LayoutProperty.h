@@ -36,6 +36,10 @@ public:
   // Orders every node's incident edges in graph counter-clockwise by the
   // direction in which each edge leaves the node in this layout (y up).
   void computeEmbedding(Graph* graph) const;
+  // Whether n's cyclic order in graph runs counter-clockwise in this layout,
+  // as computeEmbedding would set it up to edges that leave n at one angle;
+  // edges without a direction (loops, edges of length zero) are not judged.
+  bool orderFollowsLayout(const Graph* graph, const node n) const;
 };
 
 } // namespace vmr
