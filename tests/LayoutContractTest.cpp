@@ -81,6 +81,8 @@ struct Sketch {
   std::vector<Coord> positions;
   std::vector<std::pair<int, int>> edges;
   std::vector<int> contour;
+  // The edges around every node in clockwise order, still planar.
+  bool clockwise = false;
 
   int add(Coord p) {
     positions.push_back(p);
@@ -140,6 +142,8 @@ struct Family {
   std::function<Sketch()> sketch;
   // Its barycentric drawing with the contour fixed is a plane drawing.
   bool plane = true;
+  // (edge index, weight) for the edges that do not weigh (1, 1, 0).
+  std::vector<std::pair<int, Size>> weights = {};
 };
 
 void PrintTo(const Family& f, std::ostream* os) {
@@ -216,11 +220,20 @@ const std::vector<Family>& families() {
          s.drawing(fixtures::ringedPyramid(6, 12, 7), 12);
          return s;
        }},
+      {"ClockwiseOrders",
+       [] {
+         Sketch s;
+         s.wheel(Coord(0, 0, 0), 10, 8);
+         s.clockwise = true;
+         return s;
+       }},
+      // And a node without edges below both.
       {"TwoComponents",
        [] {
          Sketch s;
          s.wheel(Coord(0, 0, 0), 10, 6);
          s.wheel(Coord(40, 5, 0), 10, 5);
+         s.add(Coord(20, -30, 0));
          return s;
        }},
       // A wheel inside the face (0, 0), (100, 0), hub of a square wheel.
@@ -257,13 +270,15 @@ const std::vector<Family>& families() {
                  Coord(4, 1.5f, 0));
          return s;
        }},
+      // And one at the hub.
       {"LoopsOnTheContour",
        [] {
          Sketch s;
-         s.wheel(Coord(0, 0, 0), 10, 7);
+         const int hub = s.wheel(Coord(0, 0, 0), 10, 7);
          const int low = s.lowest(7);
          s.edges.emplace_back(low, low);
          s.edges.emplace_back((low + 3) % 7, (low + 3) % 7);
+         s.edges.emplace_back(hub, hub);
          return s;
        }},
       {"ParallelEdgeOnTheContour",
@@ -273,6 +288,22 @@ const std::vector<Family>& families() {
          const int low = s.lowest(7);
          s.edges.emplace_back(low, (low + 1) % 7);
          s.edges.emplace_back((low + 6) % 7, low);
+         return s;
+       }},
+      {"SquareWithADoubledSide",
+       [] {
+         Sketch s;
+         s.wheel({s.add(Coord(0, 0, 0)), s.add(Coord(4, 0, 0)), s.add(Coord(4, 4, 0)),
+                  s.add(Coord(0, 4, 0))},
+                 Coord(1.5f, 1, 0));
+         s.edges.emplace_back(1, 0);
+         return s;
+       }},
+      {"GridWithADoubledEdge",
+       [] {
+         Sketch s;
+         s.planar(graphgen::triangulatedGrid(10, 0.19, 3));
+         s.edges.emplace_back(0, 1);
          return s;
        }},
       {"EveryEdgeDoubled",
@@ -290,7 +321,12 @@ const std::vector<Family>& families() {
          s.planar(graphgen::triangulatedGrid(6, 0.19, 9));
          return s;
        },
-       false},
+       false,
+       {{0, Size(0, 1, 0)},
+        {5, Size(0, 0, 0)},
+        {20, Size(-0.5f, 1, 0)},
+        {31, Size(1, -0.25f, 0)},
+        {40, Size(-1, -1, 0)}}},
       // Rim nodes 4.2e38 apart, more than a float holds, and a hub off to
       // the lower right, in the direction the contour's walk would take
       // were the rim's directions lost to an overflow.
@@ -301,6 +337,18 @@ const std::vector<Family>& families() {
          s.positions[size_t(hub)] = Coord(1e38f, -1e38f, 0);
          return s;
        }},
+      // Corners 6e38 apart in x and in y; the hub's barycentre overflows
+      // on the way in single precision.
+      {"SquareAtTheFloatLimit",
+       [] {
+         Sketch s;
+         const float big = 3e38f;
+         s.wheel({s.add(Coord(-big, -big, 0)), s.add(Coord(big, -big, 0)),
+                  s.add(Coord(big, big, 0)), s.add(Coord(-big, big, 0))},
+                 Coord(1e37f, 0, 0));
+         return s;
+       },
+       false},
   };
   return all;
 }
@@ -309,12 +357,13 @@ const std::vector<Family>& families() {
 Drawing draw(const Family& f, std::vector<int>* contour = nullptr) {
   const Sketch s = f.sketch();
   Drawing d = fixtures::makeDrawing(s.positions, s.edges);
-  if (f.name == "NegativeAndZeroWeights")
-    setWeights(d, {{0, Size(0, 1, 0)},
-                   {5, Size(0, 0, 0)},
-                   {20, Size(-0.5f, 1, 0)},
-                   {31, Size(1, -0.25f, 0)},
-                   {40, Size(-1, -1, 0)}});
+  if (s.clockwise)
+    for (const node n : d.nodes) {
+      std::vector<edge> order = d.graph->incidentEdgeVector(n);
+      std::reverse(order.begin(), order.end());
+      d.graph->setEdgeOrder(n, order);
+    }
+  if (!f.weights.empty()) setWeights(d, f.weights);
   if (contour != nullptr) {
     *contour = s.contour;
     std::sort(contour->begin(), contour->end());
@@ -352,6 +401,7 @@ TEST_P(LayoutContract, FinitePositionsAndTheContourOfEveryComponentKept) {
     return;
   }
   EXPECT_THAT(run.output, testing::Not(HasSubstr("ERROR")));
+  EXPECT_THAT(run.output, testing::Not(HasSubstr("grid error")));
 
   const BooleanProperty* fixed = d.graph->getProperty<BooleanProperty>("viewSelection");
   std::vector<int> marked;
@@ -369,6 +419,16 @@ TEST_P(LayoutContract, FinitePositionsAndTheContourOfEveryComponentKept) {
       EXPECT_EQ(p.x(), initial[i].x()) << "node " << i;
       EXPECT_EQ(p.y(), initial[i].y()) << "node " << i;
     }
+  }
+
+  // Free nodes at their barycentres, up to where the iteration's threshold
+  // stops it.
+  if (!family.plane || d.nodes.empty()) return;
+  const std::vector<Coord> exact = fixtures::exactBarycentres(d, fixed);
+  const double tolerance = (plugin.name == EXACT.name ? 1e-5 : 1e-2) * extentOf(initial);
+  for (size_t i = 0; i < d.nodes.size(); ++i) {
+    EXPECT_NEAR(result.getNodeValue(d.nodes[i]).x(), exact[i].x(), tolerance) << "node " << i;
+    EXPECT_NEAR(result.getNodeValue(d.nodes[i]).y(), exact[i].y(), tolerance) << "node " << i;
   }
 }
 
