@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -41,7 +40,7 @@ public:
     std::iota(up.begin(), up.end(), 0u);
     for (const edge e : graph->edgeVector()) {
       const std::pair<node, node>& ends = graph->endsOf(e);
-      unsigned int a = root(place[ends.first.id]), b = root(place[ends.second.id]);
+      const unsigned int a = root(place[ends.first.id]), b = root(place[ends.second.id]);
       if (a != b) up[std::max(a, b)] = std::min(a, b);
     }
   }

@@ -7,13 +7,19 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 
-// The edges around the outer face of the drawing in layout, in walk order:
-// from the lowest node along the edge that leaves it most to the right, then
-// at every node along the edge that follows the incoming one in the node's
-// counter-clockwise order, until the walk is back at the lowest node. A
-// bridge or a pendant edge is listed twice. Every edge met is turned so that
-// its source is the node the walk last left it from. Empty when the graph
-// has fewer than two nodes or the walk cannot begin. Messages go to
+// The edges around the outer face of the drawing in layout, in walk order,
+// one walk per connected component of two nodes or more, the lowest
+// component first: from the component's lowest node along the edge that
+// leaves it most to the right, then at every node along the edge that
+// follows the incoming one in the node's counter-clockwise order, passing
+// loops, until the walk is about to take its first edge again. A bridge or
+// a pendant edge is listed twice, and a cut vertex at the start is passed
+// once per block. When a walk cannot be the outer face (it encloses a
+// negative area or misses the component's leftmost, rightmost or highest
+// node) and the orders of its nodes do not follow layout, the orders are
+// set from layout and the walks begin again. Every edge met is turned so
+// that its source is the node the walk last left it from. Empty when the
+// graph has fewer than two nodes or no walk can begin. Messages go to
 // standard output.
 std::list<vmr::edge> findContours(vmr::Graph* graph, vmr::LayoutProperty* layout);
 

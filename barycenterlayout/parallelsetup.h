@@ -1,6 +1,5 @@
-// When the walks over every node before and after the sweeps (the contour's
-// start, building the input, packing and unpacking the classes) are split
-// over the threads.
+// When the walks over every node before and after the sweeps (building the
+// input, packing and unpacking the classes) are split over the threads.
 #ifndef BARYCENTERLAYOUT_PARALLELSETUP_H
 #define BARYCENTERLAYOUT_PARALLELSETUP_H
 

@@ -5,10 +5,12 @@
 //   same diagonal, interior points moved at random;
 // - randomTriangulation: the Delaunay triangulation of random points in a
 //   disc, inside a regular polygon that is its convex outer face;
-// - wheel: a rim on a circle and a hub off its centre.
+// - wheel: a rim on a circle and a hub off its centre;
+// - star: the wheel without its rim.
 //
-// Every drawing is planar and its outer face is convex, so a barycentric
-// layout with the outer face fixed draws it without crossings. The random
+// Every drawing is planar and, but for the star's, its outer face is
+// convex, so a barycentric layout with the outer face fixed draws it
+// without crossings. The random
 // numbers come from std::mt19937, whose output the standard fixes, and are
 // mapped to reals by hand, so a seed gives the same graph everywhere.
 #ifndef BENCH_GENERATORS_H
@@ -99,6 +101,24 @@ inline PlanarDrawing wheel(unsigned int nodes) {
     d.outerFace.push_back(i);
   }
   d.positions.push_back({310, -170});
+  return d;
+}
+
+// The leaves of a star, nodes - 1 of them on a circle of radius 1000, and
+// its hub (the last node) off the centre: every node is on the outer face,
+// the hub once between each two leaves.
+inline PlanarDrawing star(unsigned int nodes) {
+  if (nodes < 2) throw std::invalid_argument("a star needs at least 2 nodes");
+  const unsigned int leaves = nodes - 1;
+  PlanarDrawing d;
+  for (unsigned int i = 0; i < leaves; ++i) {
+    const double a = 2 * std::numbers::pi * i / leaves;
+    d.positions.push_back({1000 * std::cos(a), 1000 * std::sin(a)});
+    d.edges.emplace_back(i, leaves);
+    d.outerFace.push_back(i);
+  }
+  d.positions.push_back({310, -170});
+  d.outerFace.push_back(leaves);
   return d;
 }
 
@@ -279,7 +299,7 @@ inline PlanarDrawing randomTriangulation(unsigned int nodes, uint32_t seed) {
 }
 
 // The families by name, for command lines: "grid" (jittered by 0.15),
-// "grid-at-rest" (not jittered), "delaunay", "wheel"; nodes is rounded to
+// "grid-at-rest" (not jittered), "delaunay", "wheel", "star"; nodes is rounded to
 // the nearest square for the grids.
 inline PlanarDrawing generate(const std::string& family, unsigned int nodes, uint32_t seed) {
   const unsigned int side = std::max(2u, unsigned(std::lround(std::sqrt(double(nodes)))));
@@ -287,12 +307,13 @@ inline PlanarDrawing generate(const std::string& family, unsigned int nodes, uin
   if (family == "grid-at-rest") return triangulatedGrid(side, 0, seed);
   if (family == "delaunay") return randomTriangulation(nodes, seed);
   if (family == "wheel") return wheel(nodes);
+  if (family == "star") return star(nodes);
   throw std::invalid_argument("unknown family \"" + family +
-                              "\" (grid, grid-at-rest, delaunay, wheel)");
+                              "\" (grid, grid-at-rest, delaunay, wheel, star)");
 }
 
 inline const std::vector<std::string>& families() {
-  static const std::vector<std::string> names{"grid", "grid-at-rest", "delaunay", "wheel"};
+  static const std::vector<std::string> names{"grid", "grid-at-rest", "delaunay", "wheel", "star"};
   return names;
 }
 

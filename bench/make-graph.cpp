@@ -5,7 +5,7 @@
 //   make-graph delaunay 100000 delaunay-100k.graphml
 //   velmor-layout delaunay-100k.graphml -o laid-out.graphml
 //
-// FAMILY is grid, grid-at-rest, delaunay or wheel (see bench/generators.h).
+// FAMILY is grid, grid-at-rest, delaunay, wheel or star (see bench/generators.h).
 #include <cstdint>
 #include <exception>
 #include <fstream>
@@ -53,7 +53,7 @@ unsigned long number(const std::string& text, const char* what) {
 int main(int argc, char** argv) {
   if (argc != 4 && !(argc == 6 && std::string(argv[4]) == "--seed")) {
     std::cerr << "usage: make-graph FAMILY NODES FILE [--seed N]\n"
-                 "  FAMILY: grid, grid-at-rest, delaunay, wheel; FILE: .gml, .graphml, .dot, "
+                 "  FAMILY: grid, grid-at-rest, delaunay, wheel, star; FILE: .gml, .graphml, .dot, "
                  ".json\n";
     return 2;
   }

@@ -194,7 +194,9 @@ int main(int argc, char** argv) {
                                                             {"SetUp/", BM_SetUp},
                                                             {"SetUpSteps/", BM_SetUpSteps},
                                                             {"Sweeps/", BM_Sweeps}};
-  for (const std::string family : {"grid", "delaunay", "wheel"})
+  // A star's hub lies on its contour once per leaf: next to the wheel of as
+  // many nodes, it shows that the contour walk stays linear.
+  for (const std::string family : {"grid", "delaunay", "wheel", "star"})
     for (const unsigned int nodes : benchsupport::sizes())
       for (const auto& [part, function] : parts)
         benchmark::RegisterBenchmark((part + family + "/" + sizeName(nodes)).c_str(), function,
