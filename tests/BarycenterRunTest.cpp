@@ -1,9 +1,10 @@
-#include <algorithm>
-#include <cmath>
+// What only the iterative "Barycenter" plug-in does, run as the framework
+// runs it: nodes without a finite barycentre, and a result that does not
+// depend on the thread count. What it shares with the exact plug-in is in
+// LayoutContractTest.
 #include <cstring>
 #include <limits>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include <omp.h>
 
 #include <velmor/DataSet.h>
-#include <velmor/DoubleProperty.h>
 #include <velmor/PluginLoader.h>
 
 #include "LayoutFixtures.h"

@@ -1,18 +1,18 @@
-// The "Barycenter (exact)" plug-in, run as the framework runs it: exact
-// answers where they are known, agreement with the iterative plug-in, the
-// nodes it leaves alone, and a system it cannot solve.
+// What only the "Barycenter (exact)" plug-in does, run as the framework
+// runs it: exact answers where they are known, the nodes it leaves alone,
+// systems that are singular, not positive definite or badly scaled, and
+// positions a float cannot hold. What it shares with the iterative plug-in
+// is in LayoutContractTest.
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <velmor/DataSet.h>
-#include <velmor/DoubleProperty.h>
 #include <velmor/Plugin.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
@@ -22,29 +22,14 @@
 
 using namespace vmr;
 using fixtures::Drawing;
+using fixtures::extentOf;
 using fixtures::makeDrawing;
+using fixtures::positionsIn;
 using testing::HasSubstr;
 
 namespace {
 
 const std::string EXACT = "Barycenter (exact)";
-
-// The largest of the drawing's width and height.
-double extentOf(const std::vector<Coord>& positions) {
-  float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-  for (const Coord& p : positions) {
-    minX = std::min(minX, p.x()), maxX = std::max(maxX, p.x());
-    minY = std::min(minY, p.y()), maxY = std::max(maxY, p.y());
-  }
-  return std::max(maxX - minX, maxY - minY);
-}
-
-std::vector<Coord> positionsIn(const Drawing& d, const LayoutProperty& l) {
-  std::vector<Coord> p;
-  for (const node n : d.nodes)
-    p.push_back(l.getNodeValue(n));
-  return p;
-}
 
 // A progress object that keeps every comment and answers stopAt from the
 // step given on.

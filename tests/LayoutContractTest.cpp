@@ -22,6 +22,8 @@
 
 using namespace vmr;
 using fixtures::Drawing;
+using fixtures::extentOf;
+using fixtures::positionsIn;
 using testing::HasSubstr;
 
 namespace {
@@ -56,23 +58,6 @@ Outcome layOut(const std::string& plugin, const Drawing& d, LayoutProperty& resu
   const bool ok = d.graph->applyPropertyAlgorithm(plugin, &result, message, nullptr,
                                                   parameters ? parameters : &empty);
   return {ok, message, testing::internal::GetCapturedStdout()};
-}
-
-std::vector<Coord> positionsIn(const Drawing& d, const LayoutProperty& l) {
-  std::vector<Coord> p;
-  for (const node n : d.nodes)
-    p.push_back(l.getNodeValue(n));
-  return p;
-}
-
-// The largest of the drawing's width and height.
-double extentOf(const std::vector<Coord>& positions) {
-  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-  for (const Coord& p : positions) {
-    minX = std::min(minX, double(p.x())), maxX = std::max(maxX, double(p.x()));
-    minY = std::min(minY, double(p.y())), maxY = std::max(maxY, double(p.y()));
-  }
-  return std::max(maxX - minX, maxY - minY);
 }
 
 // A drawing being put together, with the nodes of the outer contour of

@@ -3,6 +3,7 @@
 #ifndef TESTS_LAYOUTFIXTURES_H
 #define TESTS_LAYOUTFIXTURES_H
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -46,6 +47,24 @@ inline Drawing makeDrawing(const std::vector<vmr::Coord>& positions,
     d.graph->addEdge(d.nodes[a], d.nodes[b]);
   d.layout->computeEmbedding(d.graph.get());
   return d;
+}
+
+// The positions of d's nodes in l, in the order of d.nodes.
+inline std::vector<vmr::Coord> positionsIn(const Drawing& d, const vmr::LayoutProperty& l) {
+  std::vector<vmr::Coord> p;
+  for (const vmr::node n : d.nodes)
+    p.push_back(l.getNodeValue(n));
+  return p;
+}
+
+// The largest of the drawing's width and height.
+inline double extentOf(const std::vector<vmr::Coord>& positions) {
+  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  for (const vmr::Coord& p : positions) {
+    minX = std::min(minX, double(p.x())), maxX = std::max(maxX, double(p.x()));
+    minY = std::min(minY, double(p.y())), maxY = std::max(maxY, double(p.y()));
+  }
+  return std::max(maxX - minX, maxY - minY);
 }
 
 // A rim of k nodes on the unit circle scaled by radius, and a hub (node k)
