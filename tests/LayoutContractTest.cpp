@@ -84,6 +84,13 @@ struct Sketch {
     contour.insert(contour.end(), rim.begin(), rim.end());
     return h;
   }
+  // A wheel whose rim is the square of the given side from corner up and to
+  // the right.
+  int square(Coord corner, float side, Coord hub) {
+    return wheel({add(corner), add(corner + Coord(side, 0, 0)), add(corner + Coord(side, side, 0)),
+                  add(corner + Coord(0, side, 0))},
+                 hub);
+  }
   // A wheel with k rim nodes on a circle, the first at angle turn.
   int wheel(Coord centre, float radius, int k, double turn = 0.3) {
     std::vector<int> rim;
@@ -225,9 +232,7 @@ const std::vector<Family>& families() {
       {"ComponentInAFace",
        [] {
          Sketch s;
-         s.wheel({s.add(Coord(0, 0, 0)), s.add(Coord(100, 0, 0)), s.add(Coord(100, 100, 0)),
-                  s.add(Coord(0, 100, 0))},
-                 Coord(40, 60, 0));
+         s.square(Coord(0, 0, 0), 100, Coord(40, 60, 0));
          s.wheel(Coord(50, 20, 0), 5, 6);
          return s;
        }},
@@ -278,9 +283,7 @@ const std::vector<Family>& families() {
       {"SquareWithADoubledSide",
        [] {
          Sketch s;
-         s.wheel({s.add(Coord(0, 0, 0)), s.add(Coord(4, 0, 0)), s.add(Coord(4, 4, 0)),
-                  s.add(Coord(0, 4, 0))},
-                 Coord(1.5f, 1, 0));
+         s.square(Coord(0, 0, 0), 4, Coord(1.5f, 1, 0));
          s.edges.emplace_back(1, 0);
          return s;
        }},
