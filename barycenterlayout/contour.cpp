@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -135,18 +136,25 @@ edge outermostLane(Graph* graph, const node start, const node direction) {
 std::vector<Start> walkStarts(Graph* graph, const LayoutProperty* layout) {
   const std::vector<node>& nodes = graph->nodeVector();
   Components components(graph);
-  // By the place of each component's representative.
   struct Span {
     Lowest lowest;
     unsigned int nodes = 0;
     Reach reach;
   };
-  std::vector<Span> spans(nodes.size());
+  // One span per component, in the order their first nodes come; slot maps
+  // a component's representative to its span.
+  std::vector<Span> spans;
+  std::vector<unsigned int> slot(nodes.size(), UINT_MAX);
   Lowest overall;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Coord& p = layout->getNodeValue(nodes[i]);
     const Lowest here{p.y(), i};
-    Span& span = spans[components.root(unsigned(i))];
+    unsigned int& s = slot[components.root(unsigned(i))];
+    if (s == UINT_MAX) {
+      s = unsigned(spans.size());
+      spans.emplace_back();
+    }
+    Span& span = spans[s];
     ++span.nodes;
     span.reach.add(p);
     if (here.before(span.lowest)) span.lowest = here;

@@ -87,39 +87,35 @@ inline PlanarDrawing triangulatedGrid(unsigned int side, double jitter, uint32_t
   return d;
 }
 
-// A rim of nodes - 1 nodes on a circle of radius 1000 and a hub (the last
-// node) off its centre, joined to every rim node.
-inline PlanarDrawing wheel(unsigned int nodes) {
-  if (nodes < 4) throw std::invalid_argument("a wheel needs at least 4 nodes");
-  const unsigned int rim = nodes - 1;
+// nodes - 1 nodes on a circle of radius 1000, each joined to a hub (the
+// last node) off the centre and, when rim, to the next around the circle.
+inline PlanarDrawing spokes(unsigned int nodes, bool rim) {
+  const unsigned int around = nodes - 1;
   PlanarDrawing d;
-  for (unsigned int i = 0; i < rim; ++i) {
-    const double a = 2 * std::numbers::pi * i / rim;
+  for (unsigned int i = 0; i < around; ++i) {
+    const double a = 2 * std::numbers::pi * i / around;
     d.positions.push_back({1000 * std::cos(a), 1000 * std::sin(a)});
-    d.edges.emplace_back(i, (i + 1) % rim);
-    d.edges.emplace_back(i, rim);
+    if (rim) d.edges.emplace_back(i, (i + 1) % around);
+    d.edges.emplace_back(i, around);
     d.outerFace.push_back(i);
   }
   d.positions.push_back({310, -170});
+  if (!rim) d.outerFace.push_back(around);
   return d;
 }
 
-// The leaves of a star, nodes - 1 of them on a circle of radius 1000, and
-// its hub (the last node) off the centre: every node is on the outer face,
-// the hub once between each two leaves.
+// A rim of nodes - 1 nodes on a circle and a hub off its centre, joined to
+// every rim node.
+inline PlanarDrawing wheel(unsigned int nodes) {
+  if (nodes < 4) throw std::invalid_argument("a wheel needs at least 4 nodes");
+  return spokes(nodes, true);
+}
+
+// The wheel without its rim: every node is on the outer face, the hub once
+// between each two leaves.
 inline PlanarDrawing star(unsigned int nodes) {
   if (nodes < 2) throw std::invalid_argument("a star needs at least 2 nodes");
-  const unsigned int leaves = nodes - 1;
-  PlanarDrawing d;
-  for (unsigned int i = 0; i < leaves; ++i) {
-    const double a = 2 * std::numbers::pi * i / leaves;
-    d.positions.push_back({1000 * std::cos(a), 1000 * std::sin(a)});
-    d.edges.emplace_back(i, leaves);
-    d.outerFace.push_back(i);
-  }
-  d.positions.push_back({310, -170});
-  d.outerFace.push_back(leaves);
-  return d;
+  return spokes(nodes, false);
 }
 
 namespace detail {

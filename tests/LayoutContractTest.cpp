@@ -294,13 +294,14 @@ const std::vector<Family>& families() {
          s.edges.emplace_back(0, 1);
          return s;
        }},
+      // Half of the copies the other way round.
       {"EveryEdgeDoubled",
        [] {
          Sketch s;
          s.planar(graphgen::triangulatedGrid(6, 0.19, 5));
          const std::vector<std::pair<int, int>> once = s.edges;
-         for (const auto& [a, b] : once)
-           s.edges.emplace_back(b, a);
+         for (size_t i = 0; i < once.size(); ++i)
+           s.edges.emplace_back(i % 2 == 0 ? once[i] : std::pair(once[i].second, once[i].first));
          return s;
        }},
       {"NegativeAndZeroWeights",

@@ -29,7 +29,8 @@ struct Place {
 struct DrawingFile {
   std::string name;
   std::vector<Place> nodes;
-  std::vector<std::pair<int, int>> edges;
+  // "a-b c-d ...": an edge from a to b, one from c to d, ...
+  std::string edges;
   std::set<int> fixed;
   // Where the free nodes end, when single precision holds the way there.
   std::map<int, Place> at;
@@ -46,7 +47,10 @@ std::string gml(const DrawingFile& f) {
   for (size_t i = 0; i < f.nodes.size(); ++i)
     out << "  node [ id " << i << " graphics [ x " << f.nodes[i].x << " y " << f.nodes[i].y
         << " ] ]\n";
-  for (const auto& [a, b] : f.edges)
+  std::istringstream edges(f.edges);
+  int a, b;
+  char dash;
+  while (edges >> a >> dash >> b)
     out << "  edge [ source " << a << " target " << b << " ]\n";
   out << "]\n";
   return out.str();
@@ -57,54 +61,32 @@ const float BIG = 3e38f;
 const std::vector<DrawingFile> FILES{
     {"SquareWithADoubledSide",
      {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {1, 3}},
-     {{0, 1}, {1, 0}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}},
+     "0-1 1-0 1-2 2-3 3-0 0-4 1-4 2-4 3-4",
      {0, 1, 2, 3},
      {{4, {2, 2}}}},
     {"LoopsOnTheContour",
      {{0, 0}, {6, 0}, {3, 6}, {2, 1}},
-     {{0, 0}, {0, 1}, {1, 2}, {2, 0}, {1, 1}, {0, 3}, {1, 3}, {2, 3}, {3, 3}},
+     "0-0 0-1 1-2 2-0 1-1 0-3 1-3 2-3 3-3",
      {0, 1, 2},
      {{3, {3, 2}}}},
     {"BowTie",
      {{0, 0}, {-6, 3}, {-3, 6}, {-2, 2}, {3, 6}, {6, 3}, {2, 2}},
-     {{0, 1},
-      {1, 2},
-      {2, 0},
-      {0, 3},
-      {1, 3},
-      {2, 3},
-      {0, 4},
-      {4, 5},
-      {5, 0},
-      {0, 6},
-      {4, 6},
-      {5, 6}},
+     "0-1 1-2 2-0 0-3 1-3 2-3 0-4 4-5 5-0 0-6 4-6 5-6",
      {0, 1, 2, 4, 5},
      {{3, {-3, 3}}, {6, {3, 3}}}},
     {"TwoComponentsAndANodeAlone",
      {{0, 0}, {6, 0}, {3, 6}, {1, 1}, {10, 1}, {16, 1}, {13, 7}, {15, 2}, {8, -4}},
-     {{0, 1},
-      {1, 2},
-      {2, 0},
-      {0, 3},
-      {1, 3},
-      {2, 3},
-      {4, 5},
-      {5, 6},
-      {6, 4},
-      {4, 7},
-      {5, 7},
-      {6, 7}},
+     "0-1 1-2 2-0 0-3 1-3 2-3 4-5 5-6 6-4 4-7 5-7 6-7",
      {0, 1, 2, 4, 5, 6},
      {{3, {3, 2}}, {7, {13, 3}}, {8, {8, -4}}}},
     {"Star",
      {{0, 0}, {5, -4}, {4, 3}, {-1, 5}, {-5, 1}, {-3, -4}},
-     {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}},
+     "0-1 0-2 0-3 0-4 0-5",
      {0, 1, 2, 3, 4, 5},
      {}},
     {"CoordinatesNearTheFloatLimit",
      {{-BIG, -BIG}, {BIG, -BIG}, {BIG, BIG}, {-BIG, BIG}, {1e37, 0}},
-     {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}},
+     "0-1 1-2 2-3 3-0 0-4 1-4 2-4 3-4",
      {0, 1, 2, 3},
      {}},
 };
