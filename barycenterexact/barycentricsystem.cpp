@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -84,9 +85,10 @@ std::vector<unsigned int> numberUnknowns(const RelaxationArrays& a, const std::v
 
 // Row k: s_i on the diagonal less the weights of i's loops, -w_ij for every
 // unknown neighbour j (parallel edges summed), w_ij p_j on the right for
-// every other neighbour.
-void assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknown,
+// every other neighbour. True when no weight of an unknown is negative.
+bool assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknown,
               BarycentricSystem& s) {
+  bool nonNegative = true;
   const size_t m = s.solved.size();
   CompressedRows& rows = s.matrix;
   rows.rowStart.assign(1, 0);
@@ -100,6 +102,7 @@ void assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknow
     for (int j = 1; j <= d; ++j) {
       const unsigned int n = unsigned(a.cpugraph[o + j]);
       const double w = a.cpuweights[o + j];
+      nonNegative = nonNegative && w >= 0;
       diagonal += w;
       if (n == i)
         diagonal -= w;
@@ -123,15 +126,15 @@ void assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknow
     }
     rows.rowStart.push_back(int(rows.columns.size()));
   }
+  return nonNegative;
 }
 
-// Whether every off-diagonal entry is at most 0 and equals its mirror.
-bool isSymmetricPositive(const CompressedRows& rows) {
+// Whether every off-diagonal entry equals its mirror.
+bool isSymmetric(const CompressedRows& rows) {
   for (int r = 0; r < rows.size(); ++r)
     for (int e = rows.rowStart[r]; e < rows.rowStart[r + 1]; ++e) {
       const int c = rows.columns[e];
       if (c == r) continue;
-      if (!(rows.values[e] <= 0)) return false;
       const auto first = rows.columns.begin() + rows.rowStart[c],
                  last = rows.columns.begin() + rows.rowStart[c + 1];
       const auto mirror = std::lower_bound(first, last, r);
@@ -142,12 +145,44 @@ bool isSymmetricPositive(const CompressedRows& rows) {
   return true;
 }
 
+// 1 / v, or 1 when v cannot scale anything.
+double inverseOr1(double v) {
+  return v > 0 && std::isfinite(v) ? 1 / v : 1;
+}
+
+// Weights of 1e-45 or 3e38 on one node make pivots that differ by far more
+// than double precision resolves, so that a sound system would look
+// singular: the rows are scaled to entries about 1. A symmetric system is
+// scaled on both sides by the square roots of its diagonal, D A D, to stay
+// symmetric with a unit diagonal; any other by the largest entry of each row.
+void equilibrate(BarycentricSystem& s) {
+  CompressedRows& rows = s.matrix;
+  const int m = rows.size();
+  std::vector<double> rowScale(size_t(m), 1.0);
+  for (int r = 0; r < m; ++r) {
+    double size = 0;
+    for (int e = rows.rowStart[r]; e < rows.rowStart[r + 1]; ++e)
+      if (!s.symmetricNonNegative)
+        size = std::max(size, std::abs(rows.values[e]));
+      else if (rows.columns[e] == r)
+        size = std::sqrt(rows.values[e]);
+    rowScale[size_t(r)] = inverseOr1(size);
+  }
+  s.unknownScale = s.symmetricNonNegative ? rowScale : std::vector<double>(size_t(m), 1.0);
+  for (int r = 0; r < m; ++r) {
+    for (int e = rows.rowStart[r]; e < rows.rowStart[r + 1]; ++e)
+      rows.values[e] *= rowScale[size_t(r)] * s.unknownScale[size_t(rows.columns[e])];
+    s.rhs[size_t(r)] *= rowScale[size_t(r)];
+    s.rhs[size_t(m + r)] *= rowScale[size_t(r)];
+  }
+}
+
 } // namespace
 
 BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed) {
   BarycentricSystem s;
   const std::vector<unsigned int> unknown = numberUnknowns(a, fixed, s.solved);
-  assemble(a, unknown, s);
-  s.symmetricPositive = isSymmetricPositive(s.matrix);
+  s.symmetricNonNegative = assemble(a, unknown, s) && isSymmetric(s.matrix);
+  equilibrate(s);
   return s;
 }

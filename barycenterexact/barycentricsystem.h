@@ -24,13 +24,18 @@ struct CompressedRows {
 struct BarycentricSystem {
   // Unknown k is the node of dense index solved[k].
   std::vector<unsigned int> solved;
-  // Row k is the equation of unknown k, column k its own position.
+  // Row k is the equation of unknown k, column k its own position, scaled
+  // so that its largest entry, or with symmetricNonNegative its diagonal, is
+  // about 1 whatever the weights' magnitudes.
   CompressedRows matrix;
   // The right-hand sides, x then y, each one value per unknown.
   std::vector<double> rhs;
-  // The matrix equals its transpose and has no positive entry off its
-  // diagonal: with every unknown determined, it is positive definite.
-  bool symmetricPositive = false;
+  // The position of unknown k is unknownScale[k] times its value in the
+  // solution of the scaled system.
+  std::vector<double> unknownScale;
+  // The matrix equals its transpose and no weight of an unknown is
+  // negative: with every unknown determined, it is positive definite.
+  bool symmetricNonNegative = false;
 };
 
 // The system of the graph in a (records, weights and initial positions by

@@ -79,7 +79,8 @@ public:
     factor = cholmod_analyze(&view, &common);
     if (factor == nullptr) return failed(error);
     cholmod_factorize(&view, factor, &common);
-    if (common.status == CHOLMOD_NOT_POSDEF || factor->minor < factor->n) {
+    notPositiveDefinite = common.status == CHOLMOD_NOT_POSDEF || factor->minor < factor->n;
+    if (notPositiveDefinite) {
       error = "the system is not positive definite";
       return false;
     }
@@ -109,6 +110,9 @@ public:
     cholmod_free_dense(&solution, &common);
     return allFinite(x, error);
   }
+
+  // Whether the last factorise() failed for want of positive definiteness.
+  bool notPositiveDefinite = false;
 
 private:
   bool failed(std::string& error) const {
@@ -182,9 +186,29 @@ private:
   void* numeric = nullptr;
 };
 
+// Cholesky, and LU when rounding leaves the matrix short of positive
+// definite.
+class CholeskyOrLU final : public SparseSolver {
+public:
+  bool factorise(const CompressedRows& a, std::string& error) override {
+    if (cholesky.factorise(a, error)) return true;
+    if (!cholesky.notPositiveDefinite) return false;
+    lu = std::make_unique<LU>();
+    return lu->factorise(a, error);
+  }
+
+  bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) override {
+    return lu != nullptr ? lu->solve(b, x, error) : cholesky.solve(b, x, error);
+  }
+
+private:
+  Cholesky cholesky;
+  std::unique_ptr<LU> lu;
+};
+
 } // namespace
 
-std::unique_ptr<SparseSolver> sparseSolver(bool symmetricPositive) {
-  if (symmetricPositive) return std::make_unique<Cholesky>();
+std::unique_ptr<SparseSolver> sparseSolver(bool symmetricNonNegative) {
+  if (symmetricNonNegative) return std::make_unique<CholeskyOrLU>();
   return std::make_unique<LU>();
 }

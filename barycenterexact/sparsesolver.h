@@ -1,5 +1,5 @@
 // Direct solvers for the barycentric system: a sparse Cholesky factorisation
-// with a fill-reducing ordering when the matrix is symmetric positive
+// with a fill-reducing ordering when the matrix should be symmetric positive
 // definite, a sparse LU otherwise. One factorisation serves both
 // right-hand sides.
 #ifndef BARYCENTEREXACT_SPARSESOLVER_H
@@ -25,8 +25,9 @@ public:
   virtual bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) = 0;
 };
 
-// Cholesky (CHOLMOD) for a symmetric positive definite matrix, LU (UMFPACK)
-// for any other.
-std::unique_ptr<SparseSolver> sparseSolver(bool symmetricPositive);
+// Cholesky (CHOLMOD) for a symmetric matrix of non-negative weights, LU
+// (UMFPACK) for any other, and for such a matrix that the Cholesky
+// factorisation finds not positive definite.
+std::unique_ptr<SparseSolver> sparseSolver(bool symmetricNonNegative);
 
 #endif

@@ -84,7 +84,7 @@ void BM_ExactSteps(benchmark::State& state, const std::string& family, unsigned 
     steps.done("contour_s");
     const ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
     steps.done("system_s");
-    const std::unique_ptr<SparseSolver> solver = sparseSolver(input.system.symmetricPositive);
+    const std::unique_ptr<SparseSolver> solver = sparseSolver(input.system.symmetricNonNegative);
     std::string problem;
     if (!solver->factorise(input.system.matrix, problem)) state.SkipWithError(problem.c_str());
     steps.done("factorisation_s");

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 
 namespace vmr {
@@ -41,10 +42,30 @@ void DoubleType::write(std::ostream& os, const double& v) {
   os << v;
 }
 
+// The stream writes infinities and not-a-numbers as "inf", "-inf", "nan"
+// and "-nan" but reads none of them, so the sign and those words are read
+// here and only the digits are left to the stream.
 bool DoubleType::read(std::istream& is, double& v) {
+  is >> std::ws;
+  const bool negative = is.peek() == '-';
+  if (negative || is.peek() == '+') is.get();
   double read;
-  if (!(is >> read)) return false;
-  v = read;
+  if (std::isalpha(is.peek())) {
+    std::string word;
+    while (std::isalpha(is.peek()))
+      word += static_cast<char>(is.get());
+    if (word == "inf")
+      read = std::numeric_limits<double>::infinity();
+    else if (word == "nan")
+      read = std::numeric_limits<double>::quiet_NaN();
+    else
+      return false;
+  } else if (!std::isdigit(is.peek()) && is.peek() != '.') {
+    return false;
+  } else if (!(is >> read)) {
+    return false;
+  }
+  v = negative ? -read : read;
   return true;
 }
 
@@ -53,8 +74,7 @@ std::string DoubleType::toString(const double& v) {
 }
 
 bool DoubleType::fromString(double& v, const std::string& s) {
-  std::istringstream iss(s);
-  return read(iss, v);
+  return parseWhole<DoubleType>(v, s);
 }
 
 void BooleanType::writeb(std::ostream& os, const bool& v) {

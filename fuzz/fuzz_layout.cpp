@@ -1,10 +1,11 @@
-// libFuzzer target: the layout run on tiny graphs whose drawing, edges and
+// libFuzzer target: both layouts run on tiny graphs whose drawing, edges and
 // weights come from the input: coinciding points, no numbers, infinities,
 // values near the float limits, loops, parallel edges, zero and negative
-// weights. The run must return, and every node must end at z = 0 with a
-// finite x and y or with its own initial ones. The sweeps are cut short, so
-// that no input costs many of them: what is checked must hold after any
-// number of sweeps.
+// weights. Each run must return, and every node must end at z = 0 with a
+// finite x and y or with its own initial ones; a run of "Barycenter (exact)"
+// may instead fail with a message and write nothing. The iterative sweeps
+// are cut short, so that no input costs many of them: what is checked must
+// hold after any number of sweeps.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +14,15 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <velmor/BooleanProperty.h>
+#include <velmor/DataSet.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/PluginLister.h>
+#include <velmor/PluginLoader.h>
 #include <velmor/SizeProperty.h>
 
 #include "barycenterlayout/layoutrun.h"
@@ -27,6 +32,7 @@ namespace {
 constexpr unsigned int MAX_NODES = 12;
 constexpr unsigned int MAX_EDGES = 3 * MAX_NODES;
 constexpr size_t FUZZ_SWEEPS = 1000;
+const char* const EXACT = "Barycenter (exact)";
 
 // The input, read byte after byte; zeros once it runs out.
 class Bytes {
@@ -69,48 +75,80 @@ bool sameFloat(float a, float b) {
   return a == b || (std::isnan(a) && std::isnan(b));
 }
 
+// The graph the input describes, its drawing in "viewLayout".
+struct Tiny {
+  std::unique_ptr<vmr::Graph> graph{vmr::newGraph()};
+  std::vector<vmr::node> nodes;
+  std::vector<vmr::Coord> initial;
+  vmr::LayoutProperty* l = graph->getProperty<vmr::LayoutProperty>("viewLayout");
+  vmr::SizeProperty* weights = graph->getProperty<vmr::SizeProperty>("weights");
+
+  Tiny(const uint8_t* data, size_t size) {
+    Bytes in(data, size);
+    const unsigned int count = 1 + in.next() % MAX_NODES;
+    for (unsigned int i = 0; i < count; ++i) {
+      nodes.push_back(graph->addNode());
+      const float x = value(in), y = value(in);
+      l->setNodeValue(nodes.back(), vmr::Coord(x, y, value(in)));
+      initial.push_back(l->getNodeValue(nodes.back()));
+    }
+    for (unsigned int e = 0; e < MAX_EDGES && !in.empty(); ++e) {
+      const vmr::node a = nodes[in.next() % count], b = nodes[in.next() % count];
+      const float toward = value(in), back = value(in);
+      weights->setEdgeValue(graph->addEdge(a, b), vmr::Size(toward, back, 0));
+    }
+  }
+
+  // Stops the process when a node of result is neither finite nor where it
+  // started, or off z = 0.
+  void check(const vmr::LayoutProperty& result, const char* algorithm) const {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const vmr::Coord& p = result.getNodeValue(nodes[i]);
+      const bool finite = std::isfinite(p.x()) && std::isfinite(p.y());
+      const bool kept = sameFloat(p.x(), initial[i].x()) && sameFloat(p.y(), initial[i].y());
+      if (!(finite || kept) || p.z() != 0) {
+        std::cerr << algorithm << ": node " << i << " written at (" << p.x() << ", " << p.y()
+                  << ", " << p.z() << "), from (" << initial[i].x() << ", " << initial[i].y()
+                  << ")\n";
+        std::abort();
+      }
+    }
+  }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The run's messages ("grid error", ...) would drown the fuzzer's.
   std::cout.rdbuf(nullptr);
+  vmr::PluginLoader::loadPluginsFrom(VELMOR_BUILD_PLUGIN_DIR);
+  if (!vmr::PluginLister::pluginExists(EXACT)) {
+    std::cerr << EXACT << " is not in " << VELMOR_BUILD_PLUGIN_DIR << "\n";
+    std::abort();
+  }
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Bytes in(data, size);
-  const unsigned int nodes = 1 + in.next() % MAX_NODES;
-  std::unique_ptr<vmr::Graph> graph(vmr::newGraph());
-  vmr::LayoutProperty* l = graph->getProperty<vmr::LayoutProperty>("viewLayout");
-  std::vector<vmr::node> v;
-  for (unsigned int i = 0; i < nodes; ++i) {
-    v.push_back(graph->addNode());
-    const float x = value(in), y = value(in);
-    l->setNodeValue(v.back(), vmr::Coord(x, y, value(in)));
-  }
-  vmr::SizeProperty* weights = graph->getProperty<vmr::SizeProperty>("weights");
-  for (unsigned int e = 0; e < MAX_EDGES && !in.empty(); ++e) {
-    const vmr::node a = v[in.next() % nodes], b = v[in.next() % nodes];
-    const float toward = value(in), back = value(in);
-    weights->setEdgeValue(graph->addEdge(a, b), vmr::Size(toward, back, 0));
+  {
+    const Tiny g(data, size);
+    vmr::BooleanProperty* sel = g.graph->getProperty<vmr::BooleanProperty>("viewSelection");
+    vmr::LayoutProperty result(g.graph.get());
+    layOut(g.graph.get(), g.l, sel, g.weights, nullptr, &result,
+           SweepSettings{.maxSweeps = FUZZ_SWEEPS});
+    g.check(result, "Barycenter");
   }
 
-  std::vector<vmr::Coord> initial;
-  for (const vmr::node n : v)
-    initial.push_back(l->getNodeValue(n));
-  vmr::BooleanProperty* sel = graph->getProperty<vmr::BooleanProperty>("viewSelection");
-  vmr::LayoutProperty result(graph.get());
-  layOut(graph.get(), l, sel, weights, nullptr, &result, SweepSettings{.maxSweeps = FUZZ_SWEEPS});
-
-  for (unsigned int i = 0; i < nodes; ++i) {
-    const vmr::Coord& p = result.getNodeValue(v[i]);
-    const bool finite = std::isfinite(p.x()) && std::isfinite(p.y());
-    const bool kept = sameFloat(p.x(), initial[i].x()) && sameFloat(p.y(), initial[i].y());
-    if (!(finite || kept) || p.z() != 0) {
-      std::cerr << "node " << i << " written at (" << p.x() << ", " << p.y() << ", " << p.z()
-                << "), from (" << initial[i].x() << ", " << initial[i].y() << ")\n";
-      std::abort();
-    }
+  const Tiny g(data, size);
+  vmr::LayoutProperty result(g.graph.get());
+  vmr::DataSet parameters;
+  std::string message;
+  if (g.graph->applyPropertyAlgorithm(EXACT, &result, message, nullptr, &parameters)) {
+    g.check(result, EXACT);
+  } else if (message.empty() || result.numberOfNonDefaultValuatedNodes() != 0) {
+    std::cerr << EXACT << ": failed with \"" << message << "\" and "
+              << result.numberOfNonDefaultValuatedNodes() << " nodes written\n";
+    std::abort();
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include <velmor/TutteLayout.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <list>
@@ -105,13 +106,21 @@ void placeOnCircle(const ContourOrder& order, const Extent& extent, LayoutProper
   }
 }
 
-// Every node at its initial position, then the unknowns at the solution's.
-void writeSolution(LayoutProperty* result, const DenseIndex& index, const RelaxationArrays& a,
-                   const BarycentricSystem& s, const std::vector<double>& solution) {
-  std::vector<Vec2f> positions(a.cpuinpos.begin(), a.cpuinpos.end());
+// The unknowns' positions from the solution of the scaled system, x then y;
+// false when one of them is not a finite float, which the layout cannot hold.
+bool positionsOf(const BarycentricSystem& s, const std::vector<double>& solution,
+                 std::vector<Vec2f>& positions) {
   const size_t m = s.solved.size();
-  for (size_t k = 0; k < solution.size() / 2; ++k)
-    positions[s.solved[k]] = Vec2f(float(solution[k]), float(solution[m + k]));
+  for (size_t k = 0; k < solution.size() / 2; ++k) {
+    const double x = s.unknownScale[k] * solution[k], y = s.unknownScale[k] * solution[m + k];
+    if (!(std::abs(x) <= FLT_MAX && std::abs(y) <= FLT_MAX)) return false;
+    positions[s.solved[k]] = Vec2f(float(x), float(y));
+  }
+  return true;
+}
+
+void writePositions(LayoutProperty* result, const DenseIndex& index,
+                    const std::vector<Vec2f>& positions) {
   for (size_t i = 0; i < positions.size(); ++i)
     result->setNodeValue(index.vMap[i], Coord(positions[i].x(), positions[i].y(), 0));
 }
@@ -133,11 +142,12 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
   const ExactInput input(graph, start, fixed, weights);
   const BarycentricSystem& system = input.system;
   // Stopped before the end, the run leaves every node where it started.
+  std::vector<Vec2f> positions(input.arrays.cpuinpos.begin(), input.arrays.cpuinpos.end());
   std::vector<double> solution;
   std::string problem;
   if (!system.solved.empty() &&
       goOn(progress, options.name, FACTORISATION, "ordering and factorisation")) {
-    const std::unique_ptr<SparseSolver> solver = sparseSolver(system.symmetricPositive);
+    const std::unique_ptr<SparseSolver> solver = sparseSolver(system.symmetricNonNegative);
     if (!solver->factorise(system.matrix, problem) ||
         (goOn(progress, options.name, SOLVE, "solve") &&
          !solver->solve(system.rhs, solution, problem))) {
@@ -145,8 +155,13 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
       return;
     }
   }
+  if (!positionsOf(system, solution, positions)) {
+    outcome.error =
+        options.name + ": some positions lie beyond the range of the layout's coordinates";
+    return;
+  }
   goOn(progress, options.name, STEPS, "done");
-  writeSolution(result, input.index, input.arrays, system, solution);
+  writePositions(result, input.index, positions);
   outcome.done = true;
 }
 

@@ -1,9 +1,10 @@
-#include <algorithm>
-#include <cmath>
+// What only the iterative "Barycenter" plug-in does, run as the framework
+// runs it: nodes without a finite barycentre, and a result that does not
+// depend on the thread count. What it shares with the exact plug-in is in
+// LayoutContractTest.
 #include <cstring>
 #include <limits>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include <omp.h>
 
 #include <velmor/DataSet.h>
-#include <velmor/DoubleProperty.h>
 #include <velmor/PluginLoader.h>
 
 #include "LayoutFixtures.h"
@@ -55,97 +55,6 @@ void expectAt(const Coord& actual, double x, double y, double tolerance) {
 
 } // namespace
 
-TEST_F(BarycenterRun, WithoutDataSetRefusesAndLeavesTheResult) {
-  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
-  LayoutProperty result(d.graph.get());
-  result.setNodeValue(d.nodes[0], Coord(7, 7, 7));
-  std::string message;
-  EXPECT_FALSE(d.graph->applyPropertyAlgorithm("Barycenter", &result, message, nullptr, nullptr));
-  EXPECT_EQ(result.getNodeValue(d.nodes[0]), Coord(7, 7, 7));
-  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 1u);
-  EXPECT_TRUE(d.graph->hasLocalProperty("viewSelection"));
-  EXPECT_FALSE(d.graph->hasProperty("weights"));
-}
-
-TEST_F(BarycenterRun, WheelHubEndsAtTheMeanOfItsRim) {
-  const Drawing d = fixtures::wheel(6, 10, Coord(3, -2, 5));
-  LayoutProperty result(d.graph.get());
-  EXPECT_EQ(layout(d, result, nullptr), "");
-  expectAt(result.getNodeValue(d.nodes[6]), 0, 0, 1e-5);
-  for (int i = 0; i < 6; ++i) {
-    const Coord initial = d.layout->getNodeValue(d.nodes[i]);
-    expectAt(result.getNodeValue(d.nodes[i]), initial.x(), initial.y(), 0);
-  }
-}
-
-TEST_F(BarycenterRun, CreatesUnitWeightsThenUsesThemAsTheyStand) {
-  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
-  LayoutProperty result(d.graph.get());
-  layout(d, result, nullptr);
-  ASSERT_TRUE(d.graph->hasLocalProperty("weights"));
-  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
-  for (const edge e : d.graph->edgeVector())
-    EXPECT_EQ(weights->getEdgeValue(e), Size(1, 1, 0));
-
-  // The spoke from rim node 0 to the hub now pulls the hub four times as hard.
-  const edge spoke = d.graph->edgeVector()[1];
-  ASSERT_EQ(d.graph->target(spoke), d.nodes[5]);
-  weights->setEdgeValue(spoke, Size(1, 4, 0));
-  layout(d, result, nullptr);
-  EXPECT_EQ(weights->getEdgeValue(spoke), Size(1, 4, 0));
-  Coord expected = d.layout->getNodeValue(d.nodes[0]) * 4;
-  for (int i = 1; i < 5; ++i)
-    expected += d.layout->getNodeValue(d.nodes[i]);
-  expected /= 8;
-  expectAt(result.getNodeValue(d.nodes[5]), expected.x(), expected.y(), 1e-4);
-}
-
-TEST_F(BarycenterRun, FixedNodesAreTheContourEndsWhateverTheCallerMarked) {
-  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
-  BooleanProperty marks(d.graph.get());
-  marks.setNodeValue(d.nodes[5], true);
-  DataSet parameters;
-  parameters.set("fixed nodes", &marks);
-  LayoutProperty result(d.graph.get());
-  layout(d, result, &parameters);
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_TRUE(marks.getNodeValue(d.nodes[i]));
-    EXPECT_EQ(result.getNodeValue(d.nodes[i]), d.layout->getNodeValue(d.nodes[i]));
-  }
-  EXPECT_FALSE(marks.getNodeValue(d.nodes[5]));
-  expectAt(result.getNodeValue(d.nodes[5]), 0, 0, 1e-5);
-  EXPECT_FALSE(d.graph->getProperty<BooleanProperty>("viewSelection")->getNodeValue(d.nodes[0]))
-      << "the caller's property was used, not the default";
-}
-
-TEST_F(BarycenterRun, CyclesHaveNoFreeNodeAndOnlyLoseTheirDepth) {
-  for (int k : {3, 7}) {
-    std::vector<Coord> p;
-    std::vector<std::pair<int, int>> e;
-    for (int i = 0; i < k; ++i) {
-      p.emplace_back(5 * std::cos(2 * M_PI * i / k), 5 * std::sin(2 * M_PI * i / k), i + 1);
-      e.emplace_back(i, (i + 1) % k);
-    }
-    const Drawing d = makeDrawing(p, e);
-    LayoutProperty result(d.graph.get());
-    layout(d, result, nullptr);
-    for (int i = 0; i < k; ++i)
-      EXPECT_EQ(result.getNodeValue(d.nodes[i]), Coord(p[i].x(), p[i].y(), 0));
-  }
-}
-
-TEST_F(BarycenterRun, EdgeWeightsPullEachEndOnItsOwn) {
-  // u is pulled to v three times as hard as v to u by the weight (3, 1, 0).
-  for (const auto& [weight, ux, vx] : std::vector<std::tuple<Size, double, double>>{
-           {Size(3, 1, 0), 2.0, 10.0 / 3}, {Size(1, 1, 0), 1.0, 3.0}}) {
-    const Drawing d = fixtures::squareWithWeightedRung(weight, {1, 2, 0}, {3, 2, 0});
-    LayoutProperty result(d.graph.get());
-    layout(d, result, nullptr);
-    expectAt(result.getNodeValue(d.nodes[4]), ux, 2, 0.01);
-    expectAt(result.getNodeValue(d.nodes[5]), vx, 2, 0.01);
-  }
-}
-
 TEST_F(BarycenterRun, NodesWithoutBarycentreKeepTheirPlace) {
   // Node 3 has no edge; node 4's weights, seen from it, sum to zero.
   const Drawing d = makeDrawing({{0, 0, 0}, {6, 0, 0}, {3, 6, 0}, {3, 1, 0}, {3, 3, 0}},
@@ -182,61 +91,6 @@ TEST_F(BarycenterRun, NodesWithoutFiniteBarycentreKeepTheirPlace) {
     expectAt(result.getNodeValue(d.nodes[4]), 3, 0, 1e-5);
   }
 }
-
-TEST_F(BarycenterRun, PropertyOfAnotherTypeIsRefusedWithOneLine) {
-  struct Case {
-    const char* name;
-    const char* line;
-  };
-  for (const Case& c :
-       {Case{"viewLayout", "the property \"viewLayout\" is not a LayoutProperty"},
-        Case{"viewSelection", "the property \"viewSelection\" is not a BooleanProperty"},
-        Case{"weights", "the property \"weights\" is not a SizeProperty"}}) {
-    Drawing d;
-    d.graph.reset(newGraph());
-    for (int i = 0; i < 3; ++i)
-      d.nodes.push_back(d.graph->addNode());
-    d.graph->addEdge(d.nodes[0], d.nodes[1]);
-    // A property of the name, of a type the run cannot use.
-    if (std::string(c.name) == "viewSelection")
-      d.graph->getProperty<SizeProperty>(c.name);
-    else
-      d.graph->getProperty<DoubleProperty>(c.name);
-    LayoutProperty result(d.graph.get());
-    EXPECT_EQ(layout(d, result, nullptr, false), std::string("Barycenter: ") + c.line + "\n");
-    EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
-  }
-}
-
-class TutteEmbedding : public BarycenterRun, public testing::WithParamInterface<int> {};
-
-// A few hundred nodes, triconnected and planar, their outer face fixed: the
-// run agrees with the exact barycentric solution and draws no crossing.
-TEST_P(TutteEmbedding, AgreesWithTheExactSolutionAndDrawsNoCrossing) {
-  const Drawing d =
-      GetParam() == 0 ? fixtures::triangulatedGrid(20, 7) : fixtures::ringedPyramid(10, 30, 7);
-  LayoutProperty result(d.graph.get());
-  EXPECT_EQ(layout(d, result, nullptr), "");
-  BooleanProperty* fixed = d.graph->getProperty<BooleanProperty>("viewSelection");
-  EXPECT_EQ(fixed->numberOfNonDefaultValuatedNodes(), GetParam() == 0 ? 76u : 30u)
-      << "the contour is the outer face";
-
-  const std::vector<Coord> exact = fixtures::exactBarycentres(d, fixed);
-  float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-  for (const Coord& p : exact) {
-    minX = std::min(minX, p.x()), maxX = std::max(maxX, p.x());
-    minY = std::min(minY, p.y()), maxY = std::max(maxY, p.y());
-  }
-  const double tolerance = 0.01 * std::max(maxX - minX, maxY - minY);
-  for (size_t i = 0; i < d.nodes.size(); ++i)
-    expectAt(result.getNodeValue(d.nodes[i]), exact[i].x(), exact[i].y(), tolerance);
-  EXPECT_THAT(fixtures::planeDrawingFaults(d.graph.get(), &result), testing::IsEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Families, TutteEmbedding, testing::Values(0, 1),
-                         [](const testing::TestParamInfo<int>& i) {
-                           return i.param == 0 ? "TriangulatedGrid" : "RingedPyramid";
-                         });
 
 TEST_F(BarycenterRun, ResultDoesNotDependOnTheThreadCount) {
   const int defaultThreads = omp_get_max_threads();

@@ -1,18 +1,18 @@
-// The "Barycenter (exact)" plug-in, run as the framework runs it: exact
-// answers where they are known, agreement with the iterative plug-in, the
-// nodes it leaves alone, and a system it cannot solve.
+// What only the "Barycenter (exact)" plug-in does, run as the framework
+// runs it: exact answers where they are known, the nodes it leaves alone,
+// systems that are singular, not positive definite or badly scaled, and
+// positions a float cannot hold. What it shares with the iterative plug-in
+// is in LayoutContractTest.
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <velmor/DataSet.h>
-#include <velmor/DoubleProperty.h>
 #include <velmor/Plugin.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
@@ -22,29 +22,14 @@
 
 using namespace vmr;
 using fixtures::Drawing;
+using fixtures::extentOf;
 using fixtures::makeDrawing;
+using fixtures::positionsIn;
 using testing::HasSubstr;
 
 namespace {
 
 const std::string EXACT = "Barycenter (exact)";
-
-// The largest of the drawing's width and height.
-double extentOf(const std::vector<Coord>& positions) {
-  float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-  for (const Coord& p : positions) {
-    minX = std::min(minX, p.x()), maxX = std::max(maxX, p.x());
-    minY = std::min(minY, p.y()), maxY = std::max(maxY, p.y());
-  }
-  return std::max(maxX - minX, maxY - minY);
-}
-
-std::vector<Coord> positionsIn(const Drawing& d, const LayoutProperty& l) {
-  std::vector<Coord> p;
-  for (const node n : d.nodes)
-    p.push_back(l.getNodeValue(n));
-  return p;
-}
 
 // A progress object that keeps every comment and answers stopAt from the
 // step given on.
@@ -113,23 +98,6 @@ TEST_F(ExactLayout, DeclaresWhatTheIterativePluginDeclares) {
   }
 }
 
-TEST_F(ExactLayout, WithoutDataSetRefusesAndLeavesTheResult) {
-  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
-  LayoutProperty result(d.graph.get());
-  std::string message;
-  EXPECT_FALSE(d.graph->applyPropertyAlgorithm(EXACT, &result, message, nullptr, nullptr));
-  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
-  EXPECT_FALSE(d.graph->hasProperty("weights"));
-}
-
-TEST_F(ExactLayout, PropertyOfAnotherTypeIsRefusedThroughTheFramework) {
-  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
-  d.graph->getProperty<DoubleProperty>("weights");
-  LayoutProperty result(d.graph.get());
-  EXPECT_EQ(layout(d, result, false), EXACT + ": the property \"weights\" is not a SizeProperty");
-  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
-}
-
 // A triangulated grid whose every interior node is the average of its six
 // neighbours: the grid is its own answer, found from a scrambled interior.
 TEST_F(ExactLayout, ScrambledGridComesBackToTheGridToFloatPrecision) {
@@ -152,51 +120,6 @@ TEST_F(ExactLayout, ScrambledGridComesBackToTheGridToFloatPrecision) {
       4 * (side - 1))
       << "the border is fixed";
   expectPositions(d, result, exact, 1e-6 * extentOf(exact));
-}
-
-TEST_F(ExactLayout, WheelHubAtTheMeanOfItsRimWithUnitWeightsCreated) {
-  const Drawing d = fixtures::wheel(7, 100, Coord(30, -20, 5));
-  LayoutProperty result(d.graph.get());
-  layout(d, result);
-  std::vector<Coord> expected = positionsIn(d, *d.layout);
-  expected[7] = Coord(0, 0, 0);
-  expectPositions(d, result, expected, 1e-6 * 200);
-  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
-  for (const edge e : d.graph->edgeVector())
-    EXPECT_EQ(weights->getEdgeValue(e), Size(1, 1, 0));
-  BooleanProperty* fixed = d.graph->getProperty<BooleanProperty>("viewSelection");
-  for (int i = 0; i < 8; ++i)
-    EXPECT_EQ(fixed->getNodeValue(d.nodes[i]), i < 7) << "node " << i;
-}
-
-TEST_F(ExactLayout, EdgeWeightsAreSolvedAsGivenFromEachEnd) {
-  // The even weights are solved by the Cholesky factorisation, the others
-  // by the LU.
-  for (const auto& [weight, ux, vx] : std::vector<std::tuple<Size, double, double>>{
-           {Size(3, 1, 0), 2.0, 10.0 / 3}, {Size(1, 1, 0), 1.0, 3.0}}) {
-    const Drawing d = fixtures::squareWithWeightedRung(weight, {1, 3, 0}, {3, 1, 0});
-    LayoutProperty result(d.graph.get());
-    layout(d, result);
-    std::vector<Coord> expected = positionsIn(d, *d.layout);
-    expected[4] = Coord(ux, 2, 0);
-    expected[5] = Coord(vx, 2, 0);
-    expectPositions(d, result, expected, 1e-6 * 4);
-  }
-}
-
-// A few hundred nodes drawn at a scale where the iteration's threshold of
-// 0.001 lies below float resolution, so that it runs until it no longer
-// moves: the two plug-ins agree.
-TEST_F(ExactLayout, AgreesWithALongRunOfTheIterativePlugin) {
-  const Drawing d = fixtures::ringedPyramid(10, 30, 7);
-  for (const node n : d.nodes)
-    d.layout->setNodeValue(n, d.layout->getNodeValue(n) * 1e3f);
-  LayoutProperty exact(d.graph.get()), iterated(d.graph.get());
-  layout(d, exact);
-  layout(d, iterated, true, nullptr, "Barycenter");
-  const std::vector<Coord> solved = positionsIn(d, exact);
-  expectPositions(d, iterated, solved, 1e-5 * extentOf(solved));
-  EXPECT_THAT(fixtures::planeDrawingFaults(d.graph.get(), &exact), testing::IsEmpty());
 }
 
 TEST_F(ExactLayout, UndeterminedNodesKeepTheirPlace) {
@@ -255,4 +178,65 @@ TEST_F(ExactLayout, ReportsItsPhasesAndStopsWhenAsked) {
   RecordingProgress stopping(1);
   layout(d, result, true, &stopping);
   expectPositions(d, result, positionsIn(d, *d.layout), 0);
+}
+
+TEST_F(ExactLayout, PositionBeyondTheFloatRangeIsAnErrorAndWritesNothing) {
+  // Node 3 at 3 p1 - 2 p0 = (5e38, 0): finite in double, not in float.
+  const Drawing d = makeDrawing({{-1e38f, 0, 0}, {1e38f, 0, 0}, {0, 1e38f, 0}, {0, 1e37f, 0}},
+                                {{0, 1}, {1, 2}, {2, 0}, {3, 1}, {3, 0}});
+  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+  const std::vector<edge>& e = d.graph->edgeVector();
+  weights->setAllEdgeValue(Size(1, 1, 0));
+  weights->setEdgeValue(e[3], Size(3, 1, 0));
+  weights->setEdgeValue(e[4], Size(-2, 1, 0));
+  LayoutProperty result(d.graph.get());
+  EXPECT_EQ(layout(d, result, false),
+            EXACT + ": some positions lie beyond the range of the layout's coordinates");
+  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
+}
+
+// A node next to the border whose edge to it weighs -10 both ways: its
+// weights sum to a negative number, so the matrix is symmetric but not
+// positive definite, and the system still has one solution. The grid is big
+// enough for the Cholesky factorisation to be supernodal, which refuses
+// such a matrix.
+TEST_F(ExactLayout, NegativeWeightTowardsAFixedNodeIsSolved) {
+  const int side = 80;
+  const Drawing d = fixtures::triangulatedGrid(side, 3);
+  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+  weights->setAllEdgeValue(Size(1, 1, 0));
+  const std::vector<edge>& e = d.graph->edgeVector();
+  const auto pulled = std::find_if(e.begin(), e.end(), [&](edge f) {
+    return d.graph->source(f) == d.nodes[1] && d.graph->target(f) == d.nodes[side + 1];
+  });
+  ASSERT_NE(pulled, e.end());
+  weights->setEdgeValue(*pulled, Size(-10, -10, 0));
+  LayoutProperty result(d.graph.get());
+  layout(d, result);
+  const std::vector<Coord> exact =
+      fixtures::exactBarycentres(d, d.graph->getProperty<BooleanProperty>("viewSelection"));
+  expectPositions(d, result, exact, 1e-5 * extentOf(exact));
+}
+
+// One interior node of a grid whose edges weigh far more or far less than
+// the others: the system is badly scaled, not singular.
+TEST_F(ExactLayout, BadlyScaledWeightsAreSolved) {
+  for (const Size& w :
+       {Size(3e38f, 3e38f, 0), Size(1e-45f, 1e-45f, 0), Size(3e38f, 1, 0), Size(1e-45f, 1, 0)}) {
+    SCOPED_TRACE(testing::Message() << w);
+    const Drawing d = fixtures::triangulatedGrid(6, 3);
+    SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+    weights->setAllEdgeValue(Size(1, 1, 0));
+    const node heavy = d.nodes[2 * 6 + 2];
+    for (const edge e : d.graph->edgeVector())
+      if (d.graph->source(e) == heavy)
+        weights->setEdgeValue(e, w);
+      else if (d.graph->target(e) == heavy)
+        weights->setEdgeValue(e, Size(w.height(), w.width(), 0));
+    LayoutProperty result(d.graph.get());
+    layout(d, result);
+    const std::vector<Coord> exact =
+        fixtures::exactBarycentres(d, d.graph->getProperty<BooleanProperty>("viewSelection"));
+    expectPositions(d, result, exact, 1e-5 * extentOf(exact));
+  }
 }

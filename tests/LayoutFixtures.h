@@ -3,6 +3,7 @@
 #ifndef TESTS_LAYOUTFIXTURES_H
 #define TESTS_LAYOUTFIXTURES_H
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -46,6 +47,24 @@ inline Drawing makeDrawing(const std::vector<vmr::Coord>& positions,
     d.graph->addEdge(d.nodes[a], d.nodes[b]);
   d.layout->computeEmbedding(d.graph.get());
   return d;
+}
+
+// The positions of d's nodes in l, in the order of d.nodes.
+inline std::vector<vmr::Coord> positionsIn(const Drawing& d, const vmr::LayoutProperty& l) {
+  std::vector<vmr::Coord> p;
+  for (const vmr::node n : d.nodes)
+    p.push_back(l.getNodeValue(n));
+  return p;
+}
+
+// The largest of the drawing's width and height.
+inline double extentOf(const std::vector<vmr::Coord>& positions) {
+  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  for (const vmr::Coord& p : positions) {
+    minX = std::min(minX, double(p.x())), maxX = std::max(maxX, double(p.x()));
+    minY = std::min(minY, double(p.y())), maxY = std::max(maxY, double(p.y()));
+  }
+  return std::max(maxX - minX, maxY - minY);
 }
 
 // A rim of k nodes on the unit circle scaled by radius, and a hub (node k)
@@ -134,15 +153,20 @@ inline std::vector<vmr::Coord> exactBarycentres(const Drawing& d,
       by[i] = d.layout->getNodeValue(v).y();
       continue;
     }
+    // Each row divided by its sum, p_i - sum_j (w_ij / s_i) p_j = 0, so that
+    // weights of any magnitude give entries of at most about 1.
+    std::vector<std::pair<int, double>> row;
     double sum = 0;
     vmr::edge e;
     forEach (e, g->incidentEdges(v)) {
       const vmr::Size s = w ? w->getEdgeValue(e) : vmr::Size(1, 1, 0);
       const double weight = g->sourceOf(e) == v ? s.width() : s.height();
       sum += weight;
-      entries.emplace_back(i, dense.at(g->otherEnd(e, v).id), -weight);
+      row.emplace_back(dense.at(g->otherEnd(e, v).id), -weight);
     }
-    entries.emplace_back(i, i, sum);
+    row.emplace_back(i, sum);
+    for (const auto& [column, value] : row)
+      entries.emplace_back(i, column, sum != 0 ? value / sum : value);
   }
   Eigen::SparseMatrix<double> a(n, n);
   a.setFromTriplets(entries.begin(), entries.end());

@@ -308,6 +308,17 @@ TEST_F(PluginLoader, ReportsEachLibraryThatFailsAndGoesOn) {
   EXPECT_THAT(message, HasSubstr("libbroken.so"));
 }
 
+TEST_F(PluginLoader, DoesNotCountALibraryThatRegistersNoPlugin) {
+  std::filesystem::copy_file(VELMOR_NO_PLUGIN_LIBRARY, folder / "libnoplugin.so");
+  const unsigned int calls = PluginLister::registrationCount();
+  for (int load = 0; load < 2; ++load)
+    EXPECT_EQ(vmr::PluginLoader::loadPluginsFrom(folder.string()), 0u) << "load " << load;
+  EXPECT_EQ(PluginLister::registrationCount(), calls);
+  const std::string reported = errors.str();
+  EXPECT_THAT(reported, HasSubstr("libnoplugin.so: it registers no plug-in"));
+  EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 2);
+}
+
 TEST_F(PluginLoader, ReportsAFolderThatCannotBeRead) {
   EXPECT_EQ(vmr::PluginLoader::loadPluginsFrom((folder / "missing").string()), 0u);
   const std::string reported = errors.str();

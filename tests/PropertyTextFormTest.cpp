@@ -1,7 +1,9 @@
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -57,6 +59,26 @@ TEST(DoubleTextTest, MoreThanSixDigitsDoNotSurviveTheTextRoundTrip) {
   EXPECT_NE(prop.getNodeValue(g.nodes[1]), prop.getNodeValue(g.nodes[0]));
 }
 
+// Whatever the text form writes reads back as the value it shows, the
+// words for infinities and not-a-numbers included.
+TEST(DoubleTextTest, EveryTextItWritesReadsBack) {
+  using limits = std::numeric_limits<double>;
+  for (const double v :
+       {0.1, -0.0, 1e300, -2.5e-300, limits::denorm_min(), limits::max(), limits::infinity(),
+        -limits::infinity(), limits::quiet_NaN(), -limits::quiet_NaN()}) {
+    PathGraph g;
+    DoubleProperty prop(g.graph.get(), "p");
+    prop.setNodeValue(g.nodes[0], v);
+    const std::string text = prop.getNodeStringValue(g.nodes[0]);
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(prop.setNodeStringValue(g.nodes[1], text));
+    const double shown = prop.getNodeValue(g.nodes[0]), read = prop.getNodeValue(g.nodes[1]);
+    EXPECT_EQ(prop.getNodeStringValue(g.nodes[1]), text);
+    EXPECT_EQ(std::isnan(read), std::isnan(shown));
+    EXPECT_EQ(std::signbit(read), std::signbit(shown));
+  }
+}
+
 // One table of texts for every property type, through the interface the
 // framework uses: parsed or refused, and what the value reads afterwards.
 struct ParseCase {
@@ -96,7 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"doublePlain", maker<DoubleProperty>(), false, "1.5", true, "1.5"},
         ParseCase{"doubleBlankFirst", maker<DoubleProperty>(), false, " 2.5", true, "2.5"},
         ParseCase{"doubleExponent", maker<DoubleProperty>(), false, "1e3", true, "1000"},
-        ParseCase{"doubleThenText", maker<DoubleProperty>(), false, "3abc", true, "3"},
+        ParseCase{"doubleBlankAfter", maker<DoubleProperty>(), false, "2.5 ", true, "2.5"},
+        ParseCase{"doubleThenText", maker<DoubleProperty>(), false, "1.5abc", false, "0"},
+        ParseCase{"doubleHexadecimal", maker<DoubleProperty>(), false, "0x10", false, "0"},
+        ParseCase{"doubleTwoNumbers", maker<DoubleProperty>(), false, "1 2", false, "0"},
+        ParseCase{"doubleTwoSigns", maker<DoubleProperty>(), false, "--1", false, "0"},
+        ParseCase{"doubleSignAlone", maker<DoubleProperty>(), false, "-", false, "0"},
+        ParseCase{"doubleOtherWord", maker<DoubleProperty>(), false, "infinite", false, "0"},
+        ParseCase{"doubleTooLarge", maker<DoubleProperty>(), false, "1e400", false, "0"},
         ParseCase{"doubleWord", maker<DoubleProperty>(), false, "abc", false, "0"},
         ParseCase{"doubleEmpty", maker<DoubleProperty>(), true, "", false, "0"},
         ParseCase{"boolTrue", maker<BooleanProperty>(), false, "true", true, "true"},

@@ -16,8 +16,10 @@ public:
   // Loading a library again does nothing.
   static bool loadPluginLibrary(const std::string& path, std::string& errorMessage);
   // Loads every file lib*.so of folder, in alphabetical order, and returns
-  // how many were loaded. Each failure, and a folder that cannot be read, is
-  // reported as one line on error(); the others are still loaded.
+  // how many plug-in libraries were loaded. A library that registers no
+  // plug-in is closed again and not counted. Each failure, each such
+  // library, and a folder that cannot be read, is reported as one line on
+  // error(); the others are still loaded.
   static unsigned int loadPluginsFrom(const std::string& folder);
 };
 

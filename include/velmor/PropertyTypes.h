@@ -49,11 +49,12 @@ struct DoubleType : public RawBytesType<double> {
   static double defaultValue() { return 0.0; }
   // Six significant digits, fixed or exponent form, under the global locale.
   static void write(std::ostream& os, const double& v);
-  // Whatever a C++ stream reads as a double; what follows it is left on the
+  // Whatever a C++ stream reads as a double, and every text write() gives,
+  // "inf", "-inf", "nan" and "-nan" included; what follows it is left on the
   // stream.
   static bool read(std::istream& is, double& v);
   static std::string toString(const double& v);
-  // The text must start with a double; the rest of it is not looked at.
+  // The text must hold one double and nothing else but blanks.
   static bool fromString(double& v, const std::string& s);
 };
 
