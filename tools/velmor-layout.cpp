@@ -559,7 +559,12 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
     run.messages = captured.lines();
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (!done) throw Failure{exitBadInput, in.name + ": " + o.algorithm + " failed: " + message};
+  if (!done) {
+    // The layouts' own messages already start with their name.
+    const std::string named = o.algorithm + ": ";
+    if (message.starts_with(named)) message.erase(0, named.size());
+    throw Failure{exitBadInput, in.name + ": " + o.algorithm + " failed: " + message};
+  }
   for (const vmr::node n : b.mapping.nodes)
     if (fixed.getNodeValue(n)) ++run.fixedNodes;
   return run;

@@ -238,6 +238,27 @@ TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
   EXPECT_THAT(files(), testing::ElementsAre("wheel.PNG", "wheel.svg"));
 }
 
+// A solution that a float cannot hold is a failed layout, told once, and
+// nothing is written.
+TEST_F(Tool, ExactPositionsBeyondTheFloatRangeAreAFailure) {
+  // The free node is pulled twice towards (3e38, 0) and pushed once from
+  // (0, 0): its barycentre is (6e38, 0).
+  spit(dir / "far.gml",
+       "graph [\n"
+       "  node [ id 0 x 0 y 0 ] node [ id 1 x 3e38 y 0 ]\n"
+       "  node [ id 2 x 3e38 y 3e38 ] node [ id 3 x 0 y 3e38 ]\n"
+       "  node [ id 4 x 1e38 y 1e38 ]\n"
+       "  edge [ source 0 target 1 ] edge [ source 1 target 2 ]\n"
+       "  edge [ source 2 target 3 ] edge [ source 3 target 0 ]\n"
+       "  edge [ source 4 target 1 weight 2 ] edge [ source 4 target 0 weight -1 ]\n"
+       "]\n");
+  const Result r = run({"far.gml", "-a", "Barycenter (exact)", "-o", "out.gml"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velmor-layout: far.gml: Barycenter (exact) failed: some positions lie beyond "
+                   "the range of the layout's coordinates\n");
+  EXPECT_THAT(files(), testing::ElementsAre("far.gml"));
+}
+
 // Only layout plug-ins can lay out a file; a near miss is named.
 TEST_F(Tool, AlgorithmsThatAreNotLayoutsAreRefusedWithAHint) {
   const std::string wheel = (examples / "wheel.gml").string();
