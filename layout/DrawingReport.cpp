@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -238,23 +239,29 @@ std::vector<Point> borderCorners(const Flat& f, const std::vector<node>& border)
   return corners;
 }
 
-// Convex: every corner turns the same way or not at all, some turn, and the
-// turns add up to one full turn, not two or more.
+// Convex: the turns add up to one full turn, not none, two or more, and no
+// corner turns against them by more than the rounding of the positions to
+// floats can account for: a float moves a corner by up to FLT_EPSILON of the
+// drawing's side, which tilts the turn there in proportion to its two edges,
+// so a dense border on a circle turns every way within that. The turns are
+// summed as angles, which telescope and so do not pile up that rounding.
 bool isConvex(const std::vector<Point>& corners, double side) {
   const size_t n = corners.size();
   if (n < 3) return false;
-  const double tolerance = 1e-9 * side * side;
-  bool left = false, right = false;
   double turning = 0;
   for (size_t k = 0; k < n; ++k) {
     const Point a = corners[(k + n - 1) % n], b = corners[k], c = corners[(k + 1) % n];
-    const double cross = orientation(a, b, c);
     const double dot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
-    left = left || cross > tolerance;
-    right = right || cross < -tolerance;
-    turning += std::atan2(cross, dot);
+    turning += std::atan2(orientation(a, b, c), dot);
   }
-  return left != right && std::abs(std::abs(turning) - 2 * std::numbers::pi) < 0.5;
+  if (std::abs(std::abs(turning) - 2 * std::numbers::pi) >= 0.5) return false;
+  const double sense = turning > 0 ? 1 : -1;
+  for (size_t k = 0; k < n; ++k) {
+    const Point a = corners[(k + n - 1) % n], b = corners[k], c = corners[(k + 1) % n];
+    const double edges = std::hypot(b.x - a.x, b.y - a.y) + std::hypot(c.x - b.x, c.y - b.y);
+    if (sense * orientation(a, b, c) < -4 * FLT_EPSILON * side * edges) return false;
+  }
+  return true;
 }
 
 double largestResidual(const Graph* graph, const Flat& f, const BooleanProperty* fixed,

@@ -47,6 +47,23 @@ std::vector<vmr::Coord> pentagon() {
   return p;
 }
 
+// k nodes on a circle of radius 1000 at float precision and a hub: so many
+// corners that float rounding turns some of them a hair the wrong way.
+Case denseWheel(int k) {
+  Case c{"DenseCircleBorder", {}, {}, {}, {}, 0, 0, true, 0, 0};
+  for (int i = 0; i < k; ++i) {
+    c.positions.emplace_back(float(1000 * std::cos(2 * M_PI * i / k)),
+                             float(1000 * std::sin(2 * M_PI * i / k)), 0);
+    c.edges.emplace_back(i, (i + 1) % k);
+    c.edges.emplace_back(i, k);
+    c.fixed.push_back(i);
+    c.border.push_back(i);
+  }
+  c.positions.emplace_back(0, 0, 0);
+  c.residual = 0;
+  return c;
+}
+
 const Case CASES[] = {
     {"PlaneTriangulation",
      {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}},
@@ -124,6 +141,7 @@ const Case CASES[] = {
      true,
      0.25,
      0},
+    denseWheel(100000),
 };
 
 class DrawingReport : public testing::TestWithParam<Case> {};
