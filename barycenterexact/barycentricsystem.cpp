@@ -173,7 +173,7 @@ void equilibrate(BarycentricSystem& s) {
     for (int e = rows.rowStart[r]; e < rows.rowStart[r + 1]; ++e)
       rows.values[e] *= rowScale[size_t(r)] * s.unknownScale[size_t(rows.columns[e])];
     s.rhs[size_t(r)] *= rowScale[size_t(r)];
-    s.rhs[size_t(m + r)] *= rowScale[size_t(r)];
+    s.rhs[size_t(m) + size_t(r)] *= rowScale[size_t(r)];
   }
 }
 

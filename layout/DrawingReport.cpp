@@ -167,6 +167,7 @@ CrossingCount crossingPairs(const Flat& f) {
   for (unsigned int s = 0; s < slabs; ++s)
     trees[s] = SegmentTree(slabbed[s].begin(), slabbed[s].end());
   std::vector<SegmentTree::bounds_type> bounds;
+  bounds.reserve(trees.size());
   for (const SegmentTree& tree : trees)
     bounds.push_back(tree.bounds());
 

@@ -36,7 +36,7 @@ std::string crossingProblem(const DrawingReport& report, const RunFacts& run) {
 }
 
 std::string sharingProblem(const DrawingReport& report, const ContourMessages& contour) {
-  const std::string text =
+  std::string text =
       counted(report.nodesSharingAPosition, "node shares", "nodes share") + " a position";
   if (contour.coincidingNeighbours > 0)
     return text + ": the initial drawing puts nodes on one spot (the contour's first node and " +

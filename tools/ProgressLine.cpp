@@ -8,7 +8,7 @@
 namespace vmr::tools {
 
 ProgressLine::ProgressLine(bool enabled) : enabled(enabled) {
-  if (enabled) painter = std::jthread([this](std::stop_token stop) { run(stop); });
+  if (enabled) painter = std::jthread([this](const std::stop_token& stop) { run(stop); });
 }
 
 ProgressLine::~ProgressLine() {
@@ -48,7 +48,7 @@ void ProgressLine::clear() {
   name.clear();
 }
 
-void ProgressLine::run(std::stop_token stop) {
+void ProgressLine::run(const std::stop_token& stop) {
   std::unique_lock lock(mutex);
   for (;;) {
     wake.wait_for(lock, stop, std::chrono::milliseconds(250), [] { return false; });

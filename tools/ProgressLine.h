@@ -43,7 +43,7 @@ public:
   };
 
 private:
-  void run(std::stop_token stop);
+  void run(const std::stop_token& stop);
   void draw();
 
   bool enabled;
