@@ -134,7 +134,7 @@ for name, G in (("gml", nx.read_gml(out + "/ours.gml")),
 TEST_F(Interoperability, NetworkxReadsOurFilesWithTheSamePositions) {
   GraphDocument d;
   for (const auto& [name, xy] : positions)
-    d.nodes.push_back({name, false, std::nullopt, xy.first, xy.second, name == "a", {}});
+    d.nodes.push_back({name, false, std::nullopt, xy.first, xy.second, name == "a", {}, {}, false});
   d.edges.resize(3);
   d.edges[0].source = d.edges[1].source = "a";
   d.edges[0].target = d.edges[1].target = "b";
@@ -200,9 +200,9 @@ TEST_F(Interoperability, NeatoOutputLoadsWithItsPositions) {
 TEST_F(Interoperability, NeatoReadsOurDot) {
   GraphDocument d;
   d.directed = true;
-  d.nodes = {{"a", false, "say \"hi\"\nthere", 0.0, 0.0, true, {}},
-             {"b c", false, std::nullopt, 144.5, 72.25, false, {}},
-             {"12", true, "é", -36.0, 200.0, std::nullopt, {}}};
+  d.nodes = {{"a", false, "say \"hi\"\nthere", 0.0, 0.0, true, {}, {}, false},
+             {"b c", false, std::nullopt, 144.5, 72.25, false, {}, {}, false},
+             {"12", true, "é", -36.0, 200.0, std::nullopt, {}, {}, false}};
   d.edges.resize(2);
   d.edges[0].source = "a";
   d.edges[0].target = "b c";
