@@ -191,8 +191,8 @@ bool isInternalName(const char* name) {
 }
 
 // cgraph takes a name that starts with '%' for one of its own and renames
-// it, so such names are written with a backslash before the '%' (which
-// Graphviz's labels drop as well) and read back without it.
+// it, so such names are written with a backslash before the '%' and read
+// back without it.
 std::string nameOf(const char* name) {
   return name[0] == '\\' && name[1] == '%' ? std::string(name + 1) : std::string(name);
 }
@@ -547,7 +547,8 @@ private:
     out << (document.directed ? " -> " : " -- ");
     putId(out, e.target);
     AttributeList list(out);
-    if (!e.id.empty() && keys.insert(e.id).second) list.add("key", e.id);
+    if (!e.id.empty() && keys.insert(e.id).second)
+      list.add("key", e.id.front() == '%' ? "\\" + e.id : e.id);
     for (const auto& [name, weight] :
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})

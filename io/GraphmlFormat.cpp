@@ -214,7 +214,11 @@ private:
       const char* id = k.attribute("id").value();
       if (*id == '\0') fail(k, "key without id");
       Key key;
-      key.name = k.attribute("attr.name") ? k.attribute("attr.name").value() : id;
+      // yEd's keys of graphics have no name but a type, which unlike the id
+      // stays the same from file to file.
+      key.name = k.attribute("attr.name")     ? k.attribute("attr.name").value()
+                 : k.attribute("yfiles.type") ? k.attribute("yfiles.type").value()
+                                              : id;
       key.type = typeOfKey(k.attribute("attr.type").value());
       if (k.attribute("for")) key.domain = k.attribute("for").value();
       for (const pugi::xml_attribute& a : k.attributes())
@@ -567,16 +571,20 @@ std::string movedGeometry(std::string_view xml, double x, double y) {
   return moved;
 }
 
-// The code point of the UTF-8 sequence at text[i] that XML 1.0 cannot hold,
-// with its length, or 0: control characters but tab, line feed and carriage
-// return; U+FFFE and U+FFFF.
-std::pair<char32_t, std::size_t> forbiddenAt(std::string_view text, std::size_t i) {
+// A character that XML 1.0 cannot hold, even as a reference: a control
+// character but tab, line feed and carriage return; U+FFFE and U+FFFF.
+struct Forbidden {
+  char32_t codePoint = 0;
+  std::size_t length = 0; // in UTF-8 bytes; 0 for a character XML holds
+};
+
+Forbidden forbiddenAt(std::string_view text, std::size_t i) {
   const unsigned char c = static_cast<unsigned char>(text[i]);
   if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return {c, 1};
   if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
       (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
-    return {static_cast<unsigned char>(text[i + 2]) == 0xBE ? 0xFFFE : 0xFFFF, 3};
-  return {0, 0};
+    return {static_cast<unsigned char>(text[i + 2]) == 0xBE ? 0xFFFEu : 0xFFFFu, 3};
+  return {};
 }
 
 class GraphmlWriter {
@@ -661,11 +669,11 @@ private:
       const bool special =
           c == '&' || c == '<' || c == '>' || (attribute && c == '"') || c < 0x20 || c == 0xEF;
       if (!special) continue;
-      const auto [forbidden, length] = forbiddenAt(text, i);
-      if (c == 0xEF && forbidden == 0) continue;
+      const Forbidden forbidden = forbiddenAt(text, i);
+      if (c == 0xEF && forbidden.length == 0) continue;
       out << text.substr(plain, i - plain);
-      plain = i + std::max<std::size_t>(length, 1);
-      if (forbidden != 0) {
+      plain = i + std::max<std::size_t>(forbidden.length, 1);
+      if (forbidden.length != 0) {
         out << "\xEF\xBF\xBD";
         ++replaced;
         i = plain - 1;
@@ -698,9 +706,9 @@ private:
   // another.
   void putId(std::string_view id, std::string_view what) {
     for (std::size_t i = 0; i < id.size(); ++i)
-      if (const auto [forbidden, length] = forbiddenAt(id, i); forbidden != 0) {
+      if (const Forbidden forbidden = forbiddenAt(id, i); forbidden.length != 0) {
         char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned int>(forbidden));
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned int>(forbidden.codePoint));
         throw std::invalid_argument("cannot write GraphML: " + std::string(what) + " " +
                                     detail::quoted(id) + " holds " + code +
                                     ", which XML 1.0 cannot hold");

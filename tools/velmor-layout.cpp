@@ -655,7 +655,7 @@ void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& documen
       vmr::tools::OutputFileBuffer buffer(*out.file);
       std::ostream stream(&buffer);
       stream.exceptions(std::ios::badbit);
-      vmr::io::writeDocument(stream, document, format, warnings.empty() ? &warnings : nullptr);
+      vmr::io::writeDocument(stream, document, format, &warnings);
       stream.flush();
       out.file->close();
     } else if (out.file) {
@@ -666,7 +666,7 @@ void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& documen
   for (Output& out : outputs)
     if (!out.file) {
       if (out.graph)
-        vmr::io::writeDocument(std::cout, document, format, warnings.empty() ? &warnings : nullptr);
+        vmr::io::writeDocument(std::cout, document, format, &warnings);
       else
         std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
       std::cout.flush();
