@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -187,6 +190,18 @@ bool isInternalName(const char* name) {
   return name == nullptr || *name == '\0' || *name == '%';
 }
 
+// cgraph takes a name that starts with '%' for one of its own and renames
+// it, so such names are written with a backslash before the '%' and read
+// back without it.
+std::string nameOf(const char* name) {
+  return name[0] == '\\' && name[1] == '%' ? std::string(name + 1) : std::string(name);
+}
+
+// A value as written: an HTML-like string <...> stays one.
+Attribute attributeOf(const char* name, char* value) {
+  return {name, value, aghtmlstr(value) ? AttributeType::Markup : AttributeType::String, {}};
+}
+
 // "x,y", "x,y,z", each optionally followed by '!'.
 std::optional<std::pair<double, double>> parsePoint(std::string_view pos, bool& pinned) {
   pinned = !pos.empty() && pos.back() == '!';
@@ -204,11 +219,12 @@ std::optional<std::pair<double, double>> parsePoint(std::string_view pos, bool& 
 void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
               detail::DocumentBuilder& builder, const std::string& fileName) {
   DocumentNode node;
-  node.id = agnameof(n);
+  node.id = nameOf(agnameof(n));
   const std::string owner = "node " + detail::quoted(node.id);
   bool pinned = false, pin = false;
   for (Agsym_t* s : attributes) {
-    const std::string name = s->name, value = agxget(n, s);
+    char* raw = agxget(n, s);
+    const std::string name = s->name, value = raw;
     if (value.empty()) continue;
     if (name == "pos") {
       const auto point = parsePoint(value, pinned);
@@ -217,7 +233,8 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
                           owner + ": pos is not a point \"x,y\": " + detail::quoted(value));
       node.x = point->first;
       node.y = point->second;
-    } else if (name == "label") {
+      node.positionText = value;
+    } else if (name == "label" && !aghtmlstr(raw)) {
       // "\N" stands for the node's name: the node has no label of its own.
       if (value != "\\N") node.label = value;
     } else if (name == "fixed") {
@@ -226,7 +243,7 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
     } else {
       // neato's pin=true holds the node where pos puts it, as a '!' does.
       if (name == "pin") pin = detail::parseBoolean(value).value_or(false);
-      node.attributes.push_back({name, value, AttributeType::String, {}});
+      node.attributes.push_back(attributeOf(s->name, raw));
     }
   }
   if ((pinned || pin) && !node.fixed) node.fixed = true;
@@ -236,11 +253,12 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
 DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
                       const std::string& fileName) {
   DocumentEdge edge;
-  edge.source = agnameof(agtail(e));
-  edge.target = agnameof(aghead(e));
-  if (const char* key = agnameof(e); !isInternalName(key)) edge.id = key;
+  edge.source = nameOf(agnameof(agtail(e)));
+  edge.target = nameOf(agnameof(aghead(e)));
+  if (const char* key = agnameof(e); !isInternalName(key)) edge.id = nameOf(key);
   for (Agsym_t* s : attributes) {
-    const std::string name = s->name, value = agxget(e, s);
+    char* raw = agxget(e, s);
+    const std::string name = s->name, value = raw;
     if (value.empty()) continue;
     std::optional<double>* weight = name == "weight"          ? &edge.weight
                                     : name == "source_weight" ? &edge.sourceWeight
@@ -252,10 +270,39 @@ DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
         throw detail::notANumber(fileName, 0, detail::edgeOwner(edge.source, edge.target), name,
                                  detail::quoted(value));
     } else {
-      edge.attributes.push_back({name, value, AttributeType::String, {}});
+      edge.attributes.push_back(attributeOf(s->name, raw));
     }
   }
   return edge;
+}
+
+// Bounding boxes and label positions computed for the old drawing.
+bool isDrawnBox(const char* name) {
+  return std::strcmp(name, "bb") == 0 || std::strcmp(name, "lp") == 0;
+}
+
+// The subgraphs of g, with the attributes each sets for itself. An
+// anonymous one with nothing of its own (as a { } of an edge statement
+// makes) is left out.
+std::vector<DocumentSubgraph>
+readSubgraphs(Agraph_t* g, const std::vector<Agsym_t*>& graphAttributes,
+              const std::unordered_map<Agnode_t*, std::size_t>& nodeIndex) {
+  std::vector<DocumentSubgraph> subgraphs;
+  for (Agraph_t* sub = agfstsubg(g); sub != nullptr; sub = agnxtsubg(sub)) {
+    DocumentSubgraph s;
+    if (const char* name = agnameof(sub); !isInternalName(name)) s.name = nameOf(name);
+    for (Agsym_t* a : graphAttributes) {
+      char* value = agxget(sub, a);
+      if (!isDrawnBox(a->name) && std::strcmp(value, a->defval) != 0)
+        s.attributes.push_back(attributeOf(a->name, value));
+    }
+    s.subgraphs = readSubgraphs(sub, graphAttributes, nodeIndex);
+    if (s.name.empty() && s.attributes.empty() && s.subgraphs.empty()) continue;
+    for (Agnode_t* n = agfstnode(sub); n != nullptr; n = agnxtnode(sub, n))
+      s.nodes.push_back(nodeIndex.at(n));
+    subgraphs.push_back(std::move(s));
+  }
+  return subgraphs;
 }
 
 // ---- writing
@@ -270,11 +317,28 @@ std::optional<std::string> valueText(const Attribute& a) {
   case AttributeType::Integer:
   case AttributeType::String:
     return a.value;
+  case AttributeType::Markup:
+    // GraphML's markup means nothing to Graphviz.
+    if (a.children.empty()) return a.value;
+    break;
   case AttributeType::List:
   case AttributeType::Null:
     break;
   }
   return std::nullopt;
+}
+
+bool isHtml(const Attribute& a) {
+  return a.type == AttributeType::Markup && a.children.empty();
+}
+
+// A weight without a fraction is written as an integer, as dot requires.
+std::string_view weightText(double weight, char* buffer) {
+  if (weight == std::trunc(weight) && std::fabs(weight) < 9007199254740992.0) {
+    const int length = std::snprintf(buffer, 64, "%lld", static_cast<long long>(weight));
+    return std::string_view(buffer, static_cast<std::size_t>(length));
+  }
+  return std::string_view(buffer, detail::formatReal(weight, buffer));
 }
 
 bool hasPosition(const DocumentNode& n) {
@@ -309,13 +373,16 @@ bool isBareId(std::string_view text) {
   });
 }
 
-// A DOT id: bare where it can be, else quoted with its quotes escaped.
-void putId(detail::TextOutput& out, std::string_view text) {
+// A DOT id: bare where it can be, else quoted with its quotes escaped. A
+// name of a graph, node or edge that starts with '%' is written as nameOf
+// reads it.
+void putId(detail::TextOutput& out, std::string_view text, bool name = true) {
   if (isBareId(text)) {
     out << text;
     return;
   }
   out << '"';
+  if (name && text.substr(0, 1) == "%") out << '\\';
   std::size_t plain = 0;
   for (std::size_t i = 0; i < text.size(); ++i)
     if (text[i] == '"') {
@@ -332,13 +399,16 @@ public:
   explicit AttributeList(detail::TextOutput& out, std::string_view lead = {})
       : out(out), lead(lead) {}
 
-  void add(std::string_view name, std::string_view value) {
+  void add(std::string_view name, std::string_view value, bool html = false) {
     if (!open) out << lead;
     out << (open ? ",\n\t\t" : "\t[");
     open = true;
-    putId(out, name);
+    putId(out, name, false);
     out << '=';
-    putId(out, value);
+    if (html)
+      out << '<' << value << '>';
+    else
+      putId(out, value, false);
   }
   void point(std::string_view name, double x, double y) {
     char buffer[160];
@@ -375,6 +445,8 @@ public:
     writeGraphAttributes();
     for (const DocumentNode& n : document.nodes)
       writeNode(n);
+    for (const DocumentSubgraph& s : document.subgraphs)
+      writeSubgraph(s, 1);
     const detail::NodeIndex index(document.nodes);
     std::unordered_set<std::string_view> keys;
     for (const DocumentEdge& e : document.edges)
@@ -397,9 +469,7 @@ private:
         minY = std::min(minY, *n.y), maxY = std::max(maxY, *n.y);
       }
     AttributeList list(out, "\tgraph");
-    for (const Attribute& a : document.graphAttributes)
-      if (a.name != "bb")
-        if (std::optional<std::string> value = valueText(a)) list.add(a.name, *value);
+    addAll(list, document.graphAttributes, [](const Attribute& a) { return a.name != "bb"; });
     if (minX <= maxX) {
       char buffer[320];
       std::size_t length = 0;
@@ -412,17 +482,61 @@ private:
     list.close();
   }
 
+  template <typename Keep>
+  static void addAll(AttributeList& list, const std::vector<Attribute>& attributes, Keep keep) {
+    for (const Attribute& a : attributes)
+      if (keep(a))
+        if (std::optional<std::string> value = valueText(a)) list.add(a.name, *value, isHtml(a));
+  }
+
   void writeNode(const DocumentNode& n) {
     out << '\t';
     putId(out, n.id);
     AttributeList list(out);
-    if (hasPosition(n)) list.point("pos", *n.x, *n.y);
+    // A node still where the file put it keeps the file's text (a '!'
+    // included) and its pin; one that moved is pinned no more.
+    bool moved = false;
+    if (hasPosition(n)) {
+      bool pinned = false;
+      const auto given = parsePoint(n.positionText, pinned);
+      moved = !given || given->first != *n.x || given->second != *n.y;
+      if (moved)
+        list.point("pos", *n.x, *n.y);
+      else
+        list.add("pos", n.positionText);
+    }
     if (n.label) list.add("label", *n.label);
     if (n.fixed) list.add("fixed", *n.fixed ? "true" : "false");
-    for (const Attribute& a : n.attributes)
-      if (a.name != "pos" && !(a.name == "label" && n.label) && !(a.name == "fixed" && n.fixed))
-        if (std::optional<std::string> value = valueText(a)) list.add(a.name, *value);
+    addAll(list, n.attributes, [&](const Attribute& a) {
+      return a.name != "pos" && !(a.name == "label" && n.label) &&
+             !(a.name == "fixed" && n.fixed) && !(a.name == "pin" && moved);
+    });
     list.close();
+  }
+
+  void writeSubgraph(const DocumentSubgraph& s, unsigned int depth) {
+    const std::string indent(depth, '\t');
+    out << indent << "subgraph ";
+    if (!s.name.empty()) {
+      putId(out, s.name);
+      out << ' ';
+    }
+    out << "{\n";
+    if (!s.attributes.empty()) {
+      out << indent;
+      AttributeList list(out, "\tgraph");
+      addAll(list, s.attributes, [](const Attribute&) { return true; });
+      list.close();
+    }
+    for (const DocumentSubgraph& inner : s.subgraphs)
+      writeSubgraph(inner, depth + 1);
+    for (const std::size_t i : s.nodes)
+      if (i < document.nodes.size()) {
+        out << indent << '\t';
+        putId(out, document.nodes[i].id);
+        out << ";\n";
+      }
+    out << indent << "}\n";
   }
 
   // A key names one edge between two nodes; a repeated one would merge
@@ -433,18 +547,19 @@ private:
     out << (document.directed ? " -> " : " -- ");
     putId(out, e.target);
     AttributeList list(out);
-    if (!e.id.empty() && keys.insert(e.id).second) list.add("key", e.id);
+    if (!e.id.empty() && keys.insert(e.id).second)
+      list.add("key", e.id.front() == '%' ? "\\" + e.id : e.id);
     for (const auto& [name, weight] :
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})
       if (*weight && std::isfinite(**weight)) {
         char buffer[64];
-        list.add(name, std::string_view(buffer, detail::formatReal(**weight, buffer)));
+        list.add(name, weightText(**weight, buffer));
       }
-    for (const Attribute& a : e.attributes)
-      if (!(a.name == "weight" && e.weight) && !(a.name == "source_weight" && e.sourceWeight) &&
-          !(a.name == "target_weight" && e.targetWeight) && a.name != "key")
-        if (std::optional<std::string> value = valueText(a)) list.add(a.name, *value);
+    addAll(list, e.attributes, [&](const Attribute& a) {
+      return !(a.name == "weight" && e.weight) && !(a.name == "source_weight" && e.sourceWeight) &&
+             !(a.name == "target_weight" && e.targetWeight) && a.name != "key";
+    });
     list.close();
   }
 };
@@ -458,12 +573,13 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
 
   GraphDocument document;
   document.directed = agisdirected(g.get());
-  if (const char* name = agnameof(g.get()); !isInternalName(name)) document.name = name;
-  for (Agsym_t* s : symbols(g.get(), AGRAPH)) {
-    const std::string name = s->name, value = agget(g.get(), s->name);
+  if (const char* name = agnameof(g.get()); !isInternalName(name)) document.name = nameOf(name);
+  const std::vector<Agsym_t*> graphAttributes = symbols(g.get(), AGRAPH);
+  for (Agsym_t* s : graphAttributes) {
+    char* value = agxget(g.get(), s);
     // The bounding box is recomputed by the writer.
-    if (!value.empty() && name != "bb")
-      document.graphAttributes.push_back({name, value, AttributeType::String, {}});
+    if (*value != '\0' && std::strcmp(s->name, "bb") != 0)
+      document.graphAttributes.push_back(attributeOf(s->name, value));
   }
   detail::DocumentBuilder builder(document, fileName);
   builder.expect(std::size_t(agnnodes(g.get())), std::size_t(agnedges(g.get())));
@@ -471,7 +587,11 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   const std::vector<Agsym_t*> edgeAttributes = symbols(g.get(), AGEDGE);
   std::vector<Agedge_t*> edges;
   edges.reserve(std::size_t(agnedges(g.get())));
+  // Only a graph with subgraphs needs to find its nodes' places.
+  const bool withSubgraphs = agfstsubg(g.get()) != nullptr;
+  std::unordered_map<Agnode_t*, std::size_t> nodeIndex;
   for (Agnode_t* n = agfstnode(g.get()); n != nullptr; n = agnxtnode(g.get(), n)) {
+    if (withSubgraphs) nodeIndex.emplace(n, nodeIndex.size());
     readNode(n, nodeAttributes, builder, fileName);
     for (Agedge_t* e = agfstout(g.get(), n); e != nullptr; e = agnxtout(g.get(), e))
       edges.push_back(e);
@@ -482,6 +602,7 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   for (Agedge_t* e : edges)
     builder.addEdge(readEdge(e, edgeAttributes, fileName), 0);
   builder.finish();
+  if (withSubgraphs) document.subgraphs = readSubgraphs(g.get(), graphAttributes, nodeIndex);
   return document;
 }
 

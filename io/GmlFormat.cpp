@@ -474,6 +474,7 @@ private:
         writeString(key, a.value, depth);
       return;
     case AttributeType::String:
+    case AttributeType::Markup:
       writeString(key, a.value, depth);
       return;
     case AttributeType::List:

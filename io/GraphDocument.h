@@ -13,19 +13,24 @@
 #ifndef VELMOR_IO_GRAPHDOCUMENT_H
 #define VELMOR_IO_GRAPHDOCUMENT_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vmr::io {
 
-enum class AttributeType { Boolean, Integer, Real, String, List, Null };
+enum class AttributeType { Boolean, Integer, Real, String, List, Null, Markup };
 
 // One attribute as written: a scalar in text form (Boolean: "true" /
 // "false"; Integer and Real: decimal text; String: the decoded text), or a
 // List of nested attributes (a GML [ ... ] list, a JSON object; a JSON array
 // is a List whose value is "[]" and whose children have empty names). Null
-// is JSON's null.
+// is JSON's null. Markup is text in the file's own markup, kept as written:
+// the content of a GraphML <data> with elements (its children: the XML
+// attributes of the <key> it belongs to, "for" included), or a DOT HTML-like
+// string without its outer < > (no children). Other formats take it as a
+// string.
 struct Attribute {
   std::string name;
   std::string value;
@@ -39,12 +44,18 @@ struct DocumentNode {
   std::string id;
   bool numericId = false;
   std::optional<std::string> label;
-  // The node's centre, in the file's own units and orientation (DOT: points,
-  // y up; yEd: y down).
+  // The node's centre in the file's own units (DOT: points), y up.
   std::optional<double> x;
   std::optional<double> y;
   std::optional<bool> fixed;
   std::vector<Attribute> attributes;
+  // The position as the file wrote it (DOT "30,20!"), written back as it
+  // stands while the node stays at that point.
+  std::string positionText;
+  // x, y and the label were read from yEd's graphics among the attributes
+  // (y negated, since yEd's y grows down); a GraphML writer puts them back
+  // there instead of writing keys of their own.
+  bool yedGraphics = false;
 };
 
 struct DocumentEdge {
@@ -62,6 +73,16 @@ struct DocumentEdge {
   std::vector<Attribute> attributes;
 };
 
+// A DOT subgraph or cluster: its attributes as written, the nodes it holds
+// (indices into GraphDocument::nodes, nested subgraphs' nodes included) and
+// the subgraphs inside it. An anonymous one has an empty name.
+struct DocumentSubgraph {
+  std::string name;
+  std::vector<Attribute> attributes;
+  std::vector<std::size_t> nodes;
+  std::vector<DocumentSubgraph> subgraphs;
+};
+
 // How the JSON writer lays out the file: networkx node-link with "links" or
 // with "edges", or Cytoscape.js "elements". The JSON reader records what it
 // read; other readers leave the default.
@@ -76,6 +97,10 @@ struct GraphDocument {
   std::string name;
   JsonStyle jsonStyle = JsonStyle::NodeLinkLinks;
   std::vector<Attribute> graphAttributes;
+  // XML namespaces the GraphML file declared beyond GraphML's own (name
+  // "xmlns:y", value the URI), which its Markup attributes use.
+  std::vector<Attribute> namespaces;
+  std::vector<DocumentSubgraph> subgraphs;
   // In file order; ids are unique, and every edge names two of them.
   std::vector<DocumentNode> nodes;
   std::vector<DocumentEdge> edges;

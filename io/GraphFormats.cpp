@@ -139,14 +139,17 @@ GraphDocument readDocument(std::string_view text, const std::string& fileName) {
   return readText(checked, *format, fileName);
 }
 
-void writeDocument(std::ostream& out, const GraphDocument& document, Format format) {
+void writeDocument(std::ostream& out, const GraphDocument& document, Format format,
+                   std::vector<std::string>* warnings) {
   switch (format) {
   case Format::GML:
     writeGml(out, document);
     break;
-  case Format::GraphML:
-    writeGraphml(out, document);
+  case Format::GraphML: {
+    std::vector<std::string> lines = writeGraphml(out, document);
+    if (warnings != nullptr) warnings->insert(warnings->end(), lines.begin(), lines.end());
     break;
+  }
   case Format::DOT:
     writeDot(out, document);
     break;

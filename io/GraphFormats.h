@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FormatError.h"
 #include "GraphDocument.h"
@@ -51,8 +52,11 @@ GraphDocument readDocument(std::istream& in, const std::string& fileName);
 
 // Writes document in that format. Attributes the format cannot hold (a
 // nested list outside GML and JSON, a name GML does not allow as a key) are
-// left out, and so are edges whose ends are not nodes of the document.
-void writeDocument(std::ostream& out, const GraphDocument& document, Format format);
+// left out, and so are edges whose ends are not nodes of the document. What
+// was left out or changed on the way, where a user should hear of it, goes
+// to warnings, one line each, when given.
+void writeDocument(std::ostream& out, const GraphDocument& document, Format format,
+                   std::vector<std::string>* warnings = nullptr);
 
 } // namespace vmr::io
 

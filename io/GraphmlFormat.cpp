@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,11 +68,51 @@ pugi::xml_node findDescendant(const pugi::xml_node& n, std::string_view name,
   return {};
 }
 
+// The content of the element whose start tag begins at text[start], as
+// written: from the end of its start tag to the start of its end tag. The
+// text is well-formed XML, as the parser found it.
+std::string_view elementContent(std::string_view text, std::size_t start) {
+  const auto past = [&](std::size_t from, std::string_view end) {
+    const std::size_t at = text.find(end, from);
+    return at == std::string_view::npos ? text.size() : at + end.size();
+  };
+  std::size_t depth = 0, contentBegin = 0;
+  for (std::size_t i = start; i < text.size();) {
+    if (text[i] != '<') {
+      ++i;
+    } else if (text.compare(i, 4, "<!--") == 0) {
+      i = past(i, "-->");
+    } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+      i = past(i, "]]>");
+    } else if (text.compare(i, 2, "<?") == 0) {
+      i = past(i, "?>");
+    } else {
+      std::size_t end = i + 1;
+      for (char quote = 0; end < text.size() && (quote != 0 || text[end] != '>'); ++end)
+        if (quote == 0 && (text[end] == '"' || text[end] == '\''))
+          quote = text[end];
+        else if (text[end] == quote)
+          quote = 0;
+      if (text[i + 1] == '/') {
+        if (--depth == 0) return text.substr(contentBegin, i - contentBegin);
+      } else if (text[end - 1] != '/') {
+        if (depth++ == 0) contentBegin = end + 1;
+      } else if (depth == 0) {
+        return {};
+      }
+      i = end + 1;
+    }
+  }
+  return {};
+}
+
 struct Key {
   std::string name;
   AttributeType type = AttributeType::String;
   std::string domain = "all";
   std::optional<std::string> defaultValue;
+  // The key's XML attributes but its id, for data kept as markup.
+  std::vector<Attribute> declaration;
 
   bool appliesTo(std::string_view element) const { return domain == "all" || domain == element; }
 };
@@ -125,6 +167,9 @@ public:
     const pugi::xml_node root = xml.document_element();
     if (localName(root) != "graphml")
       fail(root, "not a GraphML file: the root element is <" + std::string(root.name()) + ">");
+    for (const pugi::xml_attribute& a : root.attributes())
+      if (std::strncmp(a.name(), "xmlns:", 6) == 0 && std::strcmp(a.name(), "xmlns:xsi") != 0)
+        document.namespaces.push_back({a.name(), a.value(), AttributeType::String, {}});
     readKeys(root);
     pugi::xml_node graph;
     for (const pugi::xml_node& c : root.children())
@@ -134,6 +179,8 @@ public:
       }
     if (!graph) fail(root, "no <graph> element");
     readGraph(graph);
+    for (const DataValue& v : dataOf(root, "graphml"))
+      if (v.element && hasElementChildren(v.element)) document.graphAttributes.push_back(markup(v));
     builder.finish();
   }
 
@@ -167,9 +214,16 @@ private:
       const char* id = k.attribute("id").value();
       if (*id == '\0') fail(k, "key without id");
       Key key;
-      key.name = k.attribute("attr.name") ? k.attribute("attr.name").value() : id;
+      // yEd's keys of graphics have no name but a type, which unlike the id
+      // stays the same from file to file.
+      key.name = k.attribute("attr.name")     ? k.attribute("attr.name").value()
+                 : k.attribute("yfiles.type") ? k.attribute("yfiles.type").value()
+                                              : id;
       key.type = typeOfKey(k.attribute("attr.type").value());
       if (k.attribute("for")) key.domain = k.attribute("for").value();
+      for (const pugi::xml_attribute& a : k.attributes())
+        if (std::strcmp(a.name(), "id") != 0)
+          key.declaration.push_back({a.name(), a.value(), AttributeType::String, {}});
       for (const pugi::xml_node& d : k.children())
         if (d.type() == pugi::node_element && localName(d) == "default")
           key.defaultValue = textOf(d);
@@ -197,7 +251,7 @@ private:
       auto at = keys.find(id);
       if (at == keys.end()) {
         // Undeclared: kept under its key id, as text.
-        keyList.push_back(Key{id, AttributeType::String, "all", std::nullopt});
+        keyList.push_back(Key{id, AttributeType::String, "all", std::nullopt, {}});
         at = keys.emplace(id, &keyList.back()).first;
       }
       given.push_back(at->second);
@@ -220,12 +274,22 @@ private:
     return lineOf(v.element ? v.element : owner);
   }
 
+  // Data holding elements, kept as the file wrote them.
+  Attribute markup(const DataValue& v) const {
+    const std::ptrdiff_t name = v.element.offset_debug();
+    const std::string_view content =
+        name > 0 ? elementContent(text, static_cast<std::size_t>(name) - 1) : std::string_view();
+    Attribute a{v.key->name, std::string(content), AttributeType::Markup, v.key->declaration};
+    if (a.children.empty()) a.children.push_back({"for", v.key->domain, AttributeType::String, {}});
+    return a;
+  }
+
   void readGraph(const pugi::xml_node& graph) {
     document.name = graph.attribute("id").value();
     document.directed = std::strcmp(graph.attribute("edgedefault").value(), "directed") == 0;
     for (const DataValue& v : dataOf(graph, "graph"))
-      if (!v.element || !hasElementChildren(v.element))
-        document.graphAttributes.push_back(typedAttribute(*v.key, v.text));
+      document.graphAttributes.push_back(
+          v.element && hasElementChildren(v.element) ? markup(v) : typedAttribute(*v.key, v.text));
 
     collectNested(graph);
     std::size_t nodes = 0, edges = 0;
@@ -273,9 +337,11 @@ private:
                              detail::quoted(v.text));
   }
 
-  // yEd's node graphics: the upper-left corner and the size of the shape.
-  void readYedGraphics(const pugi::xml_node& data, DocumentNode& node, std::optional<double>& x,
-                       std::optional<double>& y, const std::string& owner) const {
+  // yEd's node graphics: the upper-left corner and the size of the shape,
+  // y growing down.
+  void readYedGraphics(const pugi::xml_node& data, std::optional<double>& x,
+                       std::optional<double>& y, std::optional<std::string>& label,
+                       const std::string& owner) const {
     const pugi::xml_node geometry = findDescendant(data, "Geometry");
     if (geometry) {
       const auto number = [&](const char* name) -> double {
@@ -287,11 +353,11 @@ private:
       };
       if (geometry.attribute("x") && geometry.attribute("y")) {
         x = number("x") + number("width") / 2;
-        y = number("y") + number("height") / 2;
+        y = -(number("y") + number("height") / 2);
       }
     }
-    const pugi::xml_node label = findDescendant(data, "NodeLabel");
-    if (label && !node.label) node.label = textOf(label);
+    if (const pugi::xml_node nodeLabel = findDescendant(data, "NodeLabel"); nodeLabel && !label)
+      label = textOf(nodeLabel);
   }
 
   void readNode(const pugi::xml_node& n) {
@@ -300,9 +366,11 @@ private:
     node.id = n.attribute("id").value();
     const auto owner = [&] { return "node " + detail::quoted(node.id); };
     std::optional<double> xpos, ypos, yedX, yedY;
+    std::optional<std::string> yedLabel;
     for (const DataValue& v : dataOf(n, "node")) {
       if (v.element && hasElementChildren(v.element)) {
-        readYedGraphics(v.element, node, yedX, yedY, owner());
+        if (!yedX) readYedGraphics(v.element, yedX, yedY, yedLabel, owner());
+        node.attributes.push_back(markup(v));
         continue;
       }
       const std::string& name = v.key->name;
@@ -329,7 +397,9 @@ private:
       const bool named = xpos || ypos;
       node.x = named ? xpos : yedX;
       node.y = named ? ypos : yedY;
+      node.yedGraphics = !named && yedX && !node.label;
     }
+    if (!node.label) node.label = std::move(yedLabel);
     builder.addNode(std::move(node), lineOf(n));
   }
 
@@ -351,9 +421,10 @@ private:
                                   detail::quoted(d.value()));
     }
     for (const DataValue& v : dataOf(e, "edge")) {
-      if (v.element && hasElementChildren(v.element)) continue;
       const std::string& name = v.key->name;
-      if ((name == "weight" || name == "Edge Weight") && !edge.weight)
+      if (v.element && hasElementChildren(v.element))
+        edge.attributes.push_back(markup(v));
+      else if ((name == "weight" || name == "Edge Weight") && !edge.weight)
         edge.weight = coordinate(v, e, owner);
       else if (name == "source_weight" && !edge.sourceWeight)
         edge.sourceWeight = coordinate(v, e, owner);
@@ -393,41 +464,127 @@ std::string scalarText(const Attribute& a) {
   return a.value;
 }
 
-bool isScalar(const Attribute& a) {
+// Markup read from GraphML, written back as it stands; other markup (DOT's
+// HTML-like labels) is text here.
+bool isXml(const Attribute& a) {
+  return a.type == AttributeType::Markup && !a.children.empty();
+}
+
+AttributeType keyType(const Attribute& a) {
+  return a.type == AttributeType::Markup && !isXml(a) ? AttributeType::String : a.type;
+}
+
+bool isWritable(const Attribute& a) {
   return a.type != AttributeType::List && a.type != AttributeType::Null;
 }
 
-// XML text with the characters that would end it or change it escaped:
-// & < > always, " in attribute values, and control characters as numeric
-// references (also tabs and line ends in attribute values, which a parser
-// would turn into spaces).
-void putEscaped(detail::TextOutput& out, std::string_view text, bool attribute) {
-  std::size_t plain = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const bool special = c == '&' || c == '<' || c == '>' || (attribute && c == '"') ||
-                         (c < 0x20 && (attribute || (c != '\t' && c != '\n')));
-    if (!special) continue;
-    out << text.substr(plain, i - plain);
-    plain = i + 1;
-    switch (c) {
-    case '&':
-      out << "&amp;";
-      break;
-    case '<':
-      out << "&lt;";
-      break;
-    case '>':
-      out << "&gt;";
-      break;
-    case '"':
-      out << "&quot;";
-      break;
-    default:
-      out << "&#" << std::size_t(c) << ';';
+bool isXmlSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isXmlNameChar(char c) {
+  return !isXmlSpace(c) && c != '<' && c != '>' && c != '/' && c != '=' && c != '"' && c != '\'';
+}
+
+// Where the value of an attribute of a start tag lies in the text.
+struct ValueSpan {
+  std::size_t begin = 0, end = 0;
+  bool found = false;
+};
+
+// The spans of x, y, width and height in the start tag of the first element
+// of local name Geometry, as yEd writes its node graphics; none found when
+// there is no such element.
+struct GeometryTag {
+  ValueSpan x, y, width, height;
+
+  explicit GeometryTag(std::string_view xml) {
+    for (std::size_t at = xml.find("Geometry"); at != std::string_view::npos;
+         at = xml.find("Geometry", at + 1)) {
+      const std::size_t end = at + 8;
+      if (end >= xml.size() || isXmlNameChar(xml[end])) continue;
+      std::size_t begin = at;
+      if (begin > 0 && xml[begin - 1] == ':')
+        for (--begin; begin > 0 && isXmlNameChar(xml[begin - 1]);)
+          --begin;
+      if (begin == 0 || xml[begin - 1] != '<') continue;
+      readAttributes(xml, end);
+      return;
     }
   }
-  out << text.substr(plain);
+
+private:
+  void readAttributes(std::string_view xml, std::size_t i) {
+    while (i < xml.size()) {
+      while (i < xml.size() && isXmlSpace(xml[i]))
+        ++i;
+      if (i >= xml.size() || !isXmlNameChar(xml[i])) return;
+      const std::size_t nameBegin = i;
+      while (i < xml.size() && isXmlNameChar(xml[i]))
+        ++i;
+      const std::string_view name = xml.substr(nameBegin, i - nameBegin);
+      while (i < xml.size() && (isXmlSpace(xml[i]) || xml[i] == '='))
+        ++i;
+      if (i >= xml.size()) return;
+      const std::size_t close = xml.find(xml[i], i + 1);
+      if (close == std::string_view::npos) return;
+      const ValueSpan span{i + 1, close, true};
+      if (name == "x")
+        x = span;
+      else if (name == "y")
+        y = span;
+      else if (name == "width")
+        width = span;
+      else if (name == "height")
+        height = span;
+      i = close + 1;
+    }
+  }
+};
+
+double spanValue(std::string_view xml, const ValueSpan& span) {
+  if (!span.found) return 0;
+  return detail::parseReal(trimmed(xml.substr(span.begin, span.end - span.begin))).value_or(0);
+}
+
+// yEd's graphics with the shape moved so that its centre is at (x, -y); a
+// coordinate that already puts it there keeps its text.
+std::string movedGeometry(std::string_view xml, double x, double y) {
+  const GeometryTag tag(xml);
+  std::string moved(xml);
+  if (!tag.x.found || !tag.y.found) return moved;
+  const double halfWidth = spanValue(xml, tag.width) / 2,
+               halfHeight = spanValue(xml, tag.height) / 2;
+  const auto put = [&](const ValueSpan& span, double now, double wanted, double corner) {
+    if (now != wanted) moved.replace(span.begin, span.end - span.begin, detail::formatReal(corner));
+  };
+  // The later span first, so that the earlier one's offsets still hold.
+  const auto putX = [&] { put(tag.x, spanValue(xml, tag.x) + halfWidth, x, x - halfWidth); };
+  const auto putY = [&] { put(tag.y, -(spanValue(xml, tag.y) + halfHeight), y, -y - halfHeight); };
+  if (tag.x.begin > tag.y.begin) {
+    putX();
+    putY();
+  } else {
+    putY();
+    putX();
+  }
+  return moved;
+}
+
+// A character that XML 1.0 cannot hold, even as a reference: a control
+// character but tab, line feed and carriage return; U+FFFE and U+FFFF.
+struct Forbidden {
+  char32_t codePoint = 0;
+  std::size_t length = 0; // in UTF-8 bytes; 0 for a character XML holds
+};
+
+Forbidden forbiddenAt(std::string_view text, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(text[i]);
+  if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return {c, 1};
+  if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+      (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+    return {static_cast<unsigned char>(text[i + 2]) == 0xBE ? 0xFFFEu : 0xFFFFu, 3};
+  return {};
 }
 
 class GraphmlWriter {
@@ -435,25 +592,34 @@ public:
   GraphmlWriter(std::ostream& stream, const GraphDocument& document)
       : out(stream), document(document) {}
 
-  void write() {
+  std::vector<std::string> write() {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\" "
-           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-           "xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    for (const Attribute& ns : document.namespaces) {
+      out << ' ' << ns.name << "=\"";
+      putEscaped(ns.value, true);
+      out << '"';
+    }
+    out << " xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
            "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n";
     declareKeys();
     out << "  <graph id=\"";
-    putEscaped(out, document.name.empty() ? "G" : document.name, true);
+    putId(document.name.empty() ? "G" : document.name, "the graph id");
     out << (document.directed ? "\" edgedefault=\"directed\">\n"
                               : "\" edgedefault=\"undirected\">\n");
     for (const Attribute& a : document.graphAttributes)
-      if (isScalar(a)) addData("    ", keyOf("graph", a), scalarText(a));
+      if (isWritable(a) && !isFileData(a)) addAttribute("    ", "graph", a);
     for (const DocumentNode& n : document.nodes)
       writeNode(n);
     for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
       writeEdge(*e);
-    out << "  </graph>\n</graphml>\n";
+    out << "  </graph>\n";
+    for (const Attribute& a : document.graphAttributes)
+      if (isFileData(a)) addAttribute("  ", "graphml", a);
+    out << "</graphml>\n";
     out.flush();
+    return warnings();
   }
 
 private:
@@ -466,19 +632,118 @@ private:
   struct {
     std::string x, y, label, fixed, weight, sourceWeight, targetWeight;
   } fieldKeys;
+  // Attributes GraphML cannot hold, as "node attribute \"tags\"", each once.
+  std::vector<std::string> dropped;
+  std::size_t replaced = 0;
 
-  const std::string& declare(const char* domain, const std::string& name, AttributeType type) {
-    KeyId id{domain, name, type};
+  // Data of the file itself, outside the graph (yEd's resources).
+  static bool isFileData(const Attribute& a) {
+    if (!isXml(a)) return false;
+    const Attribute* domain = detail::findAttribute(a.children, "for");
+    return domain != nullptr && domain->value == "graphml";
+  }
+
+  std::vector<std::string> warnings() const {
+    std::vector<std::string> lines;
+    if (!dropped.empty()) {
+      std::string line = "GraphML cannot hold lists, objects or nulls: left out ";
+      for (std::size_t i = 0; i < dropped.size(); ++i)
+        line += (i == 0 ? "" : ", ") + dropped[i];
+      lines.push_back(std::move(line));
+    }
+    if (replaced != 0)
+      lines.push_back("XML 1.0 cannot hold control characters, U+FFFE or U+FFFF: " +
+                      std::to_string(replaced) + " of them written as U+FFFD");
+    return lines;
+  }
+
+  // XML text with the characters that would end it or change it escaped:
+  // & < > always, " in attribute values, and tabs and line ends as numeric
+  // references where a parser would change them (carriage returns always;
+  // tabs and line feeds in attribute values, which become spaces). What
+  // XML 1.0 cannot hold, even as a reference, becomes U+FFFD.
+  void putEscaped(std::string_view text, bool attribute) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      const bool special =
+          c == '&' || c == '<' || c == '>' || (attribute && c == '"') || c < 0x20 || c == 0xEF;
+      if (!special) continue;
+      const Forbidden forbidden = forbiddenAt(text, i);
+      if (c == 0xEF && forbidden.length == 0) continue;
+      out << text.substr(plain, i - plain);
+      plain = i + std::max<std::size_t>(forbidden.length, 1);
+      if (forbidden.length != 0) {
+        out << "\xEF\xBF\xBD";
+        ++replaced;
+        i = plain - 1;
+        continue;
+      }
+      switch (c) {
+      case '&':
+        out << "&amp;";
+        break;
+      case '<':
+        out << "&lt;";
+        break;
+      case '>':
+        out << "&gt;";
+        break;
+      case '"':
+        out << "&quot;";
+        break;
+      default:
+        if (attribute || c == '\r')
+          out << "&#" << std::size_t(c) << ';';
+        else
+          out << static_cast<char>(c);
+      }
+    }
+    out << text.substr(plain);
+  }
+
+  // An id is refused rather than changed, since a changed one may meet
+  // another.
+  void putId(std::string_view id, std::string_view what) {
+    for (std::size_t i = 0; i < id.size(); ++i)
+      if (const Forbidden forbidden = forbiddenAt(id, i); forbidden.length != 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned int>(forbidden.codePoint));
+        throw std::invalid_argument("cannot write GraphML: " + std::string(what) + " " +
+                                    detail::quoted(id) + " holds " + code +
+                                    ", which XML 1.0 cannot hold");
+      }
+    putEscaped(id, true);
+  }
+
+  const std::string& declare(const char* domain, const Attribute& a) {
+    KeyId id{domain, a.name, keyType(a)};
     if (const auto at = keyIds.find(id); at != keyIds.end()) return at->second;
     const std::string keyId = "d" + std::to_string(keyIds.size());
-    out << "  <key id=\"" << keyId << "\" for=\"" << domain << "\" attr.name=\"";
-    putEscaped(out, name, true);
-    out << "\" attr.type=\"" << typeName(type) << "\" />\n";
+    out << "  <key id=\"" << keyId << "\" for=\"" << domain << '"';
+    if (isXml(a)) {
+      // As the file declared it: yEd's keys of graphics have no name.
+      for (const Attribute& x : a.children)
+        if (x.name != "for") {
+          out << ' ' << x.name << "=\"";
+          putEscaped(x.value, true);
+          out << '"';
+        }
+    } else {
+      out << " attr.name=\"";
+      putId(a.name, "the attribute name");
+      out << "\" attr.type=\"" << typeName(keyType(a)) << '"';
+    }
+    out << " />\n";
     return keyIds.emplace(std::move(id), keyId).first->second;
   }
 
+  const std::string& declareField(const char* domain, const char* name, AttributeType type) {
+    return declare(domain, Attribute{name, {}, type, {}});
+  }
+
   const std::string& keyOf(const char* domain, const Attribute& a) const {
-    return keyIds.at(KeyId{domain, a.name, a.type});
+    return keyIds.at(KeyId{domain, a.name, keyType(a)});
   }
 
   static bool reservedForNode(const std::string& name) {
@@ -488,6 +753,15 @@ private:
     return name == "weight" || name == "source_weight" || name == "target_weight";
   }
 
+  void declareOrDrop(const char* domain, const Attribute& a) {
+    if (isWritable(a)) {
+      declare(domain, a);
+      return;
+    }
+    const std::string what = std::string(domain) + " attribute " + detail::quoted(a.name);
+    if (std::find(dropped.begin(), dropped.end(), what) == dropped.end()) dropped.push_back(what);
+  }
+
   void declareKeys() {
     const auto any = [&](auto has) {
       return std::any_of(document.nodes.begin(), document.nodes.end(), has);
@@ -495,33 +769,47 @@ private:
     const auto anyEdge = [&](auto has) {
       return std::any_of(document.edges.begin(), document.edges.end(), has);
     };
-    if (any([](const DocumentNode& n) { return n.x.has_value(); }))
-      fieldKeys.x = declare("node", "x", AttributeType::Real);
-    if (any([](const DocumentNode& n) { return n.y.has_value(); }))
-      fieldKeys.y = declare("node", "y", AttributeType::Real);
-    if (any([](const DocumentNode& n) { return n.label.has_value(); }))
-      fieldKeys.label = declare("node", "label", AttributeType::String);
+    if (any([](const DocumentNode& n) { return n.x.has_value() && !n.yedGraphics; })) {
+      fieldKeys.x = declareField("node", "x", AttributeType::Real);
+      fieldKeys.y = declareField("node", "y", AttributeType::Real);
+    }
+    if (any([](const DocumentNode& n) { return n.label.has_value() && !n.yedGraphics; }))
+      fieldKeys.label = declareField("node", "label", AttributeType::String);
     if (any([](const DocumentNode& n) { return n.fixed.has_value(); }))
-      fieldKeys.fixed = declare("node", "fixed", AttributeType::Boolean);
+      fieldKeys.fixed = declareField("node", "fixed", AttributeType::Boolean);
     for (const DocumentNode& n : document.nodes)
       for (const Attribute& a : n.attributes)
-        if (isScalar(a) && !reservedForNode(a.name)) declare("node", a.name, a.type);
+        if (!reservedForNode(a.name)) declareOrDrop("node", a);
     if (anyEdge([](const DocumentEdge& e) { return e.weight.has_value(); }))
-      fieldKeys.weight = declare("edge", "weight", AttributeType::Real);
+      fieldKeys.weight = declareField("edge", "weight", AttributeType::Real);
     if (anyEdge([](const DocumentEdge& e) { return e.sourceWeight.has_value(); }))
-      fieldKeys.sourceWeight = declare("edge", "source_weight", AttributeType::Real);
+      fieldKeys.sourceWeight = declareField("edge", "source_weight", AttributeType::Real);
     if (anyEdge([](const DocumentEdge& e) { return e.targetWeight.has_value(); }))
-      fieldKeys.targetWeight = declare("edge", "target_weight", AttributeType::Real);
+      fieldKeys.targetWeight = declareField("edge", "target_weight", AttributeType::Real);
     for (const DocumentEdge& e : document.edges)
       for (const Attribute& a : e.attributes)
-        if (isScalar(a) && !reservedForEdge(a.name)) declare("edge", a.name, a.type);
+        if (!reservedForEdge(a.name)) declareOrDrop("edge", a);
     for (const Attribute& a : document.graphAttributes)
-      if (isScalar(a)) declare("graph", a.name, a.type);
+      declareOrDrop(isFileData(a) ? "graphml" : "graph", a);
   }
 
   void addData(std::string_view indent, const std::string& key, std::string_view value) {
     out << indent << "<data key=\"" << key << "\">";
-    putEscaped(out, value, false);
+    putEscaped(value, false);
+    out << "</data>\n";
+  }
+
+  void addAttribute(std::string_view indent, const char* domain, const Attribute& a,
+                    const DocumentNode* moved = nullptr) {
+    if (!isXml(a)) {
+      addData(indent, keyOf(domain, a), scalarText(a));
+      return;
+    }
+    out << indent << "<data key=\"" << keyOf(domain, a) << "\">";
+    if (moved != nullptr)
+      out << movedGeometry(a.value, *moved->x, *moved->y);
+    else
+      out << a.value;
     out << "</data>\n";
   }
 
@@ -536,15 +824,22 @@ private:
 
   void writeNode(const DocumentNode& n) {
     out << "    <node id=\"";
-    putEscaped(out, n.id, true);
+    putId(n.id, "node id");
     out << "\">\n";
-    if (n.x) addReal(fieldKeys.x, *n.x);
-    if (n.y) addReal(fieldKeys.y, *n.y);
-    if (n.label) addData("      ", fieldKeys.label, *n.label);
+    if (!n.yedGraphics) {
+      if (n.x) addReal(fieldKeys.x, *n.x);
+      if (n.y) addReal(fieldKeys.y, *n.y);
+      if (n.label) addData("      ", fieldKeys.label, *n.label);
+    }
     if (n.fixed) addData("      ", fieldKeys.fixed, *n.fixed ? "true" : "false");
+    // The first graphics with a geometry hold the position.
+    bool placed = !n.yedGraphics || !n.x || !n.y || !std::isfinite(*n.x) || !std::isfinite(*n.y);
     for (const Attribute& a : n.attributes)
-      if (isScalar(a) && !reservedForNode(a.name))
-        addData("      ", keyOf("node", a), scalarText(a));
+      if (isWritable(a) && !reservedForNode(a.name)) {
+        const bool here = !placed && isXml(a) && GeometryTag(a.value).x.found;
+        placed = placed || here;
+        addAttribute("      ", "node", a, here ? &n : nullptr);
+      }
     out << "    </node>\n";
   }
 
@@ -552,19 +847,19 @@ private:
     out << "    <edge";
     if (!e.id.empty()) {
       out << " id=\"";
-      putEscaped(out, e.id, true);
+      putId(e.id, "edge id");
       out << '"';
     }
     out << " source=\"";
-    putEscaped(out, e.source, true);
+    putId(e.source, "node id");
     out << "\" target=\"";
-    putEscaped(out, e.target, true);
+    putId(e.target, "node id");
     out << '"';
     if (e.directed) out << (*e.directed ? " directed=\"true\"" : " directed=\"false\"");
     const bool hasData =
         e.weight || e.sourceWeight || e.targetWeight ||
         std::any_of(e.attributes.begin(), e.attributes.end(),
-                    [](const Attribute& a) { return isScalar(a) && !reservedForEdge(a.name); });
+                    [](const Attribute& a) { return isWritable(a) && !reservedForEdge(a.name); });
     if (!hasData) {
       out << " />\n";
       return;
@@ -574,8 +869,7 @@ private:
     if (e.sourceWeight) addReal(fieldKeys.sourceWeight, *e.sourceWeight);
     if (e.targetWeight) addReal(fieldKeys.targetWeight, *e.targetWeight);
     for (const Attribute& a : e.attributes)
-      if (isScalar(a) && !reservedForEdge(a.name))
-        addData("      ", keyOf("edge", a), scalarText(a));
+      if (isWritable(a) && !reservedForEdge(a.name)) addAttribute("      ", "edge", a);
     out << "    </edge>\n";
   }
 };
@@ -589,8 +883,8 @@ GraphDocument readGraphml(std::string_view text, const std::string& fileName) {
   return document;
 }
 
-void writeGraphml(std::ostream& out, const GraphDocument& document) {
-  GraphmlWriter(out, document).write();
+std::vector<std::string> writeGraphml(std::ostream& out, const GraphDocument& document) {
+  return GraphmlWriter(out, document).write();
 }
 
 } // namespace vmr::io

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "io/GraphDocument.h"
 
@@ -20,7 +21,12 @@ namespace vmr::io {
 GraphDocument readGraphml(std::string_view text, const std::string& fileName);
 
 // One key per element kind, name and type (x and y: attr.type="double").
-void writeGraphml(std::ostream& out, const GraphDocument& document);
+// yEd's graphics are written back as read, their geometry moved to the
+// node's position. Returns what GraphML could not hold, one line each
+// (lists, objects and nulls left out; characters XML 1.0 cannot hold
+// written as U+FFFD). Throws std::invalid_argument for an id that holds
+// such a character.
+std::vector<std::string> writeGraphml(std::ostream& out, const GraphDocument& document);
 
 } // namespace vmr::io
 

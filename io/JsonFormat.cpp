@@ -530,6 +530,7 @@ Json toJson(const Attribute& a) {
   case AttributeType::Real:
     return numberFromText(a.value);
   case AttributeType::String:
+  case AttributeType::Markup:
     return a.value;
   case AttributeType::Null:
     return nullptr;

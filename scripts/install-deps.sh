@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libboost-graph-dev libsuitesparse-dev libopenblas0-openmp
   libpugixml-dev nlohmann-json3-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev
-  graphviz python3-networkx python3-igraph
+  graphviz python3-networkx python3-igraph libxml2-utils
   clang libclang-rt-dev libomp-dev clang-format clang-tidy
   time stress-ng
 )

@@ -656,13 +656,15 @@ Output openOutput(const std::string& destination) {
 // The graph goes straight into its destination, without its text being held
 // whole. Files are written first, each renamed into place only when all
 // were written; standard output comes last.
+// What the format could not hold is told once, on standard error.
 void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& document, Format format) {
+  std::vector<std::string> warnings;
   for (Output& out : outputs)
     if (out.file && out.graph) {
       vmr::tools::OutputFileBuffer buffer(*out.file);
       std::ostream stream(&buffer);
       stream.exceptions(std::ios::badbit);
-      vmr::io::writeDocument(stream, document, format);
+      vmr::io::writeDocument(stream, document, format, &warnings);
       stream.flush();
       out.file->close();
     } else if (out.file) {
@@ -673,12 +675,14 @@ void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& documen
   for (Output& out : outputs)
     if (!out.file) {
       if (out.graph)
-        vmr::io::writeDocument(std::cout, document, format);
+        vmr::io::writeDocument(std::cout, document, format, &warnings);
       else
         std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
       std::cout.flush();
       if (!std::cout) throw Failure{exitBadInput, "cannot write to standard output"};
     }
+  for (const std::string& line : warnings)
+    std::cerr << program << ": warning: " << line << '\n';
 }
 
 // The cores of the process's affinity mask (what taskset or a container

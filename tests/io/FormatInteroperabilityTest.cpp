@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +17,8 @@
 namespace vmr::io {
 namespace {
 
+using testing::findAttribute;
+using testing::fixturePath;
 using testing::readFile;
 using testing::TemporaryDirectory;
 using testing::writeFile;
@@ -43,6 +48,18 @@ protected:
                        dir / "python.log");
     ASSERT_EQ(rc, 0) << "python3 with networkx failed (install python3-networkx):\n"
                      << readFile(dir / "python.log");
+  }
+
+  void runXmllint(const std::string& name) {
+    const int rc = run("xmllint --noout '" + (dir / name).string() + "'", dir / "xmllint.log");
+    ASSERT_EQ(rc, 0) << "xmllint refused " << name << " (install libxml2-utils):\n"
+                     << readFile(dir / "xmllint.log");
+  }
+
+  void save(const GraphDocument& d, const std::string& name,
+            std::vector<std::string>* warnings = nullptr) {
+    std::ofstream out(dir / name, std::ios::binary);
+    writeDocument(out, d, *formatFromExtension(name), warnings);
   }
 
   void runNeato(const std::string& arguments) {
@@ -134,7 +151,7 @@ for name, G in (("gml", nx.read_gml(out + "/ours.gml")),
 TEST_F(Interoperability, NetworkxReadsOurFilesWithTheSamePositions) {
   GraphDocument d;
   for (const auto& [name, xy] : positions)
-    d.nodes.push_back({name, false, std::nullopt, xy.first, xy.second, name == "a", {}});
+    d.nodes.push_back({name, false, std::nullopt, xy.first, xy.second, name == "a", {}, {}, false});
   d.edges.resize(3);
   d.edges[0].source = d.edges[1].source = "a";
   d.edges[0].target = d.edges[1].target = "b";
@@ -200,9 +217,9 @@ TEST_F(Interoperability, NeatoOutputLoadsWithItsPositions) {
 TEST_F(Interoperability, NeatoReadsOurDot) {
   GraphDocument d;
   d.directed = true;
-  d.nodes = {{"a", false, "say \"hi\"\nthere", 0.0, 0.0, true, {}},
-             {"b c", false, std::nullopt, 144.5, 72.25, false, {}},
-             {"12", true, "é", -36.0, 200.0, std::nullopt, {}}};
+  d.nodes = {{"a", false, "say \"hi\"\nthere", 0.0, 0.0, true, {}, {}, false},
+             {"b c", false, std::nullopt, 144.5, 72.25, false, {}, {}, false},
+             {"12", true, "é", -36.0, 200.0, std::nullopt, {}, {}, false}};
   d.edges.resize(2);
   d.edges[0].source = "a";
   d.edges[0].target = "b c";
@@ -222,6 +239,190 @@ TEST_F(Interoperability, NeatoReadsOurDot) {
   runNeato("-n2 -Tsvg '" + (dir / "ours.gv").string() + "' -o '" + (dir / "drawn.svg").string() +
            "'");
   EXPECT_THAT(readFile(dir / "drawn.svg"), ::testing::HasSubstr("<svg"));
+}
+
+// The start tags of yEd's elements, in file order.
+std::vector<std::string> yedTags(const std::string& text) {
+  static const std::regex tag("<y:[^>]*>");
+  std::vector<std::string> tags;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator();
+       ++it)
+    tags.push_back(it->str());
+  return tags;
+}
+
+TEST_F(Interoperability, YedFileComesBackWithOnlyTheMovedGeometryChanged) {
+  const std::string original = readFile(fixturePath("yed-shapes.graphml"));
+  writeFile(dir / "in.graphml", original);
+  GraphDocument d = load("in.graphml");
+  // yEd's y grows down: c, drawn below a and b there, is below them here.
+  EXPECT_LT(*named(d, "c").y, *named(d, "a").y);
+  EXPECT_EQ(named(d, "a").label, "A & B");
+  DocumentNode& m = d.nodes[3];
+  ASSERT_EQ(m.id, "m");
+  m.x = 50.0;
+  m.y = -100.0 / 3;
+  save(d, "out.graphml");
+  runXmllint("out.graphml");
+  const std::string written = readFile(dir / "out.graphml");
+  std::vector<std::string> expected = yedTags(original);
+  const auto geometry =
+      std::find(expected.begin(), expected.end(),
+                "<y:Geometry height=\"20.0\" width=\"40.0\" x=\"0.0\" y=\"0.0\"/>");
+  ASSERT_NE(geometry, expected.end());
+  *geometry = "<y:Geometry height=\"20.0\" width=\"40.0\" x=\"30.0\" y=\"23.333333333333336\"/>";
+  EXPECT_EQ(yedTags(written), expected);
+  EXPECT_THAT(written, ::testing::HasSubstr("xmlns:y=\"http://www.yworks.com/xml/graphml\""));
+  EXPECT_THAT(written, ::testing::HasSubstr("yfiles.type=\"nodegraphics\""));
+  EXPECT_THAT(written, ::testing::HasSubstr("\"><y:Resources/></data>\n</graphml>"));
+  EXPECT_THAT(written, ::testing::Not(::testing::HasSubstr("attr.name=\"x\"")));
+  const GraphDocument back = load("out.graphml");
+  EXPECT_EQ(named(back, "m").x, 50.0);
+  EXPECT_NEAR(*named(back, "m").y, -100.0 / 3, 1e-9);
+  for (std::size_t i : {0u, 1u, 2u})
+    EXPECT_EQ(findAttribute(back.nodes[i].attributes, "nodegraphics")->value,
+              findAttribute(d.nodes[i].attributes, "nodegraphics")->value)
+        << d.nodes[i].id << " did not move";
+  EXPECT_EQ(findAttribute(back.edges[0].attributes, "edgegraphics")->value,
+            findAttribute(d.edges[0].attributes, "edgegraphics")->value);
+}
+
+TEST_F(Interoperability, NeatoDrawsOurDotWithItsPinsClustersAndHtmlLabels) {
+  writeFile(dir / "in.gv", R"(graph G {
+  a [pos="0,0!"]; b [pos="100,0", pin=true]; c [pos="50,80!"]; d [pos="50,30", pin=true];
+  subgraph cluster_x { label="X"; color=blue; a; b; subgraph inner { rank=same; a } }
+  d [label=<<b>x</b> &amp; y>];
+  a -- b [weight=2]; b -- c; c -- a; a -- d [weight=1.5]; b -- d; c -- d;
+})");
+  GraphDocument d = load("in.gv");
+  d.nodes[1].x = 90.0; // b moves, a, c and d stay
+  save(d, "ours.gv");
+  const std::string ours = readFile(dir / "ours.gv");
+  for (const char* kept : {"pos=\"0,0!\"", "pos=\"50,80!\"", "pos=\"50,30\"", "pos=\"90.0,0.0\"",
+                           "label=<<b>x</b> &amp; y>", "[weight=2]", "[weight=1.5]"})
+    EXPECT_THAT(ours, ::testing::HasSubstr(kept));
+  EXPECT_EQ(ours.find("pin=true"), ours.rfind("pin=true")) << "only d is pinned still:\n" << ours;
+  runNeato("-n2 -Tdot '" + (dir / "ours.gv").string() + "' -o '" + (dir / "drawn.gv").string() +
+           "'");
+  const GraphDocument drawn = load("drawn.gv");
+  expectSamePositionsUpToTranslation(d, drawn);
+  ASSERT_EQ(drawn.subgraphs.size(), 1u);
+  const DocumentSubgraph& cluster = drawn.subgraphs[0];
+  EXPECT_EQ(cluster.name, "cluster_x");
+  EXPECT_EQ(findAttribute(cluster.attributes, "label")->value, "X");
+  EXPECT_EQ(cluster.nodes, (std::vector<std::size_t>{0, 1}));
+  ASSERT_EQ(cluster.subgraphs.size(), 1u);
+  EXPECT_EQ(findAttribute(cluster.subgraphs[0].attributes, "rank")->value, "same");
+  const Attribute* label = findAttribute(named(drawn, "d").attributes, "label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->type, AttributeType::Markup);
+  EXPECT_EQ(label->value, "<b>x</b> &amp; y");
+}
+
+TEST_F(Interoperability, NamesStartingWithPercentSurviveDotAndGraphviz) {
+  GraphDocument d;
+  d.name = "%g";
+  d.nodes = {{"%a", false, std::nullopt, 0.0, 0.0, std::nullopt, {}, {}, false},
+             {"%b", false, std::nullopt, 72.0, 0.0, std::nullopt, {}, {}, false},
+             {"%1", false, std::nullopt, 0.0, 72.0, std::nullopt, {}, {}, false}};
+  d.edges.resize(2);
+  d.edges[0].source = d.edges[1].source = "%a";
+  d.edges[0].target = "%b";
+  d.edges[1].target = "%1";
+  d.edges[0].id = "%k";
+  save(d, "ours.gv");
+  const GraphDocument back = load("ours.gv");
+  EXPECT_EQ(back.name, "%g");
+  ASSERT_EQ(back.nodes.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(back.nodes[i].id, d.nodes[i].id);
+  ASSERT_EQ(back.edges.size(), 2u);
+  EXPECT_EQ(back.edges[0].id, "%k");
+  EXPECT_EQ(back.edges[1].target, "%1");
+  runNeato("-n2 -Tdot '" + (dir / "ours.gv").string() + "' -o '" + (dir / "drawn.gv").string() +
+           "'");
+  const GraphDocument drawn = load("drawn.gv");
+  expectSamePositionsUpToTranslation(d, drawn);
+  EXPECT_EQ(drawn.edges[0].id, "%k");
+}
+
+// Reads our GraphML with igraph and networkx and writes what each found.
+const char* const readOurGraphml = R"(
+import json, sys
+import igraph
+import networkx as nx
+out = sys.argv[1]
+g = igraph.Graph.Read_GraphML(out + "/ours.graphml")
+G = nx.read_graphml(out + "/ours.graphml")
+with open(out + "/seen.json", "w") as f:
+    json.dump({"igraph": [[v["id"], v["x"], v["y"], v["label"]] for v in g.vs],
+               "networkx": [[n, d["x"], d["y"], d["label"]] for n, d in G.nodes(data=True)]}, f)
+)";
+
+TEST_F(Interoperability, IgraphAndNetworkxReadOurGraphmlWhateverTheLabelsHold) {
+  GraphDocument d;
+  const std::string labels[] = {std::string("nul\0inside", 10), "bell\x07 and \xEF\xBF\xBE",
+                                "cr\r\ttab"};
+  d.nodes = {{"a", false, labels[0], 0.5, 10.25, true, {}, {}, false},
+             {"b", false, labels[1], -3.0, 1e-7, false, {}, {}, false},
+             {"c", false, labels[2], 123456.789, -2.0, false, {}, {}, false}};
+  d.nodes[0].attributes.push_back({"tags", "[]", AttributeType::List, {}});
+  d.nodes[1].attributes.push_back({"tags", "[]", AttributeType::List, {}});
+  d.nodes[1].attributes.push_back({"note", "null", AttributeType::Null, {}});
+  d.edges.resize(2);
+  d.edges[0].source = "a";
+  d.edges[0].target = "b";
+  d.edges[1].source = "b";
+  d.edges[1].target = "c";
+  std::vector<std::string> warnings;
+  save(d, "ours.graphml", &warnings);
+  EXPECT_THAT(warnings, ::testing::ElementsAre(
+                            "GraphML cannot hold lists, objects or nulls: left out node attribute "
+                            "\"tags\", node attribute \"note\"",
+                            "XML 1.0 cannot hold control characters, U+FFFE or U+FFFF: 3 of them "
+                            "written as U+FFFD"));
+  runXmllint("ours.graphml");
+  runPython(readOurGraphml);
+  const std::string replacement = "\xEF\xBF\xBD";
+  const std::string expected[] = {"nul" + replacement + "inside",
+                                  "bell" + replacement + " and " + replacement, "cr\r\ttab"};
+  for (const char* peer : {"igraph", "networkx"}) {
+    SCOPED_TRACE(peer);
+    const std::string script = std::string(R"(
+import json, sys
+out = sys.argv[1]
+seen = json.load(open(out + "/seen.json"))[")") +
+                               peer + R"("]
+json.dump({"nodes": [{"id": i, "x": x, "y": y, "label": l} for i, x, y, l in seen], "links": []},
+          open(out + "/seen-one.json", "w"))
+)";
+    runPython(script);
+    const GraphDocument back = load("seen-one.json");
+    ASSERT_EQ(back.nodes.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(back.nodes[i].id, d.nodes[i].id);
+      EXPECT_EQ(back.nodes[i].x, d.nodes[i].x);
+      EXPECT_EQ(back.nodes[i].y, d.nodes[i].y);
+      EXPECT_EQ(back.nodes[i].label, expected[i]);
+    }
+  }
+}
+
+TEST_F(Interoperability, AnIdXmlCannotHoldIsRefused) {
+  GraphDocument d;
+  d.nodes = {{"a\x01", false, std::nullopt, 0.0, 0.0, std::nullopt, {}, {}, false}};
+  std::ostringstream out;
+  EXPECT_THROW(
+      {
+        try {
+          writeDocument(out, d, Format::GraphML);
+        } catch (const std::invalid_argument& e) {
+          EXPECT_STREQ(e.what(), "cannot write GraphML: node id \"a\\x01\" holds U+0001, which "
+                                 "XML 1.0 cannot hold");
+          throw;
+        }
+      },
+      std::invalid_argument);
 }
 
 } // namespace

@@ -228,19 +228,22 @@ TEST(GraphmlReader, SkipsGraphsNestedAnyNumberOfTimes) {
   EXPECT_TRUE(d.edges.empty());
 }
 
-TEST(GraphmlReader, TakesTheCentreOfYedShapes) {
+TEST(GraphmlReader, TakesTheCentreOfYedShapesWithYUp) {
   const GraphDocument d = readText(readFile(fixturePath("yed.graphml")), Format::GraphML);
   EXPECT_TRUE(d.directed);
   ASSERT_EQ(d.nodes.size(), 2u);
   EXPECT_EQ(d.nodes[0].x, 120.0);
-  EXPECT_EQ(d.nodes[0].y, 65.0);
+  EXPECT_EQ(d.nodes[0].y, -65.0);
+  EXPECT_TRUE(d.nodes[0].yedGraphics);
   EXPECT_EQ(d.nodes[0].label, "Start");
   EXPECT_EQ(findAttribute(d.nodes[0].attributes, "description")->value, "first");
   EXPECT_EQ(d.nodes[1].x, 0.0);
-  EXPECT_EQ(d.nodes[1].y, 200.0);
+  EXPECT_EQ(d.nodes[1].y, -200.0);
   EXPECT_EQ(d.edges[0].weight, 1.5);
   EXPECT_EQ(d.edges[0].id, "e0");
-  EXPECT_TRUE(d.edges[0].attributes.empty());
+  ASSERT_EQ(d.edges[0].attributes.size(), 1u);
+  EXPECT_EQ(d.edges[0].attributes[0].type, AttributeType::Markup);
+  EXPECT_THAT(d.edges[0].attributes[0].value, ::testing::HasSubstr("<y:PolyLineEdge>"));
 }
 
 // ---- DOT

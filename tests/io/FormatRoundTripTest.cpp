@@ -25,12 +25,13 @@ Attribute scalar(const std::string& name, const std::string& value, AttributeTyp
 GraphDocument sampleDocument(bool directed) {
   GraphDocument d;
   d.directed = directed;
-  DocumentNode n10{"10", true, "Alpha & \"Omega\" <Ω>\nsecond line", 0.0, 10.5, true, {}};
+  DocumentNode n10{"10", true, "Alpha & \"Omega\" <Ω>\nsecond line", 0.0, 10.5, true, {},
+                   {},   false};
   n10.attributes.push_back(scalar("color", "red", AttributeType::String));
-  DocumentNode n20{"20", true, std::nullopt, -3.25, 1e-7, false, {}};
+  DocumentNode n20{"20", true, std::nullopt, -3.25, 1e-7, false, {}, {}, false};
   n20.attributes.push_back(scalar("rank", "7", AttributeType::Integer));
   n20.attributes.push_back(scalar("score", "0.125", AttributeType::Real));
-  DocumentNode n30{"30", true, "été", 123456.789, -0.5, std::nullopt, {}};
+  DocumentNode n30{"30", true, "été", 123456.789, -0.5, std::nullopt, {}, {}, false};
   d.nodes = {n10, n20, n30};
 
   DocumentEdge ab;
@@ -173,8 +174,8 @@ TEST(RoundTripJson, KeepsTheLayoutOfTheFile) {
 
 TEST(RoundTripGml, NonIntegerIdsBecomeIndicesWithTheIdInTheLabel) {
   GraphDocument d;
-  d.nodes = {{"a", false, std::nullopt, 1.0, 2.0, std::nullopt, {}},
-             {"b", false, "Bee", 3.0, 4.0, std::nullopt, {}}};
+  d.nodes = {{"a", false, std::nullopt, 1.0, 2.0, std::nullopt, {}, {}, false},
+             {"b", false, "Bee", 3.0, 4.0, std::nullopt, {}, {}, false}};
   d.edges.push_back({});
   d.edges[0].source = "a";
   d.edges[0].target = "b";
@@ -214,7 +215,7 @@ TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
   std::string label;
   for (int i = 0; i < 120; ++i)
     label += "long \"label\" é\\ ";
-  d.nodes = {{"0", true, label, 1.0, 2.0, std::nullopt, {}}};
+  d.nodes = {{"0", true, label, 1.0, 2.0, std::nullopt, {}, {}, false}};
   const std::string text = writeText(d, Format::GML);
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
@@ -228,8 +229,8 @@ TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
 
 TEST(GmlWriter, WritesPlainDecimals) {
   GraphDocument d;
-  d.nodes = {{"0", true, std::nullopt, 1e-7, 2.0, std::nullopt, {}},
-             {"1", true, std::nullopt, 0.5, -1e20, std::nullopt, {}}};
+  d.nodes = {{"0", true, std::nullopt, 1e-7, 2.0, std::nullopt, {}, {}, false},
+             {"1", true, std::nullopt, 0.5, -1e20, std::nullopt, {}, {}, false}};
   const std::string text = writeText(d, Format::GML);
   EXPECT_THAT(text, ::testing::HasSubstr("x 0.0000001\n"));
   EXPECT_THAT(text, ::testing::HasSubstr("y 2.0\n"));
@@ -240,7 +241,7 @@ TEST(GmlWriter, WritesPlainDecimals) {
 
 TEST(GraphmlWriter, DeclaresPositionsAsDoubleKeysNamedXAndY) {
   GraphDocument d;
-  d.nodes = {{"a", false, std::nullopt, 1.5, 2.0, std::nullopt, {}}};
+  d.nodes = {{"a", false, std::nullopt, 1.5, 2.0, std::nullopt, {}, {}, false}};
   const std::string text = writeText(d, Format::GraphML);
   EXPECT_THAT(
       text, ::testing::HasSubstr(R"(<key id="d0" for="node" attr.name="x" attr.type="double" />)"));
@@ -251,8 +252,8 @@ TEST(GraphmlWriter, DeclaresPositionsAsDoubleKeysNamedXAndY) {
 
 TEST(DotWriter, WritesPositionsInPointsAndTheBoundingBox) {
   GraphDocument d;
-  d.nodes = {{"a", false, std::nullopt, -1.5, 2.0, std::nullopt, {}},
-             {"b", false, std::nullopt, 10.0, 20.25, std::nullopt, {}}};
+  d.nodes = {{"a", false, std::nullopt, -1.5, 2.0, std::nullopt, {}, {}, false},
+             {"b", false, std::nullopt, 10.0, 20.25, std::nullopt, {}, {}, false}};
   const std::string text = writeText(d, Format::DOT);
   EXPECT_THAT(text, ::testing::HasSubstr(R"(pos="-1.5,2.0")"));
   EXPECT_THAT(text, ::testing::HasSubstr(R"(bb="-1.5,2.0,10.0,20.25")"));
@@ -260,7 +261,7 @@ TEST(DotWriter, WritesPositionsInPointsAndTheBoundingBox) {
 
 TEST(Writers, LeaveOutEdgesWhoseEndsAreNotNodes) {
   GraphDocument d;
-  d.nodes = {{"1", true, std::nullopt, 0.0, 0.0, std::nullopt, {}}};
+  d.nodes = {{"1", true, std::nullopt, 0.0, 0.0, std::nullopt, {}, {}, false}};
   d.edges.resize(2);
   d.edges[0].source = d.edges[0].target = "1";
   d.edges[1].source = "1";

@@ -65,7 +65,7 @@ TEST(FormatNames, ComeFromExtensionsAndNames) {
 TEST(ReadDocument, SniffsStandardInput) {
   for (Format f : {Format::GML, Format::GraphML, Format::DOT, Format::JSON}) {
     GraphDocument d;
-    d.nodes = {{"1", true, "one", 1.5, -2.0, std::nullopt, {}}};
+    d.nodes = {{"1", true, "one", 1.5, -2.0, std::nullopt, {}, {}, false}};
     std::istringstream in(testing::writeText(d, f));
     const GraphDocument back = readDocument(in, "-");
     ASSERT_EQ(back.nodes.size(), 1u) << formatName(f);

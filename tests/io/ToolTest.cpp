@@ -194,6 +194,20 @@ TEST_F(Tool, StandardStreamsAndFormats) {
   EXPECT_EQ(vmr::io::sniffFormat(slurp(dir / "wheel.graphml")), vmr::io::Format::GraphML);
 }
 
+TEST_F(Tool, TellsWhatGraphmlCannotHold) {
+  spit(dir / "g.json",
+       R"({"nodes": [{"id": "a", "x": 0, "y": 0, "tags": [1, 2]}, {"id": "b", "x": 1, "y": 0},
+                    {"id": "c", "x": 0, "y": 1, "tags": [], "meta": {"k": 1}, "note": null}],
+           "links": [{"source": "a", "target": "b"}, {"source": "b", "target": "c"},
+                     {"source": "c", "target": "a", "seen": null}]})");
+  const Result r = run({"g.json", "-o", "out.graphml", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "velmor-layout: warning: GraphML cannot hold lists, objects or nulls: left "
+                   "out node attribute \"tags\", node attribute \"meta\", node attribute "
+                   "\"note\", edge attribute \"seen\"\n");
+  EXPECT_EQ(run({"g.json", "-o", "out.json", "-q"}).err, "");
+}
+
 TEST_F(Tool, HelpVersionAndList) {
   Result r = run({"--help"});
   EXPECT_EQ(r.status, 0);
