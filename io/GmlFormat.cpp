@@ -369,6 +369,46 @@ void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
 
 // ---- writing
 
+// An array id (compact JSON, as the JSON reader keeps it) as Python writes a
+// tuple, "(0, 1)": networkx's literal_destringizer reads the label back as
+// the tuple node it was.
+std::string tupleText(std::string_view json) {
+  std::string out;
+  std::vector<std::size_t> commas; // of each open array
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (c == '"') {
+      const std::size_t start = i++;
+      while (i < json.size() && json[i] != '"')
+        i += json[i] == '\\' ? 2 : 1;
+      out.append(json.substr(start, i + 1 - start));
+    } else if (c == '[') {
+      commas.push_back(0);
+      out += '(';
+    } else if (c == ']' && !commas.empty()) {
+      // A tuple of one element keeps its comma.
+      if (commas.back() == 0 && json[i - 1] != '[') out += ',';
+      commas.pop_back();
+      out += ')';
+    } else if (c == ',') {
+      if (!commas.empty()) ++commas.back();
+      out += ", ";
+    } else if (json.compare(i, 4, "true") == 0) {
+      out += "True";
+      i += 3;
+    } else if (json.compare(i, 5, "false") == 0) {
+      out += "False";
+      i += 4;
+    } else if (json.compare(i, 4, "null") == 0) {
+      out += "None";
+      i += 3;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 class GmlWriter {
 public:
   GmlWriter(std::ostream& stream, const GraphDocument& document)
@@ -543,7 +583,7 @@ private:
     if (n.label)
       writeString("label", *n.label, 2);
     else if (renumbered)
-      writeString("label", n.id, 2);
+      writeString("label", n.listId ? tupleText(n.id) : n.id, 2);
     if (keepName) writeString("name", n.id, 2);
 
     const Attribute* graphics = detail::findAttribute(n.attributes, "graphics");

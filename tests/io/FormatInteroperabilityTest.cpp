@@ -206,12 +206,16 @@ faults = []
 def expect(what, seen, wanted):
     if seen != wanted:
         faults.append(f"{what}: {seen!r} instead of {wanted!r}")
-for name, read in (("grid.gml", lambda p: nx.read_gml(p, destringizer=literal_destringizer)),
-                   ("grid.json", node_link), ("lattice.json", node_link)):
-    theirs, ours = read(out + "/" + name), read(out + "/ours-" + name)
-    expect(name + " edges", sorted(ours.edges()), sorted(theirs.edges()))
+def gml(path):
+    return nx.read_gml(path, destringizer=literal_destringizer)
+for name, read, ours_name, read_ours in (
+        ("grid.gml", gml, "ours-grid.gml", gml), ("grid.json", node_link, "ours-grid.json", node_link),
+        ("lattice.json", node_link, "ours-lattice.json", node_link),
+        ("grid.json", node_link, "ours-grid.json.gml", gml)):
+    theirs, ours = read(out + "/" + name), read_ours(out + "/" + ours_name)
+    expect(ours_name + " edges", sorted(map(sorted, ours.edges())), sorted(map(sorted, theirs.edges())))
     for n, d in theirs.nodes(data=True):
-        expect(f"{name} {n!r}", tuple(ours.nodes[n].get("pos", ())), moved(d["pos"]))
+        expect(f"{ours_name} {n!r}", tuple(ours.nodes[n].get("pos", ())), moved(d["pos"]))
 theirs, ours = node_link(out + "/big.json"), node_link(out + "/ours-big.json")
 expect("big.json nodes", sorted(ours.nodes()), sorted(theirs.nodes()))
 expect("big.json edges", sorted(map(sorted, ours.edges())), sorted(map(sorted, theirs.edges())))
@@ -247,6 +251,10 @@ TEST_F(Interoperability, PeersReadPositionsAndIdsBackWhereTheyKeepThem) {
     }
     std::ofstream out(dir / (std::string("ours-") + name), std::ios::binary);
     writeDocument(out, d, *formatFromExtension(name));
+    if (std::string_view(name) == "grid.json") {
+      std::ofstream gml(dir / "ours-grid.json.gml", std::ios::binary);
+      writeDocument(gml, d, Format::GML);
+    }
   }
   runPython(checkPeerFiles);
 }

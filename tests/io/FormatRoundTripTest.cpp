@@ -174,6 +174,9 @@ TEST(RoundTripJson, KeepsIdsBeyondSixtyFourBitsAndTupleIdsExact) {
     EXPECT_EQ(back.nodes[i].listId, d.nodes[i].listId);
   }
   EXPECT_EQ(writeText(back, Format::JSON), text);
+  EXPECT_THAT(writeText(d, Format::GML),
+              ::testing::HasSubstr("label \"(0, (1, &quot;a&quot;))\"\n"))
+      << "an array id as the tuple networkx reads back";
 }
 
 TEST(RoundTripJson, KeepsTheLayoutOfTheFile) {
