@@ -4,14 +4,16 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vmr::io {
 
 // what() reads "file:line: message", or "file: message" when the line is not
-// known (0). The message is one line.
+// known (0). The message is one line, shortened to a few hundred bytes: it
+// may quote a token of the file, which can be of any length.
 class FormatError : public std::runtime_error {
 public:
-  FormatError(const std::string& fileName, unsigned int line, const std::string& message);
+  FormatError(const std::string& fileName, unsigned int line, std::string_view message);
 
   const std::string& fileName() const { return file; }
   unsigned int line() const { return lineNumber; }

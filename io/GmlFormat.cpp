@@ -294,6 +294,23 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
     }
   }
 
+  // Without graphics, the position is the node's own x and y (networkx,
+  // igraph), else networkx's pos written as two pos keys.
+  const bool inGraphics = node.x || node.y;
+  std::size_t pairs = 0, numbers = 0;
+  bool separate = false;
+  for (const SourceItem& item : entry.items) {
+    separate = separate || item.name == "x" || item.name == "y";
+    if (item.name == "pos") {
+      ++pairs;
+      numbers += item.type == AttributeType::Integer || item.type == AttributeType::Real;
+    }
+  }
+  separate = separate && !inGraphics;
+  const bool pair = !inGraphics && !separate && pairs == 2 && numbers == 2;
+  if (separate) node.positionForm = PositionForm::Separate;
+  if (pair) node.positionForm = PositionForm::Pair;
+
   bool seenLabel = false, seenFixed = false;
   for (SourceItem& item : entry.items) {
     if (&item == &*idItem) continue;
@@ -304,6 +321,8 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
       node.x = detail::numberOf(item, owner, fileName);
     } else if (item.name == "y" && !node.y) {
       node.y = detail::numberOf(item, owner, fileName);
+    } else if (item.name == "pos" && pair) {
+      (node.x ? node.y : node.x) = detail::numberOf(item, owner, fileName);
     } else if (item.name == "fixed" && !seenFixed) {
       seenFixed = true;
       node.fixed = detail::booleanOf(item, owner, fileName);
@@ -349,6 +368,46 @@ void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
 }
 
 // ---- writing
+
+// An array id (compact JSON, as the JSON reader keeps it) as Python writes a
+// tuple, "(0, 1)": networkx's literal_destringizer reads the label back as
+// the tuple node it was.
+std::string tupleText(std::string_view json) {
+  std::string out;
+  std::vector<std::size_t> commas; // of each open array
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (c == '"') {
+      const std::size_t start = i++;
+      while (i < json.size() && json[i] != '"')
+        i += json[i] == '\\' ? 2 : 1;
+      out.append(json.substr(start, i + 1 - start));
+    } else if (c == '[') {
+      commas.push_back(0);
+      out += '(';
+    } else if (c == ']' && !commas.empty()) {
+      // A tuple of one element keeps its comma.
+      if (commas.back() == 0 && json[i - 1] != '[') out += ',';
+      commas.pop_back();
+      out += ')';
+    } else if (c == ',') {
+      if (!commas.empty()) ++commas.back();
+      out += ", ";
+    } else if (json.compare(i, 4, "true") == 0) {
+      out += "True";
+      i += 3;
+    } else if (json.compare(i, 5, "false") == 0) {
+      out += "False";
+      i += 4;
+    } else if (json.compare(i, 4, "null") == 0) {
+      out += "None";
+      i += 3;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 class GmlWriter {
 public:
@@ -525,17 +584,22 @@ private:
     if (n.label)
       writeString("label", *n.label, 2);
     else if (renumbered)
-      writeString("label", n.id, 2);
+      writeString("label", n.listId ? tupleText(n.id) : n.id, 2);
     if (keepName) writeString("name", n.id, 2);
 
     const Attribute* graphics = detail::findAttribute(n.attributes, "graphics");
     if (graphics != nullptr && graphics->type != AttributeType::List) graphics = nullptr;
     std::vector<std::pair<std::string, double>> position;
-    if (n.x) position.emplace_back("x", *n.x);
-    if (n.y) position.emplace_back("y", *n.y);
-    if (!position.empty())
+    if (n.x) position.emplace_back(n.positionForm == PositionForm::Pair ? "pos" : "x", *n.x);
+    if (n.y) position.emplace_back(n.positionForm == PositionForm::Pair ? "pos" : "y", *n.y);
+    if (n.positionForm != PositionForm::Usual) {
+      for (const auto& [key, value] : position)
+        writeReal(key, value, 2);
+      position.clear();
+    } else if (!position.empty()) {
       writeList("graphics", graphics != nullptr ? graphics->children : std::vector<Attribute>{},
                 position, 2);
+    }
     if (n.fixed) out << (*n.fixed ? "    fixed 1\n" : "    fixed 0\n");
     for (const Attribute& a : n.attributes) {
       if (&a == graphics && !position.empty()) continue;

@@ -38,13 +38,21 @@ struct Attribute {
   std::vector<Attribute> children;
 };
 
+// Where a node's position stood in the file, for a writer of the same format
+// to put it back there: Usual is the format's own place (GML graphics
+// [ x y ], JSON x and y), Separate the node's own x and y keys (as networkx
+// and igraph write GML), Pair one pos key holding x and y (networkx's
+// layouts).
+enum class PositionForm { Usual, Separate, Pair };
+
 struct DocumentNode {
   // The id as written. numericId: the file wrote it as a number (GML ids,
   // JSON numbers), so that a writer can keep 3 and "3" apart.
   std::string id;
   bool numericId = false;
   std::optional<std::string> label;
-  // The node's centre in the file's own units (DOT: points), y up.
+  // The node's centre, in the file's own units, y up: the reader of a format
+  // whose y grows down turns it around, and its writer turns it back.
   std::optional<double> x;
   std::optional<double> y;
   std::optional<bool> fixed;
@@ -56,6 +64,10 @@ struct DocumentNode {
   // (y negated, since yEd's y grows down); a GraphML writer puts them back
   // there instead of writing keys of their own.
   bool yedGraphics = false;
+  // The id was a JSON array (networkx writes tuples so); id holds that array
+  // as compact JSON.
+  bool listId = false;
+  PositionForm positionForm = PositionForm::Usual;
 };
 
 struct DocumentEdge {

@@ -134,8 +134,9 @@ public:
   bool number_unsigned(number_unsigned_t value) override {
     return add(AttributeType::Integer, std::to_string(value));
   }
+  // An integer too big for 64 bits comes here too, with its digits.
   bool number_float(number_float_t, const string_t& text) override {
-    return add(AttributeType::Real, text);
+    return add(detail::isInteger(text) ? AttributeType::Integer : AttributeType::Real, text);
   }
   bool string(string_t& value) override {
     if (!value.empty() && value[0] == '\0' &&
@@ -189,11 +190,14 @@ private:
     return array == "nodes" || array == "links" || array == "edges";
   }
 
-  // nlohmann's text without its "[json.exception...] parse error at line
-  // L, column C: " prefix, which repeats what FormatError says.
-  static std::string describe(const std::string& what) {
-    const std::size_t colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+  // nlohmann's text without its "[json.exception...] " tag and its "parse
+  // error at line L, column C: " prefix, which repeats what FormatError says.
+  static std::string_view describe(std::string_view what) {
+    if (const std::size_t tag = what.find("] ");
+        !what.empty() && what[0] == '[' && tag != std::string_view::npos)
+      what.remove_prefix(tag + 2);
+    const std::size_t colon = what.substr(0, what.find('\'')).find(": ");
+    return colon == std::string_view::npos ? what : what.substr(colon + 2);
   }
 
   unsigned int currentLine() { return lines.lineAt(static_cast<std::size_t>(seen - text.data())); }
@@ -263,6 +267,19 @@ bool isNumber(const SourceItem& item) {
   return item.type == AttributeType::Integer || item.type == AttributeType::Real;
 }
 
+Json toJson(const Attribute& a);
+
+// The y axis of Cytoscape.js points down.
+double flippedY(double y) {
+  return 0.0 - y;
+}
+
+// networkx's pos: an array of two numbers.
+bool isPair(const SourceItem& item) {
+  return isArrayItem(&item) && item.items.size() == 2 && isNumber(item.items[0]) &&
+         isNumber(item.items[1]);
+}
+
 class JsonReader : public ElementSink {
 public:
   JsonReader(GraphDocument& document, const std::string& fileName)
@@ -309,6 +326,7 @@ private:
 
   std::string idOf(const SourceItem& item, const std::string& what) const {
     if (item.type == AttributeType::String || isNumber(item)) return item.text;
+    if (isArrayItem(&item)) return toJson(detail::toAttribute(SourceItem(item))).dump();
     // d3 replaces the ends of a link by the node objects themselves.
     if (const SourceItem* id = isObject(item) ? member(item, "id") : nullptr)
       return idOf(*id, what);
@@ -375,14 +393,19 @@ private:
       if (id == fields.end()) fail(element.line, "node without id");
       node.id = idOf(*id, "node id");
       node.numericId = isNumber(*id);
+      node.listId = isArrayItem(&*id);
     }
     const std::string owner = "node " + detail::quoted(node.id);
     if (position != nullptr) {
       if (const SourceItem* x = member(*position, "x"))
         node.x = detail::numberOf(*x, owner, fileName);
       if (const SourceItem* y = member(*position, "y"))
-        node.y = detail::numberOf(*y, owner, fileName);
+        node.y = flippedY(detail::numberOf(*y, owner, fileName));
     }
+    const bool separate =
+        position == nullptr && std::any_of(fields.begin(), fields.end(), [](const SourceItem& f) {
+          return f.name == "x" || f.name == "y";
+        });
     bool seenId = !needId;
     for (SourceItem& f : fields) {
       if (f.name == "id" && !seenId)
@@ -395,7 +418,12 @@ private:
         node.y = detail::numberOf(f, owner, fileName);
       else if (f.name == "fixed" && !node.fixed)
         node.fixed = detail::booleanOf(f, owner, fileName);
-      else
+      else if (f.name == "pos" && !separate && position == nullptr &&
+               node.positionForm == PositionForm::Usual && isPair(f)) {
+        node.x = detail::numberOf(f.items[0], owner, fileName);
+        node.y = detail::numberOf(f.items[1], owner, fileName);
+        node.positionForm = PositionForm::Pair;
+      } else
         node.attributes.push_back(detail::toAttribute(std::move(f)));
     }
   }
@@ -507,6 +535,13 @@ private:
 };
 
 // ---- writing
+
+// Digits as JSON writes an integer: no plus sign, no leading zero.
+bool isJsonInteger(std::string_view text) {
+  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+  return !text.empty() && (text[0] != '0' || text.size() == 1) &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 Json numberFromText(const std::string& text) {
   std::int64_t i;
@@ -670,17 +705,14 @@ private:
     if (text.find_first_of(".e") == std::string_view::npos) out << ".0";
   }
 
-  // An id as the file had it: a number when it was one, else a string.
-  void id(const std::string& text, bool numeric) {
+  // An id as the file had it: a number when it was one (an integer as its
+  // digits, however many), an array, else a string.
+  void id(const std::string& text, bool numeric, bool list) {
+    if (list || (numeric && isJsonInteger(text))) {
+      out << text;
+      return;
+    }
     if (numeric) {
-      std::int64_t i;
-      if (auto [end, e] = std::from_chars(text.data(), text.data() + text.size(), i);
-          e == std::errc() && end == text.data() + text.size()) {
-        char buffer[24];
-        out << std::string_view(buffer,
-                                std::size_t(std::to_chars(buffer, buffer + 24, i).ptr - buffer));
-        return;
-      }
       const Json number = numberFromText(text);
       if (number.is_number()) {
         out << dumped(number);
@@ -692,7 +724,10 @@ private:
 
   void end(const std::string& text) {
     const std::size_t k = index.find(text);
-    id(text, k != detail::NodeIndex::none && document.nodes[k].numericId);
+    if (k == detail::NodeIndex::none)
+      id(text, false, false);
+    else
+      id(text, document.nodes[k].numericId, document.nodes[k].listId);
   }
 
   void attributes(const std::vector<Attribute>& list) {
@@ -717,18 +752,27 @@ private:
   void nodeData(const DocumentNode& n, bool withPosition, std::string_view indent) {
     beginObject(indent);
     name("id");
-    id(n.id, n.numericId);
+    id(n.id, n.numericId, n.listId);
     if (n.label) {
       name("label");
       string(*n.label);
     }
-    if (withPosition && n.x) {
-      name("x");
+    if (withPosition && n.positionForm == PositionForm::Pair && n.x && n.y) {
+      name("pos");
+      out << '[';
       coordinate(*n.x);
-    }
-    if (withPosition && n.y) {
-      name("y");
+      out << ", ";
       coordinate(*n.y);
+      out << ']';
+    } else {
+      if (withPosition && n.x) {
+        name("x");
+        coordinate(*n.x);
+      }
+      if (withPosition && n.y) {
+        name("y");
+        coordinate(*n.y);
+      }
     }
     if (n.fixed) {
       name("fixed");
@@ -802,7 +846,7 @@ private:
       }
       if (n->y) {
         out << (n->x ? ",\n" : "\n") << indent << "  \"y\": ";
-        coordinate(*n->y);
+        coordinate(flippedY(*n->y));
       }
       out << '\n' << indent << '}';
       taken.push_back("position");

@@ -39,6 +39,7 @@ TEST_P(BadInputTest, GivesOneErrorNamingFileAndLine) {
     const std::string where = fileName + (c.line != 0 ? ":" + std::to_string(c.line) : "");
     EXPECT_EQ(std::string(e.what()), where + ": " + e.message());
     EXPECT_EQ(e.message().find('\n'), std::string::npos) << e.what();
+    EXPECT_LE(e.message().size(), 400u) << "a message quotes only an excerpt";
   }
 }
 
@@ -120,6 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"DotLongJoinedString", Format::DOT, longDotJoined, 2, "longer than 262144 bytes"},
         BadInput{"DotLongName", Format::DOT, longDotName, 3, "longer than 262144 bytes"},
 
+        BadInput{"JsonHugeNumber", Format::JSON,
+                 "{\"nodes\": [\n{\"id\": " + std::string(1000000, '9') + "}]}", 2,
+                 "number overflow"},
+        BadInput{"JsonHugeBadNumber", Format::JSON,
+                 "{\"nodes\": [{\"id\": 1,\n\"x\": 1." + std::string(1000000, '0') + "e}]}", 2,
+                 "invalid number"},
         BadInput{"JsonTruncated", Format::JSON, "{\"nodes\": [{\"id\": 1},\n {\"id\": 2}", 2,
                  "unexpected end of input"},
         BadInput{"JsonUnbalanced", Format::JSON, "{\"nodes\": [\n{\"id\": 1}]]\n}", 2,

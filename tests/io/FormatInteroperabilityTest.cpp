@@ -177,6 +177,105 @@ TEST_F(Interoperability, NetworkxReadsOurFilesWithTheSamePositions) {
   }
 }
 
+// Files where networkx and igraph keep positions and ids their own way:
+// networkx's pos (node-link JSON and GML), tuple ids, ids beyond 64 bits,
+// and the node's own x and y in GML as networkx and igraph write them.
+const char* const writePeerFiles = R"(
+import json, sys
+import networkx as nx
+import igraph as ig
+from networkx.readwrite.gml import literal_stringizer
+out = sys.argv[1]
+grid = nx.grid_2d_graph(2, 3)
+nx.set_node_attributes(grid, {n: (n[0] * 1.5, n[1] - 0.25) for n in grid}, "pos")
+nx.write_gml(grid, out + "/grid.gml", stringizer=literal_stringizer)
+lattice = nx.triangular_lattice_graph(1, 2, with_positions=True)
+big = nx.Graph([(2**64, 2**64 + 1), (2**70, -2**65), (2**64 + 2, 2**64 + 3)])
+for name, G in (("grid", grid), ("lattice", lattice), ("big", big)):
+    with open(out + "/" + name + ".json", "w") as f:
+        json.dump(nx.node_link_data(G), f)
+path = nx.path_graph(["a", "b", "c"])
+for k, n in enumerate(path):
+    path.nodes[n].update(x=k * 2.5, y=-k)
+nx.write_gml(path, out + "/path.gml")
+ring = ig.Graph.Ring(4)
+ring.vs["x"] = [0.0, 1.5, 3.0, 4.5]
+ring.vs["y"] = [1.0, -2.0, 0.5, 7.0]
+ring.vs["name"] = ["p", "q", "r", "s"]
+ring.write_gml(out + "/ring.gml")
+)";
+
+// Reads back what we wrote from each file with the peer that wrote it, and
+// checks that every node kept its id and holds the position we gave it:
+// (x + 10, 2y - 1) of the peer's own.
+const char* const checkPeerFiles = R"(
+import json, sys
+import networkx as nx
+import igraph as ig
+from networkx.readwrite.gml import literal_destringizer
+out = sys.argv[1]
+def node_link(path):
+    with open(path) as f:
+        return nx.node_link_graph(json.load(f))
+def moved(p):
+    return (p[0] + 10, 2 * p[1] - 1)
+faults = []
+def expect(what, seen, wanted):
+    if seen != wanted:
+        faults.append(f"{what}: {seen!r} instead of {wanted!r}")
+def gml(path):
+    return nx.read_gml(path, destringizer=literal_destringizer)
+for name, read, ours_name, read_ours in (
+        ("grid.gml", gml, "ours-grid.gml", gml), ("grid.json", node_link, "ours-grid.json", node_link),
+        ("lattice.json", node_link, "ours-lattice.json", node_link),
+        ("grid.json", node_link, "ours-grid.json.gml", gml)):
+    theirs, ours = read(out + "/" + name), read_ours(out + "/" + ours_name)
+    expect(ours_name + " edges", sorted(map(sorted, ours.edges())), sorted(map(sorted, theirs.edges())))
+    for n, d in theirs.nodes(data=True):
+        expect(f"{ours_name} {n!r}", tuple(ours.nodes[n].get("pos", ())), moved(d["pos"]))
+theirs, ours = node_link(out + "/big.json"), node_link(out + "/ours-big.json")
+expect("big.json nodes", sorted(ours.nodes()), sorted(theirs.nodes()))
+expect("big.json edges", sorted(map(sorted, ours.edges())), sorted(map(sorted, theirs.edges())))
+theirs, ours = nx.read_gml(out + "/path.gml"), nx.read_gml(out + "/ours-path.gml")
+for n, d in theirs.nodes(data=True):
+    expect("path.gml " + n, (ours.nodes[n].get("x"), ours.nodes[n].get("y")), moved((d["x"], d["y"])))
+theirs, ours = ig.Graph.Read_GML(out + "/ring.gml"), ig.Graph.Read(out + "/ours-ring.gml")
+expect("ring.gml names", ours.vs["name"], theirs.vs["name"])
+expect("ring.gml edges", sorted(ours.get_edgelist()), sorted(theirs.get_edgelist()))
+expect("ring.gml x", ours.vs["x"] if "x" in ours.vs.attributes() else None,
+       [moved(p)[0] for p in zip(theirs.vs["x"], theirs.vs["y"])])
+expect("ring.gml y", ours.vs["y"] if "y" in ours.vs.attributes() else None,
+       [moved(p)[1] for p in zip(theirs.vs["x"], theirs.vs["y"])])
+print("\n".join(faults))
+sys.exit(1 if faults else 0)
+)";
+
+TEST_F(Interoperability, PeersReadPositionsAndIdsBackWhereTheyKeepThem) {
+  runPython(writePeerFiles);
+  for (const char* name :
+       {"grid.gml", "grid.json", "lattice.json", "big.json", "path.gml", "ring.gml"}) {
+    SCOPED_TRACE(name);
+    GraphDocument d = load(name);
+    ASSERT_FALSE(d.nodes.empty());
+    for (DocumentNode& n : d.nodes) {
+      if (std::string_view(name) == "big.json") {
+        EXPECT_FALSE(n.x.has_value()) << n.id;
+        continue;
+      }
+      ASSERT_TRUE(n.x && n.y) << n.id;
+      n.x = *n.x + 10;
+      n.y = 2 * *n.y - 1;
+    }
+    std::ofstream out(dir / (std::string("ours-") + name), std::ios::binary);
+    writeDocument(out, d, *formatFromExtension(name));
+    if (std::string_view(name) == "grid.json") {
+      std::ofstream gml(dir / "ours-grid.json.gml", std::ios::binary);
+      writeDocument(gml, d, Format::GML);
+    }
+  }
+  runPython(checkPeerFiles);
+}
+
 // Graphviz moves a drawing given in points so that its box starts near the
 // origin: compare positions up to one translation.
 void expectSamePositionsUpToTranslation(const GraphDocument& original, const GraphDocument& drawn) {

@@ -348,7 +348,7 @@ TEST(JsonReader, ReadsCytoscapeElementsInBothForms) {
     ASSERT_EQ(d.nodes.size(), 2u) << text;
     EXPECT_EQ(d.nodes[0].label, "A");
     EXPECT_EQ(d.nodes[0].x, 1.0);
-    EXPECT_EQ(d.nodes[1].y, 4.0);
+    EXPECT_EQ(d.nodes[1].y, -4.0) << "Cytoscape.js's y grows down";
     ASSERT_EQ(d.edges.size(), 1u);
     EXPECT_EQ(d.edges[0].id, "e");
     EXPECT_EQ(d.edges[0].weight, 2.0);

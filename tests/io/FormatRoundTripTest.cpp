@@ -150,6 +150,36 @@ TEST(RoundTripJson, KeepsTheTypeOfIds) {
   EXPECT_FALSE(back.nodes[1].numericId);
 }
 
+TEST(RoundTripJson, KeepsIdsBeyondSixtyFourBitsAndTupleIdsExact) {
+  const GraphDocument d = readText(R"({"nodes": [{"id": 18446744073709551616},
+      {"id": 18446744073709551617}, {"id": -36893488147419103232}, {"id": [0, [1, "a"]]},
+      {"id": [0, 1], "pos": [1.5, -2]}, {"id": 7, "pos": [1, 2, 3]}],
+      "links": [{"source": 18446744073709551616, "target": [0, 1]},
+                {"source": [0, [1, "a"]], "target": -36893488147419103232}]})",
+                                   Format::JSON);
+  ASSERT_EQ(d.nodes.size(), 6u);
+  EXPECT_EQ(d.nodes[1].id, "18446744073709551617");
+  EXPECT_EQ(d.nodes[4].x, 1.5);
+  EXPECT_EQ(d.nodes[4].y, -2.0);
+  EXPECT_FALSE(d.nodes[5].x.has_value()) << "a pos of three numbers is no position";
+  const std::string text = writeText(d, Format::JSON);
+  for (const char* written :
+       {"\"id\": 18446744073709551616\n", "\"id\": -36893488147419103232\n",
+        "\"id\": [0,[1,\"a\"]]\n", "\"pos\": [1.5, -2.0]", "\"source\": 18446744073709551616,",
+        "\"target\": [0,1]\n", "\"source\": [0,[1,\"a\"]],"})
+    EXPECT_THAT(text, ::testing::HasSubstr(written));
+  const GraphDocument back = readText(text, Format::JSON);
+  ASSERT_EQ(back.nodes.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(back.nodes[i].id, d.nodes[i].id);
+    EXPECT_EQ(back.nodes[i].listId, d.nodes[i].listId);
+  }
+  EXPECT_EQ(writeText(back, Format::JSON), text);
+  EXPECT_THAT(writeText(d, Format::GML),
+              ::testing::HasSubstr("label \"(0, (1, &quot;a&quot;))\"\n"))
+      << "an array id as the tuple networkx reads back";
+}
+
 TEST(RoundTripJson, KeepsTheLayoutOfTheFile) {
   const std::string cytoscape = R"({"elements": {
       "nodes": [{"data": {"id": "a", "weight": 3}, "position": {"x": 1, "y": 2}, "classes": "hub"},
@@ -161,10 +191,11 @@ TEST(RoundTripJson, KeepsTheLayoutOfTheFile) {
   EXPECT_EQ(back.jsonStyle, JsonStyle::Cytoscape);
   ASSERT_EQ(back.nodes.size(), 2u);
   EXPECT_EQ(back.nodes[1].x, 3.5);
-  EXPECT_EQ(back.nodes[1].y, -4);
+  EXPECT_EQ(back.nodes[1].y, 4) << "read with y up";
   EXPECT_EQ(back.edges[0].weight, 2);
   EXPECT_EQ(back.edges[0].id, "ab");
   const std::string again = writeText(back, Format::JSON);
+  EXPECT_THAT(again, ::testing::HasSubstr("\"y\": -4.0"));
   EXPECT_THAT(again, ::testing::HasSubstr(R"("classes": "hub")"));
   EXPECT_THAT(again, ::testing::HasSubstr(R"("zoom": 2)"));
 
@@ -208,6 +239,31 @@ TEST(RoundTripGml, KeepsNestedListsAndTheGraphicsBesideThePosition) {
   EXPECT_EQ(graphics->children[2].value, "ellipse");
   EXPECT_FALSE(back.nodes[1].x.has_value());
   ASSERT_NE(findAttribute(back.edges[0].attributes, "graphics"), nullptr);
+}
+
+// networkx and igraph keep a position as the node's own x and y, or
+// networkx's pos as two pos keys; their readers find it only there.
+TEST(RoundTripGml, WritesThePositionBackWhereItStood) {
+  const struct {
+    const char* node;
+    const char* written;
+  } cases[] = {
+      {"x 1.5 y -2", "    x 1.5\n    y -2.0\n"},
+      {"pos 1.5 pos -2", "    pos 1.5\n    pos -2.0\n"},
+      {"graphics [ x 1.5 y -2 w 3 ]", "    graphics [\n      x 1.5\n      y -2.0\n      w 3\n"},
+      {"graphics [ w 3 ] x 1.5 y -2", "    x 1.5\n    y -2.0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.node);
+    const GraphDocument d =
+        readText(std::string("graph [ node [ id 1 ") + c.node + " ] ]", Format::GML);
+    ASSERT_EQ(d.nodes.size(), 1u);
+    EXPECT_EQ(d.nodes[0].x, 1.5);
+    EXPECT_EQ(d.nodes[0].y, -2.0);
+    const std::string text = writeText(d, Format::GML);
+    EXPECT_THAT(text, ::testing::HasSubstr(c.written));
+    EXPECT_EQ(writeText(readText(text, Format::GML), Format::GML), text);
+  }
 }
 
 TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
