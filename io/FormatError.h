@@ -1,4 +1,5 @@
-// The one exception the readers throw on bad input.
+/// \file
+/// The one exception the readers throw on bad input.
 #ifndef VELMOR_IO_FORMATERROR_H
 #define VELMOR_IO_FORMATERROR_H
 
@@ -7,8 +8,8 @@
 
 namespace vmr::io {
 
-// what() reads "file:line: message", or "file: message" when the line is not
-// known (0). The message is one line.
+/// what() reads "file:line: message", or "file: message" when the line is not
+/// known (0). The message is one line.
 class FormatError : public std::runtime_error {
 public:
   FormatError(const std::string& fileName, unsigned int line, const std::string& message);
