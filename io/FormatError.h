@@ -12,10 +12,16 @@ namespace vmr::io {
 /// known (0). The message is one line.
 class FormatError : public std::runtime_error {
 public:
+  /// \param fileName names the input.
+  /// \param line the line where the input goes wrong, from 1; 0 when not known.
+  /// \param message what is wrong, on one line.
   FormatError(const std::string& fileName, unsigned int line, const std::string& message);
 
+  /// The input's name, as the reader was given it.
   const std::string& fileName() const { return file; }
+  /// The line where the input goes wrong; 0 when not known.
   unsigned int line() const { return lineNumber; }
+  /// What is wrong, without the file and line.
   const std::string& message() const { return text; }
 
 private:

@@ -39,8 +39,11 @@ struct GraphMapping {
   std::size_t indexOf(edge e) const { return edgeIndex[e.id]; }
 };
 
+/// A graph built from a document, with the way back to it.
 struct BuiltGraph {
+  /// The graph, owning its properties.
   std::unique_ptr<Graph> graph;
+  /// Which graph element stands for which document element.
   GraphMapping mapping;
   /// Every document node had both x and y. Nodes without a position are at
   /// (0, 0, 0) in "viewLayout".

@@ -26,6 +26,7 @@
 
 namespace vmr::io {
 
+/// The graph file formats read and written.
 enum class Format { GML, GraphML, DOT, JSON };
 
 /// The format's name in messages and for --from / --to.
@@ -56,13 +57,16 @@ GraphDocument readDocument(std::string_view text, Format format, const std::stri
 /// The same, the format sniffed from the text; throws FormatError when it
 /// cannot be told.
 GraphDocument readDocument(std::string_view text, const std::string& fileName);
+///@{
 /// The same from the whole stream.
 GraphDocument readDocument(std::istream& in, Format format, const std::string& fileName);
 GraphDocument readDocument(std::istream& in, const std::string& fileName);
+///@}
 
-/// Writes document in that format, straight into out. Attributes the format cannot hold (a
-/// nested list outside GML and JSON, a name GML does not allow as a key) are
-/// left out, and so are edges whose ends are not nodes of the document.
+/// Writes document in that format, straight into out. Attributes the format
+/// cannot hold (a nested list outside GML and JSON, a name GML does not allow
+/// as a key) are left out, and so are edges whose ends are not nodes of the
+/// document.
 /// \complexity Linear in the size of the document.
 void writeDocument(std::ostream& out, const GraphDocument& document, Format format);
 

@@ -29,7 +29,9 @@
 
 namespace vmr::io {
 
+/// What a picture shows, one entry per node or edge.
 struct Drawing {
+  /// One per node, y up.
   std::vector<Vec2f> positions;
   /// Indices into positions; an edge with an end out of range is not drawn.
   std::vector<std::pair<unsigned int, unsigned int>> edges;
@@ -45,14 +47,17 @@ struct Drawing {
   std::vector<bool> arrows;
 };
 
+/// The page of a picture.
 struct PictureOptions {
   /// The longest side of the page: pixels for PNG, points for SVG.
   double size = 800;
   /// Free space between the drawing and every side of the page, same unit.
   double margin = 16;
+  /// Whether the nodes' labels are written.
   bool labels = false;
 };
 
+/// The kinds of picture written.
 enum class PictureFormat { SVG, PNG };
 
 /// Where the drawing lands on the page. Nodes whose coordinates are not finite

@@ -31,6 +31,7 @@ class SizeProperty;
 /// edges.
 constexpr std::size_t CANDIDATES_PER_EDGE = 64;
 
+/// What one drawing gets right and wrong.
 struct DrawingReport {
   /// Pairs of edges that meet other than at a common end, or overlap along a
   /// common end; loops, edges between the same two nodes and edges whose

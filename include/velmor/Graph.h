@@ -41,9 +41,11 @@ public:
   /// Swaps the source and target of e, in every graph that holds it.
   virtual void reverseEdge(const edge e);
 
+  ///@{
   /// In the order of allNodes() / allEdges().
   virtual const std::vector<node>& nodeVector() const;
   virtual const std::vector<edge>& edgeVector() const;
+  ///@}
   virtual Iterator<node>* allNodes() const;
   /// The other end of each incident edge, in the order of incidentEdges(n).
   virtual Iterator<node>* adjacentNodes(const node n) const;
@@ -55,10 +57,15 @@ public:
   /// node. Empty for a node the graph does not hold.
   const std::vector<edge>& incidentEdgeVector(const node n) const;
   /// Where e stands in incidentEdgeVector(n), its first occurrence for a
-  /// loop; UINT_MAX when e is not around n in this graph. O(1).
+  /// loop; UINT_MAX when e is not around n in this graph.
+  /// \complexity O(1).
   unsigned int placeAround(const edge e, const node n) const;
+  ///@{
+  /// The elements this graph holds.
+  /// \complexity O(1).
   virtual unsigned int nodeCount() const;
   virtual unsigned int edgeCount() const;
+  ///@}
   /// The number of edges incidentEdges(n) yields: a loop counts twice.
   /// \complexity O(1).
   virtual unsigned int degree(const node n) const;
@@ -84,16 +91,22 @@ public:
   /// Unique among the graphs of the process; indexes per-graph caches.
   unsigned int getId() const { return id; }
   const std::string& getName() const { return graphName; }
+  /// The graph at the top of this one's lineage; itself for a root graph.
   Graph* getRoot() const;
 
+  ///@{
   /// A node or edge created on a sub-graph is created in every ancestor too.
   /// \complexity O(1) amortised on each graph from the root down to this one.
   node addNode();
   edge addEdge(const node source, const node target);
+  ///@}
+  ///@{
   /// On a sub-graph: adds an element of the parent graph (an edge brings its
   /// ends along).
   void addNode(const node n);
   void addEdge(const edge e);
+  ///@}
+  ///@{
   /// Removes n's edges first. On a root graph the element ceases to exist;
   /// on a sub-graph it leaves that sub-graph and those below it.
   /// \complexity O(1) on each graph that loses the element, apart from the
@@ -101,9 +114,14 @@ public:
   ///             property.
   void delNode(const node n);
   void delEdge(const edge e);
+  ///@}
+  ///@{
+  /// The ends of e as the graph holds them after any reversal.
   node source(const edge e) const;
   node target(const edge e) const;
+  ///@}
 
+  /// A new empty sub-graph of this graph, owned by it.
   Graph* addSubGraph(const std::string& name = "");
   const std::vector<Graph*>& subGraphs() const;
 

@@ -30,6 +30,7 @@ class LayoutProperty;
 class PluginProgress;
 class SizeProperty;
 
+/// Which nodes stay where the border option puts them.
 enum class FixedNodes {
   /// The ends of the outer contour of the initial drawing; the marks are
   /// written into the fixed-node property, replacing what it held.
@@ -38,6 +39,7 @@ enum class FixedNodes {
   GIVEN
 };
 
+/// Where the fixed nodes go.
 enum class Border {
   /// The fixed nodes keep their initial positions.
   KEEP,
@@ -49,6 +51,7 @@ enum class Border {
   CIRCLE
 };
 
+/// How the free nodes reach their barycentres.
 enum class Solver {
   /// Relaxation sweeps over colour classes until no node moves by more than
   /// 0.001 in x or y in a check sweep, or 2,000,000 sweeps have run.
@@ -58,19 +61,22 @@ enum class Solver {
   DIRECT
 };
 
+/// The choices of one layout; the defaults are the "Barycenter" plug-in's.
 struct TutteLayoutOptions {
-  FixedNodes fixedNodes = FixedNodes::OUTER_CONTOUR;
-  Border border = Border::KEEP;
-  Solver solver = Solver::SWEEPS;
+  FixedNodes fixedNodes = FixedNodes::OUTER_CONTOUR; ///< Which nodes are fixed.
+  Border border = Border::KEEP;                      ///< Where the fixed nodes go.
+  Solver solver = Solver::SWEEPS;                    ///< How the free nodes are placed.
   /// Threads of the parallel steps; 0 is the OpenMP runtime's default.
   unsigned int threads = 0;
   /// Who lays out, before the phase in progress comments and before errors.
   std::string name = "Barycenter";
 };
 
+/// What a layout did.
 struct TutteLayoutOutcome {
   /// False when nothing was written into the result; error says why.
   bool done = false;
+  /// Why nothing was written; empty when done.
   std::string error;
   /// Relaxation sweeps run, check sweeps not counted; 0 for the direct solve.
   std::size_t sweeps = 0;
