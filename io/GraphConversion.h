@@ -1,10 +1,13 @@
-// Between a GraphDocument and the graph store.
-//
-//   vmr::io::BuiltGraph built = vmr::io::buildGraph(doc);
-//   vmr::LayoutProperty* layout = built.graph->getProperty<vmr::LayoutProperty>("viewLayout");
-//   ... run a layout into layout ...
-//   vmr::io::updateDocument(doc, *built.graph, built.mapping, *layout, fixedMarks);
-//   vmr::io::writeDocument(out, doc, format);
+/// \file
+/// Between a GraphDocument and the graph store.
+///
+/// \code
+///  vmr::io::BuiltGraph built = vmr::io::buildGraph(doc);
+///  vmr::LayoutProperty* layout = built.graph->getProperty<vmr::LayoutProperty>("viewLayout");
+///  ... run a layout into layout ...
+///  vmr::io::updateDocument(doc, *built.graph, built.mapping, *layout, fixedMarks);
+///  vmr::io::writeDocument(out, doc, format);
+/// \endcode
 #ifndef VELMOR_IO_GRAPHCONVERSION_H
 #define VELMOR_IO_GRAPHCONVERSION_H
 
@@ -23,12 +26,12 @@ class LayoutProperty;
 
 namespace vmr::io {
 
-// Which graph element stands for which document element, both ways.
+/// Which graph element stands for which document element, both ways.
 struct GraphMapping {
-  // Document index -> graph element.
+  /// Document index -> graph element.
   std::vector<node> nodes;
   std::vector<edge> edges;
-  // Graph element's id -> document index.
+  /// Graph element's id -> document index.
   std::vector<std::size_t> nodeIndex;
   std::vector<std::size_t> edgeIndex;
 
@@ -36,29 +39,44 @@ struct GraphMapping {
   std::size_t indexOf(edge e) const { return edgeIndex[e.id]; }
 };
 
+/// A graph built from a document, with the way back to it.
 struct BuiltGraph {
+  /// The graph, owning its properties.
   std::unique_ptr<Graph> graph;
+  /// Which graph element stands for which document element.
   GraphMapping mapping;
-  // Every document node had both x and y. Nodes without a position are at
-  // (0, 0, 0) in "viewLayout".
+  /// Every document node had both x and y. Nodes without a position are at
+  /// (0, 0, 0) in "viewLayout".
   bool allNodesPositioned = false;
 };
 
-// One node per document node, one edge per document edge (loops and parallel
-// edges kept), in document order. Positions go to the graph's "viewLayout" at
-// z = 0. Weights go to "weights": an edge's width is its weight seen from the
-// source (source_weight, else weight, else 1), its height the weight seen from
-// the target (target_weight, else weight, else 1); "weights" is created only
-// when some edge has a weight. The document must be valid as the readers
-// leave it: unique node ids, every edge between two of them.
+/// One node per document node, one edge per document edge (loops and parallel
+/// edges kept), in document order. Positions go to the graph's "viewLayout" at
+/// z = 0. Weights go to "weights": an edge's width is its weight seen from the
+/// source (source_weight, else weight, else 1), its height the weight seen from
+/// the target (target_weight, else weight, else 1); "weights" is created only
+/// when some edge has a weight. The document must be valid as the readers
+/// leave it.
+/// \param document the graph read from a file.
+/// \return the graph, which element stands for which, and whether every
+///         node had a position.
+/// \pre Node ids are unique and every edge joins two of them, as the readers
+///      leave it.
+/// \complexity O(N + E), with one lookup of each edge end's id.
 BuiltGraph buildGraph(const GraphDocument& document);
 
-// Puts the graph's layout back into the document: each mapped node's x / y
-// from layout, and its fixed mark from fixed when given. A coordinate that
-// layout leaves as the document had it (to single precision) keeps the
-// document's own digits. Ids, labels and every other attribute are kept; edge
-// routes drawn for the old positions (DOT edge pos and label positions, GML
-// bends) are dropped, since they no longer meet their nodes.
+/// Puts the graph's layout back into the document: each mapped node's x / y
+/// from layout, and its fixed mark from fixed when given. A coordinate that
+/// layout leaves as the document had it (to single precision) keeps the
+/// document's own digits. Ids, labels and every other attribute are kept; edge
+/// routes drawn for the old positions (DOT edge pos and label positions, GML
+/// bends) are dropped, since they no longer meet their nodes.
+/// \param document what is written back.
+/// \param graph the graph built from document.
+/// \param mapping what buildGraph returned with graph.
+/// \param layout the positions to write.
+/// \param fixed the fixed marks to write; null leaves the document's own.
+/// \complexity O(N + E).
 void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
                     const LayoutProperty& layout, const BooleanProperty* fixed = nullptr);
 

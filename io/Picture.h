@@ -1,17 +1,20 @@
-// Pictures of a drawing: PNG painted by cairo, SVG written as XML with the
-// same page, colours and dots.
-//
-// The input is a plain drawing model, independent of any file format: node
-// positions (y up), edges as pairs of node indices, optional fixed marks and
-// optional labels. The picture is fitted to a page whose longest side is
-// PictureOptions::size, with a margin all round; y is flipped so that the
-// drawing looks as it does in the plane.
-//
-//   vmr::io::Drawing d;
-//   d.positions = {{0, 0}, {1, 0}, {0, 1}};
-//   d.edges = {{0, 1}, {1, 2}, {2, 0}};
-//   std::ofstream out("triangle.svg", std::ios::binary);
-//   vmr::io::writePicture(out, d, vmr::io::PictureFormat::SVG, {});
+/// \file
+/// Pictures of a drawing: PNG painted by cairo, SVG written as XML with the
+/// same page, colours and dots.
+///
+/// The input is a plain drawing model, independent of any file format: node
+/// positions (y up), edges as pairs of node indices, optional fixed marks and
+/// optional labels. The picture is fitted to a page whose longest side is
+/// PictureOptions::size, with a margin all round; y is flipped so that the
+/// drawing looks as it does in the plane.
+///
+/// \code
+///  vmr::io::Drawing d;
+///  d.positions = {{0, 0}, {1, 0}, {0, 1}};
+///  d.edges = {{0, 1}, {1, 2}, {2, 0}};
+///  std::ofstream out("triangle.svg", std::ios::binary);
+///  vmr::io::writePicture(out, d, vmr::io::PictureFormat::SVG, {});
+/// \endcode
 #ifndef VELMOR_IO_PICTURE_H
 #define VELMOR_IO_PICTURE_H
 
@@ -26,40 +29,45 @@
 
 namespace vmr::io {
 
+/// What a picture shows, one entry per node or edge.
 struct Drawing {
+  /// One per node, y up.
   std::vector<Vec2f> positions;
-  // Indices into positions; an edge with an end out of range is not drawn.
+  /// Indices into positions; an edge with an end out of range is not drawn.
   std::vector<std::pair<unsigned int, unsigned int>> edges;
-  // Empty, or one mark per node: fixed nodes are drawn in another colour.
+  /// Empty, or one mark per node: fixed nodes are drawn in another colour.
   std::vector<bool> fixed;
-  // Empty, or one per node; drawn only when PictureOptions::labels is set.
+  /// Empty, or one per node; drawn only when PictureOptions::labels is set.
   std::vector<std::string> labels;
-  // Empty, or one per node: its id in the file, the title of its SVG
-  // element (else its index).
+  /// Empty, or one per node: its id in the file, the title of its SVG
+  /// element (else its index).
   std::vector<std::string> ids;
-  // Empty, or one per edge: whether the edge is directed, drawn in SVG with
-  // an arrow at its target.
+  /// Empty, or one per edge: whether the edge is directed, drawn in SVG with
+  /// an arrow at its target.
   std::vector<bool> arrows;
 };
 
+/// The page of a picture.
 struct PictureOptions {
-  // The longest side of the page: pixels for PNG, points for SVG.
+  /// The longest side of the page: pixels for PNG, points for SVG.
   double size = 800;
-  // Free space between the drawing and every side of the page, same unit.
+  /// Free space between the drawing and every side of the page, same unit.
   double margin = 16;
+  /// Whether the nodes' labels are written.
   bool labels = false;
 };
 
+/// The kinds of picture written.
 enum class PictureFormat { SVG, PNG };
 
-// Where the drawing lands on the page. Nodes whose coordinates are not finite
-// are left out of the extent and of the picture, with the edges that touch
-// them.
+/// Where the drawing lands on the page. Nodes whose coordinates are not finite
+/// are left out of the extent and of the picture, with the edges that touch
+/// them.
 struct PageFrame {
   double width = 0;
   double height = 0;
   double scale = 1;
-  // Page position of the drawing's lower-left corner (minx, miny).
+  /// Page position of the drawing's lower-left corner (minx, miny).
   double left = 0;
   double bottom = 0;
   double minX = 0;
@@ -70,14 +78,18 @@ struct PageFrame {
   double pageY(double y) const { return bottom - (y - minY) * scale; }
 };
 
+/// \return the page and the scale that fit drawing in options.size.
+/// \complexity O(N).
 PageFrame pageFrame(const Drawing& drawing, const PictureOptions& options);
 
-// Paints the whole page of pageFrame(drawing, options) on cr, whose origin
-// is the page's upper-left corner: background, edges, nodes, then labels.
+/// Paints the whole page of pageFrame(drawing, options) on cr, whose origin
+/// is the page's upper-left corner: background, edges, nodes, then labels.
 void draw(cairo_t* cr, const Drawing& drawing, const PictureOptions& options);
 
-// Writes the picture to out. Throws std::runtime_error when cairo fails or
-// the stream refuses the bytes.
+/// Writes the picture to out.
+/// \throws std::runtime_error when cairo fails or the stream refuses the
+///         bytes.
+/// \complexity O(N + E).
 void writePicture(std::ostream& out, const Drawing& drawing, PictureFormat format,
                   const PictureOptions& options);
 

@@ -9,7 +9,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev
   graphviz python3-networkx python3-igraph libxml2-utils
   clang libclang-rt-dev libomp-dev clang-format clang-tidy
-  time stress-ng
+  time stress-ng doxygen
 )
 
 missing=()

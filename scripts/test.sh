@@ -4,7 +4,8 @@
 # the suites that sweep in parallel under ThreadSanitizer, and every fuzz
 # target for VELMOR_FUZZ_SECONDS (default 25) from its seed corpus. Every
 # build treats a compiler warning as an error, and the optimised one is also
-# checked by clang-format and clang-tidy.
+# checked by clang-format and clang-tidy, and its API reference built by
+# Doxygen, where a warning is an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,10 @@ for preset in release sanitize tsan; do
   echo "== $preset"
   cmake --preset "$preset" -DVELMOR_WERROR=ON
   cmake --build --preset "$preset" -j "$jobs"
-  [ "$preset" = release ] && scripts/check-style.sh build/release
+  if [ "$preset" = release ]; then
+    scripts/check-style.sh build/release
+    cmake --build --preset release --target docs
+  fi
   ctest --preset "$preset" -j "$jobs"
 done
 

@@ -1,4 +1,5 @@
-// The base of every algorithm plug-in.
+/// \file
+/// The base of every algorithm plug-in.
 #ifndef VELMOR_ALGORITHM_H
 #define VELMOR_ALGORITHM_H
 
@@ -14,10 +15,10 @@ class Graph;
 class PluginProgress;
 struct PluginContext;
 
-// An algorithm works on graph with the parameters in dataSet and reports to
-// pluginProgress, all three taken from the AlgorithmContext it was made with
-// (null when made without one). The framework calls check(), then run()
-// when check() agreed.
+/// An algorithm works on graph with the parameters in dataSet and reports to
+/// pluginProgress, all three taken from the AlgorithmContext it was made with
+/// (null when made without one). The framework calls check(), then run()
+/// when check() agreed.
 class Algorithm : public Plugin {
 public:
   explicit Algorithm(const PluginContext* context);
@@ -26,10 +27,10 @@ public:
   std::string icon() const override;
   std::string category() const override;
 
-  // Does the work; false when it could not be done.
+  /// Does the work; false when it could not be done.
   virtual bool run() = 0;
-  // Whether run() can work on this graph with these parameters; when not, it
-  // says why in errorMessage. Agrees unless overridden.
+  /// Whether run() can work on this graph with these parameters; when not, it
+  /// says why in errorMessage. Agrees unless overridden.
   virtual bool check(std::string& errorMessage);
 
   Graph* graph;

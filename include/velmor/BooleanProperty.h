@@ -1,4 +1,5 @@
-// A property holding a boolean per node and per edge: selections, marks.
+/// \file
+/// A property holding a boolean per node and per edge: selections, marks.
 #ifndef VELMOR_BOOLEANPROPERTY_H
 #define VELMOR_BOOLEANPROPERTY_H
 
@@ -13,7 +14,7 @@ class Graph;
 
 extern template class AbstractProperty<BooleanType, BooleanType, PropertyInterface>;
 
-// Every element reads false until set.
+/// Every element reads false until set.
 class BooleanProperty : public AbstractProperty<BooleanType, BooleanType, PropertyInterface> {
 public:
   explicit BooleanProperty(Graph* graph, const std::string& name = "")
@@ -24,7 +25,7 @@ public:
     return *this;
   }
 
-  // "bool".
+  /// "bool".
   std::string typeName() const override;
   PropertyInterface* prototype(Graph* graph, const std::string& name) const override;
 };

@@ -1,10 +1,11 @@
-// Type-erased holders of one value.
+/// \file
+/// Type-erased holders of one value.
 #ifndef VELMOR_DATAMEM_H
 #define VELMOR_DATAMEM_H
 
 namespace vmr {
 
-// Whoever receives a DataMem* owns it and deletes it through this base.
+/// Whoever receives a DataMem* owns it and deletes it through this base.
 struct DataMem {
   DataMem() = default;
   virtual ~DataMem() = default;

@@ -1,4 +1,5 @@
-// The framework's diagnostic streams.
+/// \file
+/// The framework's diagnostic streams.
 #ifndef VELMOR_DIAGNOSTICS_H
 #define VELMOR_DIAGNOSTICS_H
 
@@ -6,12 +7,12 @@
 
 namespace vmr {
 
-// Standard error until redirected. Each diagnostic is one line ended with an
-// end of line.
+/// Standard error until redirected. Each diagnostic is one line ended with an
+/// end of line.
 std::ostream& error();
 std::ostream& warning();
 
-// The stream must outlive its use; tests redirect to a string stream and back.
+/// The stream must outlive its use; tests redirect to a string stream and back.
 void setErrorStream(std::ostream& os);
 void setWarningStream(std::ostream& os);
 

@@ -1,4 +1,5 @@
-// A property holding a double per node and per edge, with cached extremes.
+/// \file
+/// A property holding a double per node and per edge, with cached extremes.
 #ifndef VELMOR_DOUBLEPROPERTY_H
 #define VELMOR_DOUBLEPROPERTY_H
 
@@ -16,10 +17,10 @@ class Graph;
 extern template class AbstractProperty<DoubleType, DoubleType, NumericProperty>;
 extern template class MinMaxProperty<DoubleType, DoubleType, NumericProperty>;
 
-// Every element reads 0 until set. The extremes come from the cache of
-// MinMaxProperty: a value set after a query is not seen by the next query
-// unless an element of the graph was added or an extreme one deleted in
-// between.
+/// Every element reads 0 until set. The extremes come from the cache of
+/// MinMaxProperty: a value set after a query is not seen by the next query
+/// unless an element of the graph was added or an extreme one deleted in
+/// between.
 class DoubleProperty : public MinMaxProperty<DoubleType, DoubleType, NumericProperty> {
 public:
   explicit DoubleProperty(Graph* graph, const std::string& name = "");
@@ -29,7 +30,7 @@ public:
     return *this;
   }
 
-  // "double".
+  /// "double".
   std::string typeName() const override;
   PropertyInterface* prototype(Graph* graph, const std::string& name) const override;
 

@@ -1,12 +1,15 @@
-// What a straight-line drawing of a graph gets right and wrong, cheaply
-// enough to be told after every layout: the pairs of edges that cross, the
-// nodes drawn on one spot, whether the border is convex, how far the free
-// nodes are from their barycentres, and the parts of the graph that nothing
-// holds in place.
-//
-//   const vmr::DrawingReport report = vmr::reportOnDrawing(graph, result, fixed, weights,
-//                                                           outcome.border);
-//   if (report.crossingPairs > 0) ...
+/// \file
+/// What a straight-line drawing of a graph gets right and wrong, cheaply
+/// enough to be told after every layout: the pairs of edges that cross, the
+/// nodes drawn on one spot, whether the border is convex, how far the free
+/// nodes are from their barycentres, and the parts of the graph that nothing
+/// holds in place.
+///
+/// \code
+///  const vmr::DrawingReport report = vmr::reportOnDrawing(graph, result, fixed, weights,
+///                                                          outcome.border);
+///  if (report.crossingPairs > 0) ...
+/// \endcode
 #ifndef VELMOR_DRAWINGREPORT_H
 #define VELMOR_DRAWINGREPORT_H
 
@@ -22,38 +25,44 @@ class BooleanProperty;
 class LayoutProperty;
 class SizeProperty;
 
-// Counting crossings stops once a thread has tested this many pairs of edges
-// with overlapping bounding boxes per edge of the graph: long edges that fan out from one node (a
-// wheel's spokes) or a drawing folded onto itself could otherwise take time quadratic in the edges.
+/// Counting crossings stops once a thread has tested this many pairs of edges
+/// with overlapping bounding boxes per edge of the graph: long edges that fan out from one node (a
+/// wheel's spokes) or a drawing folded onto itself could otherwise take time quadratic in the
+/// edges.
 constexpr std::size_t CANDIDATES_PER_EDGE = 64;
 
+/// What one drawing gets right and wrong.
 struct DrawingReport {
-  // Pairs of edges that meet other than at a common end, or overlap along a
-  // common end; loops, edges between the same two nodes and edges whose
-  // ends share a position are left out.
+  /// Pairs of edges that meet other than at a common end, or overlap along a
+  /// common end; loops, edges between the same two nodes and edges whose
+  /// ends share a position are left out.
   std::size_t crossingPairs = 0;
-  // False when counting stopped early (see CANDIDATES_PER_EDGE):
-  // crossingPairs is then what was found by then.
+  /// False when counting stopped early (see CANDIDATES_PER_EDGE):
+  /// crossingPairs is then what was found by then.
   bool crossingsCounted = true;
-  // Nodes whose position some other node has too.
+  /// Nodes whose position some other node has too.
   std::size_t nodesSharingAPosition = 0;
-  // Whether the border polygon turns one way only, once around, with an
-  // area; empty without a border of at least one node.
+  /// Whether the border polygon turns one way only, once around, with an
+  /// area; empty without a border of at least one node.
   std::optional<bool> borderConvex;
-  // The largest distance of a free node from the weighted barycentre of its
-  // neighbours, over the longer side of the drawing's bounding box (0 for a
-  // drawing of no size); free nodes without a barycentre are left out.
+  /// The largest distance of a free node from the weighted barycentre of its
+  /// neighbours, over the longer side of the drawing's bounding box (0 for a
+  /// drawing of no size); free nodes without a barycentre are left out.
   double largestResidual = 0;
-  // Connected parts of the graph of more than one node without a fixed node.
+  /// Connected parts of the graph of more than one node without a fixed node.
   std::size_t partsWithoutFixedNode = 0;
 };
 
-// The report on the drawing in layout, fixed marking the fixed nodes,
-// weights as the layout weighs the edges, border the border's nodes in
-// order (empty when there is none).
-//
-// Time: O((N + E) log E) for a drawing of short edges; at most
-// CANDIDATES_PER_EDGE segment tests per edge on each thread.
+/// The report on a drawing.
+///
+/// \param graph the graph drawn.
+/// \param layout the drawing.
+/// \param fixed marks the fixed nodes.
+/// \param weights the edges' weights as the layout weighs them.
+/// \param border the border's nodes in order (empty when there is none).
+/// \return what the drawing gets right and wrong.
+/// \complexity O((N + E) log E) for a drawing of short edges; at most
+///             CANDIDATES_PER_EDGE segment tests per edge on each thread.
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<node>& border);

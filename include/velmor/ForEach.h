@@ -1,11 +1,14 @@
-// The for-each loop over an iterator, and the guard that deletes the
-// iterator however the loop is left.
-//
-//   node n;
-//   forEach (n, graph->allNodes()) {
-//     if (done(n))
-//       return;  // the iterator is deleted here too
-//   }
+/// \file
+/// The for-each loop over an iterator, and the guard that deletes the
+/// iterator however the loop is left.
+///
+/// \code
+///  node n;
+///  forEach (n, graph->allNodes()) {
+///    if (done(n))
+///      return;  // the iterator is deleted here too
+///  }
+/// \endcode
 #ifndef VELMOR_FOREACH_H
 #define VELMOR_FOREACH_H
 
@@ -15,8 +18,8 @@
 
 namespace vmr {
 
-// Owns _it and deletes it when the guard goes out of scope: at the end of
-// the loop, on break, on return and when an exception passes.
+/// Owns _it and deletes it when the guard goes out of scope: at the end of
+/// the loop, on break, on return and when an exception passes.
 template <typename T> struct _VMR_IT {
   explicit _VMR_IT(Iterator<T>* it) : _it(it) {}
   ~_VMR_IT() { delete _it; }
@@ -27,8 +30,8 @@ template <typename T> struct _VMR_IT {
   Iterator<T>* _it;
 };
 
-// When the guard's iterator has an element left, stores it in n and returns
-// true; otherwise returns false and leaves n alone.
+/// When the guard's iterator has an element left, stores it in n and returns
+/// true; otherwise returns false and leaves n alone.
 template <typename T> bool _vmr_if_test(T& n, _VMR_IT<T>& _it) {
   if (!_it._it->hasNext()) return false;
   n = _it._it->next();

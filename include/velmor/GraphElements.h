@@ -1,4 +1,5 @@
-// Node and edge handles: an id into the graph store, nothing else.
+/// \file
+/// Node and edge handles: an id into the graph store, nothing else.
 #ifndef VELMOR_GRAPHELEMENTS_H
 #define VELMOR_GRAPHELEMENTS_H
 
@@ -7,11 +8,11 @@
 
 namespace vmr {
 
-// One template serves both handles; the tag keeps nodes and edges distinct
-// types so that one is never passed where the other is expected.
+/// One template serves both handles; the tag keeps nodes and edges distinct
+/// types so that one is never passed where the other is expected.
 template <typename Tag> struct ElementHandle {
-  // All bits set: the handle of no element. Value containers use the same
-  // value to mark that no index is covered.
+  /// All bits set: the handle of no element. Value containers use the same
+  /// value to mark that no index is covered.
   unsigned int id;
 
   ElementHandle() : id(UINT_MAX) {}
@@ -31,8 +32,11 @@ using edge = ElementHandle<EdgeTag>;
 
 } // namespace vmr
 
+/// Handles key the unordered containers by their id.
+/// \cond
 template <typename Tag> struct std::hash<vmr::ElementHandle<Tag>> {
   size_t operator()(const vmr::ElementHandle<Tag> h) const { return h.id; }
 };
+/// \endcond
 
 #endif

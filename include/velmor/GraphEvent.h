@@ -1,4 +1,5 @@
-// Changes to a graph's elements, as its listeners see them.
+/// \file
+/// Changes to a graph's elements, as its listeners see them.
 #ifndef VELMOR_GRAPHEVENT_H
 #define VELMOR_GRAPHEVENT_H
 
@@ -9,8 +10,8 @@ namespace vmr {
 
 class Graph;
 
-// A deletion is reported before the element is removed, so listeners can
-// still read its property values.
+/// A deletion is reported before the element is removed, so listeners can
+/// still read its property values.
 class GraphEvent : public Event {
 public:
   enum GraphEventType {

@@ -1,8 +1,9 @@
-// Node and edge iterators of the framework templates: an adapter from id
-// iterators, a filter on a property value and a filter on graph membership.
-//
-// Every iterator here owns the iterator it wraps and deletes it in its own
-// destructor; whoever receives one of them deletes it through Iterator<T>.
+/// \file
+/// Node and edge iterators of the framework templates: an adapter from id
+/// iterators, a filter on a property value and a filter on graph membership.
+///
+/// Every iterator here owns the iterator it wraps and deletes it in its own
+/// destructor; whoever receives one of them deletes it through Iterator<T>.
 #ifndef VELMOR_GRAPHITERATOR_H
 #define VELMOR_GRAPHITERATOR_H
 
@@ -14,7 +15,7 @@
 
 namespace vmr {
 
-// Yields the handle of each id that it yields; T is node or edge.
+/// Yields the handle of each id that it yields; T is node or edge.
 template <typename T> class UINTIterator : public Iterator<T> {
 public:
   explicit UINTIterator(Iterator<unsigned int>* it) : it(it) {}
@@ -29,7 +30,7 @@ private:
 class NodeIterator : public Iterator<node> {};
 class EdgeIterator : public Iterator<edge> {};
 
-// Bases of the iterators that walk one graph of a hierarchy.
+/// Bases of the iterators that walk one graph of a hierarchy.
 class FactorNodeIterator : public NodeIterator {
 public:
   explicit FactorNodeIterator(const Graph* sg) : _parentGraph(sg->parentGraph()) {}
@@ -46,10 +47,10 @@ protected:
   Graph* _parentGraph;
 };
 
-// The nodes of sg, in the order of sg->allNodes(), whose value in filter
-// equals value (T's ==, so a NaN matches nothing). filter must outlive the
-// iterator and not change while it runs. Storage comes from the calling
-// thread's pool.
+/// The nodes of sg, in the order of sg->allNodes(), whose value in filter
+/// equals value (T's ==, so a NaN matches nothing). filter must outlive the
+/// iterator and not change while it runs. Storage comes from the calling
+/// thread's pool.
 template <typename T>
 class SGraphNodeIterator : public FactorNodeIterator, public MemoryPool<SGraphNodeIterator<T>> {
 public:
@@ -61,12 +62,12 @@ public:
 private:
   const Graph* sg;
   Iterator<node>* it;
-  node curNode; // what next() returns; invalid when nothing is left
+  node curNode; ///< what next() returns; invalid when nothing is left
   T value;
   const MutableContainer<T>& _filter;
 };
 
-// The edge twin of SGraphNodeIterator, over sg->allEdges().
+/// The edge twin of SGraphNodeIterator, over sg->allEdges().
 template <typename T>
 class SGraphEdgeIterator : public FactorEdgeIterator, public MemoryPool<SGraphEdgeIterator<T>> {
 public:
@@ -78,15 +79,15 @@ public:
 private:
   const Graph* sg;
   Iterator<edge>* it;
-  edge curEdge; // what next() returns; invalid when nothing is left
+  edge curEdge; ///< what next() returns; invalid when nothing is left
   T value;
   const MutableContainer<T>& _filter;
 };
 
 } // namespace vmr
 
-// The elements of it, in its order, that belong to graph; all of them when
-// graph is null. T is node or edge.
+/// The elements of it, in its order, that belong to graph; all of them when
+/// graph is null. T is node or edge.
 template <typename T> class GraphEltIterator : public vmr::Iterator<T> {
 public:
   GraphEltIterator(const vmr::Graph* g, vmr::Iterator<T>* it);
@@ -97,7 +98,7 @@ public:
 private:
   vmr::Iterator<T>* it;
   const vmr::Graph* graph;
-  T curElt; // what next() returns while _hasnext holds
+  T curElt; ///< what next() returns while _hasnext holds
   bool _hasnext;
 };
 

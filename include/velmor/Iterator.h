@@ -1,12 +1,13 @@
-// The iteration protocol of every walk over nodes, edges and element ids.
+/// \file
+/// The iteration protocol of every walk over nodes, edges and element ids.
 #ifndef VELMOR_ITERATOR_H
 #define VELMOR_ITERATOR_H
 
 namespace vmr {
 
-// Call hasNext(); only when it returned true call next(), which returns the
-// element and advances. Whoever offers a walk returns a new iterator and
-// whoever consumes it deletes it.
+/// Call hasNext(); only when it returned true call next(), which returns the
+/// element and advances. Whoever offers a walk returns a new iterator and
+/// whoever consumes it deletes it.
 template <typename T> struct Iterator {
   Iterator() = default;
   virtual ~Iterator() = default;

@@ -1,9 +1,10 @@
-// Iterators over the indices of a value container whose value equals, or
-// differs from, a given value.
-//
-// They read the container's storage directly and are valid only until the
-// next change of the container: a write may grow the storage or switch its
-// representation and free what the iterator reads. The caller deletes them.
+/// \file
+/// Iterators over the indices of a value container whose value equals, or
+/// differs from, a given value.
+///
+/// They read the container's storage directly and are valid only until the
+/// next change of the container: a write may grow the storage or switch its
+/// representation and free what the iterator reads. The caller deletes them.
 #ifndef VELMOR_ITERATORVALUE_H
 #define VELMOR_ITERATORVALUE_H
 
@@ -17,17 +18,17 @@
 
 namespace vmr {
 
-// An index iterator that can also deliver the value at each index.
+/// An index iterator that can also deliver the value at each index.
 struct IteratorValue : public Iterator<unsigned int> {
   IteratorValue() = default;
-  // val must be a TypedValueContainer of the container's value type; its
-  // value receives the value at the current position. Returns the index and
-  // advances like next().
+  /// val must be a TypedValueContainer of the container's value type; its
+  /// value receives the value at the current position. Returns the index and
+  /// advances like next().
   virtual unsigned int nextValue(DataMem& val) = 0;
 };
 
-// Dense storage: visits the slots of [minIndex, maxIndex] in increasing index
-// order, filler slots included.
+/// Dense storage: visits the slots of [minIndex, maxIndex] in increasing index
+/// order, filler slots included.
 template <typename TYPE> class IteratorVect : public IteratorValue {
 public:
   using Storage = std::deque<typename StoredType<TYPE>::Value>;
@@ -73,8 +74,8 @@ private:
   typename Storage::const_iterator it;
 };
 
-// Sparse storage: visits the map's entries in the map's own order, which
-// callers must not rely on.
+/// Sparse storage: visits the map's entries in the map's own order, which
+/// callers must not rely on.
 template <typename TYPE> class IteratorHash : public IteratorValue {
 public:
   using Storage = std::unordered_map<unsigned int, typename StoredType<TYPE>::Value>;

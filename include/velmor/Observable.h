@@ -1,4 +1,5 @@
-// Observers and the events they receive.
+/// \file
+/// Observers and the events they receive.
 #ifndef VELMOR_OBSERVABLE_H
 #define VELMOR_OBSERVABLE_H
 
@@ -8,7 +9,7 @@ namespace vmr {
 
 class Observable;
 
-// What an observable tells its listeners. Subclasses say what happened.
+/// What an observable tells its listeners. Subclasses say what happened.
 class Event {
 public:
   explicit Event(const Observable& sender);
@@ -19,14 +20,14 @@ private:
   Observable* _sender;
 };
 
-// An object that others can listen to, and that can itself listen. Events
-// are delivered synchronously, in the order of the changes, to the listeners
-// registered when the event is sent. Destroying an observable detaches it
-// from both sides, so no listener is ever called after its destruction.
+/// An object that others can listen to, and that can itself listen. Events
+/// are delivered synchronously, in the order of the changes, to the listeners
+/// registered when the event is sent. Destroying an observable detaches it
+/// from both sides, so no listener is ever called after its destruction.
 class Observable {
 public:
   Observable() = default;
-  // A copy starts with no listeners and listens to nothing.
+  /// A copy starts with no listeners and listens to nothing.
   Observable(const Observable&) {}
   Observable& operator=(const Observable&) { return *this; }
   virtual ~Observable();
@@ -34,7 +35,7 @@ public:
   virtual void treatEvents(const std::vector<Event>& events);
   virtual void treatEvent(const Event& event);
 
-  // Adding a listener twice keeps one registration.
+  /// Adding a listener twice keeps one registration.
   void addListener(Observable* listener) const;
   void removeListener(Observable* listener) const;
   bool hasListener(const Observable* listener) const;
@@ -42,12 +43,12 @@ public:
 
 protected:
   void sendEvent(const Event& event) const;
-  // Lets a sender skip building an event that nobody would receive.
+  /// Lets a sender skip building an event that nobody would receive.
   bool hasListeners() const { return !listeners.empty(); }
 
 private:
   mutable std::vector<Observable*> listeners;
-  // The observables this object is registered with.
+  /// The observables this object is registered with.
   mutable std::vector<const Observable*> observed;
 };
 

@@ -1,4 +1,5 @@
-// The names of the algorithm categories that plug-ins report.
+/// \file
+/// The names of the algorithm categories that plug-ins report.
 #ifndef VELMOR_PLUGINCATEGORIES_H
 #define VELMOR_PLUGINCATEGORIES_H
 
@@ -6,10 +7,10 @@
 
 namespace vmr {
 
-// Internal linkage on purpose: every library that includes this header holds
-// and constructs its own copies during its static initialisation, so a
-// plug-in's category names are ready before its factory registers, whatever
-// the order in which the libraries are loaded.
+/// Internal linkage on purpose: every library that includes this header holds
+/// and constructs its own copies during its static initialisation, so a
+/// plug-in's category names are ready before its factory registers, whatever
+/// the order in which the libraries are loaded.
 static const std::string ALGORITHM_CATEGORY = "Algorithm";
 static const std::string PROPERTY_ALGORITHM_CATEGORY = "Property";
 static const std::string BOOLEAN_ALGORITHM_CATEGORY = "Selection";

@@ -1,4 +1,5 @@
-// What the framework hands to a factory when it asks for a plug-in object.
+/// \file
+/// What the framework hands to a factory when it asks for a plug-in object.
 #ifndef VELMOR_PLUGINCONTEXT_H
 #define VELMOR_PLUGINCONTEXT_H
 
@@ -9,14 +10,14 @@ class Graph;
 class PluginProgress;
 class PropertyInterface;
 
-// The base of every context; a plug-in finds the kind it expects with a
-// dynamic_cast. The pointers are borrowed: the context owns none of them.
+/// The base of every context; a plug-in finds the kind it expects with a
+/// dynamic_cast. The pointers are borrowed: the context owns none of them.
 struct PluginContext {
   virtual ~PluginContext() = default;
 };
 
-// For an algorithm: the graph it works on, its parameters (null when the
-// caller gave none) and the progress object it reports to.
+/// For an algorithm: the graph it works on, its parameters (null when the
+/// caller gave none) and the progress object it reports to.
 struct AlgorithmContext : public PluginContext {
   AlgorithmContext(Graph* graph = nullptr, DataSet* dataSet = nullptr,
                    PluginProgress* pluginProgress = nullptr)
@@ -27,7 +28,7 @@ struct AlgorithmContext : public PluginContext {
   PluginProgress* pluginProgress;
 };
 
-// For a property algorithm: also the property that receives the outcome.
+/// For a property algorithm: also the property that receives the outcome.
 struct PropertyContext : public AlgorithmContext {
   PropertyContext(Graph* graph = nullptr, DataSet* dataSet = nullptr,
                   PluginProgress* pluginProgress = nullptr,

@@ -1,4 +1,5 @@
-// The base of the algorithms whose outcome is the values of a property.
+/// \file
+/// The base of the algorithms whose outcome is the values of a property.
 #ifndef VELMOR_PROPERTYALGORITHM_H
 #define VELMOR_PROPERTYALGORITHM_H
 

@@ -1,4 +1,5 @@
-// Changes to a property's values, as its listeners see them.
+/// \file
+/// Changes to a property's values, as its listeners see them.
 #ifndef VELMOR_PROPERTYEVENT_H
 #define VELMOR_PROPERTYEVENT_H
 
@@ -9,8 +10,8 @@ namespace vmr {
 
 class PropertyInterface;
 
-// Each write is bracketed by a before and an after event: one pair per
-// element for a single write, one pair for a write of every element.
+/// Each write is bracketed by a before and an after event: one pair per
+/// element for a single write, one pair for a write of every element.
 class PropertyEvent : public Event {
 public:
   enum PropertyEventType {

@@ -1,4 +1,5 @@
-// The abstract property: what the framework knows of any typed property.
+/// \file
+/// The abstract property: what the framework knows of any typed property.
 #ifndef VELMOR_PROPERTYINTERFACE_H
 #define VELMOR_PROPERTYINTERFACE_H
 
@@ -14,13 +15,13 @@ namespace vmr {
 
 class Graph;
 
-// The framework calls a property through this table; the typed template
-// implements it for each value type. A property is an observable: every
-// change of a value reaches its listeners as a PropertyEvent.
+/// The framework calls a property through this table; the typed template
+/// implements it for each value type. A property is an observable: every
+/// change of a value reaches its listeners as a PropertyEvent.
 class PropertyInterface : public Observable {
 public:
-  // Computes the values of meta nodes and meta edges; each typed property
-  // defines the operations of its own calculator class.
+  /// Computes the values of meta nodes and meta edges; each typed property
+  /// defines the operations of its own calculator class.
   class MetaValueCalculator {
   public:
     virtual ~MetaValueCalculator() = default;
@@ -37,8 +38,8 @@ public:
                     bool ifNotDefault = false) = 0;
   virtual void copy(PropertyInterface* property) = 0;
 
-  // Left to the concrete class: its type's name, and a new empty property of
-  // the same class.
+  /// Left to the concrete class: its type's name, and a new empty property of
+  /// the same class.
   virtual std::string typeName() const = 0;
   virtual PropertyInterface* prototype(Graph* graph, const std::string& name) const = 0;
 
@@ -57,7 +58,7 @@ public:
   virtual bool setAllEdgeStringValue(const std::string& value, const Graph* graph) = 0;
   virtual bool setStringValueToGraphEdges(const std::string& value, const Graph* graph) = 0;
 
-  // Every DataMem* returned belongs to the caller.
+  /// Every DataMem* returned belongs to the caller.
   virtual DataMem* getNodeDefaultDataMemValue() const = 0;
   virtual DataMem* getEdgeDefaultDataMemValue() const = 0;
   virtual void setAllNodeDataMemValue(const DataMem* value) = 0;
@@ -69,7 +70,7 @@ public:
   virtual void setNodeDataMemValue(const node n, const DataMem* value) = 0;
   virtual void setEdgeDataMemValue(const edge e, const DataMem* value) = 0;
 
-  // The iterators returned belong to the caller.
+  /// The iterators returned belong to the caller.
   virtual Iterator<node>* getNonDefaultValuatedNodes(const Graph* g = nullptr) const = 0;
   virtual unsigned int numberOfNonDefaultValuatedNodes(const Graph* g = nullptr) const = 0;
   virtual Iterator<edge>* getNonDefaultValuatedEdges(const Graph* g = nullptr) const = 0;
@@ -100,7 +101,7 @@ public:
 protected:
   PropertyInterface() = default;
 
-  // Each sends the PropertyEvent of the same name to the listeners.
+  /// Each sends the PropertyEvent of the same name to the listeners.
   void notifyBeforeSetNodeValue(const node n);
   void notifyAfterSetNodeValue(const node n);
   void notifyBeforeSetEdgeValue(const edge e);

@@ -1,4 +1,5 @@
-// A property holding a size (width, height, depth) per node and per edge.
+/// \file
+/// A property holding a size (width, height, depth) per node and per edge.
 #ifndef VELMOR_SIZEPROPERTY_H
 #define VELMOR_SIZEPROPERTY_H
 
@@ -14,8 +15,8 @@ class Graph;
 
 extern template class AbstractProperty<SizeType, SizeType, PropertyInterface>;
 
-// Every element reads (1,1,0) until set. Values are handed out as references
-// into the property, valid until it changes.
+/// Every element reads (1,1,0) until set. Values are handed out as references
+/// into the property, valid until it changes.
 class SizeProperty : public AbstractProperty<SizeType, SizeType, PropertyInterface> {
 public:
   explicit SizeProperty(Graph* graph, const std::string& name = "")
@@ -26,7 +27,7 @@ public:
     return *this;
   }
 
-  // "size".
+  /// "size".
   std::string typeName() const override;
   PropertyInterface* prototype(Graph* graph, const std::string& name) const override;
 };

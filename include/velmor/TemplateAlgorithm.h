@@ -1,4 +1,5 @@
-// A property algorithm whose result is a property of one given class.
+/// \file
+/// A property algorithm whose result is a property of one given class.
 #ifndef VELMOR_TEMPLATEALGORITHM_H
 #define VELMOR_TEMPLATEALGORITHM_H
 
@@ -6,8 +7,8 @@
 
 namespace vmr {
 
-// result is the context's result property when that is a Property, else
-// null. It belongs to the caller; the algorithm only writes its values.
+/// result is the context's result property when that is a Property, else
+/// null. It belongs to the caller; the algorithm only writes its values.
 template <class Property> class TemplateAlgorithm : public PropertyAlgorithm {
 public:
   explicit TemplateAlgorithm(const PluginContext* context);

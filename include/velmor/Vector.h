@@ -1,4 +1,5 @@
-// Small fixed-size vectors: positions, sizes and 2D points.
+/// \file
+/// Small fixed-size vectors: positions, sizes and 2D points.
 #ifndef VELMOR_VECTOR_H
 #define VELMOR_VECTOR_H
 
@@ -9,11 +10,11 @@
 
 namespace vmr {
 
-// SIZE components of TYPE; arithmetic is component-wise.
+/// SIZE components of TYPE; arithmetic is component-wise.
 template <typename TYPE, size_t SIZE> class Vector {
 public:
   Vector() : v{} {}
-  // Missing trailing components are zero: Coord(x, y) lies in the plane z = 0.
+  /// Missing trailing components are zero: Coord(x, y) lies in the plane z = 0.
   template <typename... Args>
   requires(sizeof...(Args) >= 2 && sizeof...(Args) <= SIZE) Vector(Args... args)
       : v{static_cast<TYPE>(args)...} {}
@@ -28,7 +29,7 @@ public:
   void setY(TYPE a) { v[1] = a; }
   void setZ(TYPE a) requires(SIZE > 2) { v[2] = a; }
 
-  // Names for a Size: width, height, depth.
+  /// Names for a Size: width, height, depth.
   TYPE width() const { return v[0]; }
   TYPE height() const { return v[1]; }
   TYPE depth() const requires(SIZE > 2) { return v[2]; }
@@ -58,15 +59,15 @@ public:
   friend Vector operator*(Vector a, TYPE s) { return a *= s; }
   friend Vector operator/(Vector a, TYPE s) { return a /= s; }
 
-  // Exact comparison, component by component: a NaN equals nothing.
+  /// Exact comparison, component by component: a NaN equals nothing.
   bool operator==(const Vector& o) const {
     for (size_t i = 0; i < SIZE; ++i)
       if (!(v[i] == o.v[i])) return false;
     return true;
   }
   bool operator!=(const Vector& o) const { return !(*this == o); }
-  // Lexicographic, first component first, so that positions and sizes can
-  // be ordered and sorted like any scalar value.
+  /// Lexicographic, first component first, so that positions and sizes can
+  /// be ordered and sorted like any scalar value.
   bool operator<(const Vector& o) const {
     for (size_t i = 0; i < SIZE; ++i) {
       if (v[i] < o.v[i]) return true;
@@ -75,7 +76,7 @@ public:
     return false;
   }
 
-  // Euclidean length, computed in TYPE.
+  /// Euclidean length, computed in TYPE.
   TYPE norm() const {
     TYPE s = 0;
     for (size_t i = 0; i < SIZE; ++i)

@@ -1,4 +1,5 @@
-// The plug-ins a plug-in needs.
+/// \file
+/// The plug-ins a plug-in needs.
 #ifndef VELMOR_WITHDEPENDENCY_H
 #define VELMOR_WITHDEPENDENCY_H
 
@@ -7,13 +8,13 @@
 
 namespace vmr {
 
-// A plug-in that must be registered, in a given release, for another to work.
+/// A plug-in that must be registered, in a given release, for another to work.
 struct Dependency {
   std::string pluginName;
   std::string pluginRelease;
 };
 
-// Mix-in of every plug-in: the dependencies it declares in its constructor.
+/// Mix-in of every plug-in: the dependencies it declares in its constructor.
 class WithDependency {
 public:
   const std::list<Dependency>& dependencies() const { return _dependencies; }

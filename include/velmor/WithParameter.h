@@ -1,5 +1,6 @@
-// The parameters a plug-in declares: what a caller may put into the data set
-// it hands over, with the documentation shown to users.
+/// \file
+/// The parameters a plug-in declares: what a caller may put into the data set
+/// it hands over, with the documentation shown to users.
 #ifndef VELMOR_WITHPARAMETER_H
 #define VELMOR_WITHPARAMETER_H
 
@@ -10,34 +11,34 @@ namespace vmr {
 
 enum ParameterDirection { IN_PARAM = 0, OUT_PARAM = 1, INOUT_PARAM = 2 };
 
-// One declared parameter.
+/// One declared parameter.
 struct ParameterDescription {
-  // The key of the value in the data set.
+  /// The key of the value in the data set.
   std::string name;
-  // The run-time type name of the value's class, typeid(T).name().
+  /// The run-time type name of the value's class, typeid(T).name().
   std::string type;
-  // HTML documentation, made by
-  // ParameterDescriptionList::generateParameterHTMLDocumentation.
+  /// HTML documentation, made by
+  /// ParameterDescriptionList::generateParameterHTMLDocumentation.
   std::string help;
-  // The default in text form.
+  /// The default in text form.
   std::string defaultValue;
   bool mandatory;
   ParameterDirection direction;
 };
 
-// The declarations of one plug-in, in declaration order.
+/// The declarations of one plug-in, in declaration order.
 class ParameterDescriptionList {
 public:
-  // Declares a parameter whose value is a T. A second declaration of a name
-  // already declared (same bytes) is ignored: the first one holds.
+  /// Declares a parameter whose value is a T. A second declaration of a name
+  /// already declared (same bytes) is ignored: the first one holds.
   template <typename T>
   void add(const std::string& parameterName, const std::string& help,
            const std::string& defaultValue, bool isMandatory = true,
            ParameterDirection direction = IN_PARAM, const std::string& valuesDescription = "");
 
-  // An HTML fragment that shows the parameter's name, value type, default,
-  // accepted values (when described) and direction, followed by help, which
-  // is HTML already and is kept as it is.
+  /// An HTML fragment that shows the parameter's name, value type, default,
+  /// accepted values (when described) and direction, followed by help, which
+  /// is HTML already and is kept as it is.
   static std::string generateParameterHTMLDocumentation(const std::string& name,
                                                         const std::string& help,
                                                         const std::string& type,
@@ -55,7 +56,7 @@ private:
   std::vector<ParameterDescription> parameters;
 };
 
-// Mix-in of every plug-in: the parameters it declares in its constructor.
+/// Mix-in of every plug-in: the parameters it declares in its constructor.
 class WithParameter {
 public:
   const ParameterDescriptionList& getParameters() const { return parameters; }
