@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -185,9 +187,11 @@ struct NetworkxGraph {
   py::dict adjacency;
   bool directed = false;
   bool multigraph = false;
-  // node -> index, in G's node order.
-  py::dict index;
   py::list nodes;
+  // node -> index, in G's node order; left empty when the nodes are the
+  // integers 0 to N - 1 in order, each its own index.
+  py::dict index;
+  bool numbered = true;
 };
 
 NetworkxGraph networkxGraph(const py::object& G) {
@@ -198,8 +202,14 @@ NetworkxGraph networkxGraph(const py::object& G) {
   n.directed = G.attr("is_directed")().cast<bool>();
   n.multigraph = G.attr("is_multigraph")().cast<bool>();
   n.nodes = py::list(n.adjacency);
-  for (std::size_t i = 0; i < n.nodes.size(); ++i)
-    n.index[n.nodes[i]] = py::int_(i);
+  for (std::size_t i = 0; i < n.nodes.size() && n.numbered; ++i) {
+    PyObject* node = n.nodes[i].ptr();
+    n.numbered = PyLong_CheckExact(node) && PyLong_AsSsize_t(node) == Py_ssize_t(i);
+  }
+  PyErr_Clear();
+  if (!n.numbered)
+    for (std::size_t i = 0; i < n.nodes.size(); ++i)
+      n.index[n.nodes[i]] = py::int_(i);
   return n;
 }
 
@@ -207,7 +217,17 @@ std::string nodeName(PyObject* node) {
   return py::str(py::handle(node)).cast<std::string>();
 }
 
+// SIZE_MAX for an object that is not a node of the graph.
 std::size_t indexOf(const NetworkxGraph& n, PyObject* node) {
+  if (n.numbered) {
+    if (!PyLong_CheckExact(node)) return SIZE_MAX;
+    const Py_ssize_t i = PyLong_AsSsize_t(node);
+    if (i == -1 && PyErr_Occurred()) {
+      PyErr_Clear();
+      return SIZE_MAX;
+    }
+    return i >= 0 && std::size_t(i) < n.nodes.size() ? std::size_t(i) : SIZE_MAX;
+  }
   PyObject* i = PyDict_GetItemWithError(n.index.ptr(), node);
   if (i == nullptr) {
     if (PyErr_Occurred()) throw py::error_already_set();
@@ -269,13 +289,38 @@ void addEdges(const NetworkxGraph& n, const WeightKeys& keys, FlatGraph& g) {
   }
 }
 
-double coordinate(PyObject* position, Py_ssize_t i) {
-  PyObject* c = PySequence_GetItem(position, i);
-  if (c == nullptr) throw py::error_already_set();
+double number(PyObject* c) {
   const double d = PyFloat_AsDouble(c);
-  Py_DECREF(c);
   if (d == -1 && PyErr_Occurred()) throw py::error_already_set();
   return d;
+}
+
+// x and y of a position: a tuple, a NumPy row (what networkx's layouts
+// give), or any sequence.
+std::pair<double, double> coordinates(PyObject* position) {
+  if (PyTuple_Check(position) && PyTuple_GET_SIZE(position) >= 2)
+    return {number(PyTuple_GET_ITEM(position, 0)), number(PyTuple_GET_ITEM(position, 1))};
+  Py_buffer view;
+  if (PyObject_CheckBuffer(position) &&
+      PyObject_GetBuffer(position, &view, PyBUF_RECORDS_RO) == 0) {
+    const bool doubles = view.ndim == 1 && view.shape[0] >= 2 && view.format != nullptr &&
+                         std::string_view(view.format) == "d";
+    std::pair<double, double> xy;
+    if (doubles) {
+      const char* at = static_cast<const char*>(view.buf);
+      std::memcpy(&xy.first, at, sizeof(double));
+      std::memcpy(&xy.second, at + view.strides[0], sizeof(double));
+    }
+    PyBuffer_Release(&view);
+    if (doubles) return xy;
+  }
+  PyErr_Clear();
+  const auto item = [&](Py_ssize_t i) {
+    const py::object c = py::reinterpret_steal<py::object>(PySequence_GetItem(position, i));
+    if (!c) throw py::error_already_set();
+    return number(c.ptr());
+  };
+  return {item(0), item(1)};
 }
 
 void addPositions(const NetworkxGraph& n, const py::dict& pos, FlatGraph& g) {
@@ -287,7 +332,7 @@ void addPositions(const NetworkxGraph& n, const py::dict& pos, FlatGraph& g) {
       if (PyErr_Occurred()) throw py::error_already_set();
       throw py::value_error(positionProblem(nodeName(node), false));
     }
-    const double x = coordinate(position, 0), y = coordinate(position, 1);
+    const auto [x, y] = coordinates(position);
     if (!usable(x) || !usable(y)) throw py::value_error(positionProblem(nodeName(node), true));
     g.positions[2 * i] = x;
     g.positions[2 * i + 1] = y;

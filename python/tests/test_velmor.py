@@ -262,3 +262,15 @@ def test_report_tells_crossings_shared_positions_and_loose_parts():
     laid = velmor.tutte_layout(nx.icosahedral_graph(), border="circle", method="direct")
     told = velmor.report(nx.icosahedral_graph(), laid)
     assert told["largest_residual"] < 1e-6 and told["crossings_counted"]
+
+
+def test_node_ids_and_position_types_do_not_change_the_layout():
+    G, pos = graph_case("icosahedron")
+    expected = velmor.tutte_layout(G, pos=pos)
+    renamed = {0: 5, 5: 0, 3: "three", 7: (7,), 11: 11.5}
+    H = nx.relabel_nodes(G, lambda n: renamed.get(n, n))
+    for positions in ({renamed.get(n, n): list(p) for n, p in pos.items()},
+                      {renamed.get(n, n): np.array(p) for n, p in pos.items()},
+                      {renamed.get(n, n): np.array(p, dtype=np.float32) for n, p in pos.items()}):
+        ours = velmor.tutte_layout(H, pos=positions)
+        assert all(np.array_equal(ours[renamed.get(n, n)], expected[n]) for n in G)
