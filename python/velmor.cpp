@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
@@ -141,6 +143,27 @@ struct Stored {
   }
 };
 
+// Told of the layout's phases, it stops the layout when Ctrl-C was pressed
+// meanwhile; the KeyboardInterrupt is then left set for the caller to raise.
+class InterruptingProgress : public vmr::PluginProgress {
+public:
+  vmr::ProgressState progress(int, int) override {
+    // Only the calling thread may take the GIL back.
+    if (std::this_thread::get_id() == caller && state() == vmr::VMR_CONTINUE) {
+      const py::gil_scoped_acquire held;
+      if (PyErr_CheckSignals() != 0) {
+        interrupted = true;
+        stop();
+      }
+    }
+    return state();
+  }
+  bool interrupted = false;
+
+private:
+  std::thread::id caller = std::this_thread::get_id();
+};
+
 // Lays out g: x and y per node.
 py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
   if (g.fixedGiven && std::find(g.fixed.begin(), g.fixed.end(), 1) == g.fixed.end())
@@ -158,6 +181,7 @@ py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
   options.name = c.solver == vmr::Solver::DIRECT ? "Barycenter (exact)" : "Barycenter";
   checkSignals();
   vmr::TutteLayoutOutcome outcome;
+  InterruptingProgress progress;
   {
     py::gil_scoped_release released;
     // The contour is that of the drawing the caller gave, whatever the edge
@@ -166,8 +190,9 @@ py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
       s.initial->computeEmbedding(s.graph.get());
     result = *s.initial;
     outcome = vmr::tutteLayout(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
-                               &result, options);
+                               &result, options, &progress);
   }
+  if (progress.interrupted) throw py::error_already_set();
   if (!outcome.done) throw py::value_error(outcome.error);
   checkSignals();
   py::array_t<double> positions({py::ssize_t(g.nodes), py::ssize_t(2)});
