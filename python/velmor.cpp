@@ -242,6 +242,19 @@ std::string nodeName(PyObject* node) {
   return py::str(py::handle(node)).cast<std::string>();
 }
 
+// read(), with a value of the wrong kind (not a number, too short) turned
+// into a ValueError that says whose it is.
+template <typename Read, typename Message> auto asValue(Read read, Message message) {
+  try {
+    return read();
+  } catch (py::error_already_set& e) {
+    if (e.matches(PyExc_TypeError) || e.matches(PyExc_IndexError) || e.matches(PyExc_ValueError) ||
+        e.matches(PyExc_OverflowError))
+      throw py::value_error(message());
+    throw;
+  }
+}
+
 // SIZE_MAX for an object that is not a node of the graph.
 std::size_t indexOf(const NetworkxGraph& n, PyObject* node) {
   if (n.numbered) {
@@ -297,9 +310,16 @@ void addEdges(const NetworkxGraph& n, const WeightKeys& keys, FlatGraph& g) {
       const auto add = [&](PyObject* attributes) {
         g.edges.emplace_back(u, v);
         if (!weighed) return;
-        const double w = attribute(attributes, keys.weight.ptr(), 1.0);
-        g.weights.push_back(float(attribute(attributes, keys.source.ptr(), w)));
-        g.weights.push_back(float(attribute(attributes, keys.target.ptr(), w)));
+        asValue(
+            [&] {
+              const double w = attribute(attributes, keys.weight.ptr(), 1.0);
+              g.weights.push_back(float(attribute(attributes, keys.source.ptr(), w)));
+              g.weights.push_back(float(attribute(attributes, keys.target.ptr(), w)));
+            },
+            [&] {
+              return "edge (\"" + nodeName(node) + "\", \"" + nodeName(neighbour) +
+                     "\") has a weight that is not a number";
+            });
       };
       if (!n.multigraph) {
         add(data);
@@ -357,7 +377,8 @@ void addPositions(const NetworkxGraph& n, const py::dict& pos, FlatGraph& g) {
       if (PyErr_Occurred()) throw py::error_already_set();
       throw py::value_error(positionProblem(nodeName(node), false));
     }
-    const auto [x, y] = coordinates(position);
+    const auto [x, y] = asValue([&] { return coordinates(position); },
+                                [&] { return positionProblem(nodeName(node), true); });
     if (!usable(x) || !usable(y)) throw py::value_error(positionProblem(nodeName(node), true));
     g.positions[2 * i] = x;
     g.positions[2 * i + 1] = y;

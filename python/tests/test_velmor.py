@@ -4,6 +4,7 @@ file, and against a sparse solve of the barycentre equations."""
 import json
 import math
 import os
+import re
 import subprocess
 
 import networkx as nx
@@ -173,6 +174,13 @@ def test_without_positions_a_planar_drawing_goes_on_a_circle():
      'node "3" has a position that is not a finite number'),
     (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (1e39, 0.0)}),
      'node "3" has a position that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (1.0,)}),
+     'node "3" has a position that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: "ab"}),
+     'node "3" has a position that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(nx.Graph([("a", "b", {"weight": "x"})]),
+                                        pos={"a": (0, 0), "b": (1, 1)}),
+     'edge ("a", "b") has a weight that is not a number'),
     (lambda G, pos: velmor.tutte_layout(G, pos={n: p for n, p in pos.items() if n != 5}),
      'node "5" has no position'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, fixed=[0, "nowhere"]),
@@ -194,7 +202,7 @@ def test_without_positions_a_planar_drawing_goes_on_a_circle():
 ])
 def test_errors_are_value_errors_with_the_tools_messages(call, message):
     G = nx.icosahedral_graph()
-    with pytest.raises(ValueError, match=message.replace("(", r"\(")):
+    with pytest.raises(ValueError, match=re.escape(message)):
         call(G, planar_positions(G))
 
 
