@@ -472,9 +472,17 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
     }
   }
   if (!fixed.is_none()) {
-    const Indices f = fixed.cast<Indices>();
     g.fixedGiven = true;
     g.fixed.assign(nodes, 0);
+    // A boolean array marks the nodes rather than listing them.
+    if (py::isinstance<py::array>(fixed) && py::array(fixed).dtype().kind() == 'b') {
+      const auto mask = fixed.cast<py::array_t<bool, py::array::c_style>>();
+      if (mask.ndim() != 1 || std::size_t(mask.shape(0)) != nodes)
+        throw py::value_error("fixed as booleans has one per node");
+      std::copy(mask.data(), mask.data() + nodes, g.fixed.begin());
+      return g;
+    }
+    const Indices f = fixed.cast<Indices>();
     for (py::ssize_t i = 0; i < f.size(); ++i) {
       const long long n = f.data()[i];
       if (n < 0 || std::size_t(n) >= nodes)
@@ -618,9 +626,9 @@ edges : (E, 2) array of int
 positions : (N, 2) array of float or None
     Initial x and y per node. None: a planar straight-line drawing, which
     needs ``border="circle"`` and nodes.
-fixed : array of int or None, optional
-    Indices of the nodes kept in place. None: the outer contour of each
-    component.
+fixed : array of int or bool, or None, optional
+    Indices of the nodes kept in place, or one boolean per node. None: the
+    outer contour of each component.
 weights : (E,) or (E, 2) array of float or None, optional
     Each edge's weight, or its weight seen from its source and from its
     target. None: every edge weighs 1.

@@ -220,6 +220,7 @@ def test_arrays_give_what_the_graph_gives():
         ({"weights": weights}, {}),
         ({"weights": np.column_stack([weights, weights])}, {}),
         ({"fixed": np.array(fixed)}, {"fixed": fixed}),
+        ({"fixed": np.isin(np.arange(len(G)), fixed)}, {"fixed": fixed}),
         ({"method": "direct", "threads": 2}, {"method": "direct", "threads": 2}),
     ]
     for array_options, graph_options in cases:
@@ -247,6 +248,7 @@ def test_arrays_without_positions_need_the_node_count():
     ([[0, 1]], [[0, 0], [1, 0], [np.nan, 1]], {}, 'node "2" has a position'),
     ([[0, 1]], np.zeros((3, 2)), {"weights": np.ones(2)}, "weights is"),
     ([[0, 1]], np.zeros((3, 2)), {"fixed": [3]}, 'node "3" in fixed'),
+    ([[0, 1]], np.zeros((3, 2)), {"fixed": np.ones(2, dtype=bool)}, "one per node"),
     ([[0, 1]], np.zeros((3, 2)), {"fixed": np.array([], dtype=int)}, "no node is marked fixed"),
 ])
 def test_arrays_errors(edges, positions, options, message):
