@@ -11,12 +11,13 @@
   against one iteration of the graph's edges by networkx, on the grid at
   rest, whose layout is short.
 
-Each figure is the best of five runs, the one least disturbed by other work
+Each figure is the best of five runs (seven for the conversion), the one least disturbed by other work
 on the machine.
 """
 
 import argparse
 import json
+import math
 import os
 import subprocess
 import sys
@@ -77,10 +78,13 @@ def main():
     G.add_nodes_from(range(len(positions)))
     G.add_edges_from(edges.tolist())
     pos = dict(zip(range(len(positions)), positions))
-    arrays_seconds = best_seconds(
-        lambda: velmor.layout_arrays(edges, positions, threads=args.threads))
-    graph_seconds = best_seconds(
-        lambda: velmor.tutte_layout(G, pos=pos, threads=args.threads))
+    # Taken in turns, so that other work on the machine weighs on both alike.
+    arrays_seconds, graph_seconds = math.inf, math.inf
+    for _ in range(7):
+        arrays_seconds = min(arrays_seconds, best_seconds(
+            lambda: velmor.layout_arrays(edges, positions, threads=args.threads), runs=1))
+        graph_seconds = min(graph_seconds, best_seconds(
+            lambda: velmor.tutte_layout(G, pos=pos, threads=args.threads), runs=1))
     iterate_seconds = best_seconds(lambda: sum(1 for _ in G.edges()))
     conversion = graph_seconds - arrays_seconds
     print(f"grid at rest, {G.number_of_nodes()} nodes, {G.number_of_edges()} edges")

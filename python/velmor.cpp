@@ -297,7 +297,9 @@ void addEdges(const NetworkxGraph& n, const WeightKeys& keys, FlatGraph& g) {
   PyObject* node;
   PyObject* neighbours;
   Py_ssize_t at = 0;
-  const bool weighed = !keys.weight.is_none();
+  const bool weights = !keys.weight.is_none();
+  // Edges that all weigh 1 leave the store's weights as they are.
+  bool weighed = false;
   for (unsigned int u = 0; PyDict_Next(n.adjacency.ptr(), &at, &node, &neighbours); ++u) {
     PyObject* neighbour;
     PyObject* data;
@@ -309,12 +311,15 @@ void addEdges(const NetworkxGraph& n, const WeightKeys& keys, FlatGraph& g) {
       if (!n.directed && v < u) continue;
       const auto add = [&](PyObject* attributes) {
         g.edges.emplace_back(u, v);
-        if (!weighed) return;
+        if (!weights) return;
         asValue(
             [&] {
               const double w = attribute(attributes, keys.weight.ptr(), 1.0);
-              g.weights.push_back(float(attribute(attributes, keys.source.ptr(), w)));
-              g.weights.push_back(float(attribute(attributes, keys.target.ptr(), w)));
+              const double source = attribute(attributes, keys.source.ptr(), w);
+              const double target = attribute(attributes, keys.target.ptr(), w);
+              weighed = weighed || w != 1 || source != 1 || target != 1;
+              g.weights.push_back(float(source));
+              g.weights.push_back(float(target));
             },
             [&] {
               return "edge (\"" + nodeName(node) + "\", \"" + nodeName(neighbour) +
@@ -332,6 +337,7 @@ void addEdges(const NetworkxGraph& n, const WeightKeys& keys, FlatGraph& g) {
         add(attributes);
     }
   }
+  if (!weighed) g.weights.clear();
 }
 
 double number(PyObject* c) {
@@ -345,21 +351,17 @@ double number(PyObject* c) {
 std::pair<double, double> coordinates(PyObject* position) {
   if (PyTuple_Check(position) && PyTuple_GET_SIZE(position) >= 2)
     return {number(PyTuple_GET_ITEM(position, 0)), number(PyTuple_GET_ITEM(position, 1))};
-  Py_buffer view;
-  if (PyObject_CheckBuffer(position) &&
-      PyObject_GetBuffer(position, &view, PyBUF_RECORDS_RO) == 0) {
-    const bool doubles = view.ndim == 1 && view.shape[0] >= 2 && view.format != nullptr &&
-                         std::string_view(view.format) == "d";
-    std::pair<double, double> xy;
-    if (doubles) {
-      const char* at = static_cast<const char*>(view.buf);
-      std::memcpy(&xy.first, at, sizeof(double));
-      std::memcpy(&xy.second, at + view.strides[0], sizeof(double));
+  if (py::isinstance<py::array>(position)) {
+    const auto* a = py::detail::array_proxy(position);
+    const auto* type = py::detail::array_descriptor_proxy(a->descr);
+    if (a->nd == 1 && a->dimensions[0] >= 2 &&
+        type->type_num == py::detail::npy_api::constants::NPY_DOUBLE_ && type->byteorder != '>') {
+      std::pair<double, double> xy;
+      std::memcpy(&xy.first, a->data, sizeof(double));
+      std::memcpy(&xy.second, a->data + a->strides[0], sizeof(double));
+      return xy;
     }
-    PyBuffer_Release(&view);
-    if (doubles) return xy;
   }
-  PyErr_Clear();
   const auto item = [&](Py_ssize_t i) {
     const py::object c = py::reinterpret_steal<py::object>(PySequence_GetItem(position, i));
     if (!c) throw py::error_already_set();
