@@ -1,0 +1,286 @@
+"""The module against the command-line tool on the same graph written to a
+file, and against a sparse solve of the barycentre equations."""
+
+import json
+import math
+import os
+import re
+import subprocess
+
+import networkx as nx
+import numpy as np
+import pytest
+import scipy.sparse
+import scipy.sparse.linalg
+
+import velmor
+
+TOOL = os.environ.get("VELMOR_LAYOUT", "velmor-layout")
+
+
+def planar_positions(G):
+    return nx.planar_layout(G)
+
+
+def lattice_positions(G):
+    return nx.get_node_attributes(G, "pos")
+
+
+def grid_positions(G):
+    return {n: (float(n[0]), float(n[1])) for n in G}
+
+
+def weighted_grid():
+    G = nx.grid_2d_graph(5, 4)
+    for k, (u, v) in enumerate(G.edges()):
+        G.edges[u, v]["weight"] = 1 + k % 3
+    G.edges[(1, 1), (2, 1)]["source_weight"] = 5.0
+    return G
+
+
+def doubled_edges():
+    G = nx.MultiGraph(nx.octahedral_graph())
+    G.add_edges_from([(0, 1), (0, 1), (2, 3), (4, 4)])
+    return G
+
+
+GRAPHS = {
+    "triangular lattice": (lambda: nx.triangular_lattice_graph(5, 8), lattice_positions),
+    "grid with tuple ids": (lambda: nx.grid_2d_graph(6, 5), grid_positions),
+    "weighted grid": (weighted_grid, grid_positions),
+    "dodecahedron": (nx.dodecahedral_graph, planar_positions),
+    "icosahedron": (nx.icosahedral_graph, planar_positions),
+    "cube": (nx.cubical_graph, planar_positions),
+    "multigraph with a loop": (doubled_edges, lambda G: nx.planar_layout(nx.octahedral_graph())),
+    "directed wheel": (lambda: nx.DiGraph(nx.wheel_graph(9)), planar_positions),
+    "two components": (
+        lambda: nx.disjoint_union(nx.octahedral_graph(), nx.icosahedral_graph()),
+        planar_positions,
+    ),
+}
+
+
+def graph_case(name):
+    make, place = GRAPHS[name]
+    G = make()
+    return G, {n: tuple(float(c) for c in p) for n, p in place(G).items()}
+
+
+def tool_layout(G, pos, *options):
+    """The tool's layout of G, written as node-link JSON with nodes numbered
+    in G's order and edges in G.edges() order."""
+    index = {n: i for i, n in enumerate(G)}
+    nodes = [{"id": index[n], "x": pos[n][0], "y": pos[n][1]} for n in G]
+    links = []
+    for u, v, data in G.edges(data=True):
+        link = {"source": index[u], "target": index[v]}
+        link.update({k: data[k] for k in ("weight", "source_weight", "target_weight") if k in data})
+        links.append(link)
+    document = {"directed": G.is_directed(), "multigraph": G.is_multigraph(), "nodes": nodes,
+                "links": links}
+    result = subprocess.run([TOOL, "-", "--from", "json", "--to", "json", "-q", *options],
+                            input=json.dumps(document), capture_output=True, text=True, check=True)
+    written = json.loads(result.stdout)["nodes"]
+    nodes = list(G)
+    return ({nodes[n["id"]]: (n["x"], n["y"]) for n in written},
+            {nodes[n["id"]] for n in written if n["fixed"]})
+
+
+def extent(pos):
+    xy = np.array(list(pos.values()))
+    return max(np.ptp(xy[:, 0]), np.ptp(xy[:, 1]))
+
+
+def sparse_solve(G, pos, fixed, weight="weight"):
+    """Every free node at the weighted barycentre of its neighbours, solved
+    by scipy from the nodes in fixed at their initial positions."""
+    index = {n: i for i, n in enumerate(G)}
+    rows, cols, values = [], [], []
+    for u, v, data in G.edges(data=True):
+        w = data.get(weight, 1.0)
+        for a, b, seen in ((u, v, data.get("source_" + weight, w)),
+                           (v, u, data.get("target_" + weight, w))):
+            rows += [index[a], index[a]]
+            cols += [index[a], index[b]]
+            values += [seen, -seen]
+    n = len(index)
+    laplacian = scipy.sparse.csr_matrix((values, (rows, cols)), shape=(n, n))
+    start = np.array([pos[v] for v in G], dtype=np.float32).astype(float)
+    free = np.array([v not in fixed for v in G])
+    system = laplacian[free][:, free].tocsc()
+    rhs = -laplacian[free][:, ~free] @ start[~free]
+    solution = start.copy()
+    solution[free] = np.column_stack(
+        [scipy.sparse.linalg.spsolve(system, rhs[:, k]) for k in range(2)])
+    return {v: solution[index[v]] for v in G}
+
+
+@pytest.mark.parametrize("name", GRAPHS)
+def test_sweeps_are_the_tools_bit_for_bit(name):
+    G, pos = graph_case(name)
+    ours = velmor.tutte_layout(G, pos=pos)
+    theirs, _ = tool_layout(G, pos)
+    assert set(ours) == set(G)
+    for n in G:
+        assert np.array_equal(np.float32(ours[n]), np.float32(theirs[n])), n
+
+
+@pytest.mark.parametrize("name", GRAPHS)
+def test_direct_solve_is_the_sparse_solution(name):
+    G, pos = graph_case(name)
+    ours = velmor.tutte_layout(G, pos=pos, method="direct")
+    _, fixed = tool_layout(G, pos, "-a", "Barycenter (exact)")
+    expected = sparse_solve(G, pos, fixed)
+    tolerance = 1e-6 * extent(pos)
+    for n in G:
+        assert np.abs(ours[n] - expected[n]).max() <= tolerance, n
+
+
+def test_given_fixed_nodes_stay_and_the_rest_solve():
+    G = nx.grid_2d_graph(7, 7)
+    pos = grid_positions(G)
+    pos[(3, 3)] = (3.0, 5.5)
+    fixed = [(0, 0), (6, 0), (6, 6), (0, 6), (3, 3)]
+    ours = velmor.tutte_layout(G, pos=pos, fixed=fixed, method="direct")
+    expected = sparse_solve(G, pos, set(fixed))
+    for n in G:
+        assert np.abs(ours[n] - expected[n]).max() <= 1e-6 * 6, n
+    assert tuple(ours[(3, 3)]) == (3.0, 5.5)
+
+
+def test_weights_can_be_turned_off():
+    G = weighted_grid()
+    pos = grid_positions(G)
+    plain = nx.Graph(G.edges())
+    unweighted = velmor.tutte_layout(G, pos=pos, weight=None)
+    expected = velmor.tutte_layout(plain, pos=pos)
+    assert all(np.array_equal(unweighted[n], expected[n]) for n in G)
+    assert not all(np.array_equal(velmor.tutte_layout(G, pos=pos)[n], expected[n]) for n in G)
+
+
+def test_without_positions_a_planar_drawing_goes_on_a_circle():
+    G = nx.dodecahedral_graph()
+    pos = velmor.tutte_layout(G, border="circle")
+    told = velmor.report(G, pos)
+    assert told["crossing_pairs"] == 0
+    assert told["border_convex"] is True
+    assert told["nodes_sharing_a_position"] == 0
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (math.nan, 0.0)}),
+     'node "3" has a position that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (math.inf, 0.0)}),
+     'node "3" has a position that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (1e39, 0.0)}),
+     'node "3" has a position that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (1.0,)}),
+     'node "3" has a position that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: "ab"}),
+     'node "3" has a position that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(nx.Graph([("a", "b", {"weight": "x"})]),
+                                        pos={"a": (0, 0), "b": (1, 1)}),
+     'edge ("a", "b") has a weight that is not a number'),
+    (lambda G, pos: velmor.tutte_layout(G, pos={n: p for n, p in pos.items() if n != 5}),
+     'node "5" has no position'),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, fixed=[0, "nowhere"]),
+     'node "nowhere" in fixed is not in the graph'),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, fixed=[]),
+     "no node is marked fixed"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, fixed=[0], border="circle"),
+     'border="circle" places the contour'),
+    (lambda G, pos: velmor.tutte_layout(G),
+     "without pos"),
+    (lambda G, pos: velmor.tutte_layout(nx.complete_graph(5), border="circle"),
+     "the graph is not planar"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, method="exact"),
+     'method is "sweeps" or "direct"'),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="square"),
+     'border is "keep" or "circle"'),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=0),
+     "threads is at least 1"),
+])
+def test_errors_are_value_errors_with_the_tools_messages(call, message):
+    G = nx.icosahedral_graph()
+    with pytest.raises(ValueError, match=re.escape(message)):
+        call(G, planar_positions(G))
+
+
+def test_arrays_give_what_the_graph_gives():
+    G = nx.convert_node_labels_to_integers(nx.triangular_lattice_graph(6, 9))
+    pos = lattice_positions(G)
+    edges = np.array(list(G.edges()), dtype=np.int32)
+    positions = np.array([pos[n] for n in G])
+    weights = np.arange(len(edges)) % 4 + 1.0
+    for k, (u, v) in enumerate(G.edges()):
+        G.edges[u, v]["weight"] = weights[k]
+    fixed = [n for n in G if G.degree(n) < 6]
+    cases = [
+        ({}, {}),
+        ({"weights": weights}, {}),
+        ({"weights": np.column_stack([weights, weights])}, {}),
+        ({"fixed": np.array(fixed)}, {"fixed": fixed}),
+        ({"fixed": np.isin(np.arange(len(G)), fixed)}, {"fixed": fixed}),
+        ({"method": "direct", "threads": 2}, {"method": "direct", "threads": 2}),
+    ]
+    for array_options, graph_options in cases:
+        if "weights" not in array_options:
+            graph_options = {**graph_options, "weight": None}
+        out = velmor.layout_arrays(edges, positions, **array_options)
+        expected = velmor.tutte_layout(G, pos=pos, **graph_options)
+        assert out.shape == (len(G), 2)
+        assert np.array_equal(out, np.array([expected[n] for n in G])), array_options
+
+
+def test_arrays_without_positions_need_the_node_count():
+    edges = np.array(list(nx.octahedral_graph().edges()))
+    out = velmor.layout_arrays(edges, None, border="circle", nodes=6)
+    assert out.shape == (6, 2) and np.isfinite(out).all()
+    with pytest.raises(ValueError, match="nodes"):
+        velmor.layout_arrays(edges, None, border="circle")
+
+
+@pytest.mark.parametrize("edges, positions, options, message", [
+    ([[0, 1], [1, 7]], np.zeros((3, 2)), {}, "edge 1 has an end"),
+    ([[0, -1]], np.zeros((3, 2)), {}, "edge 0 has an end"),
+    ([0, 1, 2], np.zeros((3, 2)), {}, r"\(E, 2\)"),
+    ([[0, 1]], np.zeros((3, 3)), {}, r"\(N, 2\)"),
+    ([[0, 1]], [[0, 0], [1, 0], [np.nan, 1]], {}, 'node "2" has a position'),
+    ([[0, 1]], np.zeros((3, 2)), {"weights": np.ones(2)}, "weights is"),
+    ([[0, 1]], np.zeros((3, 2)), {"fixed": [3]}, 'node "3" in fixed'),
+    ([[0, 1]], np.zeros((3, 2)), {"fixed": np.ones(2, dtype=bool)}, "one per node"),
+    ([[0, 1]], np.zeros((3, 2)), {"fixed": np.array([], dtype=int)}, "no node is marked fixed"),
+])
+def test_arrays_errors(edges, positions, options, message):
+    with pytest.raises(ValueError, match=message):
+        velmor.layout_arrays(np.array(edges), np.array(positions, dtype=float), **options)
+
+
+def test_report_tells_crossings_shared_positions_and_loose_parts():
+    K5 = nx.complete_graph(5)
+    pentagram = {k: (math.cos(4 * math.pi * k / 5), math.sin(4 * math.pi * k / 5)) for k in K5}
+    assert velmor.report(K5, pentagram, fixed=list(K5))["crossing_pairs"] == 5
+
+    G = nx.disjoint_union(nx.octahedral_graph(), nx.path_graph(3))
+    pos = planar_positions(G)
+    pos[7] = pos[6]
+    told = velmor.report(G, pos, fixed=list(range(6)))
+    assert told["nodes_sharing_a_position"] == 2
+    assert told["parts_without_fixed_node"] == 1
+    assert told["border_convex"] is None
+
+    laid = velmor.tutte_layout(nx.icosahedral_graph(), border="circle", method="direct")
+    told = velmor.report(nx.icosahedral_graph(), laid)
+    assert told["largest_residual"] < 1e-6 and told["crossings_counted"]
+
+
+def test_node_ids_and_position_types_do_not_change_the_layout():
+    G, pos = graph_case("icosahedron")
+    expected = velmor.tutte_layout(G, pos=pos)
+    renamed = {0: 5, 5: 0, 3: "three", 7: (7,), 11: 11.5}
+    H = nx.relabel_nodes(G, lambda n: renamed.get(n, n))
+    for positions in ({renamed.get(n, n): list(p) for n, p in pos.items()},
+                      {renamed.get(n, n): np.array(p) for n, p in pos.items()},
+                      {renamed.get(n, n): np.array(p, dtype=np.float32) for n, p in pos.items()}):
+        ours = velmor.tutte_layout(H, pos=positions)
+        assert all(np.array_equal(ours[renamed.get(n, n)], expected[n]) for n in G)

@@ -1,0 +1,693 @@
+// The Python module velmor: the barycentric (Tutte) layout and the report on
+// a drawing, for networkx graphs and for NumPy arrays.
+//
+//   pos = velmor.tutte_layout(G, pos=nx.planar_layout(G))
+//
+// A graph is turned into flat arrays first (nodes as indices in G's order,
+// edges in the order G.edges() gives them, so that the layout sees the graph
+// as a file networkx writes), then into the graph store, laid out with the
+// GIL released, and read back.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/DrawingReport.h>
+#include <velmor/Graph.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/PluginProgress.h>
+#include <velmor/SizeProperty.h>
+#include <velmor/TutteLayout.h>
+
+#include "io/PlanarDrawing.h"
+
+namespace py = pybind11;
+
+namespace {
+
+using Edges = std::vector<std::pair<unsigned int, unsigned int>>;
+
+// A graph as the layout takes it: nodes 0 to nodes - 1.
+struct FlatGraph {
+  std::size_t nodes = 0;
+  Edges edges;
+  // Per edge: the weight seen from its source, then from its target.
+  std::vector<float> weights;
+  // x and y per node; empty: a planar drawing is made.
+  std::vector<double> positions;
+  // Whether fixed marks the fixed nodes, one per node; else the outer
+  // contour is fixed.
+  bool fixedGiven = false;
+  std::vector<char> fixed;
+};
+
+struct Choice {
+  vmr::Border border = vmr::Border::KEEP;
+  vmr::Solver solver = vmr::Solver::SWEEPS;
+  unsigned int threads = 0;
+};
+
+// Between phases, so that Ctrl-C stops a long run.
+void checkSignals() {
+  if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+}
+
+Choice choiceOf(const std::string& border, const std::string& method,
+                const std::optional<int>& threads, bool fixedGiven, bool positionsGiven) {
+  Choice c;
+  if (border == "circle")
+    c.border = vmr::Border::CIRCLE;
+  else if (border != "keep")
+    throw py::value_error("border is \"keep\" or \"circle\", not \"" + border + "\"");
+  if (method == "direct")
+    c.solver = vmr::Solver::DIRECT;
+  else if (method != "sweeps")
+    throw py::value_error("method is \"sweeps\" or \"direct\", not \"" + method + "\"");
+  if (threads) {
+    if (*threads < 1) throw py::value_error("threads is at least 1");
+    c.threads = unsigned(*threads);
+  }
+  if (fixedGiven && c.border == vmr::Border::CIRCLE)
+    throw py::value_error("border=\"circle\" places the contour's nodes; with fixed the given "
+                          "nodes stay where they are");
+  if (!positionsGiven && c.border != vmr::Border::CIRCLE)
+    throw py::value_error("without pos, a planar drawing is made and its contour is rarely "
+                          "convex: give pos, or ask for border=\"circle\"");
+  return c;
+}
+
+// The tool's message on a node it cannot place, with the remedy the module
+// offers.
+std::string positionProblem(const std::string& node, bool given) {
+  return "node \"" + node + "\" " +
+         (given ? "has a position that is not a finite number" : "has no position") +
+         "; give every node x and y, or start from a planar drawing with pos=None and "
+         "border=\"circle\"";
+}
+
+// Single precision is what the layout holds.
+bool usable(double c) {
+  return std::abs(c) <= std::numeric_limits<float>::max();
+}
+
+void fillPlanarDrawing(FlatGraph& g) {
+  const auto drawing = vmr::io::planarStraightLineDrawing(unsigned(g.nodes), g.edges);
+  if (!drawing)
+    throw py::value_error("the graph is not planar: pos=None cannot draw it without crossings");
+  g.positions.resize(2 * g.nodes);
+  for (std::size_t i = 0; i < g.nodes; ++i) {
+    g.positions[2 * i] = (*drawing)[i].x();
+    g.positions[2 * i + 1] = (*drawing)[i].y();
+  }
+}
+
+// The graph store and its properties for a flat graph.
+struct Stored {
+  std::unique_ptr<vmr::Graph> graph;
+  std::vector<vmr::node> nodes;
+  std::unique_ptr<vmr::LayoutProperty> initial;
+  std::unique_ptr<vmr::BooleanProperty> fixed;
+  std::unique_ptr<vmr::SizeProperty> weights;
+
+  explicit Stored(const FlatGraph& g) : graph(vmr::newGraph()) {
+    nodes.reserve(g.nodes);
+    for (std::size_t i = 0; i < g.nodes; ++i)
+      nodes.push_back(graph->addNode());
+    initial = std::make_unique<vmr::LayoutProperty>(graph.get());
+    fixed = std::make_unique<vmr::BooleanProperty>(graph.get());
+    weights = std::make_unique<vmr::SizeProperty>(graph.get());
+    weights->setAllEdgeValue(vmr::Size(1, 1, 0));
+    for (std::size_t i = 0; i < g.edges.size(); ++i) {
+      const vmr::edge e = graph->addEdge(nodes[g.edges[i].first], nodes[g.edges[i].second]);
+      if (!g.weights.empty())
+        weights->setEdgeValue(e, vmr::Size(g.weights[2 * i], g.weights[2 * i + 1], 0));
+    }
+    for (std::size_t i = 0; i < g.nodes; ++i) {
+      initial->setNodeValue(
+          nodes[i], vmr::Coord(float(g.positions[2 * i]), float(g.positions[2 * i + 1]), 0));
+      if (g.fixedGiven) fixed->setNodeValue(nodes[i], g.fixed[i] != 0);
+    }
+  }
+};
+
+// Told of the layout's phases, it stops the layout when Ctrl-C was pressed
+// meanwhile; the KeyboardInterrupt is then left set for the caller to raise.
+class InterruptingProgress : public vmr::PluginProgress {
+public:
+  vmr::ProgressState progress(int, int) override {
+    // Only the calling thread may take the GIL back.
+    if (std::this_thread::get_id() == caller && state() == vmr::VMR_CONTINUE) {
+      const py::gil_scoped_acquire held;
+      if (PyErr_CheckSignals() != 0) {
+        interrupted = true;
+        stop();
+      }
+    }
+    return state();
+  }
+  bool interrupted = false;
+
+private:
+  std::thread::id caller = std::this_thread::get_id();
+};
+
+// Lays out g: x and y per node.
+py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
+  if (g.fixedGiven && std::find(g.fixed.begin(), g.fixed.end(), 1) == g.fixed.end())
+    throw py::value_error(
+        "no node is marked fixed; fixed names the nodes that stay where they are");
+  if (g.positions.empty()) fillPlanarDrawing(g);
+  checkSignals();
+  Stored s(g);
+  vmr::LayoutProperty result(s.graph.get());
+  vmr::TutteLayoutOptions options;
+  options.fixedNodes = !g.fixedGiven ? vmr::FixedNodes::OUTER_CONTOUR : vmr::FixedNodes::GIVEN;
+  options.border = c.border;
+  options.solver = c.solver;
+  options.threads = c.threads;
+  options.name = c.solver == vmr::Solver::DIRECT ? "Barycenter (exact)" : "Barycenter";
+  checkSignals();
+  vmr::TutteLayoutOutcome outcome;
+  InterruptingProgress progress;
+  {
+    py::gil_scoped_release released;
+    // The contour is that of the drawing the caller gave, whatever the edge
+    // order of the store.
+    if (options.fixedNodes == vmr::FixedNodes::OUTER_CONTOUR)
+      s.initial->computeEmbedding(s.graph.get());
+    result = *s.initial;
+    outcome = vmr::tutteLayout(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
+                               &result, options, &progress);
+  }
+  if (progress.interrupted) throw py::error_already_set();
+  if (!outcome.done) throw py::value_error(outcome.error);
+  checkSignals();
+  py::array_t<double> positions({py::ssize_t(g.nodes), py::ssize_t(2)});
+  auto out = positions.mutable_unchecked<2>();
+  for (std::size_t i = 0; i < g.nodes; ++i) {
+    const vmr::Coord& p = result.getNodeValue(s.nodes[i]);
+    out(py::ssize_t(i), 0) = p.x();
+    out(py::ssize_t(i), 1) = p.y();
+  }
+  return positions;
+}
+
+// ---- networkx graphs ----
+
+// Borrowed references into a networkx graph's own dictionaries.
+struct NetworkxGraph {
+  py::dict adjacency;
+  bool directed = false;
+  bool multigraph = false;
+  py::list nodes;
+  // node -> index, in G's node order; left empty when the nodes are the
+  // integers 0 to N - 1 in order, each its own index.
+  py::dict index;
+  bool numbered = true;
+};
+
+NetworkxGraph networkxGraph(const py::object& G) {
+  if (!py::hasattr(G, "_adj") || !py::hasattr(G, "is_directed"))
+    throw py::type_error("G is a networkx graph");
+  NetworkxGraph n;
+  n.adjacency = G.attr("_adj").cast<py::dict>();
+  n.directed = G.attr("is_directed")().cast<bool>();
+  n.multigraph = G.attr("is_multigraph")().cast<bool>();
+  n.nodes = py::list(n.adjacency);
+  for (std::size_t i = 0; i < n.nodes.size() && n.numbered; ++i) {
+    PyObject* node = n.nodes[i].ptr();
+    n.numbered = PyLong_CheckExact(node) && PyLong_AsSsize_t(node) == Py_ssize_t(i);
+  }
+  PyErr_Clear();
+  if (!n.numbered)
+    for (std::size_t i = 0; i < n.nodes.size(); ++i)
+      n.index[n.nodes[i]] = py::int_(i);
+  return n;
+}
+
+std::string nodeName(PyObject* node) {
+  return py::str(py::handle(node)).cast<std::string>();
+}
+
+// read(), with a value of the wrong kind (not a number, too short) turned
+// into a ValueError that says whose it is.
+template <typename Read, typename Message> auto asValue(Read read, Message message) {
+  try {
+    return read();
+  } catch (py::error_already_set& e) {
+    if (e.matches(PyExc_TypeError) || e.matches(PyExc_IndexError) || e.matches(PyExc_ValueError) ||
+        e.matches(PyExc_OverflowError))
+      throw py::value_error(message());
+    throw;
+  }
+}
+
+// SIZE_MAX for an object that is not a node of the graph.
+std::size_t indexOf(const NetworkxGraph& n, PyObject* node) {
+  if (n.numbered) {
+    if (!PyLong_CheckExact(node)) return SIZE_MAX;
+    const Py_ssize_t i = PyLong_AsSsize_t(node);
+    if (i == -1 && PyErr_Occurred()) {
+      PyErr_Clear();
+      return SIZE_MAX;
+    }
+    return i >= 0 && std::size_t(i) < n.nodes.size() ? std::size_t(i) : SIZE_MAX;
+  }
+  PyObject* i = PyDict_GetItemWithError(n.index.ptr(), node);
+  if (i == nullptr) {
+    if (PyErr_Occurred()) throw py::error_already_set();
+    return SIZE_MAX;
+  }
+  return PyLong_AsSize_t(i);
+}
+
+// An edge attribute as a number, or fallback when the edge has none.
+double attribute(PyObject* data, PyObject* key, double fallback) {
+  if (key == nullptr) return fallback;
+  PyObject* value = PyDict_GetItemWithError(data, key);
+  if (value == nullptr) {
+    if (PyErr_Occurred()) throw py::error_already_set();
+    return fallback;
+  }
+  const double d = PyFloat_AsDouble(value);
+  if (d == -1 && PyErr_Occurred()) throw py::error_already_set();
+  return d;
+}
+
+// The weight names: weight itself, then the per-direction ones the file
+// formats call source_weight and target_weight.
+struct WeightKeys {
+  py::object weight, source, target;
+};
+
+void addEdges(const NetworkxGraph& n, const WeightKeys& keys, FlatGraph& g) {
+  PyObject* node;
+  PyObject* neighbours;
+  Py_ssize_t at = 0;
+  const bool weights = !keys.weight.is_none();
+  // Edges that all weigh 1 leave the store's weights as they are.
+  bool weighed = false;
+  for (unsigned int u = 0; PyDict_Next(n.adjacency.ptr(), &at, &node, &neighbours); ++u) {
+    PyObject* neighbour;
+    PyObject* data;
+    Py_ssize_t next = 0;
+    while (PyDict_Next(neighbours, &next, &neighbour, &data)) {
+      const auto v = unsigned(indexOf(n, neighbour));
+      // An undirected edge is listed from both ends; G.edges() takes it
+      // from the end met first.
+      if (!n.directed && v < u) continue;
+      const auto add = [&](PyObject* attributes) {
+        g.edges.emplace_back(u, v);
+        if (!weights) return;
+        asValue(
+            [&] {
+              const double w = attribute(attributes, keys.weight.ptr(), 1.0);
+              const double source = attribute(attributes, keys.source.ptr(), w);
+              const double target = attribute(attributes, keys.target.ptr(), w);
+              weighed = weighed || w != 1 || source != 1 || target != 1;
+              g.weights.push_back(float(source));
+              g.weights.push_back(float(target));
+            },
+            [&] {
+              return "edge (\"" + nodeName(node) + "\", \"" + nodeName(neighbour) +
+                     "\") has a weight that is not a number";
+            });
+      };
+      if (!n.multigraph) {
+        add(data);
+        continue;
+      }
+      PyObject* key;
+      PyObject* attributes;
+      Py_ssize_t parallel = 0;
+      while (PyDict_Next(data, &parallel, &key, &attributes))
+        add(attributes);
+    }
+  }
+  if (!weighed) g.weights.clear();
+}
+
+double number(PyObject* c) {
+  const double d = PyFloat_AsDouble(c);
+  if (d == -1 && PyErr_Occurred()) throw py::error_already_set();
+  return d;
+}
+
+// x and y of a position: a tuple, a NumPy row (what networkx's layouts
+// give), or any sequence.
+std::pair<double, double> coordinates(PyObject* position) {
+  if (PyTuple_Check(position) && PyTuple_GET_SIZE(position) >= 2)
+    return {number(PyTuple_GET_ITEM(position, 0)), number(PyTuple_GET_ITEM(position, 1))};
+  if (py::isinstance<py::array>(position)) {
+    const auto* a = py::detail::array_proxy(position);
+    const auto* type = py::detail::array_descriptor_proxy(a->descr);
+    if (a->nd == 1 && a->dimensions[0] >= 2 &&
+        type->type_num == py::detail::npy_api::constants::NPY_DOUBLE_ && type->byteorder != '>') {
+      std::pair<double, double> xy;
+      std::memcpy(&xy.first, a->data, sizeof(double));
+      std::memcpy(&xy.second, a->data + a->strides[0], sizeof(double));
+      return xy;
+    }
+  }
+  const auto item = [&](Py_ssize_t i) {
+    const py::object c = py::reinterpret_steal<py::object>(PySequence_GetItem(position, i));
+    if (!c) throw py::error_already_set();
+    return number(c.ptr());
+  };
+  return {item(0), item(1)};
+}
+
+void addPositions(const NetworkxGraph& n, const py::dict& pos, FlatGraph& g) {
+  g.positions.resize(2 * g.nodes);
+  for (std::size_t i = 0; i < g.nodes; ++i) {
+    PyObject* node = n.nodes[i].ptr();
+    PyObject* position = PyDict_GetItemWithError(pos.ptr(), node);
+    if (position == nullptr) {
+      if (PyErr_Occurred()) throw py::error_already_set();
+      throw py::value_error(positionProblem(nodeName(node), false));
+    }
+    const auto [x, y] = asValue([&] { return coordinates(position); },
+                                [&] { return positionProblem(nodeName(node), true); });
+    if (!usable(x) || !usable(y)) throw py::value_error(positionProblem(nodeName(node), true));
+    g.positions[2 * i] = x;
+    g.positions[2 * i + 1] = y;
+  }
+}
+
+void addFixed(const NetworkxGraph& n, const py::iterable& fixed, FlatGraph& g) {
+  g.fixedGiven = true;
+  g.fixed.assign(g.nodes, 0);
+  for (const py::handle node : fixed) {
+    const std::size_t i = indexOf(n, node.ptr());
+    if (i == SIZE_MAX)
+      throw py::value_error("node \"" + nodeName(node.ptr()) + "\" in fixed is not in the graph");
+    g.fixed[i] = 1;
+  }
+}
+
+FlatGraph flatGraph(const NetworkxGraph& n, const py::object& pos, const py::object& fixed,
+                    const py::object& weight) {
+  FlatGraph g;
+  g.nodes = n.nodes.size();
+  WeightKeys keys{weight, py::none(), py::none()};
+  if (!weight.is_none()) {
+    const std::string name = py::str(weight).cast<std::string>();
+    keys.source = py::str("source_" + name);
+    keys.target = py::str("target_" + name);
+  }
+  addEdges(n, keys, g);
+  if (!pos.is_none()) addPositions(n, pos.cast<py::dict>(), g);
+  if (!fixed.is_none()) addFixed(n, fixed.cast<py::iterable>(), g);
+  return g;
+}
+
+// {node: array([x, y])}, rows of one array.
+py::dict positionsByNode(const py::list& nodes, const py::array_t<double>& positions) {
+  const py::module_ builtins = py::module_::import("builtins");
+  return builtins.attr("dict")(builtins.attr("zip")(nodes, positions));
+}
+
+py::dict tutteLayout(const py::object& G, const py::object& pos, const py::object& fixed,
+                     const py::object& weight, const std::string& border, const std::string& method,
+                     const std::optional<int>& threads) {
+  const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !pos.is_none());
+  const NetworkxGraph n = networkxGraph(G);
+  FlatGraph g = flatGraph(n, pos, fixed, weight);
+  checkSignals();
+  return positionsByNode(n.nodes, layOut(g, c));
+}
+
+// ---- NumPy arrays ----
+
+using Indices = py::array_t<long long, py::array::c_style | py::array::forcecast>;
+using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
+
+FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py::object& fixed,
+                     const py::object& weights, std::size_t nodes) {
+  FlatGraph g;
+  g.nodes = nodes;
+  if (edges.ndim() != 2 || edges.shape(1) != 2)
+    throw py::value_error("edges is an (E, 2) array of node indices");
+  const auto e = edges.unchecked<2>();
+  g.edges.reserve(std::size_t(e.shape(0)));
+  for (py::ssize_t i = 0; i < e.shape(0); ++i) {
+    const long long s = e(i, 0), t = e(i, 1);
+    if (s < 0 || t < 0 || std::size_t(s) >= nodes || std::size_t(t) >= nodes)
+      throw py::value_error("edge " + std::to_string(i) +
+                            " has an end that is not a node index "
+                            "below " +
+                            std::to_string(nodes));
+    g.edges.emplace_back(unsigned(s), unsigned(t));
+  }
+  if (!positions.is_none()) {
+    const Reals p = positions.cast<Reals>();
+    const auto view = p.unchecked<2>();
+    g.positions.assign(view.data(0, 0), view.data(0, 0) + 2 * nodes);
+    for (std::size_t i = 0; i < nodes; ++i)
+      if (!usable(g.positions[2 * i]) || !usable(g.positions[2 * i + 1]))
+        throw py::value_error(positionProblem(std::to_string(i), true));
+  }
+  if (!weights.is_none()) {
+    const Reals w = weights.cast<Reals>();
+    const auto count = std::size_t(e.shape(0));
+    if (w.ndim() == 1 && std::size_t(w.shape(0)) == count) {
+      for (py::ssize_t i = 0; i < w.shape(0); ++i)
+        g.weights.insert(g.weights.end(), 2, float(w.at(i)));
+    } else if (w.ndim() == 2 && std::size_t(w.shape(0)) == count && w.shape(1) == 2) {
+      g.weights.assign(w.data(), w.data() + 2 * count);
+    } else {
+      throw py::value_error("weights is an (E,) array, or (E, 2) with the weight seen from each "
+                            "end");
+    }
+  }
+  if (!fixed.is_none()) {
+    g.fixedGiven = true;
+    g.fixed.assign(nodes, 0);
+    // A boolean array marks the nodes rather than listing them.
+    if (py::isinstance<py::array>(fixed) && py::array(fixed).dtype().kind() == 'b') {
+      const auto mask = fixed.cast<py::array_t<bool, py::array::c_style>>();
+      if (mask.ndim() != 1 || std::size_t(mask.shape(0)) != nodes)
+        throw py::value_error("fixed as booleans has one per node");
+      std::copy(mask.data(), mask.data() + nodes, g.fixed.begin());
+      return g;
+    }
+    const Indices f = fixed.cast<Indices>();
+    for (py::ssize_t i = 0; i < f.size(); ++i) {
+      const long long n = f.data()[i];
+      if (n < 0 || std::size_t(n) >= nodes)
+        throw py::value_error("node \"" + std::to_string(n) + "\" in fixed is not in the graph");
+      g.fixed[std::size_t(n)] = 1;
+    }
+  }
+  return g;
+}
+
+std::size_t nodeCount(const py::object& positions, const std::optional<std::size_t>& nodes) {
+  if (positions.is_none()) {
+    if (!nodes) throw py::value_error("without positions, nodes gives the number of nodes");
+    return *nodes;
+  }
+  const Reals p = positions.cast<Reals>();
+  if (p.ndim() != 2 || p.shape(1) != 2)
+    throw py::value_error("positions is an (N, 2) array of x and y");
+  if (nodes && *nodes != std::size_t(p.shape(0)))
+    throw py::value_error("nodes differs from the rows of positions");
+  return std::size_t(p.shape(0));
+}
+
+py::array_t<double> layoutArrays(const Indices& edges, const py::object& positions,
+                                 const py::object& fixed, const py::object& weights,
+                                 const std::string& border, const std::string& method,
+                                 const std::optional<int>& threads,
+                                 const std::optional<std::size_t>& nodes) {
+  const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !positions.is_none());
+  FlatGraph g = flatArrays(edges, positions, fixed, weights, nodeCount(positions, nodes));
+  checkSignals();
+  return layOut(g, c);
+}
+
+// ---- the report ----
+
+py::dict report(const py::object& G, const py::dict& pos, const py::object& fixed,
+                const py::object& weight) {
+  const NetworkxGraph n = networkxGraph(G);
+  FlatGraph g = flatGraph(n, pos, fixed, weight);
+  Stored s(g);
+  std::vector<vmr::node> border;
+  {
+    py::gil_scoped_release released;
+    // The outer contour and its order are the ones the layout would fix.
+    if (!g.fixedGiven) {
+      s.initial->computeEmbedding(s.graph.get());
+      vmr::LayoutProperty unused(s.graph.get());
+      vmr::TutteLayoutOptions options;
+      options.solver = vmr::Solver::DIRECT;
+      border = vmr::tutteLayout(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
+                                &unused, options)
+                   .border;
+    }
+  }
+  checkSignals();
+  vmr::DrawingReport r;
+  {
+    py::gil_scoped_release released;
+    r = vmr::reportOnDrawing(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
+                             border);
+  }
+  py::dict out;
+  out["crossing_pairs"] = r.crossingPairs;
+  out["crossings_counted"] = r.crossingsCounted;
+  out["nodes_sharing_a_position"] = r.nodesSharingAPosition;
+  out["border_convex"] = r.borderConvex ? py::object(py::bool_(*r.borderConvex)) : py::none();
+  out["largest_residual"] = r.largestResidual;
+  out["parts_without_fixed_node"] = r.partsWithoutFixedNode;
+  return out;
+}
+
+} // namespace
+
+PYBIND11_MODULE(velmor, m) {
+  m.doc() = "Barycentric (Tutte) layout of graphs: every free node at the weighted barycentre "
+            "of its neighbours.";
+
+  m.def("tutte_layout", &tutteLayout, py::arg("G"), py::arg("pos") = py::none(),
+        py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
+        py::arg("method") = "sweeps", py::arg("threads") = py::none(),
+        R"(Position the nodes of G by the barycentric (Tutte) layout.
+
+Every free node goes to the weighted barycentre of its neighbours; the fixed
+nodes stay where pos puts them, or go on a circle. For a planar 3-connected
+graph whose outer face is fixed on a convex polygon, no two edges cross and
+every face is convex.
+
+Parameters
+----------
+G : networkx graph
+    Any hashable node ids. Every edge of a MultiGraph counts; a directed
+    graph's edges are its arcs.
+pos : dict or None, optional
+    Initial positions, ``{node: (x, y)}``. None: a planar straight-line
+    drawing is made, which needs ``border="circle"`` and a planar graph.
+fixed : iterable of nodes or None, optional
+    Nodes kept in place. None: the nodes of the outer contour of each
+    component of the initial drawing.
+weight : str or None, optional
+    Edge attribute holding the weight (default 1). ``"source_" + weight`` and
+    ``"target_" + weight``, when present, weigh the edge as seen from its
+    source and from its target. None: every edge weighs 1.
+border : {"keep", "circle"}, optional
+    "keep": the fixed nodes keep their positions. "circle": the contour's
+    nodes go on a circle around the drawing, in contour order (only without
+    fixed).
+method : {"sweeps", "direct"}, optional
+    "sweeps": relaxation sweeps until no node moves by more than 0.001.
+    "direct": the linear system solved exactly.
+threads : int or None, optional
+    Threads of the parallel steps; None: the OpenMP runtime's default.
+
+Returns
+-------
+dict
+    ``{node: numpy.ndarray([x, y])}``, like networkx's layout functions.
+
+Raises
+------
+ValueError
+    A node without a position or with one that is not finite, a node of
+    fixed not in G, a non-planar G without pos, or a layout that fails.
+
+Examples
+--------
+>>> G = nx.triangular_lattice_graph(4, 6)
+>>> pos = velmor.tutte_layout(G, pos=nx.get_node_attributes(G, "pos"))
+)");
+
+  m.def("layout_arrays", &layoutArrays, py::arg("edges"), py::arg("positions"),
+        py::arg("fixed") = py::none(), py::arg("weights") = py::none(), py::arg("border") = "keep",
+        py::arg("method") = "sweeps", py::arg("threads") = py::none(),
+        py::arg("nodes") = py::none(),
+        R"(The barycentric (Tutte) layout of a graph held as NumPy arrays.
+
+Parameters
+----------
+edges : (E, 2) array of int
+    Each edge as the indices of its source and target.
+positions : (N, 2) array of float or None
+    Initial x and y per node. None: a planar straight-line drawing, which
+    needs ``border="circle"`` and nodes.
+fixed : array of int or bool, or None, optional
+    Indices of the nodes kept in place, or one boolean per node. None: the
+    outer contour of each component.
+weights : (E,) or (E, 2) array of float or None, optional
+    Each edge's weight, or its weight seen from its source and from its
+    target. None: every edge weighs 1.
+border, method, threads
+    As for tutte_layout.
+nodes : int or None, optional
+    The number of nodes, needed when positions is None.
+
+Returns
+-------
+numpy.ndarray
+    (N, 2) array of x and y.
+
+Raises
+------
+ValueError
+    Arrays of the wrong shape, an edge end or fixed node out of range, a
+    position that is not finite, or a layout that fails.
+)");
+
+  m.def("report", &report, py::arg("G"), py::arg("pos"), py::arg("fixed") = py::none(),
+        py::arg("weight") = "weight",
+        R"(What a straight-line drawing of G gets right and wrong.
+
+Parameters
+----------
+G : networkx graph
+pos : dict
+    ``{node: (x, y)}`` for every node.
+fixed : iterable of nodes or None, optional
+    The fixed nodes. None: the outer contour of pos, as tutte_layout would
+    fix it; its order gives the border.
+weight : str or None, optional
+    As for tutte_layout.
+
+Returns
+-------
+dict
+    crossing_pairs : int
+        Pairs of edges that meet other than at a common end.
+    crossings_counted : bool
+        False when counting stopped early on a drawing of long crossing
+        edges; crossing_pairs is then a lower bound.
+    nodes_sharing_a_position : int
+        Nodes drawn on the spot of another.
+    border_convex : bool or None
+        Whether the border turns one way only, once around; None with
+        fixed given.
+    largest_residual : float
+        The largest distance of a free node from the barycentre of its
+        neighbours, over the longer side of the drawing.
+    parts_without_fixed_node : int
+        Connected parts of more than one node that no fixed node holds.
+
+Raises
+------
+ValueError
+    As for tutte_layout.
+)");
+}
