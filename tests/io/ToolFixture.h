@@ -48,6 +48,23 @@ inline void spit(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Starts the tool in folder with args, its standard streams as files sets
+// them; -1 when it cannot be started. The tool's relative paths are the
+// folder's.
+inline pid_t spawnTool(const std::string& folder, const std::vector<std::string>& args,
+                       const posix_spawn_file_actions_t& files) {
+  std::vector<std::string> words{"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", folder,
+                                 VELMOR_LAYOUT_TOOL};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words)
+    argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, "/bin/sh", &files, nullptr, argv.data(), environ) != 0) pid = -1;
+  return pid;
+}
+
 class Tool : public testing::Test {
 protected:
   void SetUp() override {
@@ -68,16 +85,7 @@ protected:
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, (dir / ".stderr").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    // The tool's relative paths are the scratch folder's.
-    std::vector<std::string> words{"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", dir.string(),
-                                   VELMOR_LAYOUT_TOOL};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words)
-      argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, "/bin/sh", &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    const pid_t pid = spawnTool(dir.string(), args, files);
     posix_spawn_file_actions_destroy(&files);
     return pid;
   }

@@ -73,15 +73,7 @@ std::string onTerminal(const std::string& dir, const std::vector<std::string>& a
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&files, 2, ::ptsname(master), O_RDWR | O_NOCTTY, 0);
-  std::vector<std::string> words{"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", dir,
-                                 VELMOR_LAYOUT_TOOL};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words)
-    argv.push_back(w.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  posix_spawn(&pid, "/bin/sh", &files, nullptr, argv.data(), environ);
+  const pid_t pid = spawnTool(dir, args, files);
   posix_spawn_file_actions_destroy(&files);
   // Read while it runs, so that it never waits for room on the terminal.
   std::string text;
