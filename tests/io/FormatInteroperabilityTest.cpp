@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -342,11 +341,12 @@ TEST_F(Interoperability, NeatoReadsOurDot) {
 
 // The start tags of yEd's elements, in file order.
 std::vector<std::string> yedTags(const std::string& text) {
-  static const std::regex tag("<y:[^>]*>");
   std::vector<std::string> tags;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator();
-       ++it)
-    tags.push_back(it->str());
+  for (size_t at = text.find("<y:"); at != std::string::npos; at = text.find("<y:", at + 1)) {
+    const size_t end = text.find('>', at);
+    if (end == std::string::npos) break;
+    tags.push_back(text.substr(at, end + 1 - at));
+  }
   return tags;
 }
 
