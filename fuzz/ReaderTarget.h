@@ -1,7 +1,8 @@
 // What every reader's fuzz target checks on one input: the reader either
 // returns a document or throws FormatError, and a document it returns can be
-// built into a graph and written in every format. Anything else (another
-// exception, a crash, a sanitizer report, a leak) is a fault.
+// built into a graph and written in every format, except that GraphML refuses
+// (std::invalid_argument) an id or name that XML cannot hold. Anything else
+// (another exception, a crash, a sanitizer report, a leak) is a fault.
 #ifndef VELMOR_FUZZ_READERTARGET_H
 #define VELMOR_FUZZ_READERTARGET_H
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "io/GraphConversion.h"
@@ -29,7 +31,11 @@ inline void readAndWrite(const uint8_t* data, size_t size, std::optional<io::For
   for (const io::Format out :
        {io::Format::GML, io::Format::GraphML, io::Format::DOT, io::Format::JSON}) {
     std::ostringstream text;
-    io::writeDocument(text, document, out);
+    try {
+      io::writeDocument(text, document, out);
+    } catch (const std::invalid_argument&) {
+      if (out != io::Format::GraphML) throw;
+    }
   }
 }
 

@@ -73,6 +73,8 @@ GraphDocument readDocument(std::istream& in, const std::string& fileName);
 /// \param format the format to write it in.
 /// \param warnings when given, receives one line for each thing a user should
 /// hear of that was left out or changed on the way.
+/// \throws std::invalid_argument when a GraphML id or attribute name holds a
+/// character XML 1.0 cannot hold.
 /// \complexity Linear in the size of the document.
 void writeDocument(std::ostream& out, const GraphDocument& document, Format format,
                    std::vector<std::string>* warnings = nullptr);
