@@ -15,8 +15,8 @@
 #include <string>
 
 #include "bench/generators.h"
-#include "io/GraphDocument.h"
-#include "io/GraphFormats.h"
+#include <velmor/io/GraphDocument.h>
+#include <velmor/io/GraphFormats.h>
 
 namespace {
 

@@ -29,11 +29,7 @@ if(TARGET velmor-layout)
   set(VELMOR_WITH_IO ON)
   set_target_properties(velmor-io PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS velmor-io EXPORT VelmorTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  install(FILES
-    ${PROJECT_SOURCE_DIR}/io/FormatError.h ${PROJECT_SOURCE_DIR}/io/GraphDocument.h
-    ${PROJECT_SOURCE_DIR}/io/GraphFormats.h ${PROJECT_SOURCE_DIR}/io/GraphConversion.h
-    ${PROJECT_SOURCE_DIR}/io/Picture.h ${PROJECT_SOURCE_DIR}/io/PlanarDrawing.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velmor/io)
+  install(FILES ${VELMOR_IO_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velmor/io)
   install(TARGETS velmor-layout RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 

@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "io/GraphConversion.h"
-#include "io/GraphFormats.h"
+#include <velmor/io/GraphConversion.h>
+#include <velmor/io/GraphFormats.h>
 
 namespace vmr::fuzz {
 

@@ -1,4 +1,4 @@
-#include "io/DotFormat.h"
+#include "DotFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 
 #include <graphviz/cgraph.h>
 
-#include "io/FormatSupport.h"
+#include "FormatSupport.h"
 
 namespace vmr::io {
 namespace {

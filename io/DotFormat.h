@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "io/GraphDocument.h"
+#include "GraphDocument.h"
 
 namespace vmr::io {
 

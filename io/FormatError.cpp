@@ -1,4 +1,4 @@
-#include "io/FormatError.h"
+#include "FormatError.h"
 
 namespace vmr::io {
 namespace {

@@ -1,4 +1,4 @@
-#include "io/FormatSupport.h"
+#include "FormatSupport.h"
 
 #include <algorithm>
 #include <charconv>

@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "io/FormatError.h"
-#include "io/GraphDocument.h"
+#include "FormatError.h"
+#include "GraphDocument.h"
 
 namespace vmr::io::detail {
 

@@ -1,4 +1,4 @@
-#include "io/GmlFormat.h"
+#include "GmlFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "io/FormatSupport.h"
+#include "FormatSupport.h"
 
 namespace vmr::io {
 namespace {

@@ -1,4 +1,4 @@
-#include "io/GraphConversion.h"
+#include "GraphConversion.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,7 @@
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
 
-#include "io/FormatSupport.h"
+#include "FormatSupport.h"
 
 namespace vmr::io {
 namespace {

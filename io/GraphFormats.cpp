@@ -1,13 +1,13 @@
-#include "io/GraphFormats.h"
+#include "GraphFormats.h"
 
 #include <algorithm>
 #include <istream>
 
-#include "io/DotFormat.h"
-#include "io/FormatSupport.h"
-#include "io/GmlFormat.h"
-#include "io/GraphmlFormat.h"
-#include "io/JsonFormat.h"
+#include "DotFormat.h"
+#include "FormatSupport.h"
+#include "GmlFormat.h"
+#include "GraphmlFormat.h"
+#include "JsonFormat.h"
 
 namespace vmr::io {
 namespace {

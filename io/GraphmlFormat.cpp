@@ -1,4 +1,4 @@
-#include "io/GraphmlFormat.h"
+#include "GraphmlFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 
 #include <pugixml.hpp>
 
-#include "io/FormatSupport.h"
+#include "FormatSupport.h"
 
 namespace vmr::io {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "io/GraphDocument.h"
+#include "GraphDocument.h"
 
 namespace vmr::io {
 

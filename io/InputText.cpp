@@ -1,4 +1,4 @@
-#include "io/InputText.h"
+#include "InputText.h"
 
 #include <cerrno>
 #include <cstdlib>

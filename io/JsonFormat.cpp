@@ -1,4 +1,4 @@
-#include "io/JsonFormat.h"
+#include "JsonFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "io/FormatSupport.h"
+#include "FormatSupport.h"
 
 namespace vmr::io {
 namespace {

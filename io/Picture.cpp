@@ -1,4 +1,4 @@
-#include "io/Picture.h"
+#include "Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "io/SvgPicture.h"
+#include "SvgPicture.h"
 
 namespace vmr::io {
 

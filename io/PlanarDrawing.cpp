@@ -1,4 +1,4 @@
-#include "io/PlanarDrawing.h"
+#include "PlanarDrawing.h"
 
 #include <algorithm>
 #include <cstddef>

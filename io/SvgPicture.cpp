@@ -1,4 +1,4 @@
-#include "io/SvgPicture.h"
+#include "SvgPicture.h"
 
 #include <charconv>
 #include <cmath>

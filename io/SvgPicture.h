@@ -6,7 +6,7 @@
 
 #include <ostream>
 
-#include "io/Picture.h"
+#include "Picture.h"
 
 namespace vmr::io {
 

@@ -32,7 +32,7 @@
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
-#include "io/PlanarDrawing.h"
+#include <velmor/io/PlanarDrawing.h>
 
 namespace py = pybind11;
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "io/GraphDocument.h"
-#include "io/GraphFormats.h"
+#include <velmor/io/GraphDocument.h>
+#include <velmor/io/GraphFormats.h>
 
 namespace {
 

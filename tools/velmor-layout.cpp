@@ -50,11 +50,11 @@
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
-#include "io/GraphConversion.h"
-#include "io/GraphFormats.h"
-#include "io/InputText.h"
-#include "io/Picture.h"
-#include "io/PlanarDrawing.h"
+#include <velmor/io/GraphConversion.h>
+#include <velmor/io/GraphFormats.h>
+#include <velmor/io/InputText.h>
+#include <velmor/io/Picture.h>
+#include <velmor/io/PlanarDrawing.h>
 
 #include "HtmlText.h"
 #include "LayoutReport.h"

@@ -7,7 +7,7 @@
 #include <velmor/SizeProperty.h>
 
 #include "IoTestSupport.h"
-#include "io/GraphConversion.h"
+#include <velmor/io/GraphConversion.h>
 
 namespace vmr::io {
 namespace {

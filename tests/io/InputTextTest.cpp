@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "io/InputText.h"
+#include <velmor/io/InputText.h>
 
 namespace vmr::io {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "io/GraphFormats.h"
+#include <velmor/io/GraphFormats.h>
 
 namespace vmr::io::testing {
 

@@ -1,5 +1,5 @@
-#include "io/Picture.h"
-#include "io/SvgPicture.h"
+#include "SvgPicture.h"
+#include <velmor/io/Picture.h>
 
 #include <algorithm>
 #include <array>

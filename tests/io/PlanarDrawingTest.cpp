@@ -1,4 +1,4 @@
-#include "io/PlanarDrawing.h"
+#include <velmor/io/PlanarDrawing.h>
 
 #include <cmath>
 #include <random>

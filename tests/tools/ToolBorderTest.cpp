@@ -16,8 +16,8 @@
 #include "Crossings.h"
 #include "ToolFixture.h"
 #include "bench/generators.h"
-#include "io/GraphConversion.h"
-#include "io/GraphFormats.h"
+#include <velmor/io/GraphConversion.h>
+#include <velmor/io/GraphFormats.h>
 
 namespace {
 

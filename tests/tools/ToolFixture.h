@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 #include <velmor/Vector.h>
 
-#include "io/GraphFormats.h"
+#include <velmor/io/GraphFormats.h>
 
 extern char** environ;
 

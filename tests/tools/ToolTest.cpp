@@ -17,7 +17,7 @@
 
 #include "Crossings.h"
 #include "ToolFixture.h"
-#include "io/GraphFormats.h"
+#include <velmor/io/GraphFormats.h>
 
 namespace {
 
