@@ -8,7 +8,7 @@
 #include <velmor/PluginProgress.h>
 #include <velmor/TutteLayout.h>
 
-#include "barycenterlayout/layoutinputs.h"
+#include <velmor/LayoutInputs.h>
 
 using namespace vmr;
 

@@ -11,7 +11,7 @@
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
-#include "layoutinputs.h"
+#include <velmor/LayoutInputs.h>
 
 using namespace vmr;
 

@@ -37,10 +37,10 @@
 #include <velmor/PluginLoader.h>
 #include <velmor/SizeProperty.h>
 
-#include "barycenterexact/exactinput.h"
-#include "barycenterexact/sparsesolver.h"
-#include "barycenterlayout/layoutinputs.h"
-#include "bench/support.h"
+#include "support.h"
+#include "tutte/exactinput.h"
+#include "tutte/layoutinputs.h"
+#include "tutte/sparsesolver.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench/generators.h"
+#include "generators.h"
 #include <velmor/io/GraphDocument.h>
 #include <velmor/io/GraphFormats.h>
 

@@ -38,9 +38,9 @@
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
-#include "barycenterlayout/relaxationinput.h"
-#include "barycenterlayout/sweeps.h"
-#include "bench/support.h"
+#include "support.h"
+#include "tutte/relaxationinput.h"
+#include "tutte/sweeps.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
 
-#include "barycenterlayout/relaxationinput.h"
-#include "bench/generators.h"
+#include "generators.h"
+#include "tutte/relaxationinput.h"
 
 namespace benchsupport {
 

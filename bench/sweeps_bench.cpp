@@ -20,11 +20,11 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
-#include "barycenterlayout/relaxation.h"
-#include "barycenterlayout/runthreads.h"
-#include "barycenterlayout/sweeps.h"
-#include "bench/literal_sweeps.h"
-#include "bench/support.h"
+#include "literal_sweeps.h"
+#include "support.h"
+#include "tutte/relaxation.h"
+#include "tutte/runthreads.h"
+#include "tutte/sweeps.h"
 
 namespace {
 
@@ -98,8 +98,8 @@ void BM_ClassRelaxation(benchmark::State& state, const std::string& family, unsi
   RelaxationArrays a = s.arrays;
   omp_set_num_threads(int(state.range(0)));
   for (auto _ : state)
-    relaxClass(largest->data(), unsigned(largest->size()), a.cpunode.data(), a.cpugraph.data(),
-               a.cpuweights.data(), a.cpuinpos.data());
+    literal::relaxClass(largest->data(), unsigned(largest->size()), a.cpunode.data(),
+                        a.cpugraph.data(), a.cpuweights.data(), a.cpuinpos.data());
   omp_set_num_threads(DEFAULT_THREADS);
   state.SetItemsProcessed(int64_t(state.iterations() * largest->size()));
   state.counters["class"] = double(largest->size());

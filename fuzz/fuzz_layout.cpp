@@ -25,7 +25,7 @@
 #include <velmor/PluginLoader.h>
 #include <velmor/SizeProperty.h>
 
-#include "barycenterlayout/layoutrun.h"
+#include "tutte/layoutrun.h"
 
 namespace {
 

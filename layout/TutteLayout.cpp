@@ -16,11 +16,11 @@
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 
-#include "barycenterexact/exactinput.h"
-#include "barycenterexact/sparsesolver.h"
-#include "barycenterlayout/layoutinputs.h"
-#include "barycenterlayout/layoutrun.h"
-#include "barycenterlayout/runthreads.h"
+#include "tutte/exactinput.h"
+#include "tutte/sparsesolver.h"
+#include "tutte/layoutinputs.h"
+#include "tutte/layoutrun.h"
+#include "tutte/runthreads.h"
 
 namespace vmr {
 namespace {

@@ -1,4 +1,4 @@
-#include "barycentricsystem.h"
+#include "tutte/barycentricsystem.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "contour.h"
+#include "tutte/contour.h"
 
 #include <algorithm>
 #include <cfloat>

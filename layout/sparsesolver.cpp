@@ -1,4 +1,4 @@
-#include "sparsesolver.h"
+#include "tutte/sparsesolver.h"
 
 #include <algorithm>
 #include <cfloat>

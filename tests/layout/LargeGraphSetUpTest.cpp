@@ -20,9 +20,9 @@
 
 #include "BitIdentical.h"
 #include "Drain.h"
-#include "barycenterlayout/contour.h"
-#include "barycenterlayout/relaxationinput.h"
-#include "bench/generators.h"
+#include "generators.h"
+#include "tutte/contour.h"
+#include "tutte/relaxationinput.h"
 
 using namespace vmr;
 

@@ -1,4 +1,4 @@
-#include "barycenterlayout/relaxation.h"
+#include "literal_sweeps.h"
 
 #include <gtest/gtest.h>
 
@@ -171,8 +171,8 @@ struct ClassFixture {
   std::vector<Vec2f> relaxedOn(int threads) const {
     std::vector<Vec2f> result = positions;
     omp_set_num_threads(threads);
-    relaxClass(ids.data(), unsigned(ids.size()), records.cpunode.data(), records.cpugraph.data(),
-               records.cpuweights.data(), result.data());
+    literal::relaxClass(ids.data(), unsigned(ids.size()), records.cpunode.data(),
+                        records.cpugraph.data(), records.cpuweights.data(), result.data());
     return result;
   }
 };

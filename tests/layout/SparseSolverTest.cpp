@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "barycenterexact/sparsesolver.h"
+#include "tutte/sparsesolver.h"
 
 namespace {
 

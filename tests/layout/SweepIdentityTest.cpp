@@ -12,10 +12,10 @@
 #include <velmor/SizeProperty.h>
 
 #include "BitIdentical.h"
-#include "barycenterlayout/relaxationinput.h"
-#include "barycenterlayout/sweeps.h"
-#include "bench/generators.h"
-#include "bench/literal_sweeps.h"
+#include "generators.h"
+#include "literal_sweeps.h"
+#include "tutte/relaxationinput.h"
+#include "tutte/sweeps.h"
 
 namespace {
 

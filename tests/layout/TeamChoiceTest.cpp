@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "barycenterlayout/teamchoice.h"
+#include "tutte/teamchoice.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Checks that a straight-line drawing is a plane drawing: no two edges meet
 // except at a shared end, and no two nodes share a spot.
-#ifndef VELMOR_TESTS_IO_CROSSINGS_H
-#define VELMOR_TESTS_IO_CROSSINGS_H
+#ifndef VELMOR_TEST_CROSSINGS_H
+#define VELMOR_TEST_CROSSINGS_H
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // Reading a walk whole, for assertions on what it yields.
-#ifndef TESTS_DRAIN_H
-#define TESTS_DRAIN_H
+#ifndef VELMOR_TEST_DRAIN_H
+#define VELMOR_TEST_DRAIN_H
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Drawings of graph families for the layout suites, the exact barycentric
 // solution they should converge to, and a plane-drawing check.
-#ifndef TESTS_LAYOUTFIXTURES_H
-#define TESTS_LAYOUTFIXTURES_H
+#ifndef VELMOR_TEST_LAYOUTFIXTURES_H
+#define VELMOR_TEST_LAYOUTFIXTURES_H
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,8 @@
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
 
-#include "bench/generators.h"
-#include "io/Crossings.h"
+#include "Crossings.h"
+#include "generators.h"
 
 namespace fixtures {
 

@@ -13,8 +13,8 @@
 // without crossings. The random
 // numbers come from std::mt19937, whose output the standard fixes, and are
 // mapped to reals by hand, so a seed gives the same graph everywhere.
-#ifndef BENCH_GENERATORS_H
-#define BENCH_GENERATORS_H
+#ifndef VELMOR_TEST_GENERATORS_H
+#define VELMOR_TEST_GENERATORS_H
 
 #include <algorithm>
 #include <array>

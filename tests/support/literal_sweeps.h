@@ -3,17 +3,29 @@
 // against: every non-empty class relaxed by a parallel region of its own,
 // opened and joined once per class and sweep, and a check sweep on the
 // calling thread after every sweep t with t mod 200 = 0.
-#ifndef BENCH_LITERAL_SWEEPS_H
-#define BENCH_LITERAL_SWEEPS_H
+#ifndef VELMOR_TEST_LITERAL_SWEEPS_H
+#define VELMOR_TEST_LITERAL_SWEEPS_H
 
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
-#include "barycenterlayout/relaxation.h"
-#include "barycenterlayout/sweeps.h"
+#include "tutte/relaxation.h"
+#include "tutte/sweeps.h"
 
 namespace literal {
+
+// Relaxes the nbb nodes ids[0 .. nbb - 1] of one class, spread over the
+// runtime's default number of threads in contiguous blocks, and returns once
+// every node is done. The nodes of a class must be pairwise non-adjacent:
+// then no call reads a position that another call writes, and the outcome
+// does not depend on the number of threads nor on the order of the calls.
+inline void relaxClass(const unsigned int* ids, unsigned int nbb, const int* cpunode,
+                       const int* cpugraph, const float* cpuweights, vmr::Vec2f* cpuinpos) {
+#pragma omp parallel for schedule(static)
+  for (unsigned int k = 0; k < nbb; ++k)
+    barycpukernel(ids[k], cpunode, cpugraph, cpuweights, cpuinpos, cpuinpos);
+}
 
 // Relaxes every node of every class once more, one node after the other on
 // the calling thread, and tells whether any moved by more than the threshold

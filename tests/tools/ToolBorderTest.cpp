@@ -15,7 +15,7 @@
 
 #include "Crossings.h"
 #include "ToolFixture.h"
-#include "bench/generators.h"
+#include "generators.h"
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
 

@@ -1,7 +1,7 @@
 // velmor-layout as its users run it: a subprocess in a scratch folder,
 // checked by its exit status, its streams and the files it leaves.
-#ifndef VELMOR_TESTS_IO_TOOLFIXTURE_H
-#define VELMOR_TESTS_IO_TOOLFIXTURE_H
+#ifndef VELMOR_TESTS_TOOLS_TOOLFIXTURE_H
+#define VELMOR_TESTS_TOOLS_TOOLFIXTURE_H
 
 #include <algorithm>
 #include <cmath>

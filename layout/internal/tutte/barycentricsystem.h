@@ -3,12 +3,12 @@
 // with w_ij the weight of edge ij seen from i and s_i the sum of i's
 // weights; the nodes whose positions are known (fixed ones, and those kept
 // where they are) move to the right-hand side.
-#ifndef BARYCENTEREXACT_BARYCENTRICSYSTEM_H
-#define BARYCENTEREXACT_BARYCENTRICSYSTEM_H
+#ifndef VELMOR_TUTTE_BARYCENTRICSYSTEM_H
+#define VELMOR_TUTTE_BARYCENTRICSYSTEM_H
 
 #include <vector>
 
-#include "barycenterlayout/sweeps.h"
+#include "sweeps.h"
 
 // A square sparse matrix by rows: row r holds the columns
 // columns[rowStart[r]] .. columns[rowStart[r + 1] - 1], in increasing order,

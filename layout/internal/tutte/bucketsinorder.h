@@ -1,7 +1,7 @@
 // Indices sorted into buckets, each bucket in increasing index order, over
 // the threads.
-#ifndef BARYCENTERLAYOUT_BUCKETSINORDER_H
-#define BARYCENTERLAYOUT_BUCKETSINORDER_H
+#ifndef VELMOR_TUTTE_BUCKETSINORDER_H
+#define VELMOR_TUTTE_BUCKETSINORDER_H
 
 #include <climits>
 #include <cstddef>

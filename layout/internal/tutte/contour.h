@@ -1,6 +1,6 @@
 // The outer contour of a drawing, found by walking around its outer face.
-#ifndef BARYCENTERLAYOUT_CONTOUR_H
-#define BARYCENTERLAYOUT_CONTOUR_H
+#ifndef VELMOR_TUTTE_CONTOUR_H
+#define VELMOR_TUTTE_CONTOUR_H
 
 #include <list>
 

@@ -2,8 +2,8 @@
 // index, the graph's records and weights, and the barycentric system of the
 // nodes that sel leaves free. The plug-in's run and the benchmarks build it
 // the same way.
-#ifndef BARYCENTEREXACT_EXACTINPUT_H
-#define BARYCENTEREXACT_EXACTINPUT_H
+#ifndef VELMOR_TUTTE_EXACTINPUT_H
+#define VELMOR_TUTTE_EXACTINPUT_H
 
 #include <vector>
 
@@ -12,8 +12,8 @@
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
 
-#include "barycenterlayout/relaxationinput.h"
 #include "barycentricsystem.h"
+#include "relaxationinput.h"
 
 // Whether each node, by dense index, is marked in sel.
 inline std::vector<bool> fixedMarks(const DenseIndex& index, const vmr::BooleanProperty* sel) {

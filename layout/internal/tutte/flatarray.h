@@ -1,6 +1,6 @@
 // The flat arrays of the relaxation.
-#ifndef BARYCENTERLAYOUT_FLATARRAY_H
-#define BARYCENTERLAYOUT_FLATARRAY_H
+#ifndef VELMOR_TUTTE_FLATARRAY_H
+#define VELMOR_TUTTE_FLATARRAY_H
 
 #include <memory>
 #include <new>

@@ -1,8 +1,8 @@
 // The layout run once its properties are known: the set-up, the sweeps, and
 // the positions written into the result. The plug-in's run and the layout's
 // fuzz target call the same function, the fuzz target with fewer sweeps.
-#ifndef BARYCENTERLAYOUT_LAYOUTRUN_H
-#define BARYCENTERLAYOUT_LAYOUTRUN_H
+#ifndef VELMOR_TUTTE_LAYOUTRUN_H
+#define VELMOR_TUTTE_LAYOUTRUN_H
 
 #include <cmath>
 #include <cstddef>

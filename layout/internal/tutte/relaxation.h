@@ -6,8 +6,8 @@
 // j = 1 .. d, graph[o + j] is the dense index of the j-th neighbour and
 // weights[o + j] that neighbour's weight for node i. A neighbour met through
 // several parallel edges has one entry per edge.
-#ifndef BARYCENTERLAYOUT_RELAXATION_H
-#define BARYCENTERLAYOUT_RELAXATION_H
+#ifndef VELMOR_TUTTE_RELAXATION_H
+#define VELMOR_TUTTE_RELAXATION_H
 
 #include <cstddef>
 
@@ -31,18 +31,6 @@ inline void barycpukernel(size_t i, const int* nodes, const int* graph, const fl
   for (int j = 2; j <= d; ++j)
     acc += inpos[graph[o + j]] * weights[o + j];
   output[i] = acc / s;
-}
-
-// Relaxes the nbb nodes ids[0 .. nbb - 1] of one class, spread over the
-// runtime's default number of threads in contiguous blocks, and returns once
-// every node is done. The nodes of a class must be pairwise non-adjacent:
-// then no call reads a position that another call writes, and the outcome
-// does not depend on the number of threads nor on the order of the calls.
-inline void relaxClass(const unsigned int* ids, unsigned int nbb, const int* cpunode,
-                       const int* cpugraph, const float* cpuweights, vmr::Vec2f* cpuinpos) {
-#pragma omp parallel for schedule(static)
-  for (unsigned int k = 0; k < nbb; ++k)
-    barycpukernel(ids[k], cpunode, cpugraph, cpuweights, cpuinpos, cpuinpos);
 }
 
 #endif

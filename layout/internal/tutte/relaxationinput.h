@@ -2,8 +2,8 @@
 // the outer contour, the dense node index, the colour classes and the flat
 // relaxation arrays. The plug-in's run and the benchmarks call the same
 // functions, so that the benchmarks time what the run does.
-#ifndef BARYCENTERLAYOUT_RELAXATIONINPUT_H
-#define BARYCENTERLAYOUT_RELAXATIONINPUT_H
+#ifndef VELMOR_TUTTE_RELAXATIONINPUT_H
+#define VELMOR_TUTTE_RELAXATIONINPUT_H
 
 #include <iostream>
 #include <list>

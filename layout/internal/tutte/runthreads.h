@@ -5,8 +5,8 @@
 // core with other work, or wake up on one, makes the whole team wait: so on
 // a busy machine, or for a small graph, the run takes fewer threads, down to
 // one.
-#ifndef BARYCENTERLAYOUT_RUNTHREADS_H
-#define BARYCENTERLAYOUT_RUNTHREADS_H
+#ifndef VELMOR_TUTTE_RUNTHREADS_H
+#define VELMOR_TUTTE_RUNTHREADS_H
 
 #include <algorithm>
 #include <filesystem>

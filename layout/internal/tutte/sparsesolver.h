@@ -2,8 +2,8 @@
 // with a fill-reducing ordering when the matrix should be symmetric positive
 // definite, a sparse LU otherwise. One factorisation serves both
 // right-hand sides.
-#ifndef BARYCENTEREXACT_SPARSESOLVER_H
-#define BARYCENTEREXACT_SPARSESOLVER_H
+#ifndef VELMOR_TUTTE_SPARSESOLVER_H
+#define VELMOR_TUTTE_SPARSESOLVER_H
 
 #include <memory>
 #include <string>

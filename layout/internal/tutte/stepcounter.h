@@ -3,8 +3,8 @@
 // machine with other work, the thread being waited for may have lost its
 // core; a waiter that keeps spinning or yielding takes the core it needs,
 // and uses up its own share of the processor before it has work again.
-#ifndef BARYCENTERLAYOUT_STEPCOUNTER_H
-#define BARYCENTERLAYOUT_STEPCOUNTER_H
+#ifndef VELMOR_TUTTE_STEPCOUNTER_H
+#define VELMOR_TUTTE_STEPCOUNTER_H
 
 #include <atomic>
 #include <cstdint>

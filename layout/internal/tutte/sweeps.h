@@ -14,8 +14,8 @@
 // class the nodes are independent, so neither the renumbering nor the split
 // over threads changes what a kernel call reads; the order of the classes
 // and each record's order of neighbours stay as they were.
-#ifndef BARYCENTERLAYOUT_SWEEPS_H
-#define BARYCENTERLAYOUT_SWEEPS_H
+#ifndef VELMOR_TUTTE_SWEEPS_H
+#define VELMOR_TUTTE_SWEEPS_H
 
 #include <algorithm>
 #include <atomic>

@@ -7,8 +7,8 @@
 // far, and now and then one runs on a rung next to it, to notice that the
 // load has changed. A rung that loses such a trial is tried again only
 // after twice as many stretches as before.
-#ifndef BARYCENTERLAYOUT_TEAMCHOICE_H
-#define BARYCENTERLAYOUT_TEAMCHOICE_H
+#ifndef VELMOR_TUTTE_TEAMCHOICE_H
+#define VELMOR_TUTTE_TEAMCHOICE_H
 
 #include <algorithm>
 #include <cstddef>

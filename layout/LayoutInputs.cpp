@@ -1,0 +1,62 @@
+#include <velmor/LayoutInputs.h>
+
+#include "tutte/layoutinputs.h"
+
+namespace vmr {
+namespace {
+
+// The help page shown for a parameter whose value is a typeName.
+std::string parameterHelp(const std::string& typeName, const std::string& sentence) {
+  return "<!DOCTYPE html><html><head><style type=\"text/css\">"
+         ".body { font-family: \"Segoe UI\", Candara, \"Bitstream Vera Sans\", "
+         "\"DejaVu Sans\", "
+         "\"Bitstream Vera Sans\", \"Trebuchet MS\", Verdana, \"Verdana Ref\", "
+         "sans-serif; }"
+         "    .paramtable { width: 100%; border: 0px; border-bottom: 1px solid "
+         "#C9C9C9; "
+         "padding: 5px; }"
+         "    .help { font-style: italic; font-size: 90%; }"
+         "    .b { padding-left: 5px; }"
+         "</style></head><body><table border=\"0\" class=\"paramtable\">"
+         "<tr><td><b>type</b><td class=\"b\">" +
+         typeName + "</td></tr></table><p class=\"help\">" + sentence + "</p></body></html>";
+}
+
+} // namespace
+
+void declareLayoutParameters(vmr::ParameterDescriptionList& parameters) {
+  parameters.add<vmr::BooleanProperty>(
+      "fixed nodes",
+      parameterHelp("BooleanProperty", "Determine the fixed nodes in the layout, if the "
+                                       "parameters is not given,  "
+                                       "the algorithm will use the nodes on the outerface of the "
+                                       "layout, the graph "
+                                       "must be planar triconnected to acheive that operation"),
+      "viewSelection", false, vmr::IN_PARAM);
+  parameters.add<vmr::LayoutProperty>("initial layout",
+                                      parameterHelp("LayoutProperty", "Initial position of nodes"),
+                                      "viewLayout", false, vmr::IN_PARAM);
+}
+
+bool findLayoutInputs(vmr::Graph* graph, vmr::DataSet* dataSet, const std::string& plugin,
+                      LayoutInputs& in, std::string& problem) {
+  in.l = graph->getProperty<vmr::LayoutProperty>("viewLayout");
+  in.sel = graph->getProperty<vmr::BooleanProperty>("viewSelection");
+  problem.clear();
+  if (dataSet == nullptr) return false;
+  const bool layoutGiven = dataSet->get("initial layout", in.l);
+  const bool fixedGiven = dataSet->get("fixed nodes", in.sel);
+  if (in.l == nullptr)
+    problem = layoutinputs::missing(
+        plugin, layoutGiven ? "the parameter \"initial layout\"" : "the property \"viewLayout\"",
+        "LayoutProperty");
+  else if (in.sel == nullptr)
+    problem = layoutinputs::missing(
+        plugin, fixedGiven ? "the parameter \"fixed nodes\"" : "the property \"viewSelection\"",
+        "BooleanProperty");
+  else if ((in.weights = edgeWeights(graph)) == nullptr)
+    problem = layoutinputs::missing(plugin, "the property \"weights\"", "SizeProperty");
+  return problem.empty();
+}
+
+} // namespace vmr

@@ -1,0 +1,49 @@
+/// \file
+/// What the barycentric layout plug-ins share before they lay anything out:
+/// their two parameters and the properties a run reads and writes.
+#ifndef VELMOR_LAYOUTINPUTS_H
+#define VELMOR_LAYOUTINPUTS_H
+
+#include <string>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/DataSet.h>
+#include <velmor/Graph.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/SizeProperty.h>
+#include <velmor/WithParameter.h>
+
+namespace vmr {
+
+/// Declares "fixed nodes" (a BooleanProperty, default "viewSelection") and
+/// "initial layout" (a LayoutProperty, default "viewLayout"), both optional
+/// inputs.
+/// \param parameters the plug-in's parameter list.
+void declareLayoutParameters(ParameterDescriptionList& parameters);
+
+/// The properties a run works with: the initial drawing, the fixed-node
+/// marks and the edge weights (width seen from the source, height from the
+/// target).
+struct LayoutInputs {
+  LayoutProperty* l = nullptr;
+  BooleanProperty* sel = nullptr;
+  SizeProperty* weights = nullptr;
+};
+
+/// Finds the inputs: "viewLayout" and "viewSelection" unless the data set
+/// names others, and "weights", created with (1, 1, 0) on every edge when the
+/// graph has none. The two defaults are looked up first, so that they exist
+/// even after a run without a data set. Costs O(1), or O(E) to create the
+/// weights.
+/// \param graph the graph to lay out.
+/// \param dataSet the run's parameters; null fails with an empty problem.
+/// \param plugin the plug-in's name, which prefixes the problem.
+/// \param in receives the properties.
+/// \param problem receives why the run cannot go on, for the user.
+/// \return false when the run cannot go on.
+bool findLayoutInputs(Graph* graph, DataSet* dataSet, const std::string& plugin, LayoutInputs& in,
+                      std::string& problem);
+
+} // namespace vmr
+
+#endif
