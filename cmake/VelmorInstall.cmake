@@ -1,17 +1,19 @@
 # What `cmake --install` puts in place: the public headers, the libraries,
 # the plug-in in its own folder, the tool, and a package file so that other
-# projects can find_package(Velmor) and link Velmor::velmor-core.
+# projects can find_package(Velmor) and link Velmor::velmor-core and
+# Velmor::velmor-tutte.
 include(CMakePackageConfigHelpers)
 
 set(VELMOR_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velmor)
 
-install(TARGETS velmor-core EXPORT VelmorTargets
+# The layout library is static: its package entry names what it links
+# (CHOLMOD, UMFPACK, OpenMP), so that a program linking it links them too.
+install(TARGETS velmor-core velmor-tutte EXPORT VelmorTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# The layout function and the report are not installed yet: their library
-# is linked into the plug-ins and the tool only.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/velmor DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  PATTERN TutteLayout.h EXCLUDE PATTERN DrawingReport.h EXCLUDE)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/velmor ${PROJECT_SOURCE_DIR}/layout/include/velmor
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 # The plug-ins find the core in the library folder above their own.
 cmake_path(ABSOLUTE_PATH VELMOR_PLUGIN_INSTALL_DIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
@@ -38,12 +40,16 @@ endif()
 file(RELATIVE_PATH VELMOR_PC_PREFIX_FROM_PCDIR ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
      ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" VELMOR_PC_PREFIX_FROM_PCDIR "${VELMOR_PC_PREFIX_FROM_PCDIR}")
+set(VELMOR_PC_LIBS "-lvelmor-tutte -lvelmor-core")
+foreach(library ${CHOLMOD_LIBRARY} ${UMFPACK_LIBRARY})
+  get_filename_component(name ${library} NAME_WE)
+  string(REGEX REPLACE "^lib" "-l" name ${name})
+  string(APPEND VELMOR_PC_LIBS " ${name}")
+endforeach()
+set(VELMOR_PC_REQUIRES "")
 if(VELMOR_WITH_IO)
-  set(VELMOR_PC_LIBS "-lvelmor-io -lvelmor-core")
+  string(PREPEND VELMOR_PC_LIBS "-lvelmor-io ")
   set(VELMOR_PC_REQUIRES "cairo")
-else()
-  set(VELMOR_PC_LIBS "-lvelmor-core")
-  set(VELMOR_PC_REQUIRES "")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/velmor.pc.in ${PROJECT_BINARY_DIR}/velmor.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/velmor.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

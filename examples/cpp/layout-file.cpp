@@ -1,6 +1,6 @@
-// Reads a graph file, lays it out with the "Barycenter" plug-in from the
-// drawing the file holds, and writes it back with the new positions and the
-// fixed marks:
+// Reads a graph file, lays it out by relaxation sweeps from the drawing the
+// file holds, the outer contour fixed, as the "Barycenter" plug-in does, and
+// writes it back with the new positions and the fixed marks:
 //
 //   layout-file mesh.graphml mesh-layout.graphml
 #include <fstream>
@@ -10,15 +10,10 @@
 #include <string>
 
 #include <velmor/BooleanProperty.h>
-#include <velmor/DataSet.h>
 #include <velmor/LayoutProperty.h>
-#include <velmor/PluginLoader.h>
+#include <velmor/TutteLayout.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
-
-#ifndef VELMOR_PLUGIN_DIR
-#error "VELMOR_PLUGIN_DIR names the installed plug-in folder (Velmor_PLUGIN_DIR in CMake)"
-#endif
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -40,19 +35,16 @@ int main(int argc, char** argv) {
     vmr::io::BuiltGraph built = vmr::io::buildGraph(document);
     if (!built.allNodesPositioned) throw std::runtime_error(input + ": some node has no position");
 
-    vmr::PluginLoader::loadPluginsFrom(VELMOR_PLUGIN_DIR);
     vmr::Graph* graph = built.graph.get();
     vmr::LayoutProperty* initial = graph->getProperty<vmr::LayoutProperty>("viewLayout");
     vmr::BooleanProperty fixed(graph);
     vmr::LayoutProperty result(graph);
-    // An empty data set would take the declared defaults, "viewLayout" and
-    // "viewSelection"; the marks go to a property of our own instead.
-    vmr::DataSet parameters;
-    parameters.set("initial layout", initial);
-    parameters.set("fixed nodes", &fixed);
-    std::string message;
-    if (!graph->applyPropertyAlgorithm("Barycenter", &result, message, nullptr, &parameters))
-      throw std::runtime_error(input + ": " + message);
+    // The default options: the outer contour fixed where it is drawn, the
+    // other nodes relaxed by sweeps; null weights take "weights".
+    const vmr::TutteLayoutOutcome outcome =
+        vmr::tutteLayout(graph, initial, &fixed, nullptr, &result, vmr::TutteLayoutOptions());
+    if (!outcome.done) throw std::runtime_error(input + ": " + outcome.error);
+    std::cout << "layout-file: " << outcome.sweeps << " sweeps\n";
 
     vmr::io::updateDocument(document, *graph, built.mapping, result, &fixed);
     std::ofstream out(output, std::ios::binary);

@@ -2,7 +2,8 @@
 # consumer project in CONSUMER_DIR against it, and runs the installed tool,
 # which must find the installed plug-in by itself. With EXAMPLE_DIR, also
 # builds the C++ example there twice, with CMake's package file and with
-# pkg-config (compiler CXX), and lays out EXAMPLE with each build.
+# pkg-config (compiler CXX), against the installed layout library, and lays
+# out EXAMPLE with each build.
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DCONSUMER_DIR=... -DGENERATOR=...
 #       -DCXX_FLAGS=... -DEXAMPLE=<a graph file> [-DEXAMPLE_DIR=... -DCXX=...]
@@ -76,13 +77,16 @@ separate_arguments(pc_flags UNIX_COMMAND "${output}")
 run("pkg-config's plugindir" ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
     pkg-config --variable=plugindir velmor)
 string(STRIP "${output}" plugin_dir)
+if(NOT EXISTS ${plugin_dir}/libbarycenterlayout-5.0.0.so)
+  message(FATAL_ERROR "pkg-config's plugindir ${plugin_dir} holds no Barycenter plug-in")
+endif()
 run("pkg-config's libdir" ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
     pkg-config --variable=libdir velmor)
 string(STRIP "${output}" lib_dir)
 separate_arguments(extra_flags UNIX_COMMAND "${CXX_FLAGS}")
 run("building the example with pkg-config" ${CXX} -std=c++20 ${extra_flags}
-    ${EXAMPLE_DIR}/layout-file.cpp -o ${WORK_DIR}/layout-file-pc
-    "-DVELMOR_PLUGIN_DIR=\"${plugin_dir}\"" ${pc_flags} -Wl,-rpath,${lib_dir})
+    ${EXAMPLE_DIR}/layout-file.cpp -o ${WORK_DIR}/layout-file-pc ${pc_flags}
+    -Wl,-rpath,${lib_dir})
 run("running the example built with pkg-config" ${WORK_DIR}/layout-file-pc ${EXAMPLE}
     ${WORK_DIR}/example-pc.gml)
 expect_laid_out(${WORK_DIR}/example-pc.gml)
