@@ -179,8 +179,7 @@ void BM_SetUpSteps(benchmark::State& state, const std::string& family, unsigned 
     steps.done("marks_and_index_s");
     const RelaxationArrays arrays = buildRelaxationArrays(graph, index, l, weights);
     steps.done("arrays_s");
-    bool independent = false;
-    const ColourClasses toTreats = colourClasses(graph, sel, arrays, nullptr, independent);
+    const ColourClasses toTreats = colourClasses(graph, sel, arrays, nullptr).classes;
     steps.done("colouring_and_classes_s");
     PackedClasses packed;
     packClasses(arrays, toTreats, packed);

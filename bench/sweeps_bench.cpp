@@ -115,7 +115,7 @@ void BM_Sweep(benchmark::State& state, const std::string& family, unsigned int n
   if (production && !packClasses(s.arrays, s.toTreats, packed))
     state.SkipWithError("a node in several classes");
   RelaxationArrays a = production ? packed.arrays : s.arrays;
-  const FlatArray<vmr::Vec2f> start = a.cpuinpos;
+  const vmr::FlatArray<vmr::Vec2f> start = a.cpuinpos;
   omp_set_num_threads(int(state.range(0)));
   size_t sweepsRun = 0, freeNodes = 0;
   for (const std::vector<unsigned int>& ids : s.toTreats)

@@ -8,7 +8,7 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 
-#include "ParallelWalk.h"
+#include <velmor/ParallelWalk.h>
 
 namespace vmr {
 

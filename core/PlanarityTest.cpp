@@ -3,33 +3,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <velmor/Graph.h>
 
-#include "ParallelWalk.h"
+#include <velmor/ParallelWalk.h>
 
 namespace vmr {
 
 namespace {
-
-// Element id to position in elements; only the ids of elements are set.
-template <typename T> std::unique_ptr<unsigned int[]> denseIndex(const std::vector<T>& elements) {
-  const long count = long(elements.size());
-  const bool parallel = size_t(count) >= PARALLEL_WALK_FROM;
-  unsigned int idBound = 0;
-#pragma omp parallel for reduction(max : idBound) if (parallel)
-  for (long i = 0; i < count; ++i)
-    idBound = std::max(idBound, elements[i].id + 1);
-  std::unique_ptr<unsigned int[]> index = arrayToFill<unsigned int>(idBound);
-#pragma omp parallel for if (parallel)
-  for (long i = 0; i < count; ++i)
-    index[elements[i].id] = unsigned(i);
-  return index;
-}
 
 // The faces of the rotation system. Dart 2i leaves the source of edge i,
 // dart 2i + 1 its target; for a loop, the first occurrence in its node's
@@ -42,10 +26,9 @@ public:
   // that tells them apart is only ever touched by one thread.
   explicit Faces(const Graph* graph) : darts(2 * size_t(graph->edgeCount())) {
     const std::vector<node>& nodes = graph->nodeVector();
-    const std::unique_ptr<unsigned int[]> edgeIndex = denseIndex(graph->edgeVector());
-    const std::unique_ptr<unsigned char[]> loopSeen =
-        filledArray<unsigned char>(graph->edgeCount(), 0);
-    successor = arrayToFill<unsigned int>(darts);
+    const FlatArray<unsigned int> edgeIndex = denseIndex(graph->edgeVector());
+    FlatArray<unsigned char> loopSeen = filledArray<unsigned char>(graph->edgeCount(), 0);
+    successor = FlatArray<unsigned int>(darts);
     const long count = long(nodes.size());
 #pragma omp parallel if (size_t(count) >= PARALLEL_WALK_FROM)
     {
@@ -78,7 +61,7 @@ public:
   // which are counted once all threads are done.
   unsigned int count() const {
     // claim[d]: 1 + the dart where the walk that claimed d began; 0 while free.
-    const std::unique_ptr<unsigned int[]> claim = filledArray<unsigned int>(darts, 0);
+    FlatArray<unsigned int> claim = filledArray<unsigned int>(darts, 0);
     auto claimFor = [&claim](const unsigned int d, const unsigned int mark) {
       unsigned int seen = 0;
       std::atomic_ref<unsigned int>(claim[d]).compare_exchange_strong(seen, mark,
@@ -121,7 +104,7 @@ public:
 
 private:
   size_t darts;
-  std::unique_ptr<unsigned int[]> successor;
+  FlatArray<unsigned int> successor;
 };
 
 // The roots of a forest whose links always point to a smaller index, so that
@@ -129,7 +112,7 @@ private:
 // a root, and shortcuts only ever skip to an ancestor.
 class ConcurrentForest {
 public:
-  explicit ConcurrentForest(size_t size) : up(arrayToFill<unsigned int>(size)) {
+  explicit ConcurrentForest(size_t size) : up(size) {
     const long count = long(size);
 #pragma omp parallel for if (size >= PARALLEL_WALK_FROM)
     for (long v = 0; v < count; ++v)
@@ -167,13 +150,13 @@ private:
     return std::atomic_ref<unsigned int>(up[v]);
   }
 
-  std::unique_ptr<unsigned int[]> up;
+  FlatArray<unsigned int> up;
 };
 
 unsigned int componentCount(const Graph* graph) {
   const std::vector<node>& nodes = graph->nodeVector();
   const std::vector<edge>& edges = graph->edgeVector();
-  const std::unique_ptr<unsigned int[]> nodeIndex = denseIndex(nodes);
+  const FlatArray<unsigned int> nodeIndex = denseIndex(nodes);
   ConcurrentForest forest(nodes.size());
   const long edgeCount = long(edges.size());
 #pragma omp parallel for if (size_t(edgeCount) >= PARALLEL_WALK_FROM)

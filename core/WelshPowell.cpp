@@ -3,7 +3,6 @@
 // core library loads.
 #include <algorithm>
 #include <climits>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +13,7 @@
 #include <velmor/PluginLister.h>
 #include <velmor/TemplateAlgorithm.h>
 
-#include "ParallelWalk.h"
+#include <velmor/ParallelWalk.h>
 
 namespace vmr {
 
@@ -58,12 +57,12 @@ public:
     const std::vector<node>& nodes = graph->nodeVector();
     const Adjacency adjacency(graph);
     // By position in nodes; UNCOLOURED until the node's turn.
-    const std::unique_ptr<unsigned int[]> colourOf = filledArray(nodes.size(), UNCOLOURED);
+    FlatArray<unsigned int> colourOf = filledArray(nodes.size(), UNCOLOURED);
     // takenBy[c] == rank + 1 when the node of that rank in the order sees
     // colour c on a neighbour. A node has fewer than nodeCount() neighbours,
     // so its colour stays below nodeCount().
-    const std::unique_ptr<unsigned int[]> takenBy = filledArray(nodes.size() + 1, 0u);
-    const std::unique_ptr<unsigned int[]> order = degreeOrder(adjacency);
+    FlatArray<unsigned int> takenBy = filledArray(nodes.size() + 1, 0u);
+    const FlatArray<unsigned int> order = degreeOrder(adjacency);
     for (unsigned int rank = 0; rank < adjacency.nodeCount; ++rank) {
       const unsigned int v = order[rank];
       for (size_t k = adjacency.start[v]; k < adjacency.start[v + 1]; ++k) {
@@ -85,7 +84,7 @@ public:
 
 private:
   static constexpr unsigned int UNCOLOURED = UINT_MAX;
-  static constexpr unsigned int NONE = UINT_MAX;
+  static constexpr unsigned int NONE = NOT_INDEXED;
 
   // Each node's neighbours by position in nodeVector(), one entry per
   // incident edge in the graph's order, NONE for the ends of a loop: read
@@ -94,36 +93,31 @@ private:
   // every node in parallel.
   struct Adjacency {
     unsigned int nodeCount;
-    std::unique_ptr<size_t[]> start;
-    std::unique_ptr<unsigned int[]> neighbour;
+    FlatArray<size_t> start;
+    FlatArray<unsigned int> neighbour;
 
     explicit Adjacency(const Graph* graph) {
       const std::vector<node>& nodes = graph->nodeVector();
       const long count = long(nodes.size());
       const bool parallel = nodes.size() >= PARALLEL_WALK_FROM;
-      unsigned int idBound = 0;
-#pragma omp parallel for reduction(max : idBound) if (parallel)
-      for (long v = 0; v < count; ++v)
-        idBound = std::max(idBound, nodes[v].id + 1);
-      const std::unique_ptr<unsigned int[]> position = filledArray(idBound, NONE);
+      const FlatArray<unsigned int> position = denseIndex(nodes);
       nodeCount = unsigned(nodes.size());
-      start = arrayToFill<size_t>(nodes.size() + 1);
+      start = FlatArray<size_t>(nodes.size() + 1);
 #pragma omp parallel for if (parallel)
-      for (long v = 0; v < count; ++v) {
-        position[nodes[v].id] = unsigned(v);
+      for (long v = 0; v < count; ++v)
         start[v] = graph->degree(nodes[v]);
-      }
       size_t cells = 0;
       for (size_t v = 0; v < nodes.size(); ++v)
         cells += std::exchange(start[v], cells);
       start[nodes.size()] = cells;
-      neighbour = arrayToFill<unsigned int>(cells);
+      neighbour = FlatArray<unsigned int>(cells);
 #pragma omp parallel for schedule(dynamic, 1024) if (parallel)
       for (long v = 0; v < count; ++v) {
         size_t k = start[v];
         for (const edge e : graph->incidentEdgeVector(nodes[v])) {
           const node other = graph->otherEnd(e, nodes[v]);
-          neighbour[k++] = other != nodes[v] && other.id < idBound ? position[other.id] : NONE;
+          neighbour[k++] =
+              other != nodes[v] && other.id < position.size() ? position[other.id] : NONE;
         }
       }
     }
@@ -135,7 +129,7 @@ private:
 
   // The positions by decreasing degree, ties in the graph's order: a
   // counting sort, stable like the order it replaces.
-  static std::unique_ptr<unsigned int[]> degreeOrder(const Adjacency& adjacency) {
+  static FlatArray<unsigned int> degreeOrder(const Adjacency& adjacency) {
     const unsigned int count = adjacency.nodeCount;
     unsigned int maxDegree = 0;
     for (unsigned int v = 0; v < count; ++v)
@@ -146,7 +140,7 @@ private:
       ++first[maxDegree - adjacency.degree(v) + 1];
     for (size_t k = 1; k < first.size(); ++k)
       first[k] += first[k - 1];
-    std::unique_ptr<unsigned int[]> order = arrayToFill<unsigned int>(count);
+    FlatArray<unsigned int> order(count);
     for (unsigned int v = 0; v < count; ++v)
       order[first[maxDegree - adjacency.degree(v)]++] = v;
     return order;

@@ -9,36 +9,19 @@
 #include <numbers>
 #include <unordered_set>
 
-#include <omp.h>
-
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 
 #include "tutte/exactinput.h"
-#include "tutte/sparsesolver.h"
 #include "tutte/layoutinputs.h"
 #include "tutte/layoutrun.h"
 #include "tutte/runthreads.h"
+#include "tutte/sparsesolver.h"
 
 namespace vmr {
 namespace {
-
-// The runtime's default thread count for the calling thread, set for one
-// layout and put back afterwards.
-class ThreadCount {
-public:
-  explicit ThreadCount(unsigned int threads) : saved(omp_get_max_threads()) {
-    if (threads > 0) omp_set_num_threads(int(threads));
-  }
-  ~ThreadCount() { omp_set_num_threads(saved); }
-  ThreadCount(const ThreadCount&) = delete;
-  ThreadCount& operator=(const ThreadCount&) = delete;
-
-private:
-  int saved;
-};
 
 // The contour walk's nodes, each at its first visit, with its distance from
 // the start along the walk in layout; length is the whole walk's.
@@ -179,12 +162,11 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
     outcome.error = layoutinputs::missing(options.name, "the property \"weights\"", "SizeProperty");
     return outcome;
   }
-  const ThreadCount threads(options.threads);
   // The sweeps pay for a thread per thousand free nodes, the direct solve's
   // walks only for one per many more.
   const unsigned int nodes = graph->nodeCount();
   const RunThreads runThreads(
-      nodes,
+      options.threads, nodes,
       nodes / (options.solver == Solver::DIRECT ? SET_UP_NODES_PER_THREAD : MIN_NODES_PER_THREAD));
 
   const LayoutProperty* start = initial;

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "sweeps.h"
+#include "relaxationarrays.h"
 
 // A square sparse matrix by rows: row r holds the columns
 // columns[rowStart[r]] .. columns[rowStart[r + 1] - 1], in increasing order,

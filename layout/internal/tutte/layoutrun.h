@@ -20,8 +20,8 @@
 // its initial x and y: a neighbour drawn at an infinity or at no number, or
 // weights that are negative or overflow, give it no barycentre.
 inline void writePositions(vmr::Graph* graph, const DenseIndex& index,
-                           const FlatArray<vmr::Vec2f>& positions, const vmr::LayoutProperty* l,
-                           vmr::LayoutProperty* result) {
+                           const vmr::FlatArray<vmr::Vec2f>& positions,
+                           const vmr::LayoutProperty* l, vmr::LayoutProperty* result) {
   for (unsigned int n = 0; n < graph->nodeCount(); ++n) {
     const vmr::node v = index.vMap[n];
     const vmr::Vec2f& p = positions[n];

@@ -13,10 +13,9 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DoubleProperty.h>
-#include <velmor/ForEach.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
-#include <velmor/MutableContainer.h>
+#include <velmor/ParallelWalk.h>
 #include <velmor/PlanarityTest.h>
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
@@ -26,19 +25,13 @@
 
 inline const char* const COLOURING_ALGORITHM = "Welsh & Powell";
 
-// Node id to dense index and back, in the order of allNodes().
+// Node id to dense index and back, in the order of nodeVector().
 struct DenseIndex {
-  vmr::MutableContainer<unsigned int> nMap;
+  vmr::FlatArray<unsigned int> position;
   std::vector<vmr::node> vMap;
 
-  explicit DenseIndex(const vmr::Graph* graph) : vMap(graph->nodeCount()) {
-    unsigned int i = 0;
-    vmr::node n;
-    forEach (n, graph->allNodes()) {
-      nMap.set(n.id, i);
-      vMap[i++] = n;
-    }
-  }
+  explicit DenseIndex(const vmr::Graph* graph)
+      : position(vmr::denseIndex(graph->nodeVector())), vMap(graph->nodeVector()) {}
 };
 
 // Each node's record: its degree and weight sum, then per incident edge the
@@ -52,7 +45,7 @@ inline RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const Den
   const std::vector<vmr::node>& nodes = graph->nodeVector();
   const size_t N = nodes.size(), E = graph->edgeCount();
   const long count = long(N);
-  const bool parallel = N >= PARALLEL_SET_UP_FROM;
+  const bool parallel = N >= vmr::PARALLEL_WALK_FROM;
   RelaxationArrays a;
   a.cpunode.resize(N);
   a.cpugraph.resize(N + 2 * E);
@@ -81,7 +74,7 @@ inline RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const Den
       const float weight = ends.first == n ? w.width() : w.height();
       a.cpuweights[cell] = weight;
       sum += weight;
-      a.cpugraph[cell++] = int(index.nMap.get(ni.id));
+      a.cpugraph[cell++] = int(index.position[ni.id]);
     }
     a.cpuweights[head] = sum;
     const vmr::Coord& p = l->getNodeValue(n);
@@ -97,16 +90,22 @@ inline bool hasBarycentre(const RelaxationArrays& a, unsigned int i) {
   return a.cpugraph[o] != 0 && a.cpuweights[o] != 0.f;
 }
 
-// The free nodes grouped by colour, each class in the order of allNodes();
-// adjacent nodes land in different classes when the colouring succeeded.
+// The free nodes grouped by colour, and whether the colouring succeeded, so
+// that no two nodes of a class are adjacent.
+struct Colouring {
+  ColourClasses classes;
+  bool independent = false;
+};
+
+// The free nodes grouped by colour, each class in the order of allNodes().
 // A node's dense index is its place in that order.
-inline ColourClasses colourClasses(vmr::Graph* graph, const vmr::BooleanProperty* sel,
-                                   const RelaxationArrays& a, vmr::PluginProgress* progress,
-                                   bool& classesAreIndependent) {
+inline Colouring colourClasses(vmr::Graph* graph, const vmr::BooleanProperty* sel,
+                               const RelaxationArrays& a, vmr::PluginProgress* progress) {
   vmr::DoubleProperty tmp(graph);
   std::string msg;
-  classesAreIndependent = graph->applyPropertyAlgorithm(COLOURING_ALGORITHM, &tmp, msg, progress);
-  if (!classesAreIndependent) std::cout << "ERROR::" << msg << std::endl;
+  Colouring colouring;
+  colouring.independent = graph->applyPropertyAlgorithm(COLOURING_ALGORITHM, &tmp, msg, progress);
+  if (!colouring.independent) std::cout << "ERROR::" << msg << std::endl;
 
   const double maxColour = tmp.getNodeMax();
   const size_t K = maxColour >= 0 ? size_t(maxColour) + 1 : 0;
@@ -118,7 +117,9 @@ inline ColourClasses colourClasses(vmr::Graph* graph, const vmr::BooleanProperty
       return NO_BUCKET;
     return unsigned(colour);
   };
-  return bucketsInOrder(unsigned(nodes.size()), K, classOf, nodes.size() >= PARALLEL_SET_UP_FROM);
+  colouring.classes =
+      bucketsInOrder(unsigned(nodes.size()), K, classOf, nodes.size() >= vmr::PARALLEL_WALK_FROM);
+  return colouring;
 }
 
 // What the sweeps start from: the dense index of the graph's nodes, the
@@ -127,14 +128,16 @@ inline ColourClasses colourClasses(vmr::Graph* graph, const vmr::BooleanProperty
 struct RelaxationInput {
   DenseIndex index;
   RelaxationArrays arrays;
-  // Set by the colouring, before the classes are built from its values.
-  bool classesAreIndependent = false;
   ColourClasses toTreats;
+  bool classesAreIndependent = false;
 
   RelaxationInput(vmr::Graph* graph, const vmr::LayoutProperty* l, const vmr::BooleanProperty* sel,
                   const vmr::SizeProperty* weights, vmr::PluginProgress* progress)
-      : index(graph), arrays(buildRelaxationArrays(graph, index, l, weights)),
-        toTreats(colourClasses(graph, sel, arrays, progress, classesAreIndependent)) {}
+      : index(graph), arrays(buildRelaxationArrays(graph, index, l, weights)) {
+    Colouring colouring = colourClasses(graph, sel, arrays, progress);
+    toTreats = std::move(colouring.classes);
+    classesAreIndependent = colouring.independent;
+  }
 };
 
 // The run's steps before its first sweep: the fixed nodes from the outer

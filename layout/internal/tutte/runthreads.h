@@ -47,10 +47,11 @@ inline unsigned int runnableHere() {
   return std::max(count, 1u);
 }
 
-// The runtime's default thread count, at most the cores available to the
-// process that no other runnable thread of the machine claims, at least one.
-inline unsigned int threadsThatPay() {
-  const unsigned int most = unsigned(std::max(omp_get_max_threads(), 1));
+// `most` threads (by default the runtime's default count), at most the
+// cores available to the process that no other runnable thread of the
+// machine claims, at least one.
+inline unsigned int
+threadsThatPay(unsigned int most = unsigned(std::max(omp_get_max_threads(), 1))) {
   const unsigned int machine = runnableOnMachine();
   if (machine == 0) return most;
   const unsigned int others = machine - std::min(machine, runnableHere());
@@ -65,13 +66,17 @@ constexpr unsigned int SET_UP_NODES_PER_THREAD = 1 << 15;
 
 // While an instance lives, the runtime's default thread count is the one for
 // the walks over a graph of `nodes` nodes; available() is what the run may
-// use where the work is larger than a walk, such as its sweeps. A run whose
+// use where the work is larger than a walk, such as its sweeps: at most
+// `requested` threads, or with 0 the runtime's default count. A run whose
 // steps could use at most `useful` threads, and no more than one, does not
-// look at the machine, which takes a fraction of a millisecond.
+// look at the machine, which takes a fraction of a millisecond. The
+// runtime's default count is put back when the instance goes.
 class RunThreads {
 public:
-  RunThreads(unsigned int nodes, unsigned int useful)
-      : saved(omp_get_max_threads()), most(useful > 1 ? threadsThatPay() : 1) {
+  RunThreads(unsigned int requested, unsigned int nodes, unsigned int useful)
+      : saved(omp_get_max_threads()),
+        most(useful > 1 ? threadsThatPay(requested > 0 ? requested : unsigned(std::max(saved, 1)))
+                        : 1) {
     omp_set_num_threads(int(std::clamp(nodes / SET_UP_NODES_PER_THREAD, 1u, most)));
   }
   ~RunThreads() { omp_set_num_threads(saved); }

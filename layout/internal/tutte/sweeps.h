@@ -8,50 +8,34 @@
 // stretches before found fastest, so that on a busy machine the team
 // shrinks; the threads wait for one another only where their nodes meet,
 // not at a barrier after every class; and the check sweeps run in parallel
-// too. Before sweeping it packs the classes: their nodes are
-// renumbered class after class, so that each class is one contiguous stretch
-// of records and positions and a sweep streams through memory once. Within a
-// class the nodes are independent, so neither the renumbering nor the split
-// over threads changes what a kernel call reads; the order of the classes
-// and each record's order of neighbours stay as they were.
+// too. Before sweeping it packs the classes (packedclasses.h). Within a
+// class the nodes are independent, so neither the packing nor the split over
+// threads changes what a kernel call reads; the order of the classes and
+// each record's order of neighbours stay as they were.
 #ifndef VELMOR_TUTTE_SWEEPS_H
 #define VELMOR_TUTTE_SWEEPS_H
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <omp.h>
 
+#include <velmor/ParallelWalk.h>
 #include <velmor/Vector.h>
 
-#include "bucketsinorder.h"
-#include "flatarray.h"
-#include "parallelsetup.h"
+#include "packedclasses.h"
 #include "relaxation.h"
+#include "relaxationarrays.h"
 #include "stepcounter.h"
 #include "teamchoice.h"
-
-// The graph as the sweeps see it, indexed by dense node index: each node's
-// record offset, the records (degree, then neighbour indices), the weights
-// aligned with the records (weight sum, then one weight per neighbour), and
-// the positions.
-struct RelaxationArrays {
-  FlatArray<int> cpunode;
-  FlatArray<int> cpugraph;
-  FlatArray<float> cpuweights;
-  FlatArray<vmr::Vec2f> cpuinpos;
-};
-
-// Classes of pairwise non-adjacent free nodes, by colour; some may be empty.
-using ColourClasses = std::vector<std::vector<unsigned int>>;
 
 constexpr size_t MAX_SWEEPS = 2000000;
 constexpr size_t CHECK_PERIOD = 200;
@@ -76,100 +60,6 @@ struct SweepSettings {
   size_t stretchSweeps = STRETCH_SWEEPS;
   unsigned int threads = 0;
 };
-
-// The classes renumbered class after class: packed index k < bounds.back()
-// is the node original[k] of the unpacked arrays, class j covers the packed
-// indices [bounds[j], bounds[j + 1]), and the nodes of no class (fixed ones,
-// those without a barycentre) follow in their old order, with positions but
-// no records.
-struct PackedClasses {
-  RelaxationArrays arrays;
-  std::vector<unsigned int> bounds;
-  FlatArray<unsigned int> original;
-};
-
-// Packs the non-empty classes of toTreats, keeping each class's order.
-// False, leaving packed unspecified, when a node belongs to several classes:
-// such a node has several places in the sweep order, which one packed
-// position cannot give.
-inline bool packClasses(const RelaxationArrays& a, const ColourClasses& toTreats,
-                        PackedClasses& packed) {
-  const unsigned int N = unsigned(a.cpuinpos.size());
-  const bool parallel = N >= PARALLEL_SET_UP_FROM;
-  RelaxationArrays& p = packed.arrays;
-  packed.bounds.assign(1, 0);
-  std::vector<const std::vector<unsigned int>*> classes;
-  for (const std::vector<unsigned int>& ids : toTreats) {
-    if (ids.empty()) continue;
-    classes.push_back(&ids);
-    packed.bounds.push_back(packed.bounds.back() + unsigned(ids.size()));
-  }
-  const unsigned int classNodes = packed.bounds.back();
-  if (classNodes > N) return false;
-
-  // Every class member to its place; a node of several classes is given
-  // several places, all but one of which it then does not hold.
-  packed.original.resize(N);
-  FlatArray<unsigned int> packedIndex(N);
-#pragma omp parallel for schedule(static) if (parallel)
-  for (unsigned int i = 0; i < N; ++i)
-    packedIndex[i] = UINT_MAX;
-  for (size_t j = 0; j < classes.size(); ++j) {
-    const std::vector<unsigned int>& ids = *classes[j];
-    const unsigned int first = packed.bounds[j];
-    const long members = long(ids.size());
-#pragma omp parallel for schedule(static) if (parallel)
-    for (long m = 0; m < members; ++m) {
-      packed.original[first + m] = ids[m];
-      std::atomic_ref<unsigned int>(packedIndex[ids[m]])
-          .store(first + unsigned(m), std::memory_order_relaxed);
-    }
-  }
-  bool several = false;
-#pragma omp parallel for schedule(static) reduction(|| : several) if (parallel)
-  for (unsigned int k = 0; k < classNodes; ++k)
-    several = several || packedIndex[packed.original[k]] != k;
-  if (several) return false;
-
-  const std::vector<unsigned int> rest = std::move(bucketsInOrder(
-      N, 1, [&](unsigned int i) { return packedIndex[i] == UINT_MAX ? 0 : NO_BUCKET; },
-      parallel)[0]);
-  const long restCount = long(rest.size());
-#pragma omp parallel for schedule(static) if (parallel)
-  for (long r = 0; r < restCount; ++r) {
-    packed.original[classNodes + r] = rest[r];
-    packedIndex[rest[r]] = classNodes + unsigned(r);
-  }
-
-  p.cpunode.resize(classNodes);
-#pragma omp parallel for schedule(static) if (parallel)
-  for (unsigned int k = 0; k < classNodes; ++k)
-    p.cpunode[k] = 1 + a.cpugraph[a.cpunode[packed.original[k]]];
-  int cells = 0;
-  for (int& offset : p.cpunode)
-    cells += std::exchange(offset, cells);
-
-  // The copies are independent.
-  p.cpugraph.resize(size_t(cells));
-  p.cpuweights.resize(size_t(cells));
-  p.cpuinpos.resize(N);
-#pragma omp parallel for schedule(static) if (classNodes >= PARALLEL_SET_UP_FROM)
-  for (unsigned int k = 0; k < classNodes; ++k) {
-    const int o = a.cpunode[packed.original[k]];
-    const int d = a.cpugraph[o];
-    const int cell = p.cpunode[k];
-    p.cpugraph[cell] = d;
-    p.cpuweights[cell] = a.cpuweights[o];
-    for (int j = 1; j <= d; ++j) {
-      p.cpugraph[cell + j] = int(packedIndex[a.cpugraph[o + j]]);
-      p.cpuweights[cell + j] = a.cpuweights[o + j];
-    }
-  }
-#pragma omp parallel for schedule(static) if (N >= PARALLEL_SET_UP_FROM)
-  for (unsigned int k = 0; k < N; ++k)
-    p.cpuinpos[k] = a.cpuinpos[packed.original[k]];
-  return true;
-}
 
 namespace sweeps {
 
@@ -274,14 +164,16 @@ struct alignas(64) ThreadProgress {
 };
 
 // The thread that relaxes packed node k when every class is split into
-// `members` blocks, or UINT_MAX for a node of no class.
+// `members` blocks by blockOf, or UINT_MAX for a node of no class: the first
+// part whose block ends after k's position in its class.
 inline unsigned int writerOf(const Ranges& classes, unsigned int k, unsigned int members) {
   if (k >= classes.bounds.back()) return UINT_MAX;
   const auto above = std::upper_bound(classes.bounds.begin(), classes.bounds.end(), k);
   const size_t c = size_t(above - classes.bounds.begin()) - 1;
   const unsigned int size = classes.size(c), at = k - classes.bounds[c];
-  const unsigned int q = size / members, r = size % members;
-  return at < r * (q + 1) ? at / (q + 1) : r + (at - r * (q + 1)) / q;
+  return *std::ranges::partition_point(std::views::iota(0u, members), [&](unsigned int part) {
+    return blockOf(size, members, part).end <= at;
+  });
 }
 
 // Per thread of a team, the threads whose blocks hold a neighbour of one of
@@ -439,7 +331,7 @@ inline size_t relaxUntilStill(RelaxationArrays& a, const ColourClasses& toTreats
   const size_t sweepsRun = sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds},
                                                 classesAreIndependent, settings);
   const unsigned int N = unsigned(packed.original.size());
-#pragma omp parallel for schedule(static) if (N >= PARALLEL_SET_UP_FROM)
+#pragma omp parallel for schedule(static) if (N >= vmr::PARALLEL_WALK_FROM)
   for (unsigned int k = 0; k < N; ++k)
     a.cpuinpos[packed.original[k]] = packed.arrays.cpuinpos[k];
   return sweepsRun;
