@@ -5,7 +5,7 @@
 //   make-graph delaunay 100000 delaunay-100k.graphml
 //   velmor-layout delaunay-100k.graphml -o laid-out.graphml
 //
-// FAMILY is grid, grid-at-rest, delaunay, wheel or star (see bench/generators.h).
+// FAMILY is grid, grid-at-rest, delaunay, wheel or star (see tests/support/generators.h).
 #include <cstdint>
 #include <exception>
 #include <fstream>
