@@ -21,7 +21,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <ranges>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -171,9 +170,15 @@ inline unsigned int writerOf(const Ranges& classes, unsigned int k, unsigned int
   const auto above = std::upper_bound(classes.bounds.begin(), classes.bounds.end(), k);
   const size_t c = size_t(above - classes.bounds.begin()) - 1;
   const unsigned int size = classes.size(c), at = k - classes.bounds[c];
-  return *std::ranges::partition_point(std::views::iota(0u, members), [&](unsigned int part) {
-    return blockOf(size, members, part).end <= at;
-  });
+  unsigned int lo = 0, hi = members;
+  while (lo < hi) {
+    const unsigned int part = lo + (hi - lo) / 2;
+    if (blockOf(size, members, part).end <= at)
+      lo = part + 1;
+    else
+      hi = part;
+  }
+  return lo;
 }
 
 // Per thread of a team, the threads whose blocks hold a neighbour of one of
