@@ -5,7 +5,8 @@
 # benchmark or a fuzz target links another's internals (the *-internals
 # targets and the test support, which show a library's private headers).
 #
-#   scripts/target-graph.sh
+#   scripts/target-graph.sh            # checks, and redraws docs/targets.svg
+#   scripts/target-graph.sh --check    # checks only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -80,6 +81,7 @@ for a, b in kept:
 lines.append("}")
 open(target, "w").write("\n".join(lines) + "\n")
 CHECK
+echo "target-graph: no arrow goes up, no part reads another's internals"
+[ "${1:-}" = --check ] && exit 0
 # An arrow that others imply is left out.
 tred "$build/parts.dot" | dot -Tsvg -o docs/targets.svg
-echo "docs/targets.svg: no arrow goes up, no part reads another's internals"

@@ -4,8 +4,9 @@
 # the suites that sweep in parallel under ThreadSanitizer, and every fuzz
 # target for VELMOR_FUZZ_SECONDS (default 25) from its seed corpus. Every
 # build treats a compiler warning as an error, and the optimised one is also
-# checked by clang-format and clang-tidy, and its API reference built by
-# Doxygen, where a warning is an error.
+# checked by clang-format and clang-tidy, its targets' dependencies checked
+# for arrows that go up, and its API reference built by Doxygen, where a
+# warning is an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,7 @@ for preset in release sanitize tsan; do
   cmake --build --preset "$preset" -j "$jobs"
   if [ "$preset" = release ]; then
     scripts/check-style.sh build/release
+    scripts/target-graph.sh --check
     cmake --build --preset release --target docs
   fi
   ctest --preset "$preset" -j "$jobs"
