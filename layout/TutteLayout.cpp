@@ -8,6 +8,7 @@
 #include <memory>
 #include <numbers>
 #include <unordered_set>
+#include <utility>
 
 #include <omp.h>
 
@@ -17,6 +18,7 @@
 #include <velmor/SizeProperty.h>
 
 #include "barycenterexact/exactinput.h"
+#include "barycenterexact/multigridsolver.h"
 #include "barycenterexact/sparsesolver.h"
 #include "barycenterlayout/layoutinputs.h"
 #include "barycenterlayout/layoutrun.h"
@@ -135,6 +137,24 @@ bool goOn(PluginProgress* progress, const std::string& name, int step, const std
   return progress->progress(step, STEPS) == VMR_CONTINUE;
 }
 
+// Below this many unknowns the start of MPI and PETSc costs more than
+// multigrid on several ranks saves.
+constexpr size_t MULTIGRID_FROM = 100000;
+
+bool multigridFits(const BarycentricSystem& s, ExactSolver choice) {
+  if (!s.symmetricNonNegative || choice == ExactSolver::DIRECT) return false;
+  return choice == ExactSolver::MULTIGRID ||
+         (s.solved.size() >= MULTIGRID_FROM && solveRanks() > 1);
+}
+
+// Sets up or factorises, then solves x and y; false with problem set when it
+// cannot. A stop asked for before the solve leaves solution empty.
+bool solveWith(SparseSolver& solver, const BarycentricSystem& s, const std::string& name,
+               PluginProgress* progress, std::vector<double>& solution, std::string& problem) {
+  return solver.factorise(s.matrix, problem) &&
+         (!goOn(progress, name, SOLVE, "solve") || solver.solve(s.rhs, solution, problem));
+}
+
 void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
                    const SizeProperty* weights, LayoutProperty* result,
                    const TutteLayoutOptions& options, PluginProgress* progress,
@@ -147,10 +167,19 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
   std::string problem;
   if (!system.solved.empty() &&
       goOn(progress, options.name, FACTORISATION, "ordering and factorisation")) {
-    const std::unique_ptr<SparseSolver> solver = sparseSolver(system.symmetricNonNegative);
-    if (!solver->factorise(system.matrix, problem) ||
-        (goOn(progress, options.name, SOLVE, "solve") &&
-         !solver->solve(system.rhs, solution, problem))) {
+    if (multigridFits(system, options.exactSolver)) {
+      const std::unique_ptr<SparseSolver> multigrid = multigridSolver(problem);
+      if (multigrid == nullptr && options.exactSolver == ExactSolver::MULTIGRID) {
+        outcome.error = options.name + ": " + problem;
+        return;
+      }
+      // Iterations that do not converge leave the system to the
+      // factorisation, whose answer is exact.
+      outcome.multigrid = multigrid != nullptr &&
+                          solveWith(*multigrid, system, options.name, progress, solution, problem);
+    }
+    if (!outcome.multigrid && !solveWith(*sparseSolver(system.symmetricNonNegative), system,
+                                         options.name, progress, solution, problem)) {
       outcome.error = options.name + ": " + problem;
       return;
     }
@@ -166,6 +195,22 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
 }
 
 } // namespace
+
+bool joinSolveRanks() {
+  return joinRanks();
+}
+
+bool exactSolverNamed(const std::string& name, ExactSolver& solver) {
+  const std::pair<const char*, ExactSolver> names[] = {{"auto", ExactSolver::AUTO},
+                                                       {"multigrid", ExactSolver::MULTIGRID},
+                                                       {"direct", ExactSolver::DIRECT}};
+  for (const auto& [text, value] : names)
+    if (name == text) {
+      solver = value;
+      return true;
+    }
+  return false;
+}
 
 TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanProperty* fixed,
                                SizeProperty* weights, LayoutProperty* result,
