@@ -17,9 +17,11 @@
 
 #include <dlfcn.h>
 #include <omp.h>
+#include <unistd.h>
 
 #include <petscksp.h>
 
+#include "barycenterlayout/runthreads.h"
 #include "sparsesolver.h"
 
 namespace {
@@ -151,6 +153,20 @@ PetscErrorCode partitionRows(const CompressedRows& a, int parts, std::vector<int
   return 0;
 }
 
+// The ranks that take part in a solve, rank 0 first: VELMOR_SOLVE_RANKS
+// when set, else one per core that no other work holds, at least one. Every
+// iteration waits for the slowest rank, and a rank that waits for its turn
+// on a core makes the whole solve slower than it is on fewer ranks.
+int teamSize() {
+  if (const char* given = std::getenv("VELMOR_SOLVE_RANKS"); given != nullptr && *given != 0)
+    return std::clamp(std::atoi(given), 1, world.size);
+  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  const unsigned int machine = runnableOnMachine();
+  if (machine == 0 || cores < 1) return world.size;
+  const int others = int(machine - std::min(machine, runnableHere()));
+  return std::clamp(int(cores) - others, 1, world.size);
+}
+
 // Conjugate gradients preconditioned by BoomerAMG on the matrix of rank 0,
 // rows renumbered so that each rank's part is one stretch.
 class Multigrid final : public SparseSolver {
@@ -161,6 +177,7 @@ public:
     VecDestroy(&x);
     VecDestroy(&b);
     MatDestroy(&matrix);
+    if (comm != MPI_COMM_NULL) MPI_Comm_free(&comm);
   }
 
   bool factorise(const CompressedRows& a, std::string& error) override {
@@ -186,20 +203,23 @@ public:
 
   // The collective steps; only rank 0 passes the system.
   PetscErrorCode setUp(const CompressedRows* a) {
-    int n = a != nullptr ? a->size() : 0;
-    MPI_Bcast(&n, 1, MPI_INT, 0, PETSC_COMM_WORLD);
+    int header[2] = {a != nullptr ? a->size() : 0, world.rank == 0 ? teamSize() : 0};
+    MPI_Bcast(header, 2, MPI_INT, 0, PETSC_COMM_WORLD);
+    const int n = header[0], team = header[1];
+    MPI_Comm_split(PETSC_COMM_WORLD, world.rank < team ? 0 : MPI_UNDEFINED, world.rank, &comm);
+    if (comm == MPI_COMM_NULL) return 0;
     std::vector<int> rowStart, columns;
     std::vector<double> values;
-    std::vector<int> counts(static_cast<size_t>(world.size), 0), entries(counts);
+    std::vector<int> counts(static_cast<size_t>(team), 0), entries(counts);
     if (world.rank == 0) {
       std::vector<int> part(static_cast<size_t>(n), 0);
-      if (world.size > 1 && partitionRows(*a, world.size, part) != 0)
+      if (team > 1 && partitionRows(*a, team, part) != 0)
         for (int r = 0; r < n; ++r)
-          part[size_t(r)] = int(int64_t(r) * world.size / n);
+          part[size_t(r)] = int(int64_t(r) * team / n);
       renumber(*a, part, counts, entries, rowStart, columns, values);
     }
-    MPI_Bcast(counts.data(), world.size, MPI_INT, 0, PETSC_COMM_WORLD);
-    MPI_Bcast(entries.data(), world.size, MPI_INT, 0, PETSC_COMM_WORLD);
+    MPI_Bcast(counts.data(), team, MPI_INT, 0, comm);
+    MPI_Bcast(entries.data(), team, MPI_INT, 0, comm);
     const int rows = counts[size_t(world.rank)], own = entries[size_t(world.rank)];
     spread = std::make_unique<Spread>(counts);
     const Spread byEntries(entries);
@@ -212,17 +232,17 @@ public:
         rowLengths[size_t(r)] = rowStart[size_t(r) + 1] - rowStart[size_t(r)];
     }
     MPI_Scatterv(rowLengths.data(), spread->counts.data(), spread->offsets.data(), MPI_INT,
-                 lengths.data(), rows, MPI_INT, 0, PETSC_COMM_WORLD);
+                 lengths.data(), rows, MPI_INT, 0, comm);
     MPI_Scatterv(columns.data(), byEntries.counts.data(), byEntries.offsets.data(), MPI_INT,
-                 localColumns.data(), own, MPI_INT, 0, PETSC_COMM_WORLD);
+                 localColumns.data(), own, MPI_INT, 0, comm);
     MPI_Scatterv(values.data(), byEntries.counts.data(), byEntries.offsets.data(), MPI_DOUBLE,
-                 localValues.data(), own, MPI_DOUBLE, 0, PETSC_COMM_WORLD);
+                 localValues.data(), own, MPI_DOUBLE, 0, comm);
     std::vector<PetscInt> localStart(size_t(rows) + 1, 0);
     std::partial_sum(lengths.begin(), lengths.end(), localStart.begin() + 1);
-    PetscCall(MatCreateMPIAIJWithArrays(PETSC_COMM_WORLD, rows, rows, n, n, localStart.data(),
+    PetscCall(MatCreateMPIAIJWithArrays(comm, rows, rows, n, n, localStart.data(),
                                         localColumns.data(), localValues.data(), &matrix));
     PetscCall(MatCreateVecs(matrix, &x, &b));
-    PetscCall(KSPCreate(PETSC_COMM_WORLD, &ksp));
+    PetscCall(KSPCreate(comm, &ksp));
     PetscCall(KSPSetOperators(ksp, matrix, matrix));
     PetscCall(KSPSetType(ksp, KSPCG));
     // The true residual, not the preconditioned one, decides when to stop.
@@ -245,6 +265,7 @@ public:
   }
 
   PetscErrorCode solveColumns(const std::vector<double>* rhs, std::vector<double>* solution) {
+    if (comm == MPI_COMM_NULL) return 0;
     const int n = spread->offsets.back() + spread->counts.back();
     std::vector<double> column(world.rank == 0 ? size_t(n) : 0);
     converged = true;
@@ -255,7 +276,7 @@ public:
       PetscScalar* local = nullptr;
       PetscCall(VecGetArray(b, &local));
       MPI_Scatterv(column.data(), spread->counts.data(), spread->offsets.data(), MPI_DOUBLE, local,
-                   spread->counts[size_t(world.rank)], MPI_DOUBLE, 0, PETSC_COMM_WORLD);
+                   spread->counts[size_t(world.rank)], MPI_DOUBLE, 0, comm);
       PetscCall(VecRestoreArray(b, &local));
       PetscCall(KSPSolve(ksp, b, x));
       KSPConvergedReason reason = KSP_CONVERGED_ITERATING;
@@ -264,7 +285,7 @@ public:
       const PetscScalar* found = nullptr;
       PetscCall(VecGetArrayRead(x, &found));
       MPI_Gatherv(found, spread->counts[size_t(world.rank)], MPI_DOUBLE, column.data(),
-                  spread->counts.data(), spread->offsets.data(), MPI_DOUBLE, 0, PETSC_COMM_WORLD);
+                  spread->counts.data(), spread->offsets.data(), MPI_DOUBLE, 0, comm);
       PetscCall(VecRestoreArrayRead(x, &found));
       if (world.rank == 0)
         for (int k = 0; k < n; ++k)
@@ -311,6 +332,8 @@ private:
     }
   }
 
+  // The ranks of the solve; null on the others.
+  MPI_Comm comm = MPI_COMM_NULL;
   Mat matrix = nullptr;
   Vec x = nullptr, b = nullptr;
   KSP ksp = nullptr;

@@ -137,14 +137,15 @@ bool goOn(PluginProgress* progress, const std::string& name, int step, const std
   return progress->progress(step, STEPS) == VMR_CONTINUE;
 }
 
-// Below this many unknowns the start of MPI and PETSc costs more than
-// multigrid on several ranks saves.
+// From this many unknowns multigrid is faster than the factorisation, the
+// start of MPI and PETSc included, on a shared machine with other work by
+// far (CHOLMOD's parallel loops lose most when cores are busy), and on
+// several ranks whatever else runs.
 constexpr size_t MULTIGRID_FROM = 100000;
 
 bool multigridFits(const BarycentricSystem& s, ExactSolver choice) {
   if (!s.symmetricNonNegative || choice == ExactSolver::DIRECT) return false;
-  return choice == ExactSolver::MULTIGRID ||
-         (s.solved.size() >= MULTIGRID_FROM && solveRanks() > 1);
+  return choice == ExactSolver::MULTIGRID || s.solved.size() >= MULTIGRID_FROM;
 }
 
 // Sets up or factorises, then solves x and y; false with problem set when it

@@ -28,8 +28,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <typeinfo>
 #include <system_error>
+#include <typeinfo>
 #include <vector>
 
 #include <omp.h>

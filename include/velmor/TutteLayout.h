@@ -63,9 +63,8 @@ enum class Solver {
 
 /// How Solver::DIRECT solves the system.
 enum class ExactSolver {
-  /// Multigrid where it pays: systems of 100,000 unknowns and more whose
-  /// weights are symmetric and not negative, when the run has more than one
-  /// MPI rank; the factorisation otherwise.
+  /// Multigrid for systems of 100,000 unknowns and more whose weights are
+  /// symmetric and not negative; the factorisation otherwise.
   AUTO,
   /// Conjugate gradients preconditioned by algebraic multigrid (PETSc and
   /// hypre) for systems whose weights are symmetric and not negative; any

@@ -10,6 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # OpenMPI refuses to start as root, which CI may be.
 export OMPI_ALLOW_RUN_AS_ROOT=1 OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1
+# Every rank solves, however busy the machine.
+export VELMOR_SOLVE_RANKS=$ranks
 for graph in "$@"; do
   name=$(basename "$graph")
   "$tool" "$graph" -a "Barycenter (exact)" --solver direct -q -o "$work/direct.json"
