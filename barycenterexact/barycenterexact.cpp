@@ -26,6 +26,13 @@ BarycenterExactFactory BarycenterExactFactoryInitializer;
 BarycenterExact::BarycenterExact(const vmr::PluginContext* context)
     : vmr::LayoutAlgorithm(context) {
   declareLayoutParameters(parameters);
+  parameters.add<std::string>(
+      "solver",
+      parameterHelp("String", "How the system is solved: \"multigrid\" by conjugate gradients "
+                              "with algebraic multigrid (PETSc and hypre), for systems whose "
+                              "weights are symmetric and not negative; \"direct\" by a sparse "
+                              "factorisation; \"auto\" multigrid where it is faster"),
+      "auto", false, vmr::IN_PARAM, "auto, multigrid, direct");
 }
 
 std::string BarycenterExact::name() const {
@@ -72,6 +79,11 @@ bool BarycenterExact::run() {
   if (!findLayoutInputs(graph, dataSet, name(), in, problem)) return fail(problem);
 
   vmr::TutteLayoutOptions options;
+  std::string solver = "auto";
+  dataSet->get("solver", solver);
+  if (!vmr::exactSolverNamed(solver, options.exactSolver))
+    return fail(name() + ": \"solver\" takes \"auto\", \"multigrid\" or \"direct\", not \"" +
+                solver + "\"");
   options.solver = vmr::Solver::DIRECT;
   options.name = name();
   const vmr::TutteLayoutOutcome outcome =

@@ -15,6 +15,7 @@
 // |------------------|-----------------|-----------------|-------------------------------|
 // | "fixed nodes"    | BooleanProperty | "viewSelection" | receives the contour's nodes  |
 // | "initial layout" | LayoutProperty  | "viewLayout"    | the drawing to start from     |
+// | "solver"         | string          | "auto"          | "auto", "multigrid", "direct" |
 //
 // Free nodes whose positions the fixed nodes do not determine keep their
 // initial ones. A system that double precision cannot solve makes run()

@@ -6,6 +6,7 @@ include(CMakePackageConfigHelpers)
 
 set(VELMOR_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velmor)
 
+install(TARGETS velmor-petsc LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # The layout library is static: its package entry names what it links
 # (CHOLMOD, UMFPACK, OpenMP), so that a program linking it links them too.
 install(TARGETS velmor-core velmor-tutte EXPORT VelmorTargets

@@ -3,9 +3,6 @@
 #include "tutte/layoutinputs.h"
 
 namespace vmr {
-namespace {
-
-// The help page shown for a parameter whose value is a typeName.
 std::string parameterHelp(const std::string& typeName, const std::string& sentence) {
   return "<!DOCTYPE html><html><head><style type=\"text/css\">"
          ".body { font-family: \"Segoe UI\", Candara, \"Bitstream Vera Sans\", "
@@ -21,8 +18,6 @@ std::string parameterHelp(const std::string& typeName, const std::string& senten
          "<tr><td><b>type</b><td class=\"b\">" +
          typeName + "</td></tr></table><p class=\"help\">" + sentence + "</p></body></html>";
 }
-
-} // namespace
 
 void declareLayoutParameters(vmr::ParameterDescriptionList& parameters) {
   parameters.add<vmr::BooleanProperty>(

@@ -8,6 +8,7 @@
 #include <memory>
 #include <numbers>
 #include <unordered_set>
+#include <utility>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
@@ -16,6 +17,7 @@
 
 #include "tutte/exactinput.h"
 #include "tutte/layoutinputs.h"
+#include "tutte/multigridsolver.h"
 #include "tutte/layoutrun.h"
 #include "tutte/runthreads.h"
 #include "tutte/sparsesolver.h"
@@ -118,6 +120,25 @@ bool goOn(PluginProgress* progress, const std::string& name, int step, const std
   return progress->progress(step, STEPS) == VMR_CONTINUE;
 }
 
+// From this many unknowns multigrid is faster than the factorisation, the
+// start of MPI and PETSc included, on a shared machine with other work by
+// far (CHOLMOD's parallel loops lose most when cores are busy), and on
+// several ranks whatever else runs.
+constexpr size_t MULTIGRID_FROM = 100000;
+
+bool multigridFits(const BarycentricSystem& s, ExactSolver choice) {
+  if (!s.symmetricNonNegative || choice == ExactSolver::DIRECT) return false;
+  return choice == ExactSolver::MULTIGRID || s.solved.size() >= MULTIGRID_FROM;
+}
+
+// Sets up or factorises, then solves x and y; false with problem set when it
+// cannot. A stop asked for before the solve leaves solution empty.
+bool solveWith(SparseSolver& solver, const BarycentricSystem& s, const std::string& name,
+               PluginProgress* progress, std::vector<double>& solution, std::string& problem) {
+  return solver.factorise(s.matrix, problem) &&
+         (!goOn(progress, name, SOLVE, "solve") || solver.solve(s.rhs, solution, problem));
+}
+
 void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
                    const SizeProperty* weights, LayoutProperty* result,
                    const TutteLayoutOptions& options, PluginProgress* progress,
@@ -130,10 +151,19 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
   std::string problem;
   if (!system.solved.empty() &&
       goOn(progress, options.name, FACTORISATION, "ordering and factorisation")) {
-    const std::unique_ptr<SparseSolver> solver = sparseSolver(system.symmetricNonNegative);
-    if (!solver->factorise(system.matrix, problem) ||
-        (goOn(progress, options.name, SOLVE, "solve") &&
-         !solver->solve(system.rhs, solution, problem))) {
+    if (multigridFits(system, options.exactSolver)) {
+      const std::unique_ptr<SparseSolver> multigrid = multigridSolver(problem);
+      if (multigrid == nullptr && options.exactSolver == ExactSolver::MULTIGRID) {
+        outcome.error = options.name + ": " + problem;
+        return;
+      }
+      // Iterations that do not converge leave the system to the
+      // factorisation, whose answer is exact.
+      outcome.multigrid = multigrid != nullptr &&
+                          solveWith(*multigrid, system, options.name, progress, solution, problem);
+    }
+    if (!outcome.multigrid && !solveWith(*sparseSolver(system.symmetricNonNegative), system,
+                                         options.name, progress, solution, problem)) {
       outcome.error = options.name + ": " + problem;
       return;
     }
@@ -149,6 +179,22 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
 }
 
 } // namespace
+
+bool joinSolveRanks() {
+  return joinRanks();
+}
+
+bool exactSolverNamed(const std::string& name, ExactSolver& solver) {
+  const std::pair<const char*, ExactSolver> names[] = {{"auto", ExactSolver::AUTO},
+                                                       {"multigrid", ExactSolver::MULTIGRID},
+                                                       {"direct", ExactSolver::DIRECT}};
+  for (const auto& [text, value] : names)
+    if (name == text) {
+      solver = value;
+      return true;
+    }
+  return false;
+}
 
 TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanProperty* fixed,
                                SizeProperty* weights, LayoutProperty* result,

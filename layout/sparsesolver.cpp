@@ -55,6 +55,10 @@ public:
     cholmod_start(&common);
     // Failures are reported to the user by the run, not printed here.
     common.print = 0;
+    // AMD alone: the default also tries METIS, which on planar meshes costs
+    // more than the fill it saves (on the 1M-node triangulation, 7 of 10 s).
+    common.nmethods = 1;
+    common.method[0].ordering = CHOLMOD_AMD;
   }
   ~Cholesky() override {
     if (factor != nullptr) cholmod_free_factor(&factor, &common);

@@ -11,6 +11,7 @@ packages=(
   pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-scipy
   clang libclang-rt-dev libomp-dev clang-format clang-tidy
   time stress-ng doxygen
+  petsc-dev openmpi-bin libptscotch-dev
 )
 
 missing=()

@@ -29,6 +29,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <typeinfo>
 #include <vector>
 
 #include <omp.h>
@@ -92,6 +93,8 @@ struct Options {
   std::string fixedNodes = "contour";
   // Empty: not given.
   std::string border;
+  // Empty: not given.
+  std::string solver;
   std::string report;
   double size = 800;
   // 0: the cores the process may run on.
@@ -179,6 +182,8 @@ std::string pluginFolder(const Options& o) {
 }
 
 std::string readableType(const std::string& type) {
+  // The demangled name of a string spells out its template arguments.
+  if (type == typeid(std::string).name()) return "string";
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> name(
       abi::__cxa_demangle(type.c_str(), nullptr, nullptr, &status), std::free);
@@ -480,6 +485,8 @@ void checkLayoutOptions(const Options& o) {
   if (!isTutteLayout(o.algorithm) && (o.fixedNodes != "contour" || !o.border.empty()))
     throw usage(std::string("--fixed and --border work with ") + iterativeLayout + " and " +
                 exactLayout + ", not with " + o.algorithm);
+  if (!o.solver.empty() && o.algorithm != exactLayout)
+    throw usage(std::string("--solver works with ") + exactLayout + ", not with " + o.algorithm);
   if (o.fixedNodes == "input" && !o.border.empty())
     throw usage("--border places the contour's nodes; with --fixed input the marked nodes stay "
                 "where they are");
@@ -525,6 +532,7 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
   options.fixedNodes =
       o.fixedNodes == "input" ? vmr::FixedNodes::GIVEN : vmr::FixedNodes::OUTER_CONTOUR;
   options.border = borderOf(o) == "circle" ? vmr::Border::CIRCLE : vmr::Border::KEEP;
+  vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
   if (options.solver == vmr::Solver::SWEEPS) run.sweeps = outcome.sweeps;
@@ -822,6 +830,12 @@ void declareOptions(CLI::App& app, Options& o) {
                  "with --initial planar)")
       ->check(CLI::IsMember({"keep", "circle"}))
       ->option_text("keep|circle");
+  app.add_option("--solver", o.solver,
+                 "How Barycenter (exact) solves its system: auto (default), multigrid "
+                 "(conjugate gradients with algebraic multigrid, on every rank under mpirun) or "
+                 "direct (a sparse factorisation)")
+      ->check(CLI::IsMember({"auto", "multigrid", "direct"}))
+      ->option_text("auto|multigrid|direct");
   app.add_option("--report", o.report,
                  "Write the report on the drawing (crossings, shared positions, border, "
                  "residual, sweeps) as JSON into this file (- for standard output)")
@@ -865,6 +879,9 @@ int parseAndLayOut(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // Under mpirun only rank 0 reads, lays out and writes; the other ranks
+  // take part in its solves and end when it ends.
+  if (vmr::joinSolveRanks()) return 0;
   // Past the file size limit a write then fails with a message, instead of
   // the signal ending the tool with a partial file.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -86,9 +86,9 @@ TEST_F(ExactLayout, DeclaresWhatTheIterativePluginDeclares) {
   EXPECT_EQ(exact->category(), "Layout");
   const auto& ours = exact->getParameters().descriptions();
   const auto& theirs = iterative->getParameters().descriptions();
-  ASSERT_EQ(ours.size(), 2u);
+  ASSERT_EQ(ours.size(), 3u);
   ASSERT_EQ(theirs.size(), 2u);
-  for (size_t i = 0; i < ours.size(); ++i) {
+  for (size_t i = 0; i < theirs.size(); ++i) {
     EXPECT_EQ(ours[i].name, theirs[i].name);
     EXPECT_EQ(ours[i].type, theirs[i].type);
     EXPECT_EQ(ours[i].help, theirs[i].help);
@@ -96,6 +96,9 @@ TEST_F(ExactLayout, DeclaresWhatTheIterativePluginDeclares) {
     EXPECT_EQ(ours[i].mandatory, theirs[i].mandatory);
     EXPECT_EQ(ours[i].direction, theirs[i].direction);
   }
+  EXPECT_EQ(ours[2].name, "solver");
+  EXPECT_EQ(ours[2].defaultValue, "auto");
+  EXPECT_FALSE(ours[2].mandatory);
 }
 
 // A triangulated grid whose every interior node is the average of its six

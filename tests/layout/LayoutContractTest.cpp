@@ -472,6 +472,59 @@ INSTANTIATE_TEST_SUITE_P(Families, PlaneFamily, testing::ValuesIn(planeFamilies(
 
 namespace {
 
+class Multigrid : public testing::TestWithParam<Family> {
+protected:
+  static void SetUpTestSuite() { loadPlugins(); }
+};
+
+Outcome layOutBy(const std::string& solver, const Drawing& d, LayoutProperty& result) {
+  DataSet parameters;
+  parameters.set("solver", solver);
+  return layOut(EXACT.name, d, result, &parameters);
+}
+
+} // namespace
+
+// Every family, its weights, components and undetermined nodes as they are:
+// conjugate gradients with multigrid end where the factorisation does, or
+// the factorisation takes over the systems that are not theirs.
+TEST_P(Multigrid, SameDrawingAsTheFactorisation) {
+  std::vector<std::vector<Coord>> drawn;
+  std::vector<Outcome> runs;
+  for (const char* solver : {"direct", "multigrid"}) {
+    const Drawing d = draw(GetParam());
+    LayoutProperty result(d.graph.get());
+    runs.push_back(layOutBy(solver, d, result));
+    drawn.push_back(positionsIn(d, result));
+  }
+  ASSERT_EQ(runs[1].ok, runs[0].ok) << runs[0].said() << " / " << runs[1].said();
+  if (!runs[0].ok) {
+    EXPECT_EQ(runs[1].said(), runs[0].said());
+    return;
+  }
+  const double tolerance = 1e-6 * extentOf(drawn[0]);
+  for (size_t i = 0; i < drawn[0].size(); ++i) {
+    EXPECT_NEAR(drawn[1][i].x(), drawn[0][i].x(), tolerance) << "node " << i;
+    EXPECT_NEAR(drawn[1][i].y(), drawn[0][i].y(), tolerance) << "node " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, Multigrid, testing::ValuesIn(families()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(MultigridParameter, AnUnknownSolverIsRefusedByName) {
+  loadPlugins();
+  const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
+  LayoutProperty result(d.graph.get());
+  const Outcome run = layOutBy("cholesky", d, result);
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(run.said(), "Barycenter (exact): \"solver\" takes \"auto\", \"multigrid\" or "
+                        "\"direct\", not \"cholesky\"");
+  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
+}
+
+namespace {
+
 class EveryPlugin : public testing::TestWithParam<Plugin> {
 protected:
   static void SetUpTestSuite() { loadPlugins(); }

@@ -181,3 +181,57 @@ TEST(TutteLayoutThreads, OneThreadAndManyAgreeBitForBit) {
 }
 
 } // namespace
+
+namespace {
+
+struct SolverCase {
+  const char* name;
+  vmr::ExactSolver solver;
+  // The weight of the square's rung, the last edge.
+  vmr::Size rung;
+  bool multigrid;
+};
+
+void PrintTo(const SolverCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TutteLayoutExactSolver : public testing::TestWithParam<SolverCase> {};
+
+} // namespace
+
+// Multigrid takes only the systems of symmetric weights that are not
+// negative; a negative weight, which can make the system indefinite, and
+// one-sided weights go to the factorisation, and "auto" leaves a small
+// system to it too. Every path ends at the exact barycentres.
+TEST_P(TutteLayoutExactSolver, EachSystemTakesItsPathToTheSameAnswer) {
+  const SolverCase& c = GetParam();
+  const fixtures::Drawing d =
+      fixtures::squareWithWeightedRung(c.rung, vmr::Coord(1, 1, 0), vmr::Coord(3, 3, 0));
+  vmr::BooleanProperty fixed(d.graph.get());
+  for (int i = 0; i < 4; ++i)
+    fixed.setNodeValue(d.nodes[size_t(i)], true);
+  const std::vector<vmr::Coord> expected = fixtures::exactBarycentres(d, &fixed);
+  vmr::TutteLayoutOptions options = optionsFor(FixedNodes::GIVEN, Border::KEEP, Solver::DIRECT);
+  options.exactSolver = c.solver;
+  vmr::LayoutProperty result(d.graph.get());
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, options);
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  EXPECT_EQ(outcome.multigrid, c.multigrid);
+  for (size_t i = 0; i < d.nodes.size(); ++i) {
+    EXPECT_NEAR(result.getNodeValue(d.nodes[i]).x(), expected[i].x(), 1e-5) << "node " << i;
+    EXPECT_NEAR(result.getNodeValue(d.nodes[i]).y(), expected[i].y(), 1e-5) << "node " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutteLayoutExactSolver,
+    testing::Values(
+        SolverCase{"MultigridSymmetric", vmr::ExactSolver::MULTIGRID, vmr::Size(2, 2, 0), true},
+        SolverCase{"MultigridNegative", vmr::ExactSolver::MULTIGRID, vmr::Size(-0.5, -0.5, 0),
+                   false},
+        SolverCase{"MultigridOneSided", vmr::ExactSolver::MULTIGRID, vmr::Size(3, 1, 0), false},
+        SolverCase{"AutoSmall", vmr::ExactSolver::AUTO, vmr::Size(2, 2, 0), false},
+        SolverCase{"Direct", vmr::ExactSolver::DIRECT, vmr::Size(2, 2, 0), false}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -15,6 +15,12 @@
 
 namespace vmr {
 
+/// The help page shown for a parameter of the layout plug-ins.
+/// \param typeName the type of the parameter's value, as the page names it.
+/// \param sentence what the parameter does.
+/// \return the page, in HTML.
+std::string parameterHelp(const std::string& typeName, const std::string& sentence);
+
 /// Declares "fixed nodes" (a BooleanProperty, default "viewSelection") and
 /// "initial layout" (a LayoutProperty, default "viewLayout"), both optional
 /// inputs.

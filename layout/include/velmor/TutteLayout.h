@@ -61,11 +61,30 @@ enum class Solver {
   DIRECT
 };
 
+/// How Solver::DIRECT solves the system.
+enum class ExactSolver {
+  /// Multigrid for systems of 100,000 unknowns and more whose weights are
+  /// symmetric and not negative; the factorisation otherwise.
+  AUTO,
+  /// Conjugate gradients preconditioned by algebraic multigrid (PETSc and
+  /// hypre) for systems whose weights are symmetric and not negative; any
+  /// other system, or one on which the iteration does not converge, is
+  /// factorised.
+  MULTIGRID,
+  /// The sparse factorisation, Cholesky or LU.
+  DIRECT
+};
+
+/// The solver named "auto", "multigrid" or "direct" in solver; false, leaving
+/// it, for any other name.
+bool exactSolverNamed(const std::string& name, ExactSolver& solver);
+
 /// The choices of one layout; the defaults are the "Barycenter" plug-in's.
 struct TutteLayoutOptions {
   FixedNodes fixedNodes = FixedNodes::OUTER_CONTOUR; ///< Which nodes are fixed.
   Border border = Border::KEEP;                      ///< Where the fixed nodes go.
   Solver solver = Solver::SWEEPS;                    ///< How the free nodes are placed.
+  ExactSolver exactSolver = ExactSolver::AUTO;       ///< How Solver::DIRECT solves.
   /// Threads of the parallel steps; 0 is the OpenMP runtime's default.
   unsigned int threads = 0;
   /// Who lays out, before the phase in progress comments and before errors.
@@ -80,6 +99,8 @@ struct TutteLayoutOutcome {
   std::string error;
   /// Relaxation sweeps run, check sweeps not counted; 0 for the direct solve.
   std::size_t sweeps = 0;
+  /// Whether the direct solve's answer came from multigrid.
+  bool multigrid = false;
   /// The contour's nodes, each once, in contour order; empty with given fixed
   /// nodes or when no contour was found.
   std::vector<node> border;
@@ -115,6 +136,13 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
                                SizeProperty* weights, LayoutProperty* result,
                                const TutteLayoutOptions& options = {},
                                PluginProgress* progress = nullptr);
+
+/// Under mpirun with more than one rank, starts MPI on every rank, which a
+/// program calls first thing: a rank other than 0 then takes part in the
+/// multigrid solves of rank 0 until rank 0 exits, and true tells it to end.
+/// False on rank 0, which runs the program, and without mpirun, where
+/// nothing is started.
+bool joinSolveRanks();
 
 } // namespace vmr
 

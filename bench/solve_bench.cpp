@@ -1,0 +1,125 @@
+// bench-solve FAMILY NODES SOLVER [--check]: the exact solve's steps on one
+// generated graph, timed once each, on the ranks it runs on:
+//
+//   bench-solve delaunay 1000000 direct
+//   mpirun -np 4 bench-solve delaunay 1000000 multigrid
+//
+// SOLVER is direct (CHOLMOD, or UMFPACK) or multigrid (conjugate gradients
+// with BoomerAMG on PETSc and hypre, on every rank under mpirun). Rank 0
+// prints one line: the ranks, the unknowns, the time of the assembly (the
+// dense index, the flat arrays and the system), of the set-up (ordering and
+// factorisation, or the distribution and the multigrid hierarchy) and of the
+// solve of x and y, and its own peak memory; the other ranks print their
+// peak memory when they end. --check also solves by the factorisation and
+// prints the largest difference as a fraction of the drawing's extent.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/SizeProperty.h>
+#include <velmor/TutteLayout.h>
+
+#include "tutte/exactinput.h"
+#include "tutte/multigridsolver.h"
+#include "tutte/contour.h"
+#include "support.h"
+
+namespace {
+
+using benchsupport::Clock;
+using benchsupport::secondsSince;
+
+double peakMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024;
+}
+
+struct Printer {
+  // Every rank's peak memory as it ends, rank 0's with its line.
+  ~Printer() {
+    if (worker) std::fprintf(stderr, "worker peak %.0f MiB\n", peakMiB());
+  }
+  bool worker = false;
+};
+
+Printer printer;
+
+// The largest difference of x or y between a and b over the extent of a.
+double difference(const BarycentricSystem& s, const std::vector<double>& a,
+                  const std::vector<double>& b) {
+  const size_t m = s.solved.size();
+  double low = INFINITY, high = -INFINITY, worst = 0;
+  for (size_t k = 0; k < 2 * m; ++k) {
+    const double scale = s.unknownScale[k % m];
+    low = std::min(low, scale * a[k]);
+    high = std::max(high, scale * a[k]);
+    worst = std::max(worst, scale * std::abs(a[k] - b[k]));
+  }
+  return worst / (high - low);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (vmr::joinSolveRanks()) {
+    printer.worker = true;
+    return 0;
+  }
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: bench-solve FAMILY NODES direct|multigrid [--check]\n");
+    return 2;
+  }
+  const std::string family = argv[1], solverName = argv[3];
+  const bool check = argc > 4 && std::string(argv[4]) == "--check";
+  std::unique_ptr<vmr::Graph> g =
+      benchsupport::weightedGraph(family, unsigned(std::stoul(argv[2])));
+  vmr::LayoutProperty* l = g->getProperty<vmr::LayoutProperty>("viewLayout");
+  vmr::BooleanProperty* sel = g->getProperty<vmr::BooleanProperty>("viewSelection");
+  fixOuterContour(g.get(), l, sel);
+
+  Clock::time_point start = Clock::now();
+  const ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
+  const double assembly = secondsSince(start);
+  std::string problem;
+  std::unique_ptr<SparseSolver> solver = solverName == "multigrid"
+                                             ? multigridSolver(problem)
+                                             : sparseSolver(input.system.symmetricNonNegative);
+  start = Clock::now();
+  if (solver == nullptr || !solver->factorise(input.system.matrix, problem)) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  const double setUp = secondsSince(start);
+  start = Clock::now();
+  std::vector<double> solution;
+  if (!solver->solve(input.system.rhs, solution, problem)) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  const double solve = secondsSince(start);
+  solver.reset();
+  std::printf("%s %s %s ranks %d unknowns %zu assembly %.3f s set-up %.3f s solve %.3f s "
+              "total %.3f s rank-0 peak %.0f MiB",
+              family.c_str(), argv[2], solverName.c_str(), solveRanks(), input.system.solved.size(),
+              assembly, setUp, solve, assembly + setUp + solve, peakMiB());
+  if (check) {
+    const std::unique_ptr<SparseSolver> direct = sparseSolver(input.system.symmetricNonNegative);
+    std::vector<double> exact;
+    if (!direct->factorise(input.system.matrix, problem) ||
+        !direct->solve(input.system.rhs, exact, problem)) {
+      std::fprintf(stderr, "%s\n", problem.c_str());
+      return 1;
+    }
+    std::printf(" difference %.2e of the extent", difference(input.system, exact, solution));
+  }
+  std::printf("\n");
+  return 0;
+}

@@ -1,0 +1,91 @@
+#include "tutte/multigridsolver.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <dlfcn.h>
+
+#include <velmor/PluginLister.h>
+
+namespace {
+
+// The entry points of the PETSc library (petscsolver.cpp).
+struct PetscLibrary {
+  bool (*start)() = nullptr;
+  int (*ranks)() = nullptr;
+  int (*rank)() = nullptr;
+  SparseSolver* (*solver)() = nullptr;
+  void (*serve)() = nullptr;
+};
+
+// Installed and built beside the core library, whose folder it is looked up
+// in, so that the tool, the plug-ins and the Python module all find it.
+std::string libraryPath() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&vmr::PluginLister::registrationCount), &info) == 0 ||
+      info.dli_fname == nullptr)
+    return "libvelmor-petsc.so";
+  const std::string core = info.dli_fname;
+  return core.substr(0, core.find_last_of('/') + 1) + "libvelmor-petsc.so";
+}
+
+template <typename F> bool find(void* handle, const char* name, F& f) {
+  f = reinterpret_cast<F>(dlsym(handle, name));
+  return f != nullptr;
+}
+
+// Loaded once, never unloaded: MPI cannot start again in the same process.
+const PetscLibrary* petscLibrary(std::string& error) {
+  static std::string problem;
+  static const PetscLibrary* library = []() -> const PetscLibrary* {
+    void* handle = dlopen(libraryPath().c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    static PetscLibrary l;
+    if (handle == nullptr) {
+      problem = std::string("the multigrid solver cannot be loaded: ") + dlerror();
+      return nullptr;
+    }
+    if (!find(handle, "velmorPetscStart", l.start) || !find(handle, "velmorPetscRanks", l.ranks) ||
+        !find(handle, "velmorPetscRank", l.rank) ||
+        !find(handle, "velmorMultigridSolver", l.solver) ||
+        !find(handle, "velmorPetscServe", l.serve)) {
+      problem = "the multigrid solver's library is incomplete";
+      return nullptr;
+    }
+    return &l;
+  }();
+  error = problem;
+  return library;
+}
+
+// The ranks mpirun started, from the environment it gives them.
+int launchedRanks() {
+  for (const char* name : {"OMPI_COMM_WORLD_SIZE", "PMI_SIZE"})
+    if (const char* value = std::getenv(name)) return std::atoi(value);
+  return 1;
+}
+
+} // namespace
+
+std::unique_ptr<SparseSolver> multigridSolver(std::string& error) {
+  const PetscLibrary* library = petscLibrary(error);
+  if (library == nullptr) return nullptr;
+  std::unique_ptr<SparseSolver> solver(library->solver());
+  if (solver == nullptr) error = "MPI and PETSc cannot be started";
+  return solver;
+}
+
+int solveRanks() {
+  if (launchedRanks() <= 1) return 1;
+  std::string error;
+  const PetscLibrary* library = petscLibrary(error);
+  return library != nullptr ? library->ranks() : 1;
+}
+
+bool joinRanks() {
+  if (launchedRanks() <= 1) return false;
+  std::string error;
+  const PetscLibrary* library = petscLibrary(error);
+  if (library == nullptr || !library->start() || library->rank() == 0) return false;
+  library->serve();
+  return true;
+}
