@@ -88,13 +88,15 @@ struct DocumentEdge {
   std::vector<Attribute> attributes;
 };
 
-/// A DOT subgraph or cluster: its attributes as written, the nodes it holds
-/// (indices into GraphDocument::nodes, nested subgraphs' nodes included) and
-/// the subgraphs inside it. An anonymous one has an empty name.
+/// A DOT subgraph or cluster: its attributes as written, the nodes and the
+/// edges it holds (indices into GraphDocument::nodes and ::edges, in file
+/// order, nested subgraphs' included; the ends of its edges are among its
+/// nodes) and the subgraphs inside it. An anonymous one has an empty name.
 struct DocumentSubgraph {
   std::string name;
   std::vector<Attribute> attributes;
   std::vector<std::size_t> nodes;
+  std::vector<std::size_t> edges;
   std::vector<DocumentSubgraph> subgraphs;
 };
 

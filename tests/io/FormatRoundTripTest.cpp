@@ -315,6 +315,103 @@ TEST(DotWriter, WritesPositionsInPointsAndTheBoundingBox) {
   EXPECT_THAT(text, ::testing::HasSubstr(R"(bb="-1.5,2.0,10.0,20.25")"));
 }
 
+// The subgraphs of a DOT document as text: name(attributes)[nodes|edges]
+// and the subgraphs inside it in braces.
+std::string edgeText(const GraphDocument& d, const DocumentEdge& e) {
+  return findNode(d, e.source)->id + "--" + findNode(d, e.target)->id;
+}
+
+template <typename List, typename Text> void join(std::string& out, const List& list, Text text) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) out += ' ';
+    out += text(list[i]);
+  }
+}
+
+void describe(const GraphDocument& d, const std::vector<DocumentSubgraph>& subgraphs,
+              std::string& out) {
+  join(out, subgraphs, [&](const DocumentSubgraph& s) {
+    std::string text = s.name;
+    text += '(';
+    join(text, s.attributes, [](const Attribute& a) { return a.name + "=" + a.value; });
+    text += ")[";
+    join(text, s.nodes, [&](std::size_t n) { return d.nodes.at(n).id; });
+    text += '|';
+    join(text, s.edges, [&](std::size_t e) { return edgeText(d, d.edges.at(e)); });
+    text += ']';
+    if (!s.subgraphs.empty()) {
+      text += '{';
+      describe(d, s.subgraphs, text);
+      text += '}';
+    }
+    return text;
+  });
+}
+
+std::string subgraphsOf(const GraphDocument& d) {
+  std::string out;
+  describe(d, d.subgraphs, out);
+  return out;
+}
+
+std::vector<std::string> edgesOf(const GraphDocument& d) {
+  std::vector<std::string> edges;
+  for (const DocumentEdge& e : d.edges)
+    edges.push_back(edgeText(d, e));
+  std::sort(edges.begin(), edges.end());
+  return edges;
+}
+
+struct SubgraphCase {
+  std::string name;
+  std::string dot;
+  std::string subgraphs;
+  std::size_t edges;
+};
+
+class DotSubgraphs : public ::testing::TestWithParam<SubgraphCase> {};
+
+// Read, written and read again, a file keeps its subgraphs with their
+// attributes, nodes and edges, nested as they were, and every edge once;
+// what we write reads back to the same text.
+TEST_P(DotSubgraphs, KeepEachEdgeWhereTheFileDeclaredIt) {
+  const SubgraphCase& c = GetParam();
+  const GraphDocument read = readText(c.dot, Format::DOT);
+  EXPECT_EQ(subgraphsOf(read), c.subgraphs);
+  EXPECT_EQ(read.edges.size(), c.edges);
+  const std::string written = writeText(read, Format::DOT);
+  const GraphDocument back = readText(written, Format::DOT);
+  EXPECT_EQ(subgraphsOf(back), c.subgraphs) << written;
+  EXPECT_EQ(edgesOf(back), edgesOf(read)) << written;
+  EXPECT_EQ(back.nodes.size(), read.nodes.size()) << written;
+  EXPECT_EQ(writeText(back, Format::DOT), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DotSubgraphs,
+    ::testing::Values(
+        SubgraphCase{"NestedClusters",
+                     R"(graph { subgraph cluster_x { label=X; a -- b; a -- b;
+                          subgraph inner { rank=same; a -- d } } b -- c })",
+                     "cluster_x(label=X)[a b d|a--b a--b a--d]{inner(rank=same)[a d|a--d]}", 4},
+        // Graphviz's a -- {b c} makes a subgraph of nothing of its own, whose
+        // edges are those of the graph around it.
+        SubgraphCase{"BracesOfAnEdgeStatement",
+                     R"(graph { a -- {b c}; {d e} -- a;
+                          subgraph cluster_y { color=blue; f -- {g h}; {i -- j} } })",
+                     "cluster_y(color=blue)[f g h i j|f--g f--h i--j]", 7},
+        SubgraphCase{"ASubgraphDeclaredTwice",
+                     R"(graph { subgraph cluster_x { a -- b } c -- d;
+                          subgraph cluster_x { style=filled; b -- c } })",
+                     "cluster_x(style=filled)[a b c|a--b b--c]", 3},
+        SubgraphCase{"EdgesBetweenSubgraphs",
+                     R"(digraph { subgraph cluster_a { a } subgraph cluster_b { b }
+                          a -> b; subgraph cluster_c { c -> a } })",
+                     "cluster_a()[a|] cluster_b()[b|] cluster_c()[a c|c--a]", 2},
+        SubgraphCase{"AnAnonymousSubgraphWithAttributes", "graph { { rank=same; a -- b } c -- a }",
+                     "(rank=same)[a b|a--b]", 2}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(Writers, LeaveOutEdgesWhoseEndsAreNotNodes) {
   GraphDocument d;
   d.nodes = {{"1", true, std::nullopt, 0.0, 0.0, std::nullopt, {}, {}, false}};
