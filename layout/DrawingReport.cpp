@@ -176,7 +176,7 @@ struct Fans {
   std::vector<unsigned int> edges;
   // Per edge of the graph: its fan, or NO_FAN, and its place in edges.
   std::vector<unsigned int> fanOf;
-  std::vector<size_t> placeOf;
+  std::vector<unsigned int> placeOf;
   bgi::rtree<Segment, bgi::rstar<16>> boxes;
 };
 
@@ -243,17 +243,20 @@ Fans findFans(const Flat& f) {
   for (long p = 0; p < count; ++p) {
     fans.edges[p] = sorted[p].edge;
     fans.directions[p] = sorted[p].direction;
-    fans.placeOf[sorted[p].edge] = size_t(p);
+    fans.placeOf[sorted[p].edge] = unsigned(p);
   }
+  // A hub whose edges all went to busier hubs has an empty fan, and no box.
   std::vector<Segment> boxes(fans.hubs.size());
   const long fanCount = long(fans.hubs.size());
 #pragma omp parallel for schedule(dynamic, 1) if (count >= 4096)
   for (long i = 0; i < fanCount; ++i) {
-    Box box = boxOf(f, fans.edges[fans.first[i]]);
-    for (size_t p = fans.first[i] + 1; p < fans.first[i + 1]; ++p)
-      bg::expand(box, boxOf(f, fans.edges[p]));
-    boxes[i] = {box, unsigned(i)};
+    boxes[i].second = unsigned(i);
+    bg::assign_inverse(boxes[i].first);
+    for (size_t p = fans.first[i]; p < fans.first[i + 1]; ++p)
+      bg::expand(boxes[i].first, boxOf(f, fans.edges[p]));
   }
+  std::erase_if(boxes,
+                [&](const Segment& s) { return fans.first[s.second] == fans.first[s.second + 1]; });
   fans.boxes = decltype(fans.boxes)(boxes.begin(), boxes.end());
   return fans;
 }

@@ -255,6 +255,18 @@ FanCase spokesMetByOtherEdges() {
   return c;
 }
 
+// Two nodes of 64 edges each, all of them between the two: the one of the
+// smaller index takes them all. A chord crosses all 64.
+FanCase parallelEdgesBetweenHubs() {
+  FanCase c{"ParallelEdgesBetweenTwoHubsAndAChord",
+            {{0, 0, 0}, {1, 0, 0}, {0.5, -1, 0}, {0.5, 1, 0}},
+            {{2, 3}},
+            64};
+  for (int i = 0; i < 64; ++i)
+    c.edges.emplace_back(i % 2, 1 - i % 2);
+  return c;
+}
+
 class DrawingReportFans : public testing::TestWithParam<FanCase> {};
 
 TEST_P(DrawingReportFans, CountsEveryCrossingOnce) {
@@ -268,7 +280,8 @@ TEST_P(DrawingReportFans, CountsEveryCrossingOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hubs, DrawingReportFans,
-                         testing::Values(star(), crossingFans(), spokesMetByOtherEdges()),
+                         testing::Values(star(), crossingFans(), spokesMetByOtherEdges(),
+                                         parallelEdgesBetweenHubs()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
