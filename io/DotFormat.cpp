@@ -250,30 +250,30 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
   builder.addNode(std::move(node), 0);
 }
 
-DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
-                      const std::string& fileName) {
+void readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
+              detail::DocumentBuilder& builder, const std::string& fileName) {
   DocumentEdge edge;
-  edge.source = nameOf(agnameof(agtail(e)));
-  edge.target = nameOf(agnameof(aghead(e)));
-  if (const char* key = agnameof(e); !isInternalName(key)) edge.id = nameOf(key);
+  const std::string source = nameOf(agnameof(agtail(e)));
+  const std::string target = nameOf(agnameof(aghead(e)));
+  if (const char* key = agnameof(e); !isInternalName(key) && *key != '\0') edge.id = nameOf(key);
   for (Agsym_t* s : attributes) {
     char* raw = agxget(e, s);
     const std::string name = s->name, value = raw;
     if (value.empty()) continue;
-    std::optional<double>* weight = name == "weight"          ? &edge.weight
-                                    : name == "source_weight" ? &edge.sourceWeight
-                                    : name == "target_weight" ? &edge.targetWeight
-                                                              : nullptr;
+    OptionalReal* weight = name == "weight"          ? &edge.weight
+                           : name == "source_weight" ? &edge.sourceWeight
+                           : name == "target_weight" ? &edge.targetWeight
+                                                     : nullptr;
     if (weight != nullptr) {
       *weight = detail::parseReal(value);
       if (!*weight)
-        throw detail::notANumber(fileName, 0, detail::edgeOwner(edge.source, edge.target), name,
+        throw detail::notANumber(fileName, 0, detail::edgeOwner(source, target), name,
                                  detail::quoted(value));
     } else {
       edge.attributes.push_back(attributeOf(s->name, raw));
     }
   }
-  return edge;
+  builder.addEdge(source, target, std::move(edge), 0);
 }
 
 // Bounding boxes and label positions computed for the old drawing.
@@ -486,7 +486,6 @@ public:
 private:
   detail::TextOutput out;
   const GraphDocument& document;
-  const detail::NodeIndex index{document.nodes};
   // Each edge is written once, in the innermost subgraph that holds it (the
   // first of them, in file order), which makes it an edge of every subgraph
   // around that one too; an edge of no subgraph at the top level.
@@ -539,12 +538,12 @@ private:
     bool moved = false;
     if (hasPosition(n)) {
       bool pinned = false;
-      const auto given = parsePoint(n.positionText, pinned);
+      const auto given = parsePoint(n.positionText.value_or(""), pinned);
       moved = !given || given->first != *n.x || given->second != *n.y;
       if (moved)
         list.point("pos", *n.x, *n.y);
       else
-        list.add("pos", n.positionText);
+        list.add("pos", *n.positionText);
     }
     if (n.label) list.add("label", *n.label);
     if (n.fixed) list.add("fixed", *n.fixed ? "true" : "false");
@@ -588,16 +587,14 @@ private:
   // them, so only its first use is written.
   void writeEdge(std::size_t i, unsigned int depth) {
     const DocumentEdge& e = document.edges[i];
-    if (index.find(e.source) == detail::NodeIndex::none ||
-        index.find(e.target) == detail::NodeIndex::none)
-      return;
+    if (!detail::joinsNodes(document, e)) return;
     out << std::string(depth, '\t');
-    putId(out, e.source);
+    putId(out, document.nodes[e.source].id);
     out << (document.directed ? " -> " : " -- ");
-    putId(out, e.target);
+    putId(out, document.nodes[e.target].id);
     AttributeList list(out);
-    if (!e.id.empty() && keys.insert(e.id).second)
-      list.add("key", e.id.front() == '%' ? "\\" + e.id : e.id);
+    if (e.id && !e.id->empty() && keys.insert(*e.id).second)
+      list.add("key", e.id->front() == '%' ? "\\" + *e.id : *e.id);
     for (const auto& [name, weight] :
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})
@@ -649,7 +646,7 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   std::sort(edges.begin(), edges.end(),
             [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
   for (Agedge_t* e : edges)
-    builder.addEdge(readEdge(e, edgeAttributes, fileName), 0);
+    readEdge(e, edgeAttributes, builder, fileName);
   builder.finish();
   if (withSubgraphs)
     document.subgraphs = readSubgraphs(g.get(), graphAttributes, nodeIndex, EdgeIndex(edges));
