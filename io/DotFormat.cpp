@@ -474,6 +474,7 @@ public:
     writeGraphAttributes();
     for (const DocumentNode& n : document.nodes)
       writeNode(n);
+    home.assign(document.edges.size(), nullptr);
     placeEdges(document.subgraphs);
     for (const DocumentSubgraph& s : document.subgraphs)
       writeSubgraph(s, 1);
@@ -486,14 +487,14 @@ public:
 private:
   detail::TextOutput out;
   const GraphDocument& document;
-  // Each edge is written once, in the innermost subgraph that holds it (the
-  // first of them, in file order), which makes it an edge of every subgraph
-  // around that one too; an edge of no subgraph at the top level.
+  // Each edge is written once: in the first subgraph, in file order, that
+  // holds it while none of the subgraphs inside it does, which makes it an
+  // edge of every subgraph around that one too; an edge of no subgraph at
+  // the top level.
   std::vector<const DocumentSubgraph*> home;
   std::unordered_set<std::string_view> keys;
 
   void placeEdges(const std::vector<DocumentSubgraph>& subgraphs) {
-    home.resize(document.edges.size(), nullptr);
     for (const DocumentSubgraph& s : subgraphs) {
       placeEdges(s.subgraphs);
       for (const std::size_t i : s.edges)

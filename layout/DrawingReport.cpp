@@ -348,6 +348,8 @@ std::vector<std::vector<Segment>> segmentSlabs(const Flat& f, const Fans& fans,
   return slabbed;
 }
 
+constexpr unsigned int CROSSING_EDGES_PER_THREAD = 1 << 16;
+
 struct CrossingCount {
   size_t pairs = 0;
   bool complete = true;
@@ -358,13 +360,13 @@ struct CrossingCount {
 // one fan from the one of the smaller direction, against those of the same
 // direction; an edge against the fans of smaller index than its own (every
 // fan, for an edge in none) whose box meets its own.
-CrossingCount crossingPairs(const Flat& f) {
-  const bool parallel = f.ends.size() >= 4096;
-  const unsigned int slabs = parallel ? unsigned(omp_get_max_threads()) : 1;
+CrossingCount crossingPairs(const Flat& f, unsigned int team) {
+  const bool parallel = f.ends.size() >= 4096 && team > 1;
+  const unsigned int slabs = parallel ? team : 1;
   const Fans fans = findFans(f);
   const std::vector<std::vector<Segment>> slabbed = segmentSlabs(f, fans, slabs);
   std::vector<SegmentTree> trees(slabs);
-#pragma omp parallel for schedule(dynamic, 1) if (parallel)
+#pragma omp parallel for schedule(dynamic, 1) num_threads(team) if (parallel)
   for (unsigned int s = 0; s < slabs; ++s)
     trees[s] = SegmentTree(slabbed[s].begin(), slabbed[s].end());
   std::vector<SegmentTree::bounds_type> bounds;
@@ -377,7 +379,7 @@ CrossingCount crossingPairs(const Flat& f) {
   const size_t budget = CANDIDATES_PER_EDGE * f.ends.size() + 1;
   std::atomic<bool> stopped = false;
   size_t found = 0;
-#pragma omp parallel reduction(+ : found) if (parallel)
+#pragma omp parallel reduction(+ : found) num_threads(team) if (parallel)
   {
     size_t tested = 0;
 #pragma omp for schedule(dynamic, 1024)
@@ -539,14 +541,19 @@ size_t partsWithoutFixedNode(const Graph* graph, const Flat& f, const BooleanPro
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<node>& border) {
-  // Many short parallel steps: a thread that waits for a busy core holds up
-  // each of them, so they take the threads a layout's set-up would.
+  // The walks are short parallel steps: a thread that waits for a busy core
+  // holds up each of them, so they take the threads a layout's set-up would.
+  // The crossing count is one long step whose threads take the edges a
+  // stretch at a time, so that one that gets a core late holds up little: it
+  // takes the threads the caller allows, for enough edges to each.
   const unsigned int edges = graph->edgeCount();
+  const unsigned int team = std::clamp(edges / CROSSING_EDGES_PER_THREAD, 1u,
+                                       unsigned(std::max(omp_get_max_threads(), 1)));
   const RunThreads threads(edges, edges / SET_UP_NODES_PER_THREAD);
   const Flat f = flatten(graph, layout);
   const double side = longerSide(f);
   DrawingReport report;
-  const CrossingCount crossings = crossingPairs(f);
+  const CrossingCount crossings = crossingPairs(f, team);
   report.crossingPairs = crossings.pairs;
   report.crossingsCounted = crossings.complete;
   report.nodesSharingAPosition = nodesSharingAPosition(f);
