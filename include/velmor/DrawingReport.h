@@ -30,7 +30,7 @@ class SizeProperty;
 /// lying across one another by the thousand, could otherwise take time
 /// quadratic in the edges. The edges of a node of many edges (a wheel's or a
 /// star's spokes) are candidates only for the edges that lie in their
-/// direction, so they count fully in time O(E log E).
+/// direction, so that such drawings are counted in full.
 constexpr std::size_t CANDIDATES_PER_EDGE = 64;
 
 /// What one drawing gets right and wrong.
@@ -65,8 +65,9 @@ struct DrawingReport {
 /// \return what the drawing gets right and wrong.
 /// \complexity O((N + E) log E) for a drawing of short edges and edges fanning
 ///             out from a few nodes; at most CANDIDATES_PER_EDGE segment tests
-///             per edge on each thread. It takes the threads a layout's set-up
-///             would take (fewer on a busy machine).
+///             per edge on each thread. Its walks take the threads a layout's
+///             set-up would take (fewer on a busy machine), the crossing count
+///             one per 64k edges, as many as the OpenMP runtime allows.
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<node>& border);
