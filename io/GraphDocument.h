@@ -158,9 +158,10 @@ struct DocumentEdge {
 };
 
 /// A DOT subgraph or cluster: its attributes as written, the nodes and the
-/// edges it holds (indices into GraphDocument::nodes and ::edges, in file
-/// order, nested subgraphs' included; the ends of its edges are among its
-/// nodes) and the subgraphs inside it. An anonymous one has an empty name.
+/// edges it holds (indices into GraphDocument::nodes and
+/// GraphDocument::edges, in file order, nested subgraphs' included; the ends
+/// of its edges are among its nodes) and the subgraphs inside it. An
+/// anonymous one has an empty name.
 struct DocumentSubgraph {
   std::string name;
   std::vector<Attribute> attributes;
