@@ -36,28 +36,22 @@ bool expect(std::istream& is, char c) {
   return (is >> read) && read == c;
 }
 
-} // namespace
-
-void DoubleType::write(std::ostream& os, const double& v) {
-  os << v;
-}
-
 // The stream writes infinities and not-a-numbers as "inf", "-inf", "nan"
 // and "-nan" but reads none of them, so the sign and those words are read
 // here and only the digits are left to the stream.
-bool DoubleType::read(std::istream& is, double& v) {
+template <typename Real> bool readReal(std::istream& is, Real& v) {
   is >> std::ws;
   const bool negative = is.peek() == '-';
   if (negative || is.peek() == '+') is.get();
-  double read;
+  Real read;
   if (std::isalpha(is.peek())) {
     std::string word;
     while (std::isalpha(is.peek()))
       word += static_cast<char>(is.get());
     if (word == "inf")
-      read = std::numeric_limits<double>::infinity();
+      read = std::numeric_limits<Real>::infinity();
     else if (word == "nan")
-      read = std::numeric_limits<double>::quiet_NaN();
+      read = std::numeric_limits<Real>::quiet_NaN();
     else
       return false;
   } else if (!std::isdigit(is.peek()) && is.peek() != '.') {
@@ -67,6 +61,16 @@ bool DoubleType::read(std::istream& is, double& v) {
   }
   v = negative ? -read : read;
   return true;
+}
+
+} // namespace
+
+void DoubleType::write(std::ostream& os, const double& v) {
+  os << v;
+}
+
+bool DoubleType::read(std::istream& is, double& v) {
+  return readReal(is, v);
 }
 
 std::string DoubleType::toString(const double& v) {
@@ -123,7 +127,7 @@ bool Vec3fType::read(std::istream& is, Coord& v) {
   Coord read;
   if (!expect(is, '(')) return false;
   for (size_t i = 0; i < 3; ++i)
-    if ((i > 0 && !expect(is, ',')) || !(is >> read[i])) return false;
+    if ((i > 0 && !expect(is, ',')) || !readReal(is, read[i])) return false;
   if (!expect(is, ')')) return false;
   v = read;
   return true;

@@ -250,30 +250,30 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
   builder.addNode(std::move(node), 0);
 }
 
-DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
-                      const std::string& fileName) {
+void readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
+              detail::DocumentBuilder& builder, const std::string& fileName) {
   DocumentEdge edge;
-  edge.source = nameOf(agnameof(agtail(e)));
-  edge.target = nameOf(agnameof(aghead(e)));
-  if (const char* key = agnameof(e); !isInternalName(key)) edge.id = nameOf(key);
+  const std::string source = nameOf(agnameof(agtail(e)));
+  const std::string target = nameOf(agnameof(aghead(e)));
+  if (const char* key = agnameof(e); !isInternalName(key) && *key != '\0') edge.id = nameOf(key);
   for (Agsym_t* s : attributes) {
     char* raw = agxget(e, s);
     const std::string name = s->name, value = raw;
     if (value.empty()) continue;
-    std::optional<double>* weight = name == "weight"          ? &edge.weight
-                                    : name == "source_weight" ? &edge.sourceWeight
-                                    : name == "target_weight" ? &edge.targetWeight
-                                                              : nullptr;
+    OptionalReal* weight = name == "weight"          ? &edge.weight
+                           : name == "source_weight" ? &edge.sourceWeight
+                           : name == "target_weight" ? &edge.targetWeight
+                                                     : nullptr;
     if (weight != nullptr) {
       *weight = detail::parseReal(value);
       if (!*weight)
-        throw detail::notANumber(fileName, 0, detail::edgeOwner(edge.source, edge.target), name,
+        throw detail::notANumber(fileName, 0, detail::edgeOwner(source, target), name,
                                  detail::quoted(value));
     } else {
       edge.attributes.push_back(attributeOf(s->name, raw));
     }
   }
-  return edge;
+  builder.addEdge(source, target, std::move(edge), 0);
 }
 
 // Bounding boxes and label positions computed for the old drawing.
@@ -281,25 +281,54 @@ bool isDrawnBox(const char* name) {
   return std::strcmp(name, "bb") == 0 || std::strcmp(name, "lp") == 0;
 }
 
-// The subgraphs of g, with the attributes each sets for itself. An
-// anonymous one with nothing of its own (as a { } of an edge statement
-// makes) is left out.
+// Finds a document edge by its cgraph edge: the document holds them in the
+// order of their sequence numbers.
+class EdgeIndex {
+public:
+  explicit EdgeIndex(const std::vector<Agedge_t*>& edges) : edges(edges) {}
+  std::size_t of(Agedge_t* e) const {
+    return std::size_t(
+        std::lower_bound(edges.begin(), edges.end(), e,
+                         [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); }) -
+        edges.begin());
+  }
+
+private:
+  const std::vector<Agedge_t*>& edges;
+};
+
+// The subgraphs of g, with the attributes each sets for itself (a subgraph
+// starts with the values of the graph around it) and the edges it holds. An
+// anonymous one with nothing of its own, as the { } of an edge statement
+// makes, is left out: its nodes and edges are those of the graph around it.
 std::vector<DocumentSubgraph>
 readSubgraphs(Agraph_t* g, const std::vector<Agsym_t*>& graphAttributes,
-              const std::unordered_map<Agnode_t*, std::size_t>& nodeIndex) {
+              const std::unordered_map<Agnode_t*, std::size_t>& nodeIndex,
+              const EdgeIndex& edgeIndex) {
+  // cgraph keeps subgraphs by the address of their names: sorted by their
+  // sequence numbers, they come in file order.
+  std::vector<Agraph_t*> inside;
+  for (Agraph_t* sub = agfstsubg(g); sub != nullptr; sub = agnxtsubg(sub))
+    inside.push_back(sub);
+  std::sort(inside.begin(), inside.end(),
+            [](Agraph_t* a, Agraph_t* b) { return AGSEQ(a) < AGSEQ(b); });
   std::vector<DocumentSubgraph> subgraphs;
-  for (Agraph_t* sub = agfstsubg(g); sub != nullptr; sub = agnxtsubg(sub)) {
+  for (Agraph_t* sub : inside) {
     DocumentSubgraph s;
     if (const char* name = agnameof(sub); !isInternalName(name)) s.name = nameOf(name);
     for (Agsym_t* a : graphAttributes) {
       char* value = agxget(sub, a);
-      if (!isDrawnBox(a->name) && std::strcmp(value, a->defval) != 0)
+      if (!isDrawnBox(a->name) && std::strcmp(value, agxget(g, a)) != 0)
         s.attributes.push_back(attributeOf(a->name, value));
     }
-    s.subgraphs = readSubgraphs(sub, graphAttributes, nodeIndex);
+    s.subgraphs = readSubgraphs(sub, graphAttributes, nodeIndex, edgeIndex);
     if (s.name.empty() && s.attributes.empty() && s.subgraphs.empty()) continue;
-    for (Agnode_t* n = agfstnode(sub); n != nullptr; n = agnxtnode(sub, n))
+    for (Agnode_t* n = agfstnode(sub); n != nullptr; n = agnxtnode(sub, n)) {
       s.nodes.push_back(nodeIndex.at(n));
+      for (Agedge_t* e = agfstout(sub, n); e != nullptr; e = agnxtout(sub, e))
+        s.edges.push_back(edgeIndex.of(e));
+    }
+    std::sort(s.edges.begin(), s.edges.end());
     subgraphs.push_back(std::move(s));
   }
   return subgraphs;
@@ -445,14 +474,12 @@ public:
     writeGraphAttributes();
     for (const DocumentNode& n : document.nodes)
       writeNode(n);
+    home.assign(document.edges.size(), nullptr);
+    placeEdges(document.subgraphs);
     for (const DocumentSubgraph& s : document.subgraphs)
       writeSubgraph(s, 1);
-    const detail::NodeIndex index(document.nodes);
-    std::unordered_set<std::string_view> keys;
-    for (const DocumentEdge& e : document.edges)
-      if (index.find(e.source) != detail::NodeIndex::none &&
-          index.find(e.target) != detail::NodeIndex::none)
-        writeEdge(e, keys);
+    for (std::size_t i = 0; i < document.edges.size(); ++i)
+      if (home[i] == nullptr) writeEdge(i, 1);
     out << "}\n";
     out.flush();
   }
@@ -460,6 +487,20 @@ public:
 private:
   detail::TextOutput out;
   const GraphDocument& document;
+  // Each edge is written once: in the first subgraph, in file order, that
+  // holds it while none of the subgraphs inside it does, which makes it an
+  // edge of every subgraph around that one too; an edge of no subgraph at
+  // the top level.
+  std::vector<const DocumentSubgraph*> home;
+  std::unordered_set<std::string_view> keys;
+
+  void placeEdges(const std::vector<DocumentSubgraph>& subgraphs) {
+    for (const DocumentSubgraph& s : subgraphs) {
+      placeEdges(s.subgraphs);
+      for (const std::size_t i : s.edges)
+        if (i < home.size() && home[i] == nullptr) home[i] = &s;
+    }
+  }
 
   void writeGraphAttributes() {
     double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -498,12 +539,12 @@ private:
     bool moved = false;
     if (hasPosition(n)) {
       bool pinned = false;
-      const auto given = parsePoint(n.positionText, pinned);
+      const auto given = parsePoint(n.positionText.value_or(""), pinned);
       moved = !given || given->first != *n.x || given->second != *n.y;
       if (moved)
         list.point("pos", *n.x, *n.y);
       else
-        list.add("pos", n.positionText);
+        list.add("pos", *n.positionText);
     }
     if (n.label) list.add("label", *n.label);
     if (n.fixed) list.add("fixed", *n.fixed ? "true" : "false");
@@ -528,27 +569,33 @@ private:
       addAll(list, s.attributes, [](const Attribute&) { return true; });
       list.close();
     }
-    for (const DocumentSubgraph& inner : s.subgraphs)
-      writeSubgraph(inner, depth + 1);
     for (const std::size_t i : s.nodes)
       if (i < document.nodes.size()) {
         out << indent << '\t';
         putId(out, document.nodes[i].id);
         out << ";\n";
       }
+    // Its own edges before those of the subgraphs inside it, as they read
+    // back: a file we write comes back in the order we wrote it.
+    for (const std::size_t i : s.edges)
+      if (i < home.size() && home[i] == &s) writeEdge(i, depth + 1);
+    for (const DocumentSubgraph& inner : s.subgraphs)
+      writeSubgraph(inner, depth + 1);
     out << indent << "}\n";
   }
 
   // A key names one edge between two nodes; a repeated one would merge
   // them, so only its first use is written.
-  void writeEdge(const DocumentEdge& e, std::unordered_set<std::string_view>& keys) {
-    out << '\t';
-    putId(out, e.source);
+  void writeEdge(std::size_t i, unsigned int depth) {
+    const DocumentEdge& e = document.edges[i];
+    if (!detail::joinsNodes(document, e)) return;
+    out << std::string(depth, '\t');
+    putId(out, document.nodes[e.source].id);
     out << (document.directed ? " -> " : " -- ");
-    putId(out, e.target);
+    putId(out, document.nodes[e.target].id);
     AttributeList list(out);
-    if (!e.id.empty() && keys.insert(e.id).second)
-      list.add("key", e.id.front() == '%' ? "\\" + e.id : e.id);
+    if (e.id && !e.id->empty() && keys.insert(*e.id).second)
+      list.add("key", e.id->front() == '%' ? "\\" + *e.id : *e.id);
     for (const auto& [name, weight] :
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})
@@ -600,9 +647,10 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   std::sort(edges.begin(), edges.end(),
             [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
   for (Agedge_t* e : edges)
-    builder.addEdge(readEdge(e, edgeAttributes, fileName), 0);
+    readEdge(e, edgeAttributes, builder, fileName);
   builder.finish();
-  if (withSubgraphs) document.subgraphs = readSubgraphs(g.get(), graphAttributes, nodeIndex);
+  if (withSubgraphs)
+    document.subgraphs = readSubgraphs(g.get(), graphAttributes, nodeIndex, EdgeIndex(edges));
   return document;
 }
 

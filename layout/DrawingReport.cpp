@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <numeric>
@@ -19,6 +22,8 @@
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
+
+#include "tutte/runthreads.h"
 
 namespace vmr {
 namespace {
@@ -70,6 +75,24 @@ bool finite(Point p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
+// Sorted in one stretch per thread, then neighbouring stretches merged
+// pairwise, many merges at once.
+template <typename T, typename Less = std::less<T>>
+void sortOverThreads(std::vector<T>& v, Less less = Less()) {
+  const long parts = v.size() >= 4096 ? std::max(omp_get_max_threads(), 1) : 1;
+  const auto at = [&](long part) {
+    return v.begin() + long(v.size() * size_t(part) / size_t(parts));
+  };
+#pragma omp parallel for schedule(static, 1) if (parts > 1)
+  for (long i = 0; i < parts; ++i)
+    std::sort(at(i), at(i + 1), less);
+  for (long width = 1; width < parts; width *= 2) {
+#pragma omp parallel for schedule(static, 1) if (parts > 2 * width)
+    for (long i = 0; i < parts - width; i += 2 * width)
+      std::inplace_merge(at(i), at(i + width), at(std::min(i + 2 * width, parts)), less);
+  }
+}
+
 // Twice the signed area of abc: positive when a, b, c turn counter-clockwise.
 double orientation(Point a, Point b, Point c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -111,6 +134,12 @@ bool edgesCross(const Flat& f, unsigned int i, unsigned int j) {
   return segmentsMeet(f.at[a], f.at[b], f.at[c], f.at[d]);
 }
 
+// The edges worth testing: neither a loop nor drawn as a point.
+bool testable(const Flat& f, size_t k) {
+  const Point a = f.at[f.ends[k].first], b = f.at[f.ends[k].second];
+  return !(a == b) && finite(a) && finite(b);
+}
+
 using Segment = std::pair<Box, unsigned int>;
 
 Box boxOf(const Flat& f, unsigned int i) {
@@ -119,10 +148,178 @@ Box boxOf(const Flat& f, unsigned int i) {
 }
 using SegmentTree = bgi::rtree<Segment, bgi::rstar<16>>;
 
-// The segments worth testing, neither a loop nor drawn as a point, in
-// slabs of equal width across the drawing by the centre of their boxes, so
-// that the threads can index them a slab each.
-std::vector<std::vector<Segment>> segmentSlabs(const Flat& f, unsigned int slabs) {
+// A node with this many edges to test is a hub. Its edges' boxes all overlap
+// around it, so they form a fan, sorted by their direction from the hub: an
+// edge can meet only those whose direction lies within the angle it spans
+// as seen from there.
+constexpr unsigned int HUB_DEGREE = 64;
+constexpr unsigned int NO_FAN = UINT_MAX;
+// Directions are measured in quarter turns, counter-clockwise from east, in
+// [0, 4): a number that grows with the angle, cheaper than the angle itself.
+constexpr double HALF_TURN = 2, FULL_TURN = 4;
+// Wider than the rounding of a direction; the edges it lets in beyond are
+// tested, and fail, like any other.
+constexpr double SLACK = 1e-12;
+
+double direction(Point from, Point to) {
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double cosine = dx / (std::abs(dx) + std::abs(dy));
+  return dy >= 0 ? 1 - cosine : 3 + cosine;
+}
+
+// Flat: fan i holds the edges edges[first[i]] to edges[first[i + 1] - 1],
+// in order of their directions from hubs[i].
+struct Fans {
+  std::vector<unsigned int> hubs;
+  std::vector<size_t> first{0};
+  std::vector<double> directions;
+  std::vector<unsigned int> edges;
+  // Per edge of the graph: its fan, or NO_FAN, and its place in edges.
+  std::vector<unsigned int> fanOf;
+  std::vector<unsigned int> placeOf;
+  bgi::rtree<Segment, bgi::rstar<16>> boxes;
+};
+
+// An edge between two hubs goes to the fan of the busier one.
+std::vector<unsigned int> fanOfEachEdge(const Flat& f, std::vector<unsigned int>& hubs) {
+  std::vector<unsigned int> degree(f.at.size(), 0);
+  for (size_t k = 0; k < f.ends.size(); ++k)
+    if (testable(f, k)) {
+      ++degree[f.ends[k].first];
+      ++degree[f.ends[k].second];
+    }
+  std::vector<unsigned int> fanOfNode(f.at.size(), NO_FAN);
+  for (unsigned int n = 0; n < f.at.size(); ++n)
+    if (degree[n] >= HUB_DEGREE) {
+      fanOfNode[n] = unsigned(hubs.size());
+      hubs.push_back(n);
+    }
+  std::vector<unsigned int> fanOf(f.ends.size(), NO_FAN);
+  if (hubs.empty()) return fanOf;
+  const long count = long(f.ends.size());
+#pragma omp parallel for if (count >= 4096)
+  for (long k = 0; k < count; ++k) {
+    const auto [a, b] = f.ends[k];
+    if (!testable(f, size_t(k))) continue;
+    const unsigned int hub = degree[b] > degree[a] || (degree[b] == degree[a] && b < a) ? b : a;
+    fanOf[k] = fanOfNode[hub];
+  }
+  return fanOf;
+}
+
+// Each fan's edges, by fan, then direction from the hub, then index.
+struct FanEdge {
+  unsigned int fan;
+  unsigned int edge;
+  double direction;
+  bool operator<(const FanEdge& o) const {
+    return std::tie(fan, direction, edge) < std::tie(o.fan, o.direction, o.edge);
+  }
+};
+
+Fans findFans(const Flat& f) {
+  Fans fans;
+  fans.fanOf = fanOfEachEdge(f, fans.hubs);
+  fans.placeOf.assign(f.ends.size(), 0);
+  if (fans.hubs.empty()) return fans;
+  std::vector<FanEdge> sorted;
+  for (unsigned int k = 0; k < f.ends.size(); ++k)
+    if (fans.fanOf[k] != NO_FAN) sorted.push_back({fans.fanOf[k], k, 0});
+  const long count = long(sorted.size());
+#pragma omp parallel for if (count >= 4096)
+  for (long p = 0; p < count; ++p) {
+    const unsigned int hub = fans.hubs[sorted[p].fan];
+    const auto [a, b] = f.ends[sorted[p].edge];
+    sorted[p].direction = direction(f.at[hub], f.at[a == hub ? b : a]);
+  }
+  sortOverThreads(sorted);
+  fans.first.assign(fans.hubs.size() + 1, 0);
+  for (const FanEdge& e : sorted)
+    ++fans.first[e.fan + 1];
+  std::partial_sum(fans.first.begin(), fans.first.end(), fans.first.begin());
+  fans.edges.resize(sorted.size());
+  fans.directions.resize(sorted.size());
+#pragma omp parallel for if (count >= 4096)
+  for (long p = 0; p < count; ++p) {
+    fans.edges[p] = sorted[p].edge;
+    fans.directions[p] = sorted[p].direction;
+    fans.placeOf[sorted[p].edge] = unsigned(p);
+  }
+  // A hub whose edges all went to busier hubs has an empty fan, and no box.
+  std::vector<Segment> boxes(fans.hubs.size());
+  const long fanCount = long(fans.hubs.size());
+#pragma omp parallel for schedule(dynamic, 1) if (count >= 4096)
+  for (long i = 0; i < fanCount; ++i) {
+    boxes[i].second = unsigned(i);
+    bg::assign_inverse(boxes[i].first);
+    for (size_t p = fans.first[i]; p < fans.first[i + 1]; ++p)
+      bg::expand(boxes[i].first, boxOf(f, fans.edges[p]));
+  }
+  std::erase_if(boxes,
+                [&](const Segment& s) { return fans.first[s.second] == fans.first[s.second + 1]; });
+  fans.boxes = decltype(fans.boxes)(boxes.begin(), boxes.end());
+  return fans;
+}
+
+// Calls visit with the place of each edge of fan i whose direction lies in
+// [low, high].
+template <typename Visit>
+void visitArc(const Fans& fans, unsigned int i, double low, double high, Visit&& visit) {
+  const auto begin = fans.directions.begin() + long(fans.first[i]);
+  const auto end = fans.directions.begin() + long(fans.first[i + 1]);
+  for (auto it = std::lower_bound(begin, end, low); it != end && *it <= high; ++it)
+    visit(size_t(it - fans.directions.begin()));
+}
+
+// The same for an arc [from, to] of less than a full turn that starts at
+// -SLACK or later, and may pass east.
+template <typename Visit>
+void visitDirections(const Fans& fans, unsigned int i, double from, double to, Visit&& visit) {
+  if (from < 0) {
+    from += FULL_TURN;
+    to += FULL_TURN;
+  }
+  if (to >= FULL_TURN) {
+    visitArc(fans, i, from, FULL_TURN, visit);
+    visitArc(fans, i, 0, to - FULL_TURN, visit);
+  } else {
+    visitArc(fans, i, from, to, visit);
+  }
+}
+
+// The edges of fan i that edge k (of another fan, or of none) may meet. One
+// that leaves the hub meets only those along it; one through the hub meets
+// them all; any other, those within the shorter arc between its ends.
+template <typename Visit>
+void visitFanCandidates(const Flat& f, const Fans& fans, unsigned int i, unsigned int k,
+                        Visit&& visit) {
+  const unsigned int hub = fans.hubs[i];
+  const Point centre = f.at[hub];
+  const auto [a, b] = f.ends[k];
+  if (a == hub || b == hub) {
+    const double along = direction(centre, f.at[a == hub ? b : a]);
+    visitDirections(fans, i, along - SLACK, along + SLACK, visit);
+    return;
+  }
+  const Point p = f.at[a], q = f.at[b];
+  if (orientation(p, q, centre) == 0 && onSegment(p, q, centre)) {
+    visitArc(fans, i, 0, FULL_TURN, visit);
+    return;
+  }
+  double from = direction(centre, p), to = direction(centre, q);
+  if (to < from) std::swap(from, to);
+  if (to - from > HALF_TURN) {
+    std::swap(from, to);
+    to += FULL_TURN;
+  }
+  visitDirections(fans, i, from - SLACK, to + SLACK, visit);
+}
+
+// The segments worth testing that are in no fan, in slabs of equal width
+// across the drawing by the centre of their boxes, so that the threads can
+// index them a slab each.
+std::vector<std::vector<Segment>> segmentSlabs(const Flat& f, const Fans& fans,
+                                               unsigned int slabs) {
   double x0 = std::numeric_limits<double>::infinity(), x1 = -x0;
   for (const Point p : f.at)
     if (finite(p)) {
@@ -136,7 +333,7 @@ std::vector<std::vector<Segment>> segmentSlabs(const Flat& f, unsigned int slabs
 #pragma omp parallel for if (count >= 4096)
   for (long i = 0; i < count; ++i) {
     const Point a = f.at[f.ends[i].first], b = f.at[f.ends[i].second];
-    slabOf[i] = a == b || !finite(a) || !finite(b)
+    slabOf[i] = !testable(f, size_t(i)) || fans.fanOf[i] != NO_FAN
                     ? NO_SLAB
                     : std::min(slabs - 1, unsigned(((a.x + b.x) / 2 - x0) / width));
   }
@@ -151,19 +348,25 @@ std::vector<std::vector<Segment>> segmentSlabs(const Flat& f, unsigned int slabs
   return slabbed;
 }
 
+constexpr unsigned int CROSSING_EDGES_PER_THREAD = 1 << 16;
+
 struct CrossingCount {
   size_t pairs = 0;
   bool complete = true;
 };
 
-// Each pair is tested once, from the edge of the smaller index, against the
-// edges whose boxes meet its own, in every slab.
-CrossingCount crossingPairs(const Flat& f) {
-  const bool parallel = f.ends.size() >= 4096;
-  const unsigned int slabs = parallel ? unsigned(omp_get_max_threads()) : 1;
-  const std::vector<std::vector<Segment>> slabbed = segmentSlabs(f, slabs);
+// Each pair is tested once: two edges in no fan from the one of the smaller
+// index, against the edges whose boxes meet its own, in every slab; two of
+// one fan from the one of the smaller direction, against those of the same
+// direction; an edge against the fans of smaller index than its own (every
+// fan, for an edge in none) whose box meets its own.
+CrossingCount crossingPairs(const Flat& f, unsigned int team) {
+  const bool parallel = f.ends.size() >= 4096 && team > 1;
+  const unsigned int slabs = parallel ? team : 1;
+  const Fans fans = findFans(f);
+  const std::vector<std::vector<Segment>> slabbed = segmentSlabs(f, fans, slabs);
   std::vector<SegmentTree> trees(slabs);
-#pragma omp parallel for schedule(dynamic, 1) if (parallel)
+#pragma omp parallel for schedule(dynamic, 1) num_threads(team) if (parallel)
   for (unsigned int s = 0; s < slabs; ++s)
     trees[s] = SegmentTree(slabbed[s].begin(), slabbed[s].end());
   std::vector<SegmentTree::bounds_type> bounds;
@@ -176,23 +379,38 @@ CrossingCount crossingPairs(const Flat& f) {
   const size_t budget = CANDIDATES_PER_EDGE * f.ends.size() + 1;
   std::atomic<bool> stopped = false;
   size_t found = 0;
-#pragma omp parallel reduction(+ : found) if (parallel)
+#pragma omp parallel reduction(+ : found) num_threads(team) if (parallel)
   {
     size_t tested = 0;
 #pragma omp for schedule(dynamic, 1024)
     for (size_t k = 0; k < f.ends.size(); ++k) {
-      if (stopped.load(std::memory_order_relaxed)) continue;
-      const Point a = f.at[f.ends[k].first], b = f.at[f.ends[k].second];
-      if (a == b || !finite(a) || !finite(b)) continue;
+      if (stopped.load(std::memory_order_relaxed) || !testable(f, k)) continue;
       const unsigned int i = unsigned(k);
+      const auto test = [&](unsigned int j) {
+        ++tested;
+        if (edgesCross(f, i, j)) ++found;
+      };
       const Box box = boxOf(f, i);
-      for (unsigned int s = 0; s < slabs; ++s)
-        if (!trees[s].empty() && bg::intersects(bounds[s], box))
-          trees[s].query(bgi::intersects(box) &&
-                             bgi::satisfies([i](const Segment& v) { return v.second > i; }),
+      const unsigned int own = fans.fanOf[i];
+      if (own == NO_FAN) {
+        for (unsigned int s = 0; s < slabs; ++s)
+          if (!trees[s].empty() && bg::intersects(bounds[s], box))
+            trees[s].query(
+                bgi::intersects(box) &&
+                    bgi::satisfies([i](const Segment& v) { return v.second > i; }),
+                boost::make_function_output_iterator([&](const Segment& v) { test(v.second); }));
+      } else {
+        const size_t place = fans.placeOf[i];
+        for (size_t p = place + 1;
+             p < fans.first[own + 1] && fans.directions[p] - fans.directions[place] <= SLACK; ++p)
+          test(fans.edges[p]);
+      }
+      if (!fans.boxes.empty())
+        fans.boxes.query(bgi::intersects(box) &&
+                             bgi::satisfies([own](const Segment& v) { return v.second < own; }),
                          boost::make_function_output_iterator([&](const Segment& v) {
-                           ++tested;
-                           if (edgesCross(f, i, v.second)) ++found;
+                           visitFanCandidates(f, fans, v.second, i,
+                                              [&](size_t p) { test(fans.edges[p]); });
                          }));
       if (tested > budget) stopped.store(true, std::memory_order_relaxed);
     }
@@ -201,12 +419,14 @@ CrossingCount crossingPairs(const Flat& f) {
 }
 
 size_t nodesSharingAPosition(const Flat& f) {
-  std::vector<Point> spots;
+  // The positions are floats: the bits of both, -0 made +0, are one key to
+  // sort, cheaper than the pair.
+  const auto bits = [](double v) { return std::bit_cast<std::uint32_t>(float(v) + 0.0f); };
+  std::vector<std::uint64_t> spots;
   spots.reserve(f.at.size());
   for (const Point p : f.at)
-    if (finite(p)) spots.push_back(p);
-  std::sort(spots.begin(), spots.end(),
-            [](Point a, Point b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+    if (finite(p)) spots.push_back(std::uint64_t(bits(p.x)) << 32 | bits(p.y));
+  sortOverThreads(spots);
   size_t sharing = 0;
   for (size_t run = 0, next; run < spots.size(); run = next) {
     for (next = run + 1; next < spots.size() && spots[next] == spots[run]; ++next) {
@@ -321,10 +541,19 @@ size_t partsWithoutFixedNode(const Graph* graph, const Flat& f, const BooleanPro
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<node>& border) {
+  // The walks are short parallel steps: a thread that waits for a busy core
+  // holds up each of them, so they take the threads a layout's set-up would.
+  // The crossing count is one long step whose threads take the edges a
+  // stretch at a time, so that one that gets a core late holds up little: it
+  // takes the threads the caller allows, for enough edges to each.
+  const unsigned int edges = graph->edgeCount();
+  const unsigned int team = std::clamp(edges / CROSSING_EDGES_PER_THREAD, 1u,
+                                       unsigned(std::max(omp_get_max_threads(), 1)));
+  const RunThreads threads(0, edges, edges / SET_UP_NODES_PER_THREAD);
   const Flat f = flatten(graph, layout);
   const double side = longerSide(f);
   DrawingReport report;
-  const CrossingCount crossings = crossingPairs(f);
+  const CrossingCount crossings = crossingPairs(f, team);
   report.crossingPairs = crossings.pairs;
   report.crossingsCounted = crossings.complete;
   report.nodesSharingAPosition = nodesSharingAPosition(f);

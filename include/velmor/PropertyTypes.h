@@ -82,6 +82,8 @@ struct BooleanType {
 /// and the punctuation.
 struct Vec3fType : public RawBytesType<Coord> {
   static void write(std::ostream& os, const Coord& v);
+  /// "(x,y,z)", each component read as DoubleType::read reads a double,
+  /// within a float's range, so that every text write() gives reads back.
   static bool read(std::istream& is, Coord& v);
   static std::string toString(const Coord& v);
   static bool fromString(Coord& v, const std::string& s);

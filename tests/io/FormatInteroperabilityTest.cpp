@@ -1,12 +1,15 @@
 // Files of networkx and Graphviz load with their positions, and those tools
 // read ours. The tools are run in a temporary directory; a missing tool is a
 // failure, since the test set-up installs them.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,7 +21,9 @@ namespace {
 
 using testing::findAttribute;
 using testing::fixturePath;
+using testing::nodeAt;
 using testing::readFile;
+using testing::readText;
 using testing::TemporaryDirectory;
 using testing::writeFile;
 
@@ -152,11 +157,11 @@ TEST_F(Interoperability, NetworkxReadsOurFilesWithTheSamePositions) {
   for (const auto& [name, xy] : positions)
     d.nodes.push_back({name, false, std::nullopt, xy.first, xy.second, name == "a", {}, {}, false});
   d.edges.resize(3);
-  d.edges[0].source = d.edges[1].source = "a";
-  d.edges[0].target = d.edges[1].target = "b";
+  d.edges[0].source = d.edges[1].source = nodeAt(d, "a");
+  d.edges[0].target = d.edges[1].target = nodeAt(d, "b");
   d.edges[1].weight = 2.5;
-  d.edges[2].source = "c";
-  d.edges[2].target = "\xC3\xA9\"&<";
+  d.edges[2].source = nodeAt(d, "c");
+  d.edges[2].target = nodeAt(d, "\xC3\xA9\"&<");
   for (Format f : {Format::GML, Format::GraphML, Format::JSON}) {
     std::ofstream out(dir / (std::string("ours.") + formatName(f)), std::ios::binary);
     writeDocument(out, d, f);
@@ -319,11 +324,11 @@ TEST_F(Interoperability, NeatoReadsOurDot) {
              {"b c", false, std::nullopt, 144.5, 72.25, false, {}, {}, false},
              {"12", true, "é", -36.0, 200.0, std::nullopt, {}, {}, false}};
   d.edges.resize(2);
-  d.edges[0].source = "a";
-  d.edges[0].target = "b c";
+  d.edges[0].source = nodeAt(d, "a");
+  d.edges[0].target = nodeAt(d, "b c");
   d.edges[0].weight = 2.5;
-  d.edges[1].source = "12";
-  d.edges[1].target = "a";
+  d.edges[1].source = nodeAt(d, "12");
+  d.edges[1].target = nodeAt(d, "a");
   {
     std::ofstream out(dir / "ours.gv", std::ios::binary);
     writeDocument(out, d, Format::DOT);
@@ -389,9 +394,9 @@ TEST_F(Interoperability, YedFileComesBackWithOnlyTheMovedGeometryChanged) {
 TEST_F(Interoperability, NeatoDrawsOurDotWithItsPinsClustersAndHtmlLabels) {
   writeFile(dir / "in.gv", R"(graph G {
   a [pos="0,0!"]; b [pos="100,0", pin=true]; c [pos="50,80!"]; d [pos="50,30", pin=true];
-  subgraph cluster_x { label="X"; color=blue; a; b; subgraph inner { rank=same; a } }
+  subgraph cluster_x { label="X"; color=blue; a -- b [weight=2]; subgraph inner { rank=same; a } }
   d [label=<<b>x</b> &amp; y>];
-  a -- b [weight=2]; b -- c; c -- a; a -- d [weight=1.5]; b -- d; c -- d;
+  b -- c; c -- a; a -- d [weight=1.5]; b -- d; c -- d;
 })");
   GraphDocument d = load("in.gv");
   d.nodes[1].x = 90.0; // b moves, a, c and d stay
@@ -410,12 +415,64 @@ TEST_F(Interoperability, NeatoDrawsOurDotWithItsPinsClustersAndHtmlLabels) {
   EXPECT_EQ(cluster.name, "cluster_x");
   EXPECT_EQ(findAttribute(cluster.attributes, "label")->value, "X");
   EXPECT_EQ(cluster.nodes, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(cluster.edges, (std::vector<std::size_t>{0})) << "a -- b, drawn in the cluster";
+  ASSERT_EQ(drawn.edges.size(), 6u);
   ASSERT_EQ(cluster.subgraphs.size(), 1u);
   EXPECT_EQ(findAttribute(cluster.subgraphs[0].attributes, "rank")->value, "same");
   const Attribute* label = findAttribute(named(drawn, "d").attributes, "label");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->type, AttributeType::Markup);
   EXPECT_EQ(label->value, "<b>x</b> &amp; y");
+}
+
+// The numbers of an SVG attribute, such as a polygon's points or a path.
+std::vector<double> numbersIn(const std::string& svg, std::size_t from, const std::string& name) {
+  const std::size_t start = svg.find(name + "=\"", from) + name.size() + 2;
+  std::string text = svg.substr(start, svg.find('"', start) - start);
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return !std::isdigit(c) && c != '.' && c != '-'; },
+      ' ');
+  std::istringstream in(text);
+  std::vector<double> numbers;
+  for (double v; in >> v;)
+    numbers.push_back(v);
+  return numbers;
+}
+
+// dot lays out our file again with the cluster around the edge declared in
+// it, and the edge declared outside leaving it.
+TEST_F(Interoperability, DotDrawsOurClusterAroundItsEdges) {
+  const GraphDocument d = readText(R"(graph {
+  a -- x; subgraph cluster_x { label="X"; a -- b; b -- c } c -- y;
+})",
+                                   Format::DOT);
+  save(d, "ours.gv");
+  const int rc = run("dot -Tsvg '" + (dir / "ours.gv").string() + "' -o '" +
+                         (dir / "drawn.svg").string() + "'",
+                     dir / "dot.log");
+  ASSERT_EQ(rc, 0) << readFile(dir / "dot.log");
+  const std::string svg = readFile(dir / "drawn.svg");
+  const std::size_t cluster = svg.find("<title>cluster_x</title>");
+  ASSERT_NE(cluster, std::string::npos) << svg;
+  const std::vector<double> box = numbersIn(svg, cluster, "points");
+  ASSERT_GE(box.size(), 4u);
+  double x0 = box[0], x1 = box[0], y0 = box[1], y1 = box[1];
+  for (std::size_t i = 0; i + 1 < box.size(); i += 2) {
+    x0 = std::min(x0, box[i]), x1 = std::max(x1, box[i]);
+    y0 = std::min(y0, box[i + 1]), y1 = std::max(y1, box[i + 1]);
+  }
+  const auto inside = [&](const std::string& edge) {
+    const std::size_t at = svg.find("<title>" + edge + "</title>");
+    EXPECT_NE(at, std::string::npos) << edge;
+    const std::vector<double> path = numbersIn(svg, at, "d");
+    bool all = !path.empty();
+    for (std::size_t i = 0; i + 1 < path.size(); i += 2)
+      all = all && path[i] >= x0 && path[i] <= x1 && path[i + 1] >= y0 && path[i + 1] <= y1;
+    return all;
+  };
+  EXPECT_TRUE(inside("a&#45;&#45;b"));
+  EXPECT_TRUE(inside("b&#45;&#45;c"));
+  EXPECT_FALSE(inside("c&#45;&#45;y"));
 }
 
 TEST_F(Interoperability, NamesStartingWithPercentSurviveDotAndGraphviz) {
@@ -425,9 +482,9 @@ TEST_F(Interoperability, NamesStartingWithPercentSurviveDotAndGraphviz) {
              {"%b", false, std::nullopt, 72.0, 0.0, std::nullopt, {}, {}, false},
              {"%1", false, std::nullopt, 0.0, 72.0, std::nullopt, {}, {}, false}};
   d.edges.resize(2);
-  d.edges[0].source = d.edges[1].source = "%a";
-  d.edges[0].target = "%b";
-  d.edges[1].target = "%1";
+  d.edges[0].source = d.edges[1].source = nodeAt(d, "%a");
+  d.edges[0].target = nodeAt(d, "%b");
+  d.edges[1].target = nodeAt(d, "%1");
   d.edges[0].id = "%k";
   save(d, "ours.gv");
   const GraphDocument back = load("ours.gv");
@@ -437,7 +494,7 @@ TEST_F(Interoperability, NamesStartingWithPercentSurviveDotAndGraphviz) {
     EXPECT_EQ(back.nodes[i].id, d.nodes[i].id);
   ASSERT_EQ(back.edges.size(), 2u);
   EXPECT_EQ(back.edges[0].id, "%k");
-  EXPECT_EQ(back.edges[1].target, "%1");
+  EXPECT_EQ(back.nodes.at(back.edges[1].target).id, "%1");
   runNeato("-n2 -Tdot '" + (dir / "ours.gv").string() + "' -o '" + (dir / "drawn.gv").string() +
            "'");
   const GraphDocument drawn = load("drawn.gv");
@@ -469,10 +526,10 @@ TEST_F(Interoperability, IgraphAndNetworkxReadOurGraphmlWhateverTheLabelsHold) {
   d.nodes[1].attributes.push_back({"tags", "[]", AttributeType::List, {}});
   d.nodes[1].attributes.push_back({"note", "null", AttributeType::Null, {}});
   d.edges.resize(2);
-  d.edges[0].source = "a";
-  d.edges[0].target = "b";
-  d.edges[1].source = "b";
-  d.edges[1].target = "c";
+  d.edges[0].source = nodeAt(d, "a");
+  d.edges[0].target = nodeAt(d, "b");
+  d.edges[1].source = nodeAt(d, "b");
+  d.edges[1].target = nodeAt(d, "c");
   std::vector<std::string> warnings;
   save(d, "ours.graphml", &warnings);
   EXPECT_THAT(warnings, ::testing::ElementsAre(

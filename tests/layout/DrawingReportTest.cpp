@@ -161,6 +161,7 @@ TEST_P(DrawingReport, TellsWhatTheDrawingGetsWrong) {
   const vmr::DrawingReport r =
       vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, border);
   EXPECT_EQ(r.crossingPairs, c.crossings);
+  EXPECT_TRUE(r.crossingsCounted);
   EXPECT_EQ(r.nodesSharingAPosition, c.sharing);
   EXPECT_EQ(r.borderConvex, c.convex);
   EXPECT_NEAR(r.largestResidual, c.residual, 1e-6);
@@ -203,5 +204,84 @@ TEST(DrawingReportCrossings, CountsEveryCrossingOfALargeDrawing) {
   const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {});
   EXPECT_EQ(r.crossingPairs, size_t(side - 1) * (side - 1));
 }
+
+// Nodes of many edges, whose edges' boxes all overlap around them: every
+// crossing is still found, and found once.
+struct FanCase {
+  std::string name;
+  std::vector<vmr::Coord> positions;
+  std::vector<std::pair<int, int>> edges;
+  size_t crossings;
+};
+
+// 100k leaves on a circle around a hub off its centre.
+FanCase star() {
+  FanCase c{"Star", {{310, -170, 0}}, {}, 0};
+  for (int i = 1; i <= 100000; ++i) {
+    c.positions.emplace_back(float(1000 * std::cos(2 * M_PI * i / 100000)),
+                             float(1000 * std::sin(2 * M_PI * i / 100000)), 0);
+    c.edges.emplace_back(0, i);
+  }
+  return c;
+}
+
+// Hub 0 at (0, 0) reaches (2, i), hub 1 at (2, 0) reaches (0, j), for i and
+// j from 1 to 100: every spoke of one crosses every spoke of the other.
+FanCase crossingFans() {
+  FanCase c{"TwoFansCrossingEachOther", {{0, 0, 0}, {2, 0, 0}}, {}, 100 * 100};
+  for (int i = 1; i <= 100; ++i) {
+    c.positions.emplace_back(2, float(i), 0);
+    c.edges.emplace_back(0, int(c.positions.size()) - 1);
+    c.positions.emplace_back(0, float(i), 0);
+    c.edges.emplace_back(1, int(c.positions.size()) - 1);
+  }
+  return c;
+}
+
+// 100 spokes from (0, 0) up to (-50..49, 10), the one to (-50, 10) twice:
+// a chord across them at y = 5 crosses all 101, a line through the hub meets
+// all 101 there, and a short spoke up to (0, 5) runs along the one to
+// (0, 10), ends on the chord and starts on the line.
+FanCase spokesMetByOtherEdges() {
+  FanCase c{"SpokesMetByAChordALineThroughTheHubAndASpokeAlongAnother",
+            {{0, 0, 0}, {-100, 5, 0}, {100, 5, 0}, {-100, 0, 0}, {100, 0, 0}, {0, 5, 0}},
+            {{1, 2}, {3, 4}, {0, 5}},
+            101 + 101 + 3};
+  for (int x = -50; x < 50; ++x) {
+    c.positions.emplace_back(float(x), 10, 0);
+    c.edges.emplace_back(0, int(c.positions.size()) - 1);
+  }
+  c.edges.emplace_back(0, 6);
+  return c;
+}
+
+// Two nodes of 64 edges each, all of them between the two: the one of the
+// smaller index takes them all. A chord crosses all 64.
+FanCase parallelEdgesBetweenHubs() {
+  FanCase c{"ParallelEdgesBetweenTwoHubsAndAChord",
+            {{0, 0, 0}, {1, 0, 0}, {0.5, -1, 0}, {0.5, 1, 0}},
+            {{2, 3}},
+            64};
+  for (int i = 0; i < 64; ++i)
+    c.edges.emplace_back(i % 2, 1 - i % 2);
+  return c;
+}
+
+class DrawingReportFans : public testing::TestWithParam<FanCase> {};
+
+TEST_P(DrawingReportFans, CountsEveryCrossingOnce) {
+  const FanCase& c = GetParam();
+  fixtures::Drawing d = fixtures::makeDrawing(c.positions, c.edges);
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::SizeProperty weights(d.graph.get());
+  const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {});
+  EXPECT_EQ(r.crossingPairs, c.crossings);
+  EXPECT_TRUE(r.crossingsCounted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hubs, DrawingReportFans,
+                         testing::Values(star(), crossingFans(), spokesMetByOtherEdges(),
+                                         parallelEdgesBetweenHubs()),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -25,10 +25,12 @@ class BooleanProperty;
 class LayoutProperty;
 class SizeProperty;
 
-/// Counting crossings stops once a thread has tested this many pairs of edges
-/// with overlapping bounding boxes per edge of the graph: long edges that fan out from one node (a
-/// wheel's spokes) or a drawing folded onto itself could otherwise take time quadratic in the
-/// edges.
+/// Counting crossings stops once a thread has tested this many candidate pairs
+/// of edges per edge of the graph: a drawing folded onto itself, or long edges
+/// lying across one another by the thousand, could otherwise take time
+/// quadratic in the edges. The edges of a node of many edges (a wheel's or a
+/// star's spokes) are candidates only for the edges that lie in their
+/// direction, so that such drawings are counted in full.
 constexpr std::size_t CANDIDATES_PER_EDGE = 64;
 
 /// What one drawing gets right and wrong.
@@ -61,8 +63,11 @@ struct DrawingReport {
 /// \param weights the edges' weights as the layout weighs them.
 /// \param border the border's nodes in order (empty when there is none).
 /// \return what the drawing gets right and wrong.
-/// \complexity O((N + E) log E) for a drawing of short edges; at most
-///             CANDIDATES_PER_EDGE segment tests per edge on each thread.
+/// \complexity O((N + E) log E) for a drawing of short edges and edges fanning
+///             out from a few nodes; at most CANDIDATES_PER_EDGE segment tests
+///             per edge on each thread. Its walks take the threads a layout's
+///             set-up would take (fewer on a busy machine), the crossing count
+///             one per 64k edges, as many as the OpenMP runtime allows.
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<node>& border);
