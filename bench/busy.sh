@@ -66,8 +66,10 @@ for algorithm in "Barycenter" "Barycenter (exact)"; do
     done
     m=$(printf '%s\n' "${many[@]}" | median)
     o=$(printf '%s\n' "${one[@]}" | median)
+    # The tool prints long runs' seconds as 1.59e+03, which awk reads and bc
+    # does not.
     printf '| %s | %s | %s s | %s s | %.2f |\n' "$algorithm" "$n" "$m" "$o" \
-      "$(echo "$m / $o" | bc -l)"
+      "$(awk -v m="$m" -v o="$o" 'BEGIN { print m / o }')"
   done
 done
 
