@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "io/FormatSupport.h"
+#include "io/JsonText.h"
 
 namespace vmr::io {
 namespace {
@@ -23,228 +24,6 @@ using Json = nlohmann::ordered_json;
 // "position" (classes, selected, locked, ...); they are kept together in one
 // list attribute of this name, which writers of other formats leave out.
 constexpr std::string_view elementFields = "_element";
-
-// Python's json module writes NaN, Infinity and -Infinity, which JSON
-// lacks; networkx users' files hold them. They are turned into strings that
-// start with a NUL character (which no file can hold unescaped), and back
-// into reals by TreeBuilder.
-std::string withPythonNumbersMarked(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c == '"') {
-      const std::size_t start = i++;
-      while (i < text.size() && text[i] != '"')
-        i += text[i] == '\\' ? 2 : 1;
-      i = std::min(i + 1, text.size());
-      out.append(text, start, i - start);
-      continue;
-    }
-    bool marked = false;
-    for (std::string_view literal : {"NaN", "Infinity", "-Infinity"})
-      if (text.substr(i, literal.size()) == literal) {
-        out += "\"\\u0000";
-        out += literal;
-        out += '"';
-        i += literal.size();
-        marked = true;
-        break;
-      }
-    if (!marked) out += text[i++];
-  }
-  return out;
-}
-
-// A character iterator that remembers the last character the parser looked
-// at, so that every value can be given the line it was read on.
-class TrackedIterator {
-public:
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  TrackedIterator() = default;
-  TrackedIterator(const char* p, const char** seen) : p(p), seen(seen) {}
-
-  reference operator*() const {
-    *seen = p;
-    return *p;
-  }
-  TrackedIterator& operator++() {
-    ++p;
-    return *this;
-  }
-  TrackedIterator operator++(int) {
-    TrackedIterator old = *this;
-    ++p;
-    return old;
-  }
-  bool operator==(const TrackedIterator& o) const { return p == o.p; }
-  bool operator!=(const TrackedIterator& o) const { return p != o.p; }
-
-private:
-  const char* p = nullptr;
-  const char** seen = nullptr;
-};
-
-// Takes the elements of the root's arrays "nodes", "links" and "edges" as
-// each one is parsed, so that the tree never holds them all.
-class ElementSink {
-public:
-  virtual void element(const std::string& array, SourceItem& item) = 0;
-
-protected:
-  ~ElementSink() = default;
-};
-
-// Builds a SourceItem tree from the parser's events, without recursion;
-// with a sink, without the elements it takes.
-class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
-public:
-  TreeBuilder(std::string_view text, const std::string& fileName, ElementSink* sink = nullptr)
-      : text(text), fileName(fileName), seen(text.data()), lines(text), sink(sink) {}
-
-  // The sink was handed elements that were not a node-link graph's: the
-  // root also holds "elements" (Cytoscape.js), or a name of those arrays
-  // twice, or both "links" and "edges".
-  bool sinkMisled() const {
-    return handed && (rootNames.elements > 0 || rootNames.nodes > 1 || rootNames.links > 1 ||
-                      rootNames.edges > 1 || (rootNames.links > 0 && rootNames.edges > 0));
-  }
-
-  SourceItem parse() {
-    const TrackedIterator first(text.data(), &seen), last(text.data() + text.size(), &seen);
-    const bool parsed = nlohmann::json::sax_parse(first, last, this,
-                                                  nlohmann::json::input_format_t::json, true, true);
-    if (error) throw *error;
-    if (!parsed) throw FormatError(fileName, 0, "not a JSON text");
-    return std::move(root);
-  }
-
-  bool null() override { return add(AttributeType::Null, "null"); }
-  bool boolean(bool value) override {
-    return add(AttributeType::Boolean, value ? "true" : "false");
-  }
-  bool number_integer(number_integer_t value) override {
-    return add(AttributeType::Integer, std::to_string(value));
-  }
-  bool number_unsigned(number_unsigned_t value) override {
-    return add(AttributeType::Integer, std::to_string(value));
-  }
-  // An integer too big for 64 bits comes here too, with its digits.
-  bool number_float(number_float_t, const string_t& text) override {
-    return add(detail::isInteger(text) ? AttributeType::Integer : AttributeType::Real, text);
-  }
-  bool string(string_t& value) override {
-    if (!value.empty() && value[0] == '\0' &&
-        (value == std::string("\0NaN", 4) || value == std::string("\0Infinity", 9) ||
-         value == std::string("\0-Infinity", 10)))
-      return add(AttributeType::Real, value.substr(1));
-    return add(AttributeType::String, std::move(value));
-  }
-  bool binary(binary_t&) override { return add(AttributeType::Null, "null"); }
-  bool key(string_t& name) override {
-    if (open_.size() == 1) {
-      rootNames.elements += name == "elements";
-      rootNames.nodes += name == "nodes";
-      rootNames.links += name == "links";
-      rootNames.edges += name == "edges";
-    }
-    pendingKey = std::move(name);
-    return true;
-  }
-  bool start_object(std::size_t) override { return open(""); }
-  bool start_array(std::size_t) override { return open("[]"); }
-  bool end_object() override { return close(); }
-  bool end_array() override { return close(); }
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception& e) override {
-    error = FormatError(fileName, detail::lineAt(text, position == 0 ? 0 : position - 1),
-                        describe(e.what()));
-    return false;
-  }
-
-private:
-  std::string_view text;
-  const std::string& fileName;
-  const char* seen;
-  detail::LineCounter lines;
-  SourceItem root;
-  std::vector<SourceItem*> open_;
-  std::string pendingKey;
-  std::optional<FormatError> error;
-  ElementSink* sink;
-  bool handed = false;
-  struct {
-    unsigned int elements = 0, nodes = 0, links = 0, edges = 0;
-  } rootNames;
-
-  // An element just closed is one of a root array's that the sink takes.
-  bool forSink() const {
-    if (sink == nullptr || open_.size() != 3 || open_[0]->text == "[]" || open_[1]->text != "[]")
-      return false;
-    const std::string& array = open_[1]->name;
-    return array == "nodes" || array == "links" || array == "edges";
-  }
-
-  // nlohmann's text without its "[json.exception...] " tag and its "parse
-  // error at line L, column C: " prefix, which repeats what FormatError says.
-  static std::string_view describe(std::string_view what) {
-    if (const std::size_t tag = what.find("] ");
-        !what.empty() && what[0] == '[' && tag != std::string_view::npos)
-      what.remove_prefix(tag + 2);
-    const std::size_t colon = what.substr(0, what.find('\'')).find(": ");
-    return colon == std::string_view::npos ? what : what.substr(colon + 2);
-  }
-
-  unsigned int currentLine() { return lines.lineAt(static_cast<std::size_t>(seen - text.data())); }
-
-  SourceItem* place() {
-    SourceItem* item;
-    if (open_.empty()) {
-      item = &root;
-    } else {
-      SourceItem& parent = *open_.back();
-      parent.items.emplace_back();
-      item = &parent.items.back();
-      if (parent.text != "[]") item->name = std::move(pendingKey);
-    }
-    item->line = currentLine();
-    return item;
-  }
-
-  bool add(AttributeType type, std::string value) {
-    SourceItem* item = place();
-    item->type = type;
-    item->text = std::move(value);
-    return true;
-  }
-
-  bool open(const char* marker) {
-    if (open_.size() >= detail::maxNesting) {
-      error = FormatError(fileName, currentLine(), "values nested too deeply");
-      return false;
-    }
-    SourceItem* item = place();
-    item->type = AttributeType::List;
-    item->text = marker;
-    open_.push_back(item);
-    return true;
-  }
-
-  bool close() {
-    if (forSink()) {
-      handed = true;
-      sink->element(open_[1]->name, *open_[2]);
-      open_[1]->items.pop_back();
-    }
-    open_.pop_back();
-    return true;
-  }
-};
 
 // ---- reading
 
@@ -280,7 +59,7 @@ bool isPair(const SourceItem& item) {
          isNumber(item.items[1]);
 }
 
-class JsonReader : public ElementSink {
+class JsonReader {
 public:
   JsonReader(GraphDocument& document, const std::string& fileName)
       : document(document), fileName(fileName), builder(document, fileName) {}
@@ -294,16 +73,17 @@ public:
     builder.finish();
   }
 
-  // Room for about as many nodes and links as the text names ids and
-  // sources, which costs a fraction of parsing it.
-  void expect(std::string_view text) {
-    const std::size_t sources = detail::occurrences(text, "\"source\""),
-                      ids = detail::occurrences(text, "\"id\"");
-    builder.expect(ids - std::min(ids, sources), sources);
+  // Room for that many more nodes or links, so that the document's arrays
+  // grow without copying what they hold.
+  void expect(std::string_view array, std::size_t elements) {
+    if (array == "nodes")
+      builder.expect(elements, 0);
+    else
+      builder.expect(0, elements);
   }
 
   // A node-link graph's node or link, taken as it is parsed.
-  void element(const std::string& array, SourceItem& item) override {
+  void element(std::string_view array, SourceItem& item) {
     if (array == "nodes")
       readNode(item);
     else
@@ -887,33 +667,92 @@ private:
 
 namespace {
 
-// Python's literals, which only a file written by Python's json module
-// holds, and then mostly as numbers.
-bool mayHoldPythonNumbers(std::string_view text) {
-  return text.find("NaN") != std::string_view::npos ||
-         text.find("Infinity") != std::string_view::npos;
-}
+// Collects the root's fields; with a reader, hands it the elements of a
+// node-link graph's "nodes" and "links" (or "edges") as they are parsed, so
+// that no tree holds them all.
+class RootSink : public detail::JsonSink {
+public:
+  explicit RootSink(JsonReader* reader = nullptr) : reader(reader) {
+    root.type = AttributeType::List;
+  }
+
+  SourceItem root;
+
+  // The reader was handed elements that were not a node-link graph's: the
+  // root also holds "elements" (Cytoscape.js), or a name of those arrays
+  // twice, or both "links" and "edges".
+  bool misled() const {
+    return handed && (names.elements > 0 || names.nodes > 1 || names.links > 1 || names.edges > 1 ||
+                      (names.links > 0 && names.edges > 0));
+  }
+
+  bool takesElements(std::string_view array) override {
+    if (reader == nullptr || names.elements > 0 || !isElementArray(array) || seen(array) > 0 ||
+        (array != "nodes" && names.links + names.edges > 0))
+      return false;
+    count(array);
+    handed = true;
+    SourceItem& placeholder = root.items.emplace_back();
+    placeholder.name = array;
+    placeholder.type = AttributeType::List;
+    placeholder.text = "[]";
+    return true;
+  }
+
+  void expect(std::string_view array, std::size_t elements) override {
+    reader->expect(array, elements);
+  }
+
+  void element(std::string_view array, SourceItem& item) override { reader->element(array, item); }
+
+  void field(SourceItem& item) override {
+    count(item.name);
+    root.items.push_back(std::move(item));
+  }
+
+private:
+  JsonReader* reader;
+  bool handed = false;
+  struct {
+    unsigned int elements = 0, nodes = 0, links = 0, edges = 0;
+  } names;
+
+  static bool isElementArray(std::string_view name) {
+    return name == "nodes" || name == "links" || name == "edges";
+  }
+
+  unsigned int seen(std::string_view name) const {
+    return name == "nodes" ? names.nodes : name == "links" ? names.links : names.edges;
+  }
+
+  void count(std::string_view name) {
+    names.elements += name == "elements";
+    names.nodes += name == "nodes";
+    names.links += name == "links";
+    names.edges += name == "edges";
+  }
+};
 
 // Reads a node-link graph's nodes and links as they are parsed; when that
 // guess of the file's layout was wrong, or an element was refused (maybe as
 // a node of a file that turns out to hold another layout), the whole text
 // again as a tree.
-GraphDocument readParsed(std::string_view text, const std::string& fileName) {
+GraphDocument readParsed(detail::JsonText& json, const std::string& fileName) {
   try {
     GraphDocument document;
     JsonReader reader(document, fileName);
-    reader.expect(text);
-    TreeBuilder tree(text, fileName, &reader);
-    SourceItem root = tree.parse();
-    if (!tree.sinkMisled()) {
-      reader.read(root);
+    RootSink sink(&reader);
+    sink.root.line = json.read(sink);
+    if (!sink.misled()) {
+      reader.read(sink.root);
       return document;
     }
   } catch (const FormatError&) {
   }
   GraphDocument document;
-  SourceItem root = TreeBuilder(text, fileName).parse();
-  JsonReader(document, fileName).read(root);
+  RootSink tree;
+  tree.root.line = json.read(tree);
+  JsonReader(document, fileName).read(tree.root);
   return document;
 }
 
@@ -921,8 +760,14 @@ GraphDocument readParsed(std::string_view text, const std::string& fileName) {
 
 GraphDocument readJson(std::string_view text, const std::string& fileName) {
   text = detail::checkedText(text, fileName);
-  if (!mayHoldPythonNumbers(text)) return readParsed(text, fileName);
-  return readParsed(withPythonNumbersMarked(text), fileName);
+  detail::JsonText json(text, fileName);
+  return readParsed(json, fileName);
+}
+
+GraphDocument readJson(char* text, std::size_t size, const std::string& fileName) {
+  const std::string_view checked = detail::checkedText(std::string_view(text, size), fileName);
+  detail::JsonText json(text + (checked.data() - text), checked.size(), fileName);
+  return readParsed(json, fileName);
 }
 
 void writeJson(std::ostream& out, const GraphDocument& document) {

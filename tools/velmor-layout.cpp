@@ -380,7 +380,7 @@ Input readInput(const Options& o, vmr::tools::ProgressLine& progress) {
   in.format = *format;
   progress.phase("reading",
                  in.name + ", " + megabytes(text.size()) + " of " + vmr::io::formatName(in.format));
-  in.document = vmr::io::readDocument(text.view(), in.format, in.name);
+  in.document = vmr::io::readDocument(text, in.format, in.name);
   return in;
 }
 
