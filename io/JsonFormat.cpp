@@ -9,8 +9,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "io/FormatSupport.h"
 #include "io/JsonText.h"
 
@@ -18,7 +16,6 @@ namespace vmr::io {
 namespace {
 
 using detail::SourceItem;
-using Json = nlohmann::ordered_json;
 
 // Cytoscape.js elements carry fields of their own beside "data" and
 // "position" (classes, selected, locked, ...); they are kept together in one
@@ -46,7 +43,7 @@ bool isNumber(const SourceItem& item) {
   return item.type == AttributeType::Integer || item.type == AttributeType::Real;
 }
 
-Json toJson(const Attribute& a);
+std::string compactJson(const Attribute& a);
 
 // The y axis of Cytoscape.js points down.
 double flippedY(double y) {
@@ -106,7 +103,7 @@ private:
 
   std::string idOf(const SourceItem& item, const std::string& what) const {
     if (item.type == AttributeType::String || isNumber(item)) return item.text;
-    if (isArrayItem(&item)) return toJson(detail::toAttribute(SourceItem(item))).dump();
+    if (isArrayItem(&item)) return compactJson(detail::toAttribute(SourceItem(item)));
     // d3 replaces the ends of a link by the node objects themselves.
     if (const SourceItem* id = isObject(item) ? member(item, "id") : nullptr)
       return idOf(*id, what);
@@ -316,84 +313,223 @@ private:
 
 // ---- writing
 
-// Digits as JSON writes an integer: no plus sign, no leading zero.
-bool isJsonInteger(std::string_view text) {
-  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
-  return !text.empty() && (text[0] != '0' || text.size() == 1) &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// A text appended to, as TextOutput is written to: for the compact JSON of
+// an array id.
+struct TextAppender {
+  std::string& text;
+  TextAppender& operator<<(std::string_view piece) {
+    text += piece;
+    return *this;
+  }
+  TextAppender& operator<<(char c) {
+    text += c;
+    return *this;
+  }
+};
+
+// JSON's escapes; invalid UTF-8, which only a document made in memory can
+// hold, becomes U+FFFD.
+template <typename Out> void writeString(Out& out, std::string_view text) {
+  out << '"';
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+      ++i;
+      continue;
+    }
+    out << text.substr(plain, i - plain);
+    if (c >= 0x80) {
+      const std::size_t start = i;
+      detail::nextCodePoint(text, i);
+      out << (i == start + 1 ? std::string_view("\xEF\xBF\xBD") : text.substr(start, i - start));
+      plain = i;
+      continue;
+    }
+    plain = ++i;
+    switch (c) {
+    case '"':
+      out << "\\\"";
+      break;
+    case '\\':
+      out << "\\\\";
+      break;
+    case '\n':
+      out << "\\n";
+      break;
+    case '\t':
+      out << "\\t";
+      break;
+    case '\r':
+      out << "\\r";
+      break;
+    case '\b':
+      out << "\\b";
+      break;
+    case '\f':
+      out << "\\f";
+      break;
+    default: {
+      static const char hex[] = "0123456789abcdef";
+      const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+      out << std::string_view(escape, sizeof escape);
+    }
+    }
+  }
+  out << text.substr(plain) << '"';
 }
 
-Json numberFromText(const std::string& text) {
-  std::int64_t i;
-  if (auto [end, e] = std::from_chars(text.data(), text.data() + text.size(), i);
-      e == std::errc() && end == text.data() + text.size())
-    return i;
-  std::uint64_t u;
-  if (auto [end, e] = std::from_chars(text.data(), text.data() + text.size(), u);
-      e == std::errc() && end == text.data() + text.size())
-    return u;
-  if (std::optional<double> d = detail::parseReal(text))
-    return std::isfinite(*d) ? Json(*d) : Json();
+// The shortest text that reads back as value, with a point or an exponent;
+// null when not finite, which JSON has instead.
+template <typename Out> void writeReal(Out& out, double value) {
+  if (!std::isfinite(value)) {
+    out << "null";
+    return;
+  }
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  const std::string_view text(buffer, std::size_t(end - buffer));
+  out << text;
+  if (text.find_first_of(".e") == std::string_view::npos) out << ".0";
+}
+
+// A number as its text stands where JSON can hold it (a JSON file's own
+// numbers, integers of any size to the digit), an integer of another format
+// without its plus sign and leading zeros, else the value; false when the
+// text is no number.
+template <typename Out> bool writeNumber(Out& out, std::string_view text) {
+  if (detail::isJsonNumber(text)) {
+    out << text;
+    return true;
+  }
+  if (detail::isInteger(text)) {
+    const bool negative = text[0] == '-';
+    text.remove_prefix(text[0] == '-' || text[0] == '+' ? 1 : 0);
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (negative && text != "0") out << '-';
+    out << text;
+    return true;
+  }
+  const std::optional<double> value = detail::parseReal(text);
+  if (value) writeReal(out, *value);
+  return value.has_value();
+}
+
+// An object's members as JSON holds them, each name once: a name that
+// repeats (GML's way of writing arrays) with all its values when
+// repeatsAsArray, else with its first.
+std::vector<std::pair<std::string_view, std::vector<const Attribute*>>>
+membersOf(const std::vector<Attribute>& attributes, bool repeatsAsArray) {
+  std::vector<std::pair<std::string_view, std::vector<const Attribute*>>> members;
+  for (const Attribute& a : attributes) {
+    if (a.name == elementFields) continue;
+    const auto at = std::find_if(members.begin(), members.end(),
+                                 [&](const auto& m) { return m.first == a.name; });
+    if (at == members.end())
+      members.push_back({a.name, {&a}});
+    else if (repeatsAsArray)
+      at->second.push_back(&a);
+  }
+  return members;
+}
+
+// Values laid out with an indent of 2 (each line of a nested value after
+// its first indented by indent spaces more), or on one line when indent is
+// compact.
+template <typename Out> class ValueWriter {
+public:
+  static constexpr std::size_t compact = SIZE_MAX;
+
+  explicit ValueWriter(Out& out) : out(out) {}
+
+  void value(const Attribute& a, std::size_t indent) {
+    switch (a.type) {
+    case AttributeType::Boolean:
+      out << (a.value == "true" ? "true" : "false");
+      return;
+    case AttributeType::Integer:
+    case AttributeType::Real:
+      if (!writeNumber(out, a.value)) writeString(out, a.value);
+      return;
+    case AttributeType::String:
+    case AttributeType::Markup:
+      writeString(out, a.value);
+      return;
+    case AttributeType::Null:
+      out << "null";
+      return;
+    case AttributeType::List:
+      break;
+    }
+    if (detail::isArray(a)) {
+      std::vector<const Attribute*> elements;
+      for (const Attribute& child : a.children)
+        elements.push_back(&child);
+      array(elements, indent);
+    } else {
+      object(membersOf(a.children, true), indent);
+    }
+  }
+
+  void
+  object(const std::vector<std::pair<std::string_view, std::vector<const Attribute*>>>& members,
+         std::size_t indent) {
+    out << '{';
+    bool first = true;
+    for (const auto& [name, values] : members) {
+      separate(first, indent);
+      writeString(out, name);
+      out << (indent == compact ? ":" : ": ");
+      if (values.size() == 1)
+        value(*values[0], deeper(indent));
+      else
+        array(values, deeper(indent));
+    }
+    close(first, indent, '}');
+  }
+
+private:
+  Out& out;
+
+  static std::size_t deeper(std::size_t indent) { return indent == compact ? compact : indent + 2; }
+
+  void array(const std::vector<const Attribute*>& elements, std::size_t indent) {
+    out << '[';
+    bool first = true;
+    for (const Attribute* element : elements) {
+      separate(first, indent);
+      value(*element, deeper(indent));
+    }
+    close(first, indent, ']');
+  }
+
+  void separate(bool& first, std::size_t indent) {
+    if (!first) out << ',';
+    first = false;
+    if (indent != compact) lineAt(indent + 2);
+  }
+
+  void close(bool empty, std::size_t indent, char bracket) {
+    if (!empty && indent != compact) lineAt(indent);
+    out << bracket;
+  }
+
+  void lineAt(std::size_t indent) {
+    out << '\n';
+    for (std::size_t i = 0; i < indent; ++i)
+      out << ' ';
+  }
+};
+
+std::string compactJson(const Attribute& a) {
+  std::string text;
+  TextAppender out{text};
+  ValueWriter<TextAppender>(out).value(a, ValueWriter<TextAppender>::compact);
   return text;
 }
 
-Json toJson(const Attribute& a) {
-  switch (a.type) {
-  case AttributeType::Boolean:
-    return a.value == "true";
-  case AttributeType::Integer:
-  case AttributeType::Real:
-    return numberFromText(a.value);
-  case AttributeType::String:
-  case AttributeType::Markup:
-    return a.value;
-  case AttributeType::Null:
-    return nullptr;
-  case AttributeType::List:
-    break;
-  }
-  if (detail::isArray(a)) {
-    Json array = Json::array();
-    for (const Attribute& child : a.children)
-      array.push_back(toJson(child));
-    return array;
-  }
-  Json object = Json::object();
-  for (const Attribute& child : a.children) {
-    // A key that repeats (GML's way of writing arrays) becomes an array.
-    auto at = object.find(child.name);
-    if (at == object.end()) {
-      object[child.name] = toJson(child);
-    } else {
-      if (!at->is_array()) *at = Json::array({*at});
-      at->push_back(toJson(child));
-    }
-  }
-  return object;
-}
-
-void addAttributes(Json& object, const std::vector<Attribute>& attributes) {
-  for (const Attribute& a : attributes)
-    if (a.name != elementFields && !object.contains(a.name)) object[a.name] = toJson(a);
-}
-
-// A value as nlohmann writes it with an indent of 2, its lines after the
-// first indented by indent.
-std::string dumped(const Json& value, std::string_view indent = {}) {
-  std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
-  if (indent.empty()) return text;
-  std::string shifted;
-  shifted.reserve(text.size());
-  for (const char c : text) {
-    shifted += c;
-    if (c == '\n') shifted += indent;
-  }
-  return shifted;
-}
-
-// Streams the document laid out as nlohmann's dump with an indent of 2: the
-// fields every element may have are written here, other attributes through
-// nlohmann.
+// Streams the document with an indent of 2, each field on a line of its
+// own.
 class JsonWriter {
 public:
   JsonWriter(std::ostream& stream, const GraphDocument& document)
@@ -409,6 +545,7 @@ public:
 
 private:
   detail::TextOutput out;
+  ValueWriter<detail::TextOutput> values{out};
   const GraphDocument& document;
   const detail::NodeIndex index;
   // The names an element's object holds so far: JSON objects do not repeat
@@ -417,48 +554,7 @@ private:
   // The indent of the open object's fields.
   std::string_view fieldIndent;
 
-  void string(std::string_view text) {
-    if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) {
-      out << dumped(Json(std::string(text)));
-      return;
-    }
-    out << '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const unsigned char c = static_cast<unsigned char>(text[i]);
-      if (c >= 0x20 && c != '"' && c != '\\') continue;
-      out << text.substr(plain, i - plain);
-      plain = i + 1;
-      switch (c) {
-      case '"':
-        out << "\\\"";
-        break;
-      case '\\':
-        out << "\\\\";
-        break;
-      case '\n':
-        out << "\\n";
-        break;
-      case '\t':
-        out << "\\t";
-        break;
-      case '\r':
-        out << "\\r";
-        break;
-      case '\b':
-        out << "\\b";
-        break;
-      case '\f':
-        out << "\\f";
-        break;
-      default: {
-        static const char hex[] = "0123456789abcdef";
-        out << "\\u00" << hex[c >> 4] << hex[c & 15];
-      }
-      }
-    }
-    out << text.substr(plain) << '"';
-  }
+  void string(std::string_view text) { writeString(out, text); }
 
   // A name of the element's object, after the ones before it.
   void name(std::string_view key) {
@@ -472,34 +568,15 @@ private:
     return std::find(names.begin(), names.end(), key) != names.end();
   }
 
-  // Non-finite values are null, which JSON has instead of them.
-  void coordinate(double value) {
-    if (!std::isfinite(value)) {
-      out << "null";
-      return;
-    }
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    const std::string_view text(buffer, std::size_t(end - buffer));
-    out << text;
-    if (text.find_first_of(".e") == std::string_view::npos) out << ".0";
-  }
+  void coordinate(double value) { writeReal(out, value); }
 
   // An id as the file had it: a number when it was one (an integer as its
   // digits, however many), an array, else a string.
   void id(const std::string& text, bool numeric, bool list) {
-    if (list || (numeric && isJsonInteger(text))) {
+    if (list)
       out << text;
-      return;
-    }
-    if (numeric) {
-      const Json number = numberFromText(text);
-      if (number.is_number()) {
-        out << dumped(number);
-        return;
-      }
-    }
-    string(text);
+    else if (!numeric || !writeNumber(out, text))
+      string(text);
   }
 
   void end(const std::string& text) {
@@ -514,7 +591,7 @@ private:
     for (const Attribute& a : list)
       if (a.name != elementFields && !has(a.name)) {
         name(a.name);
-        out << dumped(toJson(a), fieldIndent);
+        values.value(a, fieldIndent.size());
       }
   }
 
@@ -600,9 +677,9 @@ private:
     out << "{\n  \"directed\": " << (document.directed ? "true" : "false");
     out << ",\n  \"multigraph\": "
         << (document.multigraph || detail::hasParallelEdges(document) ? "true" : "false");
-    Json graph = Json::object();
-    addAttributes(graph, document.graphAttributes);
-    out << ",\n  \"graph\": " << dumped(graph, "  ") << ",\n  \"nodes\": ";
+    out << ",\n  \"graph\": ";
+    values.object(membersOf(document.graphAttributes, false), 2);
+    out << ",\n  \"nodes\": ";
     array(document.nodes, "    ", [&](const DocumentNode& n) { nodeData(n, true, "      "); });
     out << (document.jsonStyle == JsonStyle::NodeLinkEdges ? ",\n  \"edges\": "
                                                            : ",\n  \"links\": ");
@@ -635,7 +712,10 @@ private:
       for (const Attribute& a : kept->children)
         if (std::find(taken.begin(), taken.end(), a.name) == taken.end()) {
           taken.push_back(a.name);
-          out << ",\n" << indent << dumped(Json(a.name)) << ": " << dumped(toJson(a), indent);
+          out << ",\n" << indent;
+          string(a.name);
+          out << ": ";
+          values.value(a, indent.size());
         }
     out << '\n' << indent.substr(2) << '}';
   }
@@ -657,7 +737,10 @@ private:
     for (const Attribute& a : document.graphAttributes)
       if (a.name != elementFields && std::find(taken.begin(), taken.end(), a.name) == taken.end()) {
         taken.push_back(a.name);
-        out << ",\n  " << dumped(Json(a.name)) << ": " << dumped(toJson(a), "  ");
+        out << ",\n  ";
+        string(a.name);
+        out << ": ";
+        values.value(a, 2);
       }
     out << "\n}\n";
   }

@@ -112,6 +112,10 @@ FormatError stringFault(std::string_view text, const std::string& fileName) {
 
 } // namespace
 
+bool isJsonNumber(std::string_view text) {
+  return numberKind(text) != NumberKind::None;
+}
+
 struct JsonText::Parser {
   od::parser parser;
   od::document document;
@@ -316,7 +320,8 @@ private:
       return;
     }
     std::string_view unescaped;
-    check(value.get_string().get(unescaped));
+    if (value.get_string().get(unescaped) != simdjson::SUCCESS)
+      fail(token, "invalid escape in the string ");
     item.text.assign(unescaped);
   }
 

@@ -18,6 +18,9 @@ namespace vmr::io::detail {
 // a text parsed in place must be followed by this many bytes of its own.
 constexpr std::size_t jsonPadding = 64;
 
+// JSON's own number syntax: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view text);
+
 // Takes the root object's fields as they are parsed.
 class JsonSink {
 public:
