@@ -407,13 +407,13 @@ private:
     DocumentEdge edge;
     if (!e.attribute("source")) fail(e, "edge without source");
     if (!e.attribute("target")) fail(e, "edge without target");
-    edge.source = e.attribute("source").value();
-    edge.target = e.attribute("target").value();
-    if (!nestedNodes.empty() &&
-        (nestedNodes.count(edge.source) != 0 || nestedNodes.count(edge.target) != 0))
+    const std::string_view source = e.attribute("source").value();
+    const std::string_view target = e.attribute("target").value();
+    if (!nestedNodes.empty() && (nestedNodes.count(std::string(source)) != 0 ||
+                                 nestedNodes.count(std::string(target)) != 0))
       return;
-    edge.id = e.attribute("id").value();
-    const auto owner = [&] { return detail::edgeOwner(edge.source, edge.target); };
+    if (const char* id = e.attribute("id").value(); *id != '\0') edge.id = id;
+    const auto owner = [&] { return detail::edgeOwner(source, target); };
     if (const pugi::xml_attribute d = e.attribute("directed")) {
       edge.directed = detail::parseBoolean(d.value());
       if (!edge.directed)
@@ -433,7 +433,7 @@ private:
       else
         edge.attributes.push_back(typedAttribute(*v.key, v.text));
     }
-    builder.addEdge(std::move(edge), lineOf(e));
+    builder.addEdge(source, target, std::move(edge), lineOf(e));
   }
 };
 
@@ -845,15 +845,15 @@ private:
 
   void writeEdge(const DocumentEdge& e) {
     out << "    <edge";
-    if (!e.id.empty()) {
+    if (e.id) {
       out << " id=\"";
-      putId(e.id, "edge id");
+      putId(*e.id, "edge id");
       out << '"';
     }
     out << " source=\"";
-    putId(e.source, "node id");
+    putId(document.nodes[e.source].id, "node id");
     out << "\" target=\"";
-    putId(e.target, "node id");
+    putId(document.nodes[e.target].id, "node id");
     out << '"';
     if (e.directed) out << (*e.directed ? " directed=\"true\"" : " directed=\"false\"");
     const bool hasData =
