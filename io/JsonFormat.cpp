@@ -101,6 +101,13 @@ private:
 
   bool flag(const SourceItem& item) const { return detail::booleanOf(item, "graph", fileName); }
 
+  // numberOf, the owner's name made only for the message.
+  template <typename Owner> double number(const SourceItem& item, Owner owner) const {
+    if (isNumber(item))
+      if (const std::optional<double> value = detail::parseReal(item.text)) return *value;
+    return detail::numberOf(item, owner(), fileName);
+  }
+
   std::string idOf(const SourceItem& item, const std::string& what) const {
     if (item.type == AttributeType::String || isNumber(item)) return item.text;
     if (isArrayItem(&item)) return compactJson(detail::toAttribute(SourceItem(item)));
@@ -172,12 +179,10 @@ private:
       node.numericId = isNumber(*id);
       node.listId = isArrayItem(&*id);
     }
-    const std::string owner = "node " + detail::quoted(node.id);
+    const auto owner = [&] { return "node " + detail::quoted(node.id); };
     if (position != nullptr) {
-      if (const SourceItem* x = member(*position, "x"))
-        node.x = detail::numberOf(*x, owner, fileName);
-      if (const SourceItem* y = member(*position, "y"))
-        node.y = flippedY(detail::numberOf(*y, owner, fileName));
+      if (const SourceItem* x = member(*position, "x")) node.x = number(*x, owner);
+      if (const SourceItem* y = member(*position, "y")) node.y = flippedY(number(*y, owner));
     }
     const bool separate =
         position == nullptr && std::any_of(fields.begin(), fields.end(), [](const SourceItem& f) {
@@ -190,15 +195,15 @@ private:
       else if (f.name == "label" && !node.label && (f.type == AttributeType::String || isNumber(f)))
         node.label = f.text;
       else if (f.name == "x" && position == nullptr && !node.x)
-        node.x = detail::numberOf(f, owner, fileName);
+        node.x = number(f, owner);
       else if (f.name == "y" && position == nullptr && !node.y)
-        node.y = detail::numberOf(f, owner, fileName);
+        node.y = number(f, owner);
       else if (f.name == "fixed" && !node.fixed)
-        node.fixed = detail::booleanOf(f, owner, fileName);
+        node.fixed = detail::booleanOf(f, owner(), fileName);
       else if (f.name == "pos" && !separate && position == nullptr &&
                node.positionForm == PositionForm::Usual && isPair(f)) {
-        node.x = detail::numberOf(f.items[0], owner, fileName);
-        node.y = detail::numberOf(f.items[1], owner, fileName);
+        node.x = number(f.items[0], owner);
+        node.y = number(f.items[1], owner);
         node.positionForm = PositionForm::Pair;
       } else
         node.attributes.push_back(detail::toAttribute(std::move(f)));
@@ -226,13 +231,13 @@ private:
         seenId = true;
         if (!f->text.empty()) edge.id = f->text;
       } else if (f->name == "weight" && !edge.weight) {
-        edge.weight = detail::numberOf(*f, owner(), fileName);
+        edge.weight = number(*f, owner);
       } else if (f->name == "value" && !hasWeight && !edge.weight && isNumber(*f)) {
-        edge.weight = detail::numberOf(*f, owner(), fileName);
+        edge.weight = number(*f, owner);
       } else if (f->name == "source_weight" && !edge.sourceWeight) {
-        edge.sourceWeight = detail::numberOf(*f, owner(), fileName);
+        edge.sourceWeight = number(*f, owner);
       } else if (f->name == "target_weight" && !edge.targetWeight) {
-        edge.targetWeight = detail::numberOf(*f, owner(), fileName);
+        edge.targetWeight = number(*f, owner);
       } else {
         edge.attributes.push_back(detail::toAttribute(std::move(*f)));
       }

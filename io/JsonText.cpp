@@ -160,7 +160,7 @@ void JsonText::index() {
 class JsonText::Walk {
 public:
   Walk(std::string_view text, od::document& document, const std::string& fileName)
-      : text(text), document(document), fileName(fileName), lines(text) {}
+      : text(text), document(document), fileName(fileName), counted(text.data()) {}
 
   unsigned int root(JsonSink& sink) {
     od::value root;
@@ -197,12 +197,19 @@ private:
   std::string_view text;
   od::document& document;
   const std::string& fileName;
-  LineCounter lines;
+  // Lines are counted on from the last place asked for, as the walk meets
+  // them: the whole text costs one pass.
+  const char* counted;
+  unsigned int line = 1;
 
   const char* end() const { return text.data() + text.size(); }
 
   unsigned int lineOf(const char* at) {
-    return lines.lineAt(std::size_t(std::min(at, end()) - text.data()));
+    at = std::min(at, end());
+    if (at < counted) return lineAt(text, std::size_t(at - text.data()));
+    for (; counted < at; ++counted)
+      line += *counted == '\n';
+    return line;
   }
 
   // The rest of the line from at, as far as a message quotes it.
