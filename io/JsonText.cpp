@@ -284,7 +284,7 @@ private:
   template <typename Take> void eachElement(od::array& array, Take take) {
     for (auto each : array) {
       od::value value;
-      check(std::move(each).get(value));
+      check(each.get(value));
       take(value);
     }
   }
