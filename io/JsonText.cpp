@@ -163,11 +163,12 @@ public:
       : text(text), document(document), fileName(fileName), counted(text.data()) {}
 
   unsigned int root(JsonSink& sink) {
+    const std::size_t first = std::min(text.find_first_not_of(" \t\n\r"), text.size());
+    const unsigned int rootLine = lineOf(text.data() + first);
+    if (first == text.size() || text[first] != '{')
+      throw FormatError(fileName, rootLine, "the JSON text is not an object");
     od::value root;
     check(document.get_value().get(root));
-    const std::string_view token = root.raw_json_token();
-    const unsigned int line = lineOf(token.data());
-    if (token[0] != '{') throw FormatError(fileName, line, "the JSON text is not an object");
     SourceItem element;
     eachField(root, [&](std::string_view name, od::value& value) {
       if (value.raw_json_token()[0] == '[' && sink.takesElements(name)) {
@@ -190,7 +191,7 @@ public:
     const char* after = nullptr;
     if (document.current_location().get(after) == simdjson::SUCCESS && after < end())
       throw FormatError(fileName, lineOf(after), "text after the JSON value: " + excerpt(after));
-    return line;
+    return rootLine;
   }
 
 private:

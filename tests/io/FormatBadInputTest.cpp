@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\"nodes\": [{\"id\": 1}, /* one\ntwo */ // three\n{\"id\": 1}]}", 3,
                  "duplicate node id \"1\" (first in line 1)"},
         BadInput{"JsonNotAGraph", Format::JSON, "[1, 2]", 1, "not an object"},
+        BadInput{"JsonScalar", Format::JSON, "\n 5", 2, "not an object"},
         BadInput{"JsonWithoutNodes", Format::JSON, "{\"links\": []}", 1, "no \"nodes\" array"},
         BadInput{"JsonTooDeep", Format::JSON, deepJson, 1, "nested too deeply"}),
     [](const auto& info) { return std::string(info.param.name); });
