@@ -208,8 +208,8 @@ private:
   unsigned int lineOf(const char* at) {
     at = std::min(at, end());
     if (at < counted) return lineAt(text, std::size_t(at - text.data()));
-    for (; counted < at; ++counted)
-      line += *counted == '\n';
+    line += static_cast<unsigned int>(std::count(counted, at, '\n'));
+    counted = at;
     return line;
   }
 
