@@ -164,7 +164,33 @@ private:
     if (!isObject(item)) fail(item.line, "link is not an object");
     DocumentEdge edge;
     const auto [source, target] = readEdgeFields(item, edge, item.items);
-    builder.addEdge(source, target, std::move(edge), item.line);
+    addEdge(source, target, std::move(edge), item.line);
+  }
+
+  // The place of the node read so far whose id is id and also its place, as
+  // networkx and generators number nodes; else none. Ids being unique (or
+  // refused by finish()), that node is the one the id names.
+  std::size_t numberedNode(std::string_view id) const {
+    std::size_t k = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), k);
+    if (error != std::errc() || end != id.data() + id.size() || k >= document.nodes.size() ||
+        document.nodes[k].id != id)
+      return detail::NodeIndex::none;
+    return k;
+  }
+
+  // An edge between numbered nodes goes in with its ends' places, which
+  // spares the builder keeping their ids until all nodes are in.
+  void addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
+               unsigned int line) {
+    const std::size_t s = numberedNode(source), t = numberedNode(target);
+    if (s == detail::NodeIndex::none || t == detail::NodeIndex::none) {
+      builder.addEdge(source, target, std::move(edge), line);
+      return;
+    }
+    edge.source = static_cast<std::uint32_t>(s);
+    edge.target = static_cast<std::uint32_t>(t);
+    builder.addEdge(std::move(edge), line);
   }
 
   // Fills node from fields (the node object, or a Cytoscape element's data);
@@ -293,7 +319,7 @@ private:
       DocumentEdge edge;
       const auto [source, target] = readEdgeFields(*e, edge, dataOf(*e).items);
       keepElementFields(*e, edge.attributes);
-      builder.addEdge(source, target, std::move(edge), e->line);
+      addEdge(source, target, std::move(edge), e->line);
     }
   }
 
