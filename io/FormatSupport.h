@@ -159,7 +159,8 @@ private:
 // Collects nodes and edges and checks, once all are in, what every format
 // must hold: unique node ids, and edges between existing nodes. An edge may
 // come before its ends: the ids of its ends are kept until finish() turns
-// them into node indices.
+// them into node indices. A reader that knows its nodes' indices as it
+// reads an edge gives them instead.
 class DocumentBuilder {
 public:
   DocumentBuilder(GraphDocument& document, const std::string& fileName);
@@ -171,17 +172,21 @@ public:
   // edge's own source and target are set by finish().
   void addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
                unsigned int line);
+  // edge's source and target are node indices already.
+  void addEdge(DocumentEdge&& edge, unsigned int line);
   void finish();
 
 private:
   std::string_view endId(std::size_t end) const;
+  void resolveEnds(const NodeIndex& index);
 
   GraphDocument& document;
   const std::string& fileName;
   std::vector<unsigned int> nodeLines;
   std::vector<unsigned int> edgeLines;
-  // The ids of the edges' ends, source and target after one another, and
-  // where each ends in it.
+  // The ids of the ends of the edges given by name, source and target after
+  // one another, and where each ends in it. Such an edge's ends are
+  // unnamed until finish().
   std::string endIds;
   std::vector<std::size_t> endIdEnds;
 };

@@ -511,17 +511,16 @@ private:
       indent(depth);
       out << key << (a.value == "true" ? " 1\n" : " 0\n");
       return;
-    case AttributeType::Integer: {
-      // Readers such as networkx's take only 32-bit integers as numbers.
-      const std::optional<double> v = detail::parseReal(a.value);
-      if (detail::isInteger(a.value) && v && *v >= -2147483648.0 && *v < 2147483648.0) {
+    case AttributeType::Integer:
+      // To the digit, whatever its size: networkx's reader takes any
+      // integer exactly, igraph's as a real.
+      if (detail::isInteger(a.value)) {
         indent(depth);
         out << key << ' ' << a.value << '\n';
       } else {
         writeString(key, a.value, depth);
       }
       return;
-    }
     case AttributeType::Real:
       if (const std::optional<double> v = detail::parseReal(a.value))
         writeReal(key, *v, depth);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <system_error>
 
@@ -9,8 +10,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "JsonFormat.h"
+#include "JsonText.h"
+
 namespace vmr::io {
 namespace {
+
+static_assert(InputText::padding >= detail::jsonPadding);
 
 [[noreturn]] void fail(const std::string& what) {
   throw std::system_error(errno, std::generic_category(), what);
@@ -55,7 +61,7 @@ InputText InputText::fromDescriptor(int fd, const std::string& name) {
                              ? std::size_t(status.st_size - offset)
                              : std::size_t(1) << 20;
   InputText text;
-  text.bytes.reset(static_cast<char*>(std::malloc(capacity + 1)));
+  text.bytes.reset(static_cast<char*>(std::malloc(capacity + padding)));
   if (!text.bytes) throw std::bad_alloc();
   for (;;) {
     if (text.length == capacity) {
@@ -66,7 +72,7 @@ InputText InputText::fromDescriptor(int fd, const std::string& name) {
       if (more < 0) fail(name + ": cannot read");
       if (more == 0) break;
       capacity *= 2;
-      char* grown = static_cast<char*>(std::realloc(text.bytes.get(), capacity + 1));
+      char* grown = static_cast<char*>(std::realloc(text.bytes.get(), capacity + padding));
       if (grown == nullptr) throw std::bad_alloc();
       static_cast<void>(text.bytes.release());
       text.bytes.reset(grown);
@@ -79,12 +85,17 @@ InputText InputText::fromDescriptor(int fd, const std::string& name) {
     if (got == 0) break;
     text.length += std::size_t(got);
   }
-  text.bytes.get()[text.length] = '\0';
+  std::memset(text.bytes.get() + text.length, 0, padding);
   return text;
 }
 
 void InputText::Free::operator()(char* p) const {
   std::free(p);
+}
+
+GraphDocument readDocument(InputText& text, Format format, const std::string& fileName) {
+  if (format == Format::JSON) return readJson(text.data(), text.size(), fileName);
+  return readDocument(text.view(), format, fileName);
 }
 
 void InputText::release() {

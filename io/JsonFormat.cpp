@@ -9,242 +9,18 @@
 #include <unordered_map>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "FormatSupport.h"
+#include "JsonText.h"
 
 namespace vmr::io {
 namespace {
 
 using detail::SourceItem;
-using Json = nlohmann::ordered_json;
 
 // Cytoscape.js elements carry fields of their own beside "data" and
 // "position" (classes, selected, locked, ...); they are kept together in one
 // list attribute of this name, which writers of other formats leave out.
 constexpr std::string_view elementFields = "_element";
-
-// Python's json module writes NaN, Infinity and -Infinity, which JSON
-// lacks; networkx users' files hold them. They are turned into strings that
-// start with a NUL character (which no file can hold unescaped), and back
-// into reals by TreeBuilder.
-std::string withPythonNumbersMarked(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c == '"') {
-      const std::size_t start = i++;
-      while (i < text.size() && text[i] != '"')
-        i += text[i] == '\\' ? 2 : 1;
-      i = std::min(i + 1, text.size());
-      out.append(text, start, i - start);
-      continue;
-    }
-    bool marked = false;
-    for (std::string_view literal : {"NaN", "Infinity", "-Infinity"})
-      if (text.substr(i, literal.size()) == literal) {
-        out += "\"\\u0000";
-        out += literal;
-        out += '"';
-        i += literal.size();
-        marked = true;
-        break;
-      }
-    if (!marked) out += text[i++];
-  }
-  return out;
-}
-
-// A character iterator that remembers the last character the parser looked
-// at, so that every value can be given the line it was read on.
-class TrackedIterator {
-public:
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  TrackedIterator() = default;
-  TrackedIterator(const char* p, const char** seen) : p(p), seen(seen) {}
-
-  reference operator*() const {
-    *seen = p;
-    return *p;
-  }
-  TrackedIterator& operator++() {
-    ++p;
-    return *this;
-  }
-  TrackedIterator operator++(int) {
-    TrackedIterator old = *this;
-    ++p;
-    return old;
-  }
-  bool operator==(const TrackedIterator& o) const { return p == o.p; }
-  bool operator!=(const TrackedIterator& o) const { return p != o.p; }
-
-private:
-  const char* p = nullptr;
-  const char** seen = nullptr;
-};
-
-// Takes the elements of the root's arrays "nodes", "links" and "edges" as
-// each one is parsed, so that the tree never holds them all.
-class ElementSink {
-public:
-  virtual void element(const std::string& array, SourceItem& item) = 0;
-
-protected:
-  ~ElementSink() = default;
-};
-
-// Builds a SourceItem tree from the parser's events, without recursion;
-// with a sink, without the elements it takes.
-class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
-public:
-  TreeBuilder(std::string_view text, const std::string& fileName, ElementSink* sink = nullptr)
-      : text(text), fileName(fileName), seen(text.data()), lines(text), sink(sink) {}
-
-  // The sink was handed elements that were not a node-link graph's: the
-  // root also holds "elements" (Cytoscape.js), or a name of those arrays
-  // twice, or both "links" and "edges".
-  bool sinkMisled() const {
-    return handed && (rootNames.elements > 0 || rootNames.nodes > 1 || rootNames.links > 1 ||
-                      rootNames.edges > 1 || (rootNames.links > 0 && rootNames.edges > 0));
-  }
-
-  SourceItem parse() {
-    const TrackedIterator first(text.data(), &seen), last(text.data() + text.size(), &seen);
-    const bool parsed = nlohmann::json::sax_parse(first, last, this,
-                                                  nlohmann::json::input_format_t::json, true, true);
-    if (error) throw *error;
-    if (!parsed) throw FormatError(fileName, 0, "not a JSON text");
-    return std::move(root);
-  }
-
-  bool null() override { return add(AttributeType::Null, "null"); }
-  bool boolean(bool value) override {
-    return add(AttributeType::Boolean, value ? "true" : "false");
-  }
-  bool number_integer(number_integer_t value) override {
-    return add(AttributeType::Integer, std::to_string(value));
-  }
-  bool number_unsigned(number_unsigned_t value) override {
-    return add(AttributeType::Integer, std::to_string(value));
-  }
-  // An integer too big for 64 bits comes here too, with its digits.
-  bool number_float(number_float_t, const string_t& text) override {
-    return add(detail::isInteger(text) ? AttributeType::Integer : AttributeType::Real, text);
-  }
-  bool string(string_t& value) override {
-    if (!value.empty() && value[0] == '\0' &&
-        (value == std::string("\0NaN", 4) || value == std::string("\0Infinity", 9) ||
-         value == std::string("\0-Infinity", 10)))
-      return add(AttributeType::Real, value.substr(1));
-    return add(AttributeType::String, std::move(value));
-  }
-  bool binary(binary_t&) override { return add(AttributeType::Null, "null"); }
-  bool key(string_t& name) override {
-    if (open_.size() == 1) {
-      rootNames.elements += name == "elements";
-      rootNames.nodes += name == "nodes";
-      rootNames.links += name == "links";
-      rootNames.edges += name == "edges";
-    }
-    pendingKey = std::move(name);
-    return true;
-  }
-  bool start_object(std::size_t) override { return open(""); }
-  bool start_array(std::size_t) override { return open("[]"); }
-  bool end_object() override { return close(); }
-  bool end_array() override { return close(); }
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception& e) override {
-    error = FormatError(fileName, detail::lineAt(text, position == 0 ? 0 : position - 1),
-                        describe(e.what()));
-    return false;
-  }
-
-private:
-  std::string_view text;
-  const std::string& fileName;
-  const char* seen;
-  detail::LineCounter lines;
-  SourceItem root;
-  std::vector<SourceItem*> open_;
-  std::string pendingKey;
-  std::optional<FormatError> error;
-  ElementSink* sink;
-  bool handed = false;
-  struct {
-    unsigned int elements = 0, nodes = 0, links = 0, edges = 0;
-  } rootNames;
-
-  // An element just closed is one of a root array's that the sink takes.
-  bool forSink() const {
-    if (sink == nullptr || open_.size() != 3 || open_[0]->text == "[]" || open_[1]->text != "[]")
-      return false;
-    const std::string& array = open_[1]->name;
-    return array == "nodes" || array == "links" || array == "edges";
-  }
-
-  // nlohmann's text without its "[json.exception...] " tag and its "parse
-  // error at line L, column C: " prefix, which repeats what FormatError says.
-  static std::string_view describe(std::string_view what) {
-    if (const std::size_t tag = what.find("] ");
-        !what.empty() && what[0] == '[' && tag != std::string_view::npos)
-      what.remove_prefix(tag + 2);
-    const std::size_t colon = what.substr(0, what.find('\'')).find(": ");
-    return colon == std::string_view::npos ? what : what.substr(colon + 2);
-  }
-
-  unsigned int currentLine() { return lines.lineAt(static_cast<std::size_t>(seen - text.data())); }
-
-  SourceItem* place() {
-    SourceItem* item;
-    if (open_.empty()) {
-      item = &root;
-    } else {
-      SourceItem& parent = *open_.back();
-      parent.items.emplace_back();
-      item = &parent.items.back();
-      if (parent.text != "[]") item->name = std::move(pendingKey);
-    }
-    item->line = currentLine();
-    return item;
-  }
-
-  bool add(AttributeType type, std::string value) {
-    SourceItem* item = place();
-    item->type = type;
-    item->text = std::move(value);
-    return true;
-  }
-
-  bool open(const char* marker) {
-    if (open_.size() >= detail::maxNesting) {
-      error = FormatError(fileName, currentLine(), "values nested too deeply");
-      return false;
-    }
-    SourceItem* item = place();
-    item->type = AttributeType::List;
-    item->text = marker;
-    open_.push_back(item);
-    return true;
-  }
-
-  bool close() {
-    if (forSink()) {
-      handed = true;
-      sink->element(open_[1]->name, *open_[2]);
-      open_[1]->items.pop_back();
-    }
-    open_.pop_back();
-    return true;
-  }
-};
 
 // ---- reading
 
@@ -267,7 +43,7 @@ bool isNumber(const SourceItem& item) {
   return item.type == AttributeType::Integer || item.type == AttributeType::Real;
 }
 
-Json toJson(const Attribute& a);
+std::string compactJson(const Attribute& a);
 
 // The y axis of Cytoscape.js points down.
 double flippedY(double y) {
@@ -280,7 +56,7 @@ bool isPair(const SourceItem& item) {
          isNumber(item.items[1]);
 }
 
-class JsonReader : public ElementSink {
+class JsonReader {
 public:
   JsonReader(GraphDocument& document, const std::string& fileName)
       : document(document), fileName(fileName), builder(document, fileName) {}
@@ -294,16 +70,17 @@ public:
     builder.finish();
   }
 
-  // Room for about as many nodes and links as the text names ids and
-  // sources, which costs a fraction of parsing it.
-  void expect(std::string_view text) {
-    const std::size_t sources = detail::occurrences(text, "\"source\""),
-                      ids = detail::occurrences(text, "\"id\"");
-    builder.expect(ids - std::min(ids, sources), sources);
+  // Room for that many more nodes or links, so that the document's arrays
+  // grow without copying what they hold.
+  void expect(std::string_view array, std::size_t elements) {
+    if (array == "nodes")
+      builder.expect(elements, 0);
+    else
+      builder.expect(0, elements);
   }
 
   // A node-link graph's node or link, taken as it is parsed.
-  void element(const std::string& array, SourceItem& item) override {
+  void element(std::string_view array, SourceItem& item) {
     if (array == "nodes")
       readNode(item);
     else
@@ -324,9 +101,16 @@ private:
 
   bool flag(const SourceItem& item) const { return detail::booleanOf(item, "graph", fileName); }
 
+  // numberOf, the owner's name made only for the message.
+  template <typename Owner> double number(const SourceItem& item, Owner owner) const {
+    if (isNumber(item))
+      if (const std::optional<double> value = detail::parseReal(item.text)) return *value;
+    return detail::numberOf(item, owner(), fileName);
+  }
+
   std::string idOf(const SourceItem& item, const std::string& what) const {
     if (item.type == AttributeType::String || isNumber(item)) return item.text;
-    if (isArrayItem(&item)) return toJson(detail::toAttribute(SourceItem(item))).dump();
+    if (isArrayItem(&item)) return compactJson(detail::toAttribute(SourceItem(item)));
     // d3 replaces the ends of a link by the node objects themselves.
     if (const SourceItem* id = isObject(item) ? member(item, "id") : nullptr)
       return idOf(*id, what);
@@ -380,7 +164,33 @@ private:
     if (!isObject(item)) fail(item.line, "link is not an object");
     DocumentEdge edge;
     const auto [source, target] = readEdgeFields(item, edge, item.items);
-    builder.addEdge(source, target, std::move(edge), item.line);
+    addEdge(source, target, std::move(edge), item.line);
+  }
+
+  // The place of the node read so far whose id is id and also its place, as
+  // networkx and generators number nodes; else none. Ids being unique (or
+  // refused by finish()), that node is the one the id names.
+  std::size_t numberedNode(std::string_view id) const {
+    std::size_t k = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), k);
+    if (error != std::errc() || end != id.data() + id.size() || k >= document.nodes.size() ||
+        document.nodes[k].id != id)
+      return detail::NodeIndex::none;
+    return k;
+  }
+
+  // An edge between numbered nodes goes in with its ends' places, which
+  // spares the builder keeping their ids until all nodes are in.
+  void addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
+               unsigned int line) {
+    const std::size_t s = numberedNode(source), t = numberedNode(target);
+    if (s == detail::NodeIndex::none || t == detail::NodeIndex::none) {
+      builder.addEdge(source, target, std::move(edge), line);
+      return;
+    }
+    edge.source = static_cast<std::uint32_t>(s);
+    edge.target = static_cast<std::uint32_t>(t);
+    builder.addEdge(std::move(edge), line);
   }
 
   // Fills node from fields (the node object, or a Cytoscape element's data);
@@ -395,12 +205,10 @@ private:
       node.numericId = isNumber(*id);
       node.listId = isArrayItem(&*id);
     }
-    const std::string owner = "node " + detail::quoted(node.id);
+    const auto owner = [&] { return "node " + detail::quoted(node.id); };
     if (position != nullptr) {
-      if (const SourceItem* x = member(*position, "x"))
-        node.x = detail::numberOf(*x, owner, fileName);
-      if (const SourceItem* y = member(*position, "y"))
-        node.y = flippedY(detail::numberOf(*y, owner, fileName));
+      if (const SourceItem* x = member(*position, "x")) node.x = number(*x, owner);
+      if (const SourceItem* y = member(*position, "y")) node.y = flippedY(number(*y, owner));
     }
     const bool separate =
         position == nullptr && std::any_of(fields.begin(), fields.end(), [](const SourceItem& f) {
@@ -413,15 +221,15 @@ private:
       else if (f.name == "label" && !node.label && (f.type == AttributeType::String || isNumber(f)))
         node.label = f.text;
       else if (f.name == "x" && position == nullptr && !node.x)
-        node.x = detail::numberOf(f, owner, fileName);
+        node.x = number(f, owner);
       else if (f.name == "y" && position == nullptr && !node.y)
-        node.y = detail::numberOf(f, owner, fileName);
+        node.y = number(f, owner);
       else if (f.name == "fixed" && !node.fixed)
-        node.fixed = detail::booleanOf(f, owner, fileName);
+        node.fixed = detail::booleanOf(f, owner(), fileName);
       else if (f.name == "pos" && !separate && position == nullptr &&
                node.positionForm == PositionForm::Usual && isPair(f)) {
-        node.x = detail::numberOf(f.items[0], owner, fileName);
-        node.y = detail::numberOf(f.items[1], owner, fileName);
+        node.x = number(f.items[0], owner);
+        node.y = number(f.items[1], owner);
         node.positionForm = PositionForm::Pair;
       } else
         node.attributes.push_back(detail::toAttribute(std::move(f)));
@@ -449,13 +257,13 @@ private:
         seenId = true;
         if (!f->text.empty()) edge.id = f->text;
       } else if (f->name == "weight" && !edge.weight) {
-        edge.weight = detail::numberOf(*f, owner(), fileName);
+        edge.weight = number(*f, owner);
       } else if (f->name == "value" && !hasWeight && !edge.weight && isNumber(*f)) {
-        edge.weight = detail::numberOf(*f, owner(), fileName);
+        edge.weight = number(*f, owner);
       } else if (f->name == "source_weight" && !edge.sourceWeight) {
-        edge.sourceWeight = detail::numberOf(*f, owner(), fileName);
+        edge.sourceWeight = number(*f, owner);
       } else if (f->name == "target_weight" && !edge.targetWeight) {
-        edge.targetWeight = detail::numberOf(*f, owner(), fileName);
+        edge.targetWeight = number(*f, owner);
       } else {
         edge.attributes.push_back(detail::toAttribute(std::move(*f)));
       }
@@ -511,7 +319,7 @@ private:
       DocumentEdge edge;
       const auto [source, target] = readEdgeFields(*e, edge, dataOf(*e).items);
       keepElementFields(*e, edge.attributes);
-      builder.addEdge(source, target, std::move(edge), e->line);
+      addEdge(source, target, std::move(edge), e->line);
     }
   }
 
@@ -537,84 +345,223 @@ private:
 
 // ---- writing
 
-// Digits as JSON writes an integer: no plus sign, no leading zero.
-bool isJsonInteger(std::string_view text) {
-  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
-  return !text.empty() && (text[0] != '0' || text.size() == 1) &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// A text appended to, as TextOutput is written to: for the compact JSON of
+// an array id.
+struct TextAppender {
+  std::string& text;
+  TextAppender& operator<<(std::string_view piece) {
+    text += piece;
+    return *this;
+  }
+  TextAppender& operator<<(char c) {
+    text += c;
+    return *this;
+  }
+};
+
+// JSON's escapes; invalid UTF-8, which only a document made in memory can
+// hold, becomes U+FFFD.
+template <typename Out> void writeString(Out& out, std::string_view text) {
+  out << '"';
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+      ++i;
+      continue;
+    }
+    out << text.substr(plain, i - plain);
+    if (c >= 0x80) {
+      const std::size_t start = i;
+      detail::nextCodePoint(text, i);
+      out << (i == start + 1 ? std::string_view("\xEF\xBF\xBD") : text.substr(start, i - start));
+      plain = i;
+      continue;
+    }
+    plain = ++i;
+    switch (c) {
+    case '"':
+      out << "\\\"";
+      break;
+    case '\\':
+      out << "\\\\";
+      break;
+    case '\n':
+      out << "\\n";
+      break;
+    case '\t':
+      out << "\\t";
+      break;
+    case '\r':
+      out << "\\r";
+      break;
+    case '\b':
+      out << "\\b";
+      break;
+    case '\f':
+      out << "\\f";
+      break;
+    default: {
+      static const char hex[] = "0123456789abcdef";
+      const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+      out << std::string_view(escape, sizeof escape);
+    }
+    }
+  }
+  out << text.substr(plain) << '"';
 }
 
-Json numberFromText(const std::string& text) {
-  std::int64_t i;
-  if (auto [end, e] = std::from_chars(text.data(), text.data() + text.size(), i);
-      e == std::errc() && end == text.data() + text.size())
-    return i;
-  std::uint64_t u;
-  if (auto [end, e] = std::from_chars(text.data(), text.data() + text.size(), u);
-      e == std::errc() && end == text.data() + text.size())
-    return u;
-  if (std::optional<double> d = detail::parseReal(text))
-    return std::isfinite(*d) ? Json(*d) : Json();
+// The shortest text that reads back as value, with a point or an exponent;
+// null when not finite, which JSON has instead.
+template <typename Out> void writeReal(Out& out, double value) {
+  if (!std::isfinite(value)) {
+    out << "null";
+    return;
+  }
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  const std::string_view text(buffer, std::size_t(end - buffer));
+  out << text;
+  if (text.find_first_of(".e") == std::string_view::npos) out << ".0";
+}
+
+// A number as its text stands where JSON can hold it (a JSON file's own
+// numbers, integers of any size to the digit), an integer of another format
+// without its plus sign and leading zeros, else the value; false when the
+// text is no number.
+template <typename Out> bool writeNumber(Out& out, std::string_view text) {
+  if (detail::isJsonNumber(text)) {
+    out << text;
+    return true;
+  }
+  if (detail::isInteger(text)) {
+    const bool negative = text[0] == '-';
+    text.remove_prefix(text[0] == '-' || text[0] == '+' ? 1 : 0);
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (negative && text != "0") out << '-';
+    out << text;
+    return true;
+  }
+  const std::optional<double> value = detail::parseReal(text);
+  if (value) writeReal(out, *value);
+  return value.has_value();
+}
+
+// An object's members as JSON holds them, each name once: a name that
+// repeats (GML's way of writing arrays) with all its values when
+// repeatsAsArray, else with its first.
+std::vector<std::pair<std::string_view, std::vector<const Attribute*>>>
+membersOf(const std::vector<Attribute>& attributes, bool repeatsAsArray) {
+  std::vector<std::pair<std::string_view, std::vector<const Attribute*>>> members;
+  for (const Attribute& a : attributes) {
+    if (a.name == elementFields) continue;
+    const auto at = std::find_if(members.begin(), members.end(),
+                                 [&](const auto& m) { return m.first == a.name; });
+    if (at == members.end())
+      members.push_back({a.name, {&a}});
+    else if (repeatsAsArray)
+      at->second.push_back(&a);
+  }
+  return members;
+}
+
+// Values laid out with an indent of 2 (each line of a nested value after
+// its first indented by indent spaces more), or on one line when indent is
+// compact.
+template <typename Out> class ValueWriter {
+public:
+  static constexpr std::size_t compact = SIZE_MAX;
+
+  explicit ValueWriter(Out& out) : out(out) {}
+
+  void value(const Attribute& a, std::size_t indent) {
+    switch (a.type) {
+    case AttributeType::Boolean:
+      out << (a.value == "true" ? "true" : "false");
+      return;
+    case AttributeType::Integer:
+    case AttributeType::Real:
+      if (!writeNumber(out, a.value)) writeString(out, a.value);
+      return;
+    case AttributeType::String:
+    case AttributeType::Markup:
+      writeString(out, a.value);
+      return;
+    case AttributeType::Null:
+      out << "null";
+      return;
+    case AttributeType::List:
+      break;
+    }
+    if (detail::isArray(a)) {
+      std::vector<const Attribute*> elements;
+      for (const Attribute& child : a.children)
+        elements.push_back(&child);
+      array(elements, indent);
+    } else {
+      object(membersOf(a.children, true), indent);
+    }
+  }
+
+  void
+  object(const std::vector<std::pair<std::string_view, std::vector<const Attribute*>>>& members,
+         std::size_t indent) {
+    out << '{';
+    bool first = true;
+    for (const auto& [name, values] : members) {
+      separate(first, indent);
+      writeString(out, name);
+      out << (indent == compact ? ":" : ": ");
+      if (values.size() == 1)
+        value(*values[0], deeper(indent));
+      else
+        array(values, deeper(indent));
+    }
+    close(first, indent, '}');
+  }
+
+private:
+  Out& out;
+
+  static std::size_t deeper(std::size_t indent) { return indent == compact ? compact : indent + 2; }
+
+  void array(const std::vector<const Attribute*>& elements, std::size_t indent) {
+    out << '[';
+    bool first = true;
+    for (const Attribute* element : elements) {
+      separate(first, indent);
+      value(*element, deeper(indent));
+    }
+    close(first, indent, ']');
+  }
+
+  void separate(bool& first, std::size_t indent) {
+    if (!first) out << ',';
+    first = false;
+    if (indent != compact) lineAt(indent + 2);
+  }
+
+  void close(bool empty, std::size_t indent, char bracket) {
+    if (!empty && indent != compact) lineAt(indent);
+    out << bracket;
+  }
+
+  void lineAt(std::size_t indent) {
+    out << '\n';
+    for (std::size_t i = 0; i < indent; ++i)
+      out << ' ';
+  }
+};
+
+std::string compactJson(const Attribute& a) {
+  std::string text;
+  TextAppender out{text};
+  ValueWriter<TextAppender>(out).value(a, ValueWriter<TextAppender>::compact);
   return text;
 }
 
-Json toJson(const Attribute& a) {
-  switch (a.type) {
-  case AttributeType::Boolean:
-    return a.value == "true";
-  case AttributeType::Integer:
-  case AttributeType::Real:
-    return numberFromText(a.value);
-  case AttributeType::String:
-  case AttributeType::Markup:
-    return a.value;
-  case AttributeType::Null:
-    return nullptr;
-  case AttributeType::List:
-    break;
-  }
-  if (detail::isArray(a)) {
-    Json array = Json::array();
-    for (const Attribute& child : a.children)
-      array.push_back(toJson(child));
-    return array;
-  }
-  Json object = Json::object();
-  for (const Attribute& child : a.children) {
-    // A key that repeats (GML's way of writing arrays) becomes an array.
-    auto at = object.find(child.name);
-    if (at == object.end()) {
-      object[child.name] = toJson(child);
-    } else {
-      if (!at->is_array()) *at = Json::array({*at});
-      at->push_back(toJson(child));
-    }
-  }
-  return object;
-}
-
-void addAttributes(Json& object, const std::vector<Attribute>& attributes) {
-  for (const Attribute& a : attributes)
-    if (a.name != elementFields && !object.contains(a.name)) object[a.name] = toJson(a);
-}
-
-// A value as nlohmann writes it with an indent of 2, its lines after the
-// first indented by indent.
-std::string dumped(const Json& value, std::string_view indent = {}) {
-  std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
-  if (indent.empty()) return text;
-  std::string shifted;
-  shifted.reserve(text.size());
-  for (const char c : text) {
-    shifted += c;
-    if (c == '\n') shifted += indent;
-  }
-  return shifted;
-}
-
-// Streams the document laid out as nlohmann's dump with an indent of 2: the
-// fields every element may have are written here, other attributes through
-// nlohmann.
+// Streams the document with an indent of 2, each field on a line of its
+// own.
 class JsonWriter {
 public:
   JsonWriter(std::ostream& stream, const GraphDocument& document)
@@ -630,6 +577,7 @@ public:
 
 private:
   detail::TextOutput out;
+  ValueWriter<detail::TextOutput> values{out};
   const GraphDocument& document;
   // The names an element's object holds so far: JSON objects do not repeat
   // a name, and the first value given wins.
@@ -637,48 +585,7 @@ private:
   // The indent of the open object's fields.
   std::string_view fieldIndent;
 
-  void string(std::string_view text) {
-    if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) {
-      out << dumped(Json(std::string(text)));
-      return;
-    }
-    out << '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const unsigned char c = static_cast<unsigned char>(text[i]);
-      if (c >= 0x20 && c != '"' && c != '\\') continue;
-      out << text.substr(plain, i - plain);
-      plain = i + 1;
-      switch (c) {
-      case '"':
-        out << "\\\"";
-        break;
-      case '\\':
-        out << "\\\\";
-        break;
-      case '\n':
-        out << "\\n";
-        break;
-      case '\t':
-        out << "\\t";
-        break;
-      case '\r':
-        out << "\\r";
-        break;
-      case '\b':
-        out << "\\b";
-        break;
-      case '\f':
-        out << "\\f";
-        break;
-      default: {
-        static const char hex[] = "0123456789abcdef";
-        out << "\\u00" << hex[c >> 4] << hex[c & 15];
-      }
-      }
-    }
-    out << text.substr(plain) << '"';
-  }
+  void string(std::string_view text) { writeString(out, text); }
 
   // A name of the element's object, after the ones before it.
   void name(std::string_view key) {
@@ -692,34 +599,15 @@ private:
     return std::find(names.begin(), names.end(), key) != names.end();
   }
 
-  // Non-finite values are null, which JSON has instead of them.
-  void coordinate(double value) {
-    if (!std::isfinite(value)) {
-      out << "null";
-      return;
-    }
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    const std::string_view text(buffer, std::size_t(end - buffer));
-    out << text;
-    if (text.find_first_of(".e") == std::string_view::npos) out << ".0";
-  }
+  void coordinate(double value) { writeReal(out, value); }
 
   // An id as the file had it: a number when it was one (an integer as its
   // digits, however many), an array, else a string.
   void id(const std::string& text, bool numeric, bool list) {
-    if (list || (numeric && isJsonInteger(text))) {
+    if (list)
       out << text;
-      return;
-    }
-    if (numeric) {
-      const Json number = numberFromText(text);
-      if (number.is_number()) {
-        out << dumped(number);
-        return;
-      }
-    }
-    string(text);
+    else if (!numeric || !writeNumber(out, text))
+      string(text);
   }
 
   void end(std::uint32_t node) {
@@ -731,7 +619,7 @@ private:
     for (const Attribute& a : list)
       if (a.name != elementFields && !has(a.name)) {
         name(a.name);
-        out << dumped(toJson(a), fieldIndent);
+        values.value(a, fieldIndent.size());
       }
   }
 
@@ -817,9 +705,9 @@ private:
     out << "{\n  \"directed\": " << (document.directed ? "true" : "false");
     out << ",\n  \"multigraph\": "
         << (document.multigraph || detail::hasParallelEdges(document) ? "true" : "false");
-    Json graph = Json::object();
-    addAttributes(graph, document.graphAttributes);
-    out << ",\n  \"graph\": " << dumped(graph, "  ") << ",\n  \"nodes\": ";
+    out << ",\n  \"graph\": ";
+    values.object(membersOf(document.graphAttributes, false), 2);
+    out << ",\n  \"nodes\": ";
     array(document.nodes, "    ", [&](const DocumentNode& n) { nodeData(n, true, "      "); });
     out << (document.jsonStyle == JsonStyle::NodeLinkEdges ? ",\n  \"edges\": "
                                                            : ",\n  \"links\": ");
@@ -852,7 +740,10 @@ private:
       for (const Attribute& a : kept->children)
         if (std::find(taken.begin(), taken.end(), a.name) == taken.end()) {
           taken.push_back(a.name);
-          out << ",\n" << indent << dumped(Json(a.name)) << ": " << dumped(toJson(a), indent);
+          out << ",\n" << indent;
+          string(a.name);
+          out << ": ";
+          values.value(a, indent.size());
         }
     out << '\n' << indent.substr(2) << '}';
   }
@@ -874,7 +765,10 @@ private:
     for (const Attribute& a : document.graphAttributes)
       if (a.name != elementFields && std::find(taken.begin(), taken.end(), a.name) == taken.end()) {
         taken.push_back(a.name);
-        out << ",\n  " << dumped(Json(a.name)) << ": " << dumped(toJson(a), "  ");
+        out << ",\n  ";
+        string(a.name);
+        out << ": ";
+        values.value(a, 2);
       }
     out << "\n}\n";
   }
@@ -884,33 +778,92 @@ private:
 
 namespace {
 
-// Python's literals, which only a file written by Python's json module
-// holds, and then mostly as numbers.
-bool mayHoldPythonNumbers(std::string_view text) {
-  return text.find("NaN") != std::string_view::npos ||
-         text.find("Infinity") != std::string_view::npos;
-}
+// Collects the root's fields; with a reader, hands it the elements of a
+// node-link graph's "nodes" and "links" (or "edges") as they are parsed, so
+// that no tree holds them all.
+class RootSink : public detail::JsonSink {
+public:
+  explicit RootSink(JsonReader* reader = nullptr) : reader(reader) {
+    root.type = AttributeType::List;
+  }
+
+  SourceItem root;
+
+  // The reader was handed elements that were not a node-link graph's: the
+  // root also holds "elements" (Cytoscape.js), or a name of those arrays
+  // twice, or both "links" and "edges".
+  bool misled() const {
+    return handed && (names.elements > 0 || names.nodes > 1 || names.links > 1 || names.edges > 1 ||
+                      (names.links > 0 && names.edges > 0));
+  }
+
+  bool takesElements(std::string_view array) override {
+    if (reader == nullptr || names.elements > 0 || !isElementArray(array) || seen(array) > 0 ||
+        (array != "nodes" && names.links + names.edges > 0))
+      return false;
+    count(array);
+    handed = true;
+    SourceItem& placeholder = root.items.emplace_back();
+    placeholder.name = array;
+    placeholder.type = AttributeType::List;
+    placeholder.text = "[]";
+    return true;
+  }
+
+  void expect(std::string_view array, std::size_t elements) override {
+    reader->expect(array, elements);
+  }
+
+  void element(std::string_view array, SourceItem& item) override { reader->element(array, item); }
+
+  void field(SourceItem& item) override {
+    count(item.name);
+    root.items.push_back(std::move(item));
+  }
+
+private:
+  JsonReader* reader;
+  bool handed = false;
+  struct {
+    unsigned int elements = 0, nodes = 0, links = 0, edges = 0;
+  } names;
+
+  static bool isElementArray(std::string_view name) {
+    return name == "nodes" || name == "links" || name == "edges";
+  }
+
+  unsigned int seen(std::string_view name) const {
+    return name == "nodes" ? names.nodes : name == "links" ? names.links : names.edges;
+  }
+
+  void count(std::string_view name) {
+    names.elements += name == "elements";
+    names.nodes += name == "nodes";
+    names.links += name == "links";
+    names.edges += name == "edges";
+  }
+};
 
 // Reads a node-link graph's nodes and links as they are parsed; when that
 // guess of the file's layout was wrong, or an element was refused (maybe as
 // a node of a file that turns out to hold another layout), the whole text
 // again as a tree.
-GraphDocument readParsed(std::string_view text, const std::string& fileName) {
+GraphDocument readParsed(detail::JsonText& json, const std::string& fileName) {
   try {
     GraphDocument document;
     JsonReader reader(document, fileName);
-    reader.expect(text);
-    TreeBuilder tree(text, fileName, &reader);
-    SourceItem root = tree.parse();
-    if (!tree.sinkMisled()) {
-      reader.read(root);
+    RootSink sink(&reader);
+    sink.root.line = json.read(sink);
+    if (!sink.misled()) {
+      reader.read(sink.root);
       return document;
     }
   } catch (const FormatError&) {
   }
   GraphDocument document;
-  SourceItem root = TreeBuilder(text, fileName).parse();
-  JsonReader(document, fileName).read(root);
+  RootSink tree;
+  tree.root.line = json.read(tree);
+  JsonReader(document, fileName).read(tree.root);
   return document;
 }
 
@@ -918,8 +871,14 @@ GraphDocument readParsed(std::string_view text, const std::string& fileName) {
 
 GraphDocument readJson(std::string_view text, const std::string& fileName) {
   text = detail::checkedText(text, fileName);
-  if (!mayHoldPythonNumbers(text)) return readParsed(text, fileName);
-  return readParsed(withPythonNumbersMarked(text), fileName);
+  detail::JsonText json(text, fileName);
+  return readParsed(json, fileName);
+}
+
+GraphDocument readJson(char* text, std::size_t size, const std::string& fileName) {
+  const std::string_view checked = detail::checkedText(std::string_view(text, size), fileName);
+  detail::JsonText json(text + (checked.data() - text), checked.size(), fileName);
+  return readParsed(json, fileName);
 }
 
 void writeJson(std::ostream& out, const GraphDocument& document) {

@@ -3,6 +3,7 @@
 #ifndef VELMOR_IO_JSONFORMAT_H
 #define VELMOR_IO_JSONFORMAT_H
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ namespace vmr::io {
 // (an object of "nodes" and "edges", or one array), each with "data" and a
 // node's "position". Comments are allowed. Throws FormatError.
 GraphDocument readJson(std::string_view text, const std::string& fileName);
+// The same, parsed where the text stands rather than in a copy: text may be
+// changed (comments are blanked), and is followed by detail::jsonPadding
+// bytes that may be read, as InputText holds it.
+GraphDocument readJson(char* text, std::size_t size, const std::string& fileName);
 
 // In the layout the document's jsonStyle names; numeric ids are written as
 // numbers, coordinates as JSON numbers (null when not finite).

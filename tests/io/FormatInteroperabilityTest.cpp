@@ -209,21 +209,26 @@ ring.vs["name"] = ["p", "q", "r", "s"]
 ring.write_gml(out + "/ring.gml")
 )";
 
-// Reads back what we wrote from each file with the peer that wrote it, and
-// checks that every node kept its id and holds the position we gave it:
-// (x + 10, 2y - 1) of the peer's own.
-const char* const checkPeerFiles = R"(
+// What the scripts that read our files back start with: networkx, the
+// folder, node-link files read as networkx reads them, the faults found.
+const std::string readBackPreamble = R"(
 import json, sys
 import networkx as nx
-import igraph as ig
-from networkx.readwrite.gml import literal_destringizer
 out = sys.argv[1]
 def node_link(path):
     with open(path) as f:
         return nx.node_link_graph(json.load(f))
+faults = []
+)";
+
+// Reads back what we wrote from each file with the peer that wrote it, and
+// checks that every node kept its id and holds the position we gave it:
+// (x + 10, 2y - 1) of the peer's own.
+const std::string checkPeerFiles = readBackPreamble + R"(
+import igraph as ig
+from networkx.readwrite.gml import literal_destringizer
 def moved(p):
     return (p[0] + 10, 2 * p[1] - 1)
-faults = []
 def expect(what, seen, wanted):
     if seen != wanted:
         faults.append(f"{what}: {seen!r} instead of {wanted!r}")
@@ -278,6 +283,57 @@ TEST_F(Interoperability, PeersReadPositionsAndIdsBackWhereTheyKeepThem) {
     }
   }
   runPython(checkPeerFiles);
+}
+
+// networkx writes integers of any size: as JSON numbers, and in GML as
+// strings beyond 32 bits. Each file written back in its own format, and the
+// JSON one also as GML, must give networkx the attributes it wrote (GML's
+// read as networkx reads its own), integers to the digit.
+const char* const writeBigIntegers = R"(
+import json, sys
+import networkx as nx
+out = sys.argv[1]
+G = nx.Graph()
+G.add_node(0, x=0.0, y=0.0, big=2**64 + 1, neg=-2**70, mid=2**40, small=7,
+           nested={"list": [2**65, -3, 1.5]})
+G.add_node(1, x=1.0, y=0.0)
+G.add_node(2, x=0.0, y=1.0)
+G.add_edge(0, 1, w=2**100)
+G.add_edge(1, 2)
+G.add_edge(2, 0)
+with open(out + "/big.json", "w") as f:
+    json.dump(nx.node_link_data(G), f)
+H = G.copy()
+del H.nodes[0]["nested"]
+nx.write_gml(H, out + "/big.gml")
+)";
+
+const std::string checkBigIntegers = readBackPreamble + R"(
+def attributes(G):
+    return ({str(n): {k: v for k, v in d.items() if k not in ("x", "y", "fixed", "graphics")}
+             for n, d in G.nodes(data=True)},
+            sorted((str(u), str(v), sorted(d.items())) for u, v, d in G.edges(data=True)))
+for theirs, ours in ((node_link(out + "/big.json"), node_link(out + "/ours-big.json")),
+                     (nx.read_gml(out + "/big.gml"), nx.read_gml(out + "/ours-big.gml")),
+                     (node_link(out + "/big.json"), nx.read_gml(out + "/ours-big.json.gml", label="id"))):
+    a, b = attributes(theirs), attributes(ours)
+    if a != b:
+        faults.append(f"{a!r} != {b!r}")
+print("\n".join(faults))
+sys.exit(1 if faults else 0)
+)";
+
+TEST_F(Interoperability, IntegersOfAnySizeComeBackToTheDigit) {
+  runPython(writeBigIntegers);
+  for (const char* name : {"big.json", "big.gml"}) {
+    SCOPED_TRACE(name);
+    const GraphDocument d = load(name);
+    save(d, std::string("ours-") + name);
+    if (std::string_view(name) == "big.json") save(d, "ours-big.json.gml");
+  }
+  EXPECT_THAT(readFile(dir / "ours-big.json"),
+              ::testing::HasSubstr("\"w\": 1267650600228229401496703205376"));
+  runPython(checkBigIntegers);
 }
 
 // Graphviz moves a drawing given in points so that its box starts near the

@@ -334,6 +334,26 @@ TEST(JsonReader, NumbersNodesWithoutIdsByPosition) {
   EXPECT_EQ(d.nodes.at(d.edges[0].target).id, "1");
 }
 
+// Ends are found by id however the ids run: numbered by their place or not,
+// strings, links before the nodes they join.
+TEST(JsonReader, FindsTheEndsOfLinksWhateverTheIds) {
+  const auto ends = [](const GraphDocument& d) {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const DocumentEdge& e : d.edges)
+      all.emplace_back(d.nodes[e.source].id, d.nodes[e.target].id);
+    return all;
+  };
+  using Ends = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(ends(readText(R"({"nodes": [{"id": 0}, {"id": 2}, {"id": "x"}, {"id": 3}],
+    "links": [{"source": 0, "target": 3}, {"source": 2, "target": "x"}, {"source": 3, "target": 0}]})",
+                          Format::JSON)),
+            (Ends{{"0", "3"}, {"2", "x"}, {"3", "0"}}));
+  EXPECT_EQ(
+      ends(readText(R"({"links": [{"source": 1, "target": 0}], "nodes": [{"id": 0}, {"id": 1}]})",
+                    Format::JSON)),
+      (Ends{{"1", "0"}}));
+}
+
 TEST(JsonReader, ReadsCytoscapeElementsInBothForms) {
   for (
       const char* text :

@@ -188,6 +188,35 @@ TEST(RoundTripJson, KeepsIdsBeyondSixtyFourBitsAndTupleIdsExact) {
       << "an array id as the tuple networkx reads back";
 }
 
+// Integers beyond 64 bits, in JSON and as GML writes them bare, come back to
+// the digit in both formats; JSON's own numbers as they were written.
+TEST(RoundTrip, KeepsIntegersOfAnySizeAndNumbersAsWritten) {
+  const GraphDocument json = readText(R"({"nodes": [{"id": 1, "big": 123456789012345678901234567890,
+      "neg": -18446744073709551617, "zero": -0, "e": 1.50E+2,
+      "list": [18446744073709551616, {"deep": -99999999999999999999}]}], "links": []})",
+                                      Format::JSON);
+  const std::string text = writeText(json, Format::JSON);
+  for (const char* written : {"\"big\": 123456789012345678901234567890,",
+                              "\"neg\": -18446744073709551617,", "\"zero\": -0,", "\"e\": 1.50E+2,",
+                              "      18446744073709551616,\n", "\"deep\": -99999999999999999999\n"})
+    EXPECT_THAT(text, ::testing::HasSubstr(written));
+  EXPECT_EQ(writeText(readText(text, Format::JSON), Format::JSON), text);
+  const std::string gml = writeText(json, Format::GML);
+  EXPECT_THAT(gml, ::testing::HasSubstr("    big 123456789012345678901234567890\n"));
+  EXPECT_THAT(gml, ::testing::HasSubstr("      deep -99999999999999999999\n"));
+
+  const GraphDocument fromGml =
+      readText("graph [\n node [ id 1 big 1180591620717411303424 quoted \"1180591620717411303424\" "
+               "plus +0042 ]\n]\n",
+               Format::GML);
+  EXPECT_THAT(writeText(fromGml, Format::GML),
+              ::testing::HasSubstr("    big 1180591620717411303424\n    quoted "
+                                   "\"1180591620717411303424\"\n    plus +0042\n"));
+  EXPECT_THAT(writeText(fromGml, Format::JSON),
+              ::testing::HasSubstr("\"big\": 1180591620717411303424,\n      \"quoted\": "
+                                   "\"1180591620717411303424\",\n      \"plus\": 42"));
+}
+
 TEST(RoundTripJson, KeepsTheLayoutOfTheFile) {
   const std::string cytoscape = R"({"elements": {
       "nodes": [{"data": {"id": "a", "weight": 3}, "position": {"x": 1, "y": 2}, "classes": "hub"},

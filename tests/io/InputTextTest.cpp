@@ -47,7 +47,9 @@ std::string throughPipe(const std::string& text, std::size_t chunk) {
   writer.join();
   ::dup2(saved, STDIN_FILENO);
   ::close(saved);
-  EXPECT_EQ(input.data()[input.size()], '\0');
+  EXPECT_EQ(std::string_view(input.data() + input.size(), InputText::padding),
+            std::string(InputText::padding, '\0'))
+      << "the parser reads this far past the end";
   return std::string(input.view());
 }
 
@@ -82,6 +84,26 @@ TEST(InputText, ReadsAFileAndNamesWhatItCannotRead) {
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
   }
+}
+
+// JSON is parsed in the input's own buffer, comments blanked there, and gives
+// the document a copy of the text gives.
+TEST(InputText, JsonReadInPlaceReadsAsACopyDoes) {
+  const fs::path file = fs::path(testing::TempDir()) / "velmor-input-text.json";
+  const std::string text =
+      "{\"nodes\": [ // the nodes\n {\"id\": \"a/*b*/\", \"x\": 1, \"y\": 2},\n"
+      " /* the second\n node */ {\"id\": 7}],\n \"links\": [{\"source\": \"a/*b*/\", "
+      "\"target\": 7, \"weight\": 18446744073709551616}]}";
+  std::ofstream(file, std::ios::binary) << text;
+  InputText input = InputText::fromFile(file.string());
+  const GraphDocument inPlace = readDocument(input, Format::JSON, "g.json");
+  const GraphDocument copied = readDocument(std::string_view(text), Format::JSON, "g.json");
+  fs::remove(file);
+  ASSERT_EQ(inPlace.nodes.size(), 2u);
+  EXPECT_EQ(inPlace.nodes[0].id, "a/*b*/");
+  EXPECT_EQ(inPlace.nodes[1].id, copied.nodes[1].id);
+  ASSERT_EQ(inPlace.edges.size(), 1u);
+  EXPECT_EQ(inPlace.edges[0].weight, copied.edges[0].weight);
 }
 
 } // namespace
