@@ -60,12 +60,12 @@ lay_out() {
     printf '%s\t%s\t?\t%s\t%s\t?\t%s\n' "$1" "$2" "$peak_kib" "$wall" "$status" >> "$results"
     return
   fi
-  # velmor-layout: FILE: N nodes, E edges, F fixed nodes, ALGORITHM in S s
+  # velmor-layout: FILE: N nodes, E edges, F fixed nodes, ALGORITHM in S s[; PROBLEM...]
   local summary nodes edges layout
   summary=$(tail -n 1 "$log")
   nodes=$(sed -E 's/.*: ([0-9]+) nodes, .*/\1/' <<< "$summary")
   edges=$(sed -E 's/.* ([0-9]+) edges, .*/\1/' <<< "$summary")
-  layout=$(sed -E 's/.* in ([0-9.e+-]+) s$/\1/' <<< "$summary")
+  layout=$(sed -E 's/.* in ([0-9.e+-]+) s(;.*)?$/\1/' <<< "$summary")
   printf '%s\t%s\t%s\t%s\t%s\t%s\t0\n' "$1" "$nodes" "$edges" "$peak_kib" "$wall" "$layout" \
     >> "$results"
 }
