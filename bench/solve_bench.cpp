@@ -26,10 +26,10 @@
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
+#include "support.h"
+#include "tutte/contour.h"
 #include "tutte/exactinput.h"
 #include "tutte/multigridsolver.h"
-#include "tutte/contour.h"
-#include "support.h"
 
 namespace {
 

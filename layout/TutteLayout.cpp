@@ -17,8 +17,8 @@
 
 #include "tutte/exactinput.h"
 #include "tutte/layoutinputs.h"
-#include "tutte/multigridsolver.h"
 #include "tutte/layoutrun.h"
+#include "tutte/multigridsolver.h"
 #include "tutte/runthreads.h"
 #include "tutte/sparsesolver.h"
 

@@ -193,7 +193,9 @@ GraphDocument weighted() {
       e.sourceWeight = 4;
       e.targetWeight = 1;
     } else {
-      e.weight = 1 + (i + j + k + l) / 6;
+      // Whole weights from 1 up, as the file shows them.
+      const unsigned int weight = 1 + (i + j + k + l) / 6;
+      e.weight = weight;
     }
   };
   gridEdges(side, link);
