@@ -167,6 +167,17 @@ public:
   void expect(std::size_t nodes, std::size_t edges);
   void addNode(DocumentNode&& node, unsigned int line);
   void addEdge(DocumentEdge&& edge, unsigned int line);
+  // Takes back the edges added so far that drop(edge) holds for.
+  template <typename Drop> void dropEdges(Drop drop) {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < document.edges.size(); ++k)
+      if (!drop(document.edges[k])) {
+        if (kept != k) document.edges[kept] = std::move(document.edges[k]);
+        edgeLines[kept++] = edgeLines[k];
+      }
+    document.edges.resize(kept);
+    edgeLines.resize(kept);
+  }
   void finish();
 
 private:
