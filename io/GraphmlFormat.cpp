@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <exception>
 #include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -15,9 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include <libxml/parser.h>
-
 #include "io/FormatSupport.h"
+#include "io/XmlEvents.h"
 
 namespace vmr::io {
 namespace {
@@ -34,272 +31,12 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-std::string_view view(const xmlChar* text) {
-  return text == nullptr ? std::string_view() : reinterpret_cast<const char*>(text);
-}
-
-// ---- the XML events
-
-// A name as the parser's dictionary holds it: element and attribute names
-// compare by address.
-using XmlName = const xmlChar*;
-
-// An attribute value as the SAX2 parser hands it over, which writes each &
-// as "&#38;" (entities, which would come as references, are refused).
-std::string decodedValue(std::string_view value) {
-  std::string text;
-  std::size_t plain = 0;
-  for (std::size_t at = value.find('&'); at != std::string_view::npos;
-       at = value.find('&', plain)) {
-    text.append(value, plain, at - plain);
-    text += '&';
-    plain = value.compare(at, 5, "&#38;") == 0 ? at + 5 : at + 1;
-  }
-  text.append(value, plain);
-  return text;
-}
-
-// The attributes of a start tag, five pointers each (local name, prefix,
-// URI, value, end of value); the ones a DTD would add by default are left
-// out, as GraphML has none.
-class TagAttributes {
-public:
-  TagAttributes(const xmlChar** attributes, int count)
-      : attributes(attributes), count(static_cast<std::size_t>(std::max(count, 0))) {}
-
-  std::size_t size() const { return count; }
-  // As written, prefix included.
-  std::string name(std::size_t i) const {
-    const std::string_view prefix = view(attributes[5 * i + 1]);
-    const std::string_view local = view(attributes[5 * i]);
-    return prefix.empty() ? std::string(local) : std::string(prefix) + ':' + std::string(local);
-  }
-  bool isUnprefixed(std::size_t i, XmlName local) const {
-    return attributes[5 * i] == local && attributes[5 * i + 1] == nullptr;
-  }
-  std::string value(std::size_t i) const { return decodedValue(raw(i)); }
-  // The unprefixed attribute of that name.
-  std::optional<std::string> find(XmlName local) const {
-    for (std::size_t i = 0; i < count; ++i)
-      if (isUnprefixed(i, local)) return value(i);
-    return std::nullopt;
-  }
-  // The same without a copy where the value needs no decoding; scratch
-  // holds it where it does.
-  std::string_view find(XmlName local, std::string& scratch) const {
-    for (std::size_t i = 0; i < count; ++i)
-      if (isUnprefixed(i, local)) {
-        const std::string_view text = raw(i);
-        if (text.find('&') == std::string_view::npos) return text;
-        return scratch = decodedValue(text);
-      }
-    return {};
-  }
-
-private:
-  const xmlChar** attributes;
-  std::size_t count;
-
-  std::string_view raw(std::size_t i) const {
-    const char* begin = reinterpret_cast<const char*>(attributes[5 * i + 3]);
-    const char* end = reinterpret_cast<const char*>(attributes[5 * i + 4]);
-    return {begin, static_cast<std::size_t>(end - begin)};
-  }
-};
-
-// Where a start tag stands, kept to find its line only when one is needed.
-struct TagPosition {
-  // The offset of the '>' (or "/>") that closes the tag, and the parser's
-  // line there.
-  std::size_t end = 0;
-  int lineAtEnd = 0;
-
-  // The line of the tag's '<'.
-  unsigned int line(std::string_view text) const {
-    const void* open = memrchr(text.data(), '<', end);
-    const char* at = open == nullptr ? text.data() : static_cast<const char*>(open);
-    const char* const stop = text.data() + end;
-    int breaks = 0;
-    while ((at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(stop - at)))) !=
-           nullptr) {
-      ++breaks;
-      ++at;
-    }
-    return static_cast<unsigned int>(std::max(lineAtEnd - breaks, 1));
-  }
-};
-
-struct XmlTag {
-  XmlName prefix, local;
-  TagAttributes attributes;
-  // The namespaces the tag declares, as (prefix, URI) pairs; a null prefix
-  // for the default namespace.
-  const xmlChar** namespaces;
-  std::size_t namespaceCount;
-  TagPosition position;
-
-  // As written, prefix included.
-  std::string name() const {
-    return prefix == nullptr ? std::string(view(local))
-                             : std::string(view(prefix)) + ':' + std::string(view(local));
-  }
-};
-
-class XmlHandler {
-public:
-  virtual ~XmlHandler() = default;
-  virtual void startElement(const XmlTag& tag) = 0;
-  // past: the offset just past the element's end tag.
-  virtual void endElement(std::size_t past) = 0;
-  virtual void characters(std::string_view text) = 0;
-  virtual void cdata(std::string_view text) = 0;
-  // A comment or processing instruction, which parts the text around it.
-  virtual void otherMarkup() = 0;
-};
-
-// libxml2's SAX2 parser over a text in memory, fed in pieces so that it
-// never holds a copy of the whole. It declares no entity, loads no DTD and
-// adds no DTD default, so that nothing beyond the text itself is read or
-// expanded: an entity reference is an error, a DTD is ignored. Namespace
-// prefixes are kept as written, declared or not.
-class XmlParser {
-public:
-  XmlParser(std::string_view text, const std::string& fileName)
-      : text(text), fileName(fileName), context(create(this), xmlFreeParserCtxt) {
-    // Long names, texts and deep nesting, which only the memory bounds.
-    xmlCtxtUseOptions(context.get(), XML_PARSE_HUGE | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
-  }
-  XmlParser(const XmlParser&) = delete;
-  XmlParser& operator=(const XmlParser&) = delete;
-
-  XmlName name(const char* local) const {
-    return xmlDictLookup(context->dict, reinterpret_cast<const xmlChar*>(local), -1);
-  }
-
-  // Throws FormatError for the first error in the text, or what the
-  // handler threw.
-  void parse(XmlHandler& events) {
-    handler = &events;
-    constexpr std::size_t piece = std::size_t(1) << 20;
-    for (std::size_t at = 0; at < text.size() && !failed();) {
-      const std::size_t n = std::min(piece, text.size() - at);
-      xmlParseChunk(context.get(), text.data() + at, static_cast<int>(n), at + n == text.size());
-      at += n;
-    }
-    if (failure) std::rethrow_exception(failure);
-    if (error) throw *error;
-  }
-
-private:
-  std::string_view text;
-  const std::string& fileName;
-  std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> context;
-  XmlHandler* handler = nullptr;
-  std::exception_ptr failure;
-  std::optional<FormatError> error;
-
-  static xmlParserCtxtPtr create(XmlParser* self) {
-    static const bool initialised = (xmlInitParser(), true);
-    (void)initialised;
-    xmlSAXHandler sax{};
-    sax.initialized = XML_SAX2_MAGIC;
-    sax.startElementNs = onStart;
-    sax.endElementNs = onEnd;
-    sax.characters = onCharacters;
-    sax.ignorableWhitespace = onCharacters;
-    sax.cdataBlock = onCdata;
-    sax.comment = onComment;
-    sax.processingInstruction = onInstruction;
-    sax.reference = onReference;
-    sax.serror = onError;
-    xmlParserCtxtPtr created = xmlCreatePushParserCtxt(&sax, self, nullptr, 0, nullptr);
-    if (created == nullptr) throw std::bad_alloc();
-    return created;
-  }
-
-  bool failed() const { return failure || error; }
-
-  // Exceptions must not cross libxml2's frames: the first one stops the
-  // parser and is thrown once it has returned.
-  template <typename Event> static void guarded(void* self, Event event) {
-    XmlParser& parser = *static_cast<XmlParser*>(self);
-    if (parser.failed()) return;
-    try {
-      event(parser);
-    } catch (...) {
-      parser.failure = std::current_exception();
-      xmlStopParser(parser.context.get());
-    }
-  }
-
-  std::size_t offset() const { return static_cast<std::size_t>(xmlByteConsumed(context.get())); }
-
-  static void onStart(void* self, const xmlChar* local, const xmlChar* prefix, const xmlChar*,
-                      int namespaceCount, const xmlChar** namespaces, int attributeCount,
-                      int defaulted, const xmlChar** attributes) {
-    guarded(self, [&](XmlParser& p) {
-      p.handler->startElement(XmlTag{prefix,
-                                     local,
-                                     TagAttributes(attributes, attributeCount - defaulted),
-                                     namespaces,
-                                     static_cast<std::size_t>(std::max(namespaceCount, 0)),
-                                     {p.offset(), p.context->input->line}});
-    });
-  }
-  static void onEnd(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
-    guarded(self, [](XmlParser& p) { p.handler->endElement(p.offset()); });
-  }
-  static void onCharacters(void* self, const xmlChar* chars, int length) {
-    guarded(self, [&](XmlParser& p) {
-      p.handler->characters({reinterpret_cast<const char*>(chars), std::size_t(length)});
-    });
-  }
-  static void onCdata(void* self, const xmlChar* chars, int length) {
-    guarded(self, [&](XmlParser& p) {
-      p.handler->cdata({reinterpret_cast<const char*>(chars), std::size_t(length)});
-    });
-  }
-  static void onComment(void* self, const xmlChar*) {
-    guarded(self, [](XmlParser& p) { p.handler->otherMarkup(); });
-  }
-  static void onInstruction(void* self, const xmlChar*, const xmlChar*) {
-    guarded(self, [](XmlParser& p) { p.handler->otherMarkup(); });
-  }
-  // An entity that a DTD outside the file might declare: refused, since
-  // that DTD is not read.
-  static void onReference(void* self, const xmlChar* name) {
-    guarded(self, [&](XmlParser& p) {
-      p.fail(p.context->input->line,
-             "XML error: entity '" + shortened(std::string(view(name))) + "' not defined");
-    });
-  }
-  // Warnings, and a prefix used without its declaration, leave the text
-  // readable; anything else ends the parse.
-  static void onError(void* self, xmlErrorPtr e) {
-    XmlParser& p = *static_cast<XmlParser*>(self);
-    if (p.failed() || e->level < XML_ERR_ERROR || e->domain == XML_FROM_NAMESPACE) return;
-    std::string message = e->message == nullptr ? "malformed" : e->message;
-    while (!message.empty() && isXmlSpace(message.back()))
-      message.pop_back();
-    p.fail(e->line, "XML error: " + shortened(std::move(message)));
-  }
-
-  // libxml2's messages quote names from the text, which can be long.
-  static std::string shortened(std::string message) {
-    constexpr std::size_t longest = 160;
-    if (message.size() <= longest) return message;
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80)
-      --cut;
-    message.resize(cut);
-    return message + "...";
-  }
-
-  void fail(int line, const std::string& message) {
-    error.emplace(fileName, static_cast<unsigned int>(std::max(line, 0)), message);
-    xmlStopParser(context.get());
-  }
-};
+using detail::qualifiedName;
+using detail::TagPosition;
+using detail::view;
+using detail::XmlName;
+using detail::XmlParser;
+using detail::XmlTag;
 
 // ---- GraphML's structure
 
@@ -472,7 +209,7 @@ private:
   std::size_t count = 0;
 };
 
-class GraphmlReader final : XmlHandler {
+class GraphmlReader final : detail::XmlHandler {
 public:
   GraphmlReader(std::string_view text, const std::string& fileName, GraphDocument& document)
       : text(text), fileName(fileName), document(document), builder(document, fileName) {}
@@ -668,12 +405,13 @@ private:
   Place startRoot(const XmlTag& tag) {
     rootAt = tag.position;
     if (tag.local != names->graphml)
-      fail(rootAt.line(text), "not a GraphML file: the root element is <" + tag.name() + ">");
+      fail(rootAt.line(text), "not a GraphML file: the root element is <" +
+                                  qualifiedName(tag.prefix, tag.local) + ">");
     for (std::size_t i = 0; i < tag.namespaceCount; ++i) {
       const std::string_view prefix = view(tag.namespaces[2 * i]);
       if (!prefix.empty() && prefix != "xsi")
         document.namespaces.push_back({"xmlns:" + std::string(prefix),
-                                       decodedValue(view(tag.namespaces[2 * i + 1])),
+                                       detail::decodedValue(view(tag.namespaces[2 * i + 1])),
                                        AttributeType::String,
                                        {}});
     }

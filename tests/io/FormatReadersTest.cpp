@@ -206,6 +206,7 @@ TEST(GraphmlReader, AppliesDefaultsAndDirections) {
 TEST(GraphmlReader, SkipsNestedGraphsWithTheirEdges) {
   const GraphDocument d = readText(R"(<graphml><graph>
     <node id="a"/>
+    <edge source="b.2" target="a"/>
     <node id="b"><graph><node id="b.1"/><node id="b.2"/><edge source="b.1" target="b.2"/></graph></node>
     <edge source="a" target="b"/>
     <edge source="a" target="b.1"/>
@@ -244,6 +245,67 @@ TEST(GraphmlReader, TakesTheCentreOfYedShapesWithYUp) {
   ASSERT_EQ(d.edges[0].attributes.size(), 1u);
   EXPECT_EQ(d.edges[0].attributes[0].type, AttributeType::Markup);
   EXPECT_THAT(d.edges[0].attributes[0].value, ::testing::HasSubstr("<y:PolyLineEdge>"));
+}
+
+TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
+  // The encoding declared is not the text's: the text is UTF-8 whatever it
+  // says, and a DOCTYPE is passed over.
+  const GraphDocument d = readText(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+<!DOCTYPE graphml SYSTEM "http://www.graphdrawing.org/dtds/graphml.dtd">
+<graphml xmlns:y="http://example.org/y?a=1&amp;b=2">
+  <key id="n" for="node" attr.name="note &lt;1&gt;" attr.type="string"/>
+  <key id="l" for="node" attr.name="label" attr.type="string"/>
+  <graph edgedefault="undirected">
+    <node id="a&amp;b&#233;"><data key="n"><![CDATA[<x> & y]]> <!-- c --> z&#10;</data>
+      <data key="l">   </data></node>
+    <node id="c"><?pi x?><data key="n">&lt;&#x263A;&gt;</data></node>
+    <edge source="a&amp;bé" target="c"/>
+  </graph>
+</graphml>)",
+                                   Format::GraphML);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  EXPECT_EQ(d.nodes[0].id, "a&b\u00e9");
+  EXPECT_EQ(d.namespaces[0].value, "http://example.org/y?a=1&b=2");
+  ASSERT_EQ(d.nodes[0].attributes.size(), 1u);
+  EXPECT_EQ(d.nodes[0].attributes[0].name, "note <1>");
+  // Text between markup that is white space only is left out, as yEd's
+  // indentation must be; CDATA is kept whole.
+  EXPECT_EQ(d.nodes[0].attributes[0].value, "<x> & y z\n");
+  EXPECT_EQ(d.nodes[0].label, "");
+  EXPECT_EQ(d.nodes[1].attributes[0].value, "<\u263a>");
+  ASSERT_EQ(d.edges.size(), 1u);
+  EXPECT_EQ(d.edges[0].source, "a&b\u00e9");
+}
+
+// The parser takes the text in pieces of 1 MiB: markup copied from the text
+// must come out whole wherever a piece ends.
+TEST(GraphmlReader, KeepsEveryGraphicsMarkupAsWrittenInABigFile) {
+  std::string text = R"(<graphml xmlns:y="http://www.yworks.com/xml/graphml">
+<key for="node" id="g" yfiles.type="nodegraphics"/>
+<graph edgedefault="undirected">
+)";
+  std::vector<std::string> markup;
+  for (int i = 0; i < 12000; ++i) {
+    const std::string n = std::to_string(i);
+    markup.push_back(
+        "<y:ShapeNode>\n  <!-- > -->\n  <y:Geometry height=\"2.0\" width=\"4.0\" x=\"" + n +
+        "\" y=\"" + n + ".5\"/><y:Fill color=\"a>b\"/>" + "<y:NodeLabel>L&amp;" + n +
+        "<![CDATA[</data>]]><y:Model/>\n  </y:NodeLabel>" + std::string(std::size_t(i % 97), ' ') +
+        "</y:ShapeNode>");
+    text += "<node id=\"" + n + "\"><data key=\"g\" >" + markup.back() + "</data\n></node>\n";
+  }
+  text += "</graph></graphml>\n";
+  ASSERT_GT(text.size(), std::size_t(3) << 20);
+  const GraphDocument d = readText(text, Format::GraphML);
+  ASSERT_EQ(d.nodes.size(), markup.size());
+  for (std::size_t i = 0; i < markup.size(); ++i) {
+    const DocumentNode& node = d.nodes[i];
+    ASSERT_EQ(node.attributes.size(), 1u);
+    ASSERT_EQ(node.attributes[0].value, markup[i]) << "node " << i;
+    EXPECT_EQ(node.x, double(i) + 2.0);
+    EXPECT_EQ(node.y, -(double(i) + 1.5));
+    EXPECT_EQ(node.label, "L&" + std::to_string(i) + "</data>");
+  }
 }
 
 // ---- DOT
