@@ -34,8 +34,8 @@ vmr::io::GraphDocument document(const graphgen::PlanarDrawing& d) {
   doc.edges.reserve(d.edges.size());
   for (const auto& [a, b] : d.edges) {
     vmr::io::DocumentEdge e;
-    e.source = doc.nodes[a].id;
-    e.target = doc.nodes[b].id;
+    e.source = static_cast<std::uint32_t>(a);
+    e.target = static_cast<std::uint32_t>(b);
     doc.edges.push_back(std::move(e));
   }
   return doc;

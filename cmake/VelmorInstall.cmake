@@ -33,6 +33,7 @@ if(TARGET velmor-layout)
     ${PROJECT_SOURCE_DIR}/io/FormatError.h ${PROJECT_SOURCE_DIR}/io/GraphDocument.h
     ${PROJECT_SOURCE_DIR}/io/GraphFormats.h ${PROJECT_SOURCE_DIR}/io/GraphConversion.h
     ${PROJECT_SOURCE_DIR}/io/Picture.h ${PROJECT_SOURCE_DIR}/io/PlanarDrawing.h
+    ${PROJECT_SOURCE_DIR}/io/OptionalReal.h ${PROJECT_SOURCE_DIR}/io/OptionalText.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velmor/io)
   install(TARGETS velmor-layout RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -250,30 +250,30 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
   builder.addNode(std::move(node), 0);
 }
 
-DocumentEdge readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
-                      const std::string& fileName) {
+void readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
+              detail::DocumentBuilder& builder, const std::string& fileName) {
   DocumentEdge edge;
-  edge.source = nameOf(agnameof(agtail(e)));
-  edge.target = nameOf(agnameof(aghead(e)));
-  if (const char* key = agnameof(e); !isInternalName(key)) edge.id = nameOf(key);
+  const std::string source = nameOf(agnameof(agtail(e)));
+  const std::string target = nameOf(agnameof(aghead(e)));
+  if (const char* key = agnameof(e); !isInternalName(key) && *key != '\0') edge.id = nameOf(key);
   for (Agsym_t* s : attributes) {
     char* raw = agxget(e, s);
     const std::string name = s->name, value = raw;
     if (value.empty()) continue;
-    std::optional<double>* weight = name == "weight"          ? &edge.weight
-                                    : name == "source_weight" ? &edge.sourceWeight
-                                    : name == "target_weight" ? &edge.targetWeight
-                                                              : nullptr;
+    OptionalReal* weight = name == "weight"          ? &edge.weight
+                           : name == "source_weight" ? &edge.sourceWeight
+                           : name == "target_weight" ? &edge.targetWeight
+                                                     : nullptr;
     if (weight != nullptr) {
       *weight = detail::parseReal(value);
       if (!*weight)
-        throw detail::notANumber(fileName, 0, detail::edgeOwner(edge.source, edge.target), name,
+        throw detail::notANumber(fileName, 0, detail::edgeOwner(source, target), name,
                                  detail::quoted(value));
     } else {
       edge.attributes.push_back(attributeOf(s->name, raw));
     }
   }
-  return edge;
+  builder.addEdge(source, target, std::move(edge), 0);
 }
 
 // Bounding boxes and label positions computed for the old drawing.
@@ -447,12 +447,9 @@ public:
       writeNode(n);
     for (const DocumentSubgraph& s : document.subgraphs)
       writeSubgraph(s, 1);
-    const detail::NodeIndex index(document.nodes);
     std::unordered_set<std::string_view> keys;
-    for (const DocumentEdge& e : document.edges)
-      if (index.find(e.source) != detail::NodeIndex::none &&
-          index.find(e.target) != detail::NodeIndex::none)
-        writeEdge(e, keys);
+    for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
+      writeEdge(*e, keys);
     out << "}\n";
     out.flush();
   }
@@ -498,12 +495,12 @@ private:
     bool moved = false;
     if (hasPosition(n)) {
       bool pinned = false;
-      const auto given = parsePoint(n.positionText, pinned);
+      const auto given = parsePoint(n.positionText.value_or(""), pinned);
       moved = !given || given->first != *n.x || given->second != *n.y;
       if (moved)
         list.point("pos", *n.x, *n.y);
       else
-        list.add("pos", n.positionText);
+        list.add("pos", *n.positionText);
     }
     if (n.label) list.add("label", *n.label);
     if (n.fixed) list.add("fixed", *n.fixed ? "true" : "false");
@@ -543,12 +540,12 @@ private:
   // them, so only its first use is written.
   void writeEdge(const DocumentEdge& e, std::unordered_set<std::string_view>& keys) {
     out << '\t';
-    putId(out, e.source);
+    putId(out, document.nodes[e.source].id);
     out << (document.directed ? " -> " : " -- ");
-    putId(out, e.target);
+    putId(out, document.nodes[e.target].id);
     AttributeList list(out);
-    if (!e.id.empty() && keys.insert(e.id).second)
-      list.add("key", e.id.front() == '%' ? "\\" + e.id : e.id);
+    if (e.id && !e.id->empty() && keys.insert(*e.id).second)
+      list.add("key", e.id->front() == '%' ? "\\" + *e.id : *e.id);
     for (const auto& [name, weight] :
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})
@@ -600,7 +597,7 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   std::sort(edges.begin(), edges.end(),
             [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
   for (Agedge_t* e : edges)
-    builder.addEdge(readEdge(e, edgeAttributes, fileName), 0);
+    readEdge(e, edgeAttributes, builder, fileName);
   builder.finish();
   if (withSubgraphs) document.subgraphs = readSubgraphs(g.get(), graphAttributes, nodeIndex);
   return document;

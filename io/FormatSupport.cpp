@@ -413,6 +413,7 @@ void DocumentBuilder::expect(std::size_t nodes, std::size_t edges) {
   nodeLines.reserve(nodeLines.size() + nodes);
   document.edges.reserve(document.edges.size() + edges);
   edgeLines.reserve(edgeLines.size() + edges);
+  endIdEnds.reserve(endIdEnds.size() + 2 * edges);
 }
 
 void DocumentBuilder::addNode(DocumentNode&& node, unsigned int line) {
@@ -420,12 +421,24 @@ void DocumentBuilder::addNode(DocumentNode&& node, unsigned int line) {
   nodeLines.push_back(line);
 }
 
-void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
+void DocumentBuilder::addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
+                              unsigned int line) {
   document.edges.push_back(std::move(edge));
   edgeLines.push_back(line);
+  for (const std::string_view end : {source, target}) {
+    endIds += end;
+    endIdEnds.push_back(endIds.size());
+  }
+}
+
+std::string_view DocumentBuilder::endId(std::size_t end) const {
+  const std::size_t from = end == 0 ? 0 : endIdEnds[end - 1];
+  return std::string_view(endIds).substr(from, endIdEnds[end] - from);
 }
 
 void DocumentBuilder::finish() {
+  if (document.nodes.size() > UINT32_MAX)
+    throw FormatError(fileName, 0, "more than " + std::to_string(UINT32_MAX) + " nodes");
   const NodeIndex index(document.nodes);
   if (const std::size_t k = index.firstDuplicate(); k != NodeIndex::none) {
     const std::string& id = document.nodes[k].id;
@@ -435,9 +448,16 @@ void DocumentBuilder::finish() {
     throw FormatError(fileName, nodeLines[k], message);
   }
   for (std::size_t k = 0; k < document.edges.size(); ++k)
-    for (const std::string* end : {&document.edges[k].source, &document.edges[k].target})
-      if (index.find(*end) == NodeIndex::none)
-        throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(*end));
+    for (std::size_t side = 0; side < 2; ++side) {
+      const std::string_view id = endId(2 * k + side);
+      const std::size_t at = index.find(id);
+      if (at == NodeIndex::none)
+        throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(id));
+      (side == 0 ? document.edges[k].source : document.edges[k].target) =
+          static_cast<std::uint32_t>(at);
+    }
+  endIds = std::string();
+  endIdEnds = std::vector<std::size_t>();
 }
 
 const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name) {
@@ -450,23 +470,24 @@ bool isArray(const Attribute& list) {
   return list.type == AttributeType::List && list.value == "[]";
 }
 
+bool joinsNodes(const GraphDocument& document, const DocumentEdge& e) {
+  return e.source < document.nodes.size() && e.target < document.nodes.size();
+}
+
 std::vector<const DocumentEdge*> edgesBetweenNodes(const GraphDocument& document) {
-  const NodeIndex index(document.nodes);
   std::vector<const DocumentEdge*> edges;
   edges.reserve(document.edges.size());
   for (const DocumentEdge& e : document.edges)
-    if (index.find(e.source) != NodeIndex::none && index.find(e.target) != NodeIndex::none)
-      edges.push_back(&e);
+    if (joinsNodes(document, e)) edges.push_back(&e);
   return edges;
 }
 
 bool hasParallelEdges(const GraphDocument& document) {
-  const NodeIndex index(document.nodes);
-  std::vector<std::pair<std::size_t, std::size_t>> ends;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;
   ends.reserve(document.edges.size());
   for (const DocumentEdge& e : document.edges) {
-    std::pair<std::size_t, std::size_t> pair{index.find(e.source), index.find(e.target)};
-    if (pair.first == NodeIndex::none || pair.second == NodeIndex::none) continue;
+    if (!joinsNodes(document, e)) continue;
+    std::pair<std::uint32_t, std::uint32_t> pair{e.source, e.target};
     if (!document.directed && pair.second < pair.first) std::swap(pair.first, pair.second);
     ends.push_back(pair);
   }

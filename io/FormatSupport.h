@@ -157,7 +157,9 @@ private:
 };
 
 // Collects nodes and edges and checks, once all are in, what every format
-// must hold: unique node ids, and edges between existing nodes.
+// must hold: unique node ids, and edges between existing nodes. An edge may
+// come before its ends: the ids of its ends are kept until finish() turns
+// them into node indices.
 class DocumentBuilder {
 public:
   DocumentBuilder(GraphDocument& document, const std::string& fileName);
@@ -166,25 +168,42 @@ public:
   // document's arrays then grow without copying what they hold.
   void expect(std::size_t nodes, std::size_t edges);
   void addNode(DocumentNode&& node, unsigned int line);
-  void addEdge(DocumentEdge&& edge, unsigned int line);
-  // Takes back the edges added so far that drop(edge) holds for.
+  // edge's own source and target are set by finish().
+  void addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
+               unsigned int line);
+  // Takes back the edges added so far for whose ends' ids drop(source,
+  // target) holds.
   template <typename Drop> void dropEdges(Drop drop) {
+    std::string keptIds;
+    std::vector<std::size_t> keptIdEnds;
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < document.edges.size(); ++k)
-      if (!drop(document.edges[k])) {
-        if (kept != k) document.edges[kept] = std::move(document.edges[k]);
-        edgeLines[kept++] = edgeLines[k];
-      }
+    for (std::size_t k = 0; k < document.edges.size(); ++k) {
+      const std::string_view source = endId(2 * k), target = endId(2 * k + 1);
+      if (drop(source, target)) continue;
+      if (kept != k) document.edges[kept] = std::move(document.edges[k]);
+      edgeLines[kept++] = edgeLines[k];
+      keptIds.append(source).append(target);
+      keptIdEnds.push_back(keptIds.size() - target.size());
+      keptIdEnds.push_back(keptIds.size());
+    }
     document.edges.resize(kept);
     edgeLines.resize(kept);
+    endIds = std::move(keptIds);
+    endIdEnds = std::move(keptIdEnds);
   }
   void finish();
 
 private:
+  std::string_view endId(std::size_t end) const;
+
   GraphDocument& document;
   const std::string& fileName;
   std::vector<unsigned int> nodeLines;
   std::vector<unsigned int> edgeLines;
+  // The ids of the edges' ends, source and target after one another, and
+  // where each ends in it.
+  std::string endIds;
+  std::vector<std::size_t> endIdEnds;
 };
 // Attribute lists as writers walk them.
 const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name);
@@ -193,6 +212,9 @@ bool isArray(const Attribute& list);
 // The edges whose two ends are nodes of the document: the ones a writer
 // can write.
 std::vector<const DocumentEdge*> edgesBetweenNodes(const GraphDocument& document);
+
+// Both ends of e are nodes of document.
+bool joinsNodes(const GraphDocument& document, const DocumentEdge& e);
 
 // Two edges join the same ends (in either direction when undirected).
 bool hasParallelEdges(const GraphDocument& document);

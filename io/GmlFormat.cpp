@@ -342,29 +342,26 @@ void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
   const auto source = find("source"), target = find("target"), id = find("id");
   if (source == entry.items.end()) throw FormatError(fileName, entry.line, "edge without source");
   if (target == entry.items.end()) throw FormatError(fileName, entry.line, "edge without target");
-  edge.source = source->text;
-  edge.target = target->text;
-  if (id != entry.items.end()) edge.id = id->text;
+  if (id != entry.items.end() && !id->text.empty()) edge.id = id->text;
+  const auto owner = [&] { return detail::edgeOwner(source->text, target->text); };
   const bool hasWeight = find("weight") != entry.items.end();
 
   for (auto item = entry.items.begin(); item != entry.items.end(); ++item) {
     if (item == source || item == target || item == id) continue;
     if (item->name == "weight" && !edge.weight) {
-      edge.weight = detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
+      edge.weight = detail::numberOf(*item, owner(), fileName);
     } else if (item->name == "value" && !hasWeight && !edge.weight &&
                (item->type == AttributeType::Integer || item->type == AttributeType::Real)) {
-      edge.weight = detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
+      edge.weight = detail::numberOf(*item, owner(), fileName);
     } else if (item->name == "source_weight" && !edge.sourceWeight) {
-      edge.sourceWeight =
-          detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
+      edge.sourceWeight = detail::numberOf(*item, owner(), fileName);
     } else if (item->name == "target_weight" && !edge.targetWeight) {
-      edge.targetWeight =
-          detail::numberOf(*item, detail::edgeOwner(edge.source, edge.target), fileName);
+      edge.targetWeight = detail::numberOf(*item, owner(), fileName);
     } else {
       edge.attributes.push_back(detail::toAttribute(std::move(*item)));
     }
   }
-  builder.addEdge(std::move(edge), entry.line);
+  builder.addEdge(source->text, target->text, std::move(edge), entry.line);
 }
 
 // ---- writing
@@ -412,7 +409,7 @@ std::string tupleText(std::string_view json) {
 class GmlWriter {
 public:
   GmlWriter(std::ostream& stream, const GraphDocument& document)
-      : out(stream), document(document), index(document.nodes) {}
+      : out(stream), document(document) {}
 
   void write() {
     renumbered = !std::all_of(document.nodes.begin(), document.nodes.end(),
@@ -439,7 +436,6 @@ private:
 
   detail::TextOutput out;
   const GraphDocument& document;
-  const detail::NodeIndex index;
   bool renumbered = false;
 
   static bool isCanonicalInteger(const std::string& id) {
@@ -451,12 +447,12 @@ private:
   }
 
   // The node's id as written: its own, or its place when renumbered.
-  void writeId(const char* key, const std::string& id) {
+  void writeId(const char* key, std::uint32_t node) {
     out << key;
     if (renumbered)
-      out << index.find(id);
+      out << std::size_t(node);
     else
-      out << id;
+      out << document.nodes[node].id;
     out << '\n';
   }
 
@@ -613,14 +609,14 @@ private:
 
   void writeEdge(const DocumentEdge& e) {
     out << "  edge [\n";
-    if (!e.id.empty()) writeString("id", e.id, 2);
+    if (e.id) writeString("id", *e.id, 2);
     writeId("    source ", e.source);
     writeId("    target ", e.target);
     if (e.weight) writeReal("weight", *e.weight, 2);
     if (e.sourceWeight) writeReal("source_weight", *e.sourceWeight, 2);
     if (e.targetWeight) writeReal("target_weight", *e.targetWeight, 2);
     for (const Attribute& a : e.attributes) {
-      if (a.name == "source" || a.name == "target" || (a.name == "id" && !e.id.empty()) ||
+      if (a.name == "source" || a.name == "target" || (a.name == "id" && e.id) ||
           (a.name == "weight" && e.weight) || (a.name == "source_weight" && e.sourceWeight) ||
           (a.name == "target_weight" && e.targetWeight))
         continue;

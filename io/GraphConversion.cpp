@@ -11,8 +11,6 @@
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
 
-#include "io/FormatSupport.h"
-
 namespace vmr::io {
 namespace {
 
@@ -45,7 +43,7 @@ bool hasWeight(const DocumentEdge& e) {
 
 // The coordinate the document should hold for a layout value: its own when
 // the layout did not move it, so that its digits survive.
-std::optional<double> updated(const std::optional<double>& old, float value) {
+OptionalReal updated(OptionalReal old, float value) {
   if (old && single(*old) == value) return old;
   return shortestDouble(value);
 }
@@ -59,7 +57,7 @@ bool isEdgeRoute(const Attribute& a) {
 }
 
 void dropRoutes(DocumentEdge& e) {
-  std::erase_if(e.attributes, isEdgeRoute);
+  e.attributes.eraseIf(isEdgeRoute);
   for (Attribute& a : e.attributes)
     if (a.name == "graphics" && a.type == AttributeType::List)
       std::erase_if(a.children, [](const Attribute& c) { return c.name == "Line"; });
@@ -88,12 +86,10 @@ BuiltGraph buildGraph(const GraphDocument& document) {
       built.allNodesPositioned = false;
   }
 
-  const detail::NodeIndex byId(document.nodes);
   mapping.edges.reserve(document.edges.size());
   for (std::size_t i = 0; i < document.edges.size(); ++i) {
     const DocumentEdge& d = document.edges[i];
-    const edge e =
-        graph.addEdge(mapping.nodes[byId.find(d.source)], mapping.nodes[byId.find(d.target)]);
+    const edge e = graph.addEdge(mapping.nodes[d.source], mapping.nodes[d.target]);
     mapping.edges.push_back(e);
     if (mapping.edgeIndex.size() <= e.id) mapping.edgeIndex.resize(e.id + 1, SIZE_MAX);
     mapping.edgeIndex[e.id] = i;

@@ -60,9 +60,9 @@ struct BuiltGraph {
 /// \param document the graph read from a file.
 /// \return the graph, which element stands for which, and whether every
 ///         node had a position.
-/// \pre Node ids are unique and every edge joins two of them, as the readers
-///      leave it.
-/// \complexity O(N + E), with one lookup of each edge end's id.
+/// \pre Node ids are unique and both ends of every edge are indices of
+///      nodes, as the readers leave it.
+/// \complexity O(N + E).
 BuiltGraph buildGraph(const GraphDocument& document);
 
 /// Puts the graph's layout back into the document: each mapped node's x / y

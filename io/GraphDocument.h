@@ -17,9 +17,16 @@
 #define VELMOR_IO_GRAPHDOCUMENT_H
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "OptionalReal.h"
+#include "OptionalText.h"
 
 namespace vmr::io {
 
@@ -41,28 +48,89 @@ struct Attribute {
   std::vector<Attribute> children;
 };
 
+/// The attributes of one node or edge, in file order, with the interface of
+/// a vector. Most elements of big files have none: an empty list costs one
+/// pointer, the vector being made at the first attribute. Copies copy the
+/// attributes.
+class ElementAttributes {
+public:
+  using value_type = Attribute;
+  using iterator = Attribute*;
+  using const_iterator = const Attribute*;
+
+  ElementAttributes() = default;
+  ElementAttributes(std::initializer_list<Attribute> list)
+      : list(list.size() == 0 ? nullptr : std::make_unique<std::vector<Attribute>>(list)) {}
+  ElementAttributes(const ElementAttributes& o)
+      : list(o.empty() ? nullptr : std::make_unique<std::vector<Attribute>>(*o.list)) {}
+  ElementAttributes(ElementAttributes&&) noexcept = default;
+  ElementAttributes& operator=(const ElementAttributes& o) {
+    if (this != &o) list = o.empty() ? nullptr : std::make_unique<std::vector<Attribute>>(*o.list);
+    return *this;
+  }
+  ElementAttributes& operator=(ElementAttributes&&) noexcept = default;
+
+  /// The list as a vector, for code that takes one; valid until the list
+  /// changes.
+  operator const std::vector<Attribute>&() const { return list ? *list : none(); }
+
+  bool empty() const { return !list || list->empty(); }
+  std::size_t size() const { return list ? list->size() : 0; }
+  Attribute* begin() { return list ? list->data() : nullptr; }
+  Attribute* end() { return list ? list->data() + list->size() : nullptr; }
+  const Attribute* begin() const { return list ? list->data() : nullptr; }
+  const Attribute* end() const { return list ? list->data() + list->size() : nullptr; }
+  Attribute& operator[](std::size_t i) { return (*list)[i]; }
+  const Attribute& operator[](std::size_t i) const { return (*list)[i]; }
+  Attribute& front() { return list->front(); }
+  Attribute& back() { return list->back(); }
+
+  void push_back(const Attribute& a) { made().push_back(a); }
+  void push_back(Attribute&& a) { made().push_back(std::move(a)); }
+  template <class... Args> Attribute& emplace_back(Args&&... args) {
+    return made().emplace_back(std::forward<Args>(args)...);
+  }
+  void clear() { list.reset(); }
+  /// Removes the attributes for which remove is true; returns how many.
+  template <class Predicate> std::size_t eraseIf(Predicate remove) {
+    return list ? std::erase_if(*list, remove) : 0;
+  }
+
+private:
+  static const std::vector<Attribute>& none() {
+    static const std::vector<Attribute> empty;
+    return empty;
+  }
+  std::vector<Attribute>& made() {
+    if (!list) list = std::make_unique<std::vector<Attribute>>();
+    return *list;
+  }
+
+  std::unique_ptr<std::vector<Attribute>> list;
+};
+
 /// Where a node's position stood in the file, for a writer of the same format
 /// to put it back there: Usual is the format's own place (GML graphics
 /// [ x y ], JSON x and y), Separate the node's own x and y keys (as networkx
 /// and igraph write GML), Pair one pos key holding x and y (networkx's
 /// layouts).
-enum class PositionForm { Usual, Separate, Pair };
+enum class PositionForm : std::uint8_t { Usual, Separate, Pair };
 
 struct DocumentNode {
   /// The id as written. numericId: the file wrote it as a number (GML ids,
   /// JSON numbers), so that a writer can keep 3 and "3" apart.
   std::string id;
   bool numericId = false;
-  std::optional<std::string> label;
+  OptionalText label;
   /// The node's centre, in the file's own units, y up: the reader of a format
   /// whose y grows down turns it around, and its writer turns it back.
-  std::optional<double> x;
-  std::optional<double> y;
+  OptionalReal x;
+  OptionalReal y;
   std::optional<bool> fixed;
-  std::vector<Attribute> attributes;
+  ElementAttributes attributes;
   /// The position as the file wrote it (DOT "30,20!"), written back as it
   /// stands while the node stays at that point.
-  std::string positionText;
+  OptionalText positionText;
   /// x, y and the label were read from yEd's graphics among the attributes
   /// (y negated, since yEd's y grows down); a GraphML writer puts them back
   /// there instead of writing keys of their own.
@@ -73,19 +141,20 @@ struct DocumentNode {
   PositionForm positionForm = PositionForm::Usual;
 };
 
+/// An edge names its ends by their index in GraphDocument::nodes.
 struct DocumentEdge {
-  /// The edge's own id where the format has one (GraphML id), else empty.
-  std::string id;
-  std::string source;
-  std::string target;
-  /// A GraphML edge's own directed mark; empty when it follows the graph.
+  /// The edge's own id where the format has one (GraphML id, DOT key).
+  OptionalText id;
+  std::uint32_t source = 0;
+  std::uint32_t target = 0;
+  /// A GraphML edge's own directed mark; absent when it follows the graph.
   std::optional<bool> directed;
-  std::optional<double> weight;
+  OptionalReal weight;
   /// The weight as seen from the source and from the target, when they
   /// differ (attributes source_weight and target_weight).
-  std::optional<double> sourceWeight;
-  std::optional<double> targetWeight;
-  std::vector<Attribute> attributes;
+  OptionalReal sourceWeight;
+  OptionalReal targetWeight;
+  ElementAttributes attributes;
 };
 
 /// A DOT subgraph or cluster: its attributes as written, the nodes it holds
@@ -116,7 +185,8 @@ struct GraphDocument {
   /// "xmlns:y", value the URI), which its Markup attributes use.
   std::vector<Attribute> namespaces;
   std::vector<DocumentSubgraph> subgraphs;
-  /// In file order; ids are unique, and every edge names two of them.
+  /// In file order; ids are unique, and every edge's ends are indices into
+  /// nodes.
   std::vector<DocumentNode> nodes;
   std::vector<DocumentEdge> edges;
 };

@@ -278,12 +278,13 @@ private:
   TagPosition rootAt;
   bool graphRead = false;
   // Nodes of graphs nested inside nodes: skipped, with the edges that meet them.
-  std::unordered_set<std::string> nestedNodes;
+  std::unordered_set<std::string, Hash, std::equal_to<>> nestedNodes;
 
   // The data of the file, of the graph and of the node or edge open.
   ElementData fileData, graphData, elementData;
   DocumentNode node;
   DocumentEdge edge;
+  std::string edgeSource, edgeTarget;
   TagPosition elementAt;
   unsigned int elementLine = 0;
   // The data open: whose, where it starts, and where its markup begins.
@@ -481,7 +482,8 @@ private:
   // ---- data
 
   void startData(const XmlTag& tag) {
-    data = &dataOwner->add(keyNamed(tag.attributes.find(names->key, scratch)), tag.position);
+    data = &dataOwner->add(keyNamed(tag.attributes.find(names->key, scratch).value_or("")),
+                           tag.position);
     dataDepth = open.size();
     contentBegin = tag.position.end + 1;
     collected.begin(data->text, dataDepth);
@@ -539,27 +541,27 @@ private:
     const Names& n = *names;
     elementAt = tag.position;
     elementLine = tag.position.line(text);
-    std::optional<std::string> source = tag.attributes.find(n.source);
+    const std::optional<std::string_view> source = tag.attributes.find(n.source, scratch);
     if (!source) fail(elementLine, "edge without source");
-    std::optional<std::string> target = tag.attributes.find(n.target);
+    edgeSource = *source;
+    const std::optional<std::string_view> target = tag.attributes.find(n.target, scratch);
     if (!target) fail(elementLine, "edge without target");
-    if (touchesNestedNode(*source, *target)) return Place::Other;
+    edgeTarget = *target;
+    if (touchesNestedNode(edgeSource, edgeTarget)) return Place::Other;
     edge = DocumentEdge();
-    edge.source = std::move(*source);
-    edge.target = std::move(*target);
-    edge.id = tag.attributes.find(n.id).value_or("");
+    if (std::optional<std::string> id = tag.attributes.find(n.id); id && !id->empty())
+      edge.id = std::move(*id);
     if (const std::optional<std::string> directed = tag.attributes.find(n.directed)) {
       edge.directed = detail::parseBoolean(*directed);
       if (!edge.directed)
-        throw detail::notABoolean(fileName, elementLine,
-                                  detail::edgeOwner(edge.source, edge.target), "directed",
-                                  detail::quoted(*directed));
+        throw detail::notABoolean(fileName, elementLine, detail::edgeOwner(edgeSource, edgeTarget),
+                                  "directed", detail::quoted(*directed));
     }
     elementData.clear();
     return Place::Edge;
   }
 
-  bool touchesNestedNode(const std::string& source, const std::string& target) const {
+  bool touchesNestedNode(std::string_view source, std::string_view target) const {
     return !nestedNodes.empty() &&
            (nestedNodes.count(source) != 0 || nestedNodes.count(target) != 0);
   }
@@ -567,8 +569,9 @@ private:
   // An edge read before the nested graph that holds one of its ends.
   void dropEdgesIntoNestedGraphs() {
     if (!nestedNodes.empty())
-      builder.dropEdges(
-          [&](const DocumentEdge& e) { return touchesNestedNode(e.source, e.target); });
+      builder.dropEdges([&](std::string_view source, std::string_view target) {
+        return touchesNestedNode(source, target);
+      });
   }
 
   // ownerName() names the element for a message, made only for one.
@@ -639,7 +642,7 @@ private:
 
   void endEdge() {
     if (withDefaults) elementData.addDefaults(keyList, "edge", elementAt);
-    const auto owner = [&] { return detail::edgeOwner(edge.source, edge.target); };
+    const auto owner = [&] { return detail::edgeOwner(edgeSource, edgeTarget); };
     for (const DataValue& v : elementData) {
       const Field field = v.key->field;
       if (v.markup)
@@ -653,7 +656,7 @@ private:
       else
         edge.attributes.push_back(typedAttribute(*v.key, v.text));
     }
-    builder.addEdge(std::move(edge), elementLine);
+    builder.addEdge(edgeSource, edgeTarget, std::move(edge), elementLine);
   }
 };
 
@@ -1061,15 +1064,15 @@ private:
 
   void writeEdge(const DocumentEdge& e) {
     out << "    <edge";
-    if (!e.id.empty()) {
+    if (e.id) {
       out << " id=\"";
-      putId(e.id, "edge id");
+      putId(*e.id, "edge id");
       out << '"';
     }
     out << " source=\"";
-    putId(e.source, "node id");
+    putId(document.nodes[e.source].id, "node id");
     out << "\" target=\"";
-    putId(e.target, "node id");
+    putId(document.nodes[e.target].id, "node id");
     out << '"';
     if (e.directed) out << (*e.directed ? " directed=\"true\"" : " directed=\"false\"");
     const bool hasData =

@@ -379,8 +379,8 @@ private:
   void readLink(SourceItem& item) {
     if (!isObject(item)) fail(item.line, "link is not an object");
     DocumentEdge edge;
-    readEdgeFields(item, edge, item.items);
-    builder.addEdge(std::move(edge), item.line);
+    const auto [source, target] = readEdgeFields(item, edge, item.items);
+    builder.addEdge(source, target, std::move(edge), item.line);
   }
 
   // Fills node from fields (the node object, or a Cytoscape element's data);
@@ -428,8 +428,9 @@ private:
     }
   }
 
-  void readEdgeFields(const SourceItem& element, DocumentEdge& edge,
-                      std::vector<SourceItem>& fields) {
+  // Returns the ids of the edge's source and target.
+  std::pair<std::string, std::string> readEdgeFields(const SourceItem& element, DocumentEdge& edge,
+                                                     std::vector<SourceItem>& fields) {
     const auto find = [&](std::string_view name) {
       return std::find_if(fields.begin(), fields.end(),
                           [&](const SourceItem& f) { return f.name == name; });
@@ -437,29 +438,29 @@ private:
     const auto source = find("source"), target = find("target");
     if (source == fields.end()) fail(element.line, "edge without source");
     if (target == fields.end()) fail(element.line, "edge without target");
-    edge.source = idOf(*source, "edge source");
-    edge.target = idOf(*target, "edge target");
+    std::pair<std::string, std::string> ends{idOf(*source, "edge source"),
+                                             idOf(*target, "edge target")};
+    const auto owner = [&] { return detail::edgeOwner(ends.first, ends.second); };
     const bool hasWeight = find("weight") != fields.end();
     bool seenId = false;
     for (auto f = fields.begin(); f != fields.end(); ++f) {
       if (f == source || f == target) continue;
       if (f->name == "id" && !seenId && (f->type == AttributeType::String || isNumber(*f))) {
         seenId = true;
-        edge.id = f->text;
+        if (!f->text.empty()) edge.id = f->text;
       } else if (f->name == "weight" && !edge.weight) {
-        edge.weight = detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
+        edge.weight = detail::numberOf(*f, owner(), fileName);
       } else if (f->name == "value" && !hasWeight && !edge.weight && isNumber(*f)) {
-        edge.weight = detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
+        edge.weight = detail::numberOf(*f, owner(), fileName);
       } else if (f->name == "source_weight" && !edge.sourceWeight) {
-        edge.sourceWeight =
-            detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
+        edge.sourceWeight = detail::numberOf(*f, owner(), fileName);
       } else if (f->name == "target_weight" && !edge.targetWeight) {
-        edge.targetWeight =
-            detail::numberOf(*f, detail::edgeOwner(edge.source, edge.target), fileName);
+        edge.targetWeight = detail::numberOf(*f, owner(), fileName);
       } else {
         edge.attributes.push_back(detail::toAttribute(std::move(*f)));
       }
     }
+    return ends;
   }
 
   void readCytoscape(SourceItem& root) {
@@ -508,9 +509,9 @@ private:
     }
     for (SourceItem* e : edges) {
       DocumentEdge edge;
-      readEdgeFields(*e, edge, dataOf(*e).items);
+      const auto [source, target] = readEdgeFields(*e, edge, dataOf(*e).items);
       keepElementFields(*e, edge.attributes);
-      builder.addEdge(std::move(edge), e->line);
+      builder.addEdge(source, target, std::move(edge), e->line);
     }
   }
 
@@ -523,7 +524,7 @@ private:
     fail(element.line, "element without data");
   }
 
-  static void keepElementFields(SourceItem& element, std::vector<Attribute>& attributes) {
+  static void keepElementFields(SourceItem& element, ElementAttributes& attributes) {
     SourceItem kept;
     kept.name = std::string(elementFields);
     kept.type = AttributeType::List;
@@ -617,7 +618,7 @@ std::string dumped(const Json& value, std::string_view indent = {}) {
 class JsonWriter {
 public:
   JsonWriter(std::ostream& stream, const GraphDocument& document)
-      : out(stream), document(document), index(document.nodes) {}
+      : out(stream), document(document) {}
 
   void write() {
     if (document.jsonStyle == JsonStyle::Cytoscape)
@@ -630,7 +631,6 @@ public:
 private:
   detail::TextOutput out;
   const GraphDocument& document;
-  const detail::NodeIndex index;
   // The names an element's object holds so far: JSON objects do not repeat
   // a name, and the first value given wins.
   std::vector<std::string_view> names;
@@ -722,12 +722,9 @@ private:
     string(text);
   }
 
-  void end(const std::string& text) {
-    const std::size_t k = index.find(text);
-    if (k == detail::NodeIndex::none)
-      id(text, false, false);
-    else
-      id(text, document.nodes[k].numericId, document.nodes[k].listId);
+  void end(std::uint32_t node) {
+    const DocumentNode& n = document.nodes[node];
+    id(n.id, n.numericId, n.listId);
   }
 
   void attributes(const std::vector<Attribute>& list) {
@@ -784,9 +781,9 @@ private:
 
   void edgeData(const DocumentEdge& e, std::string_view indent) {
     beginObject(indent);
-    if (!e.id.empty()) {
+    if (e.id) {
       name("id");
-      string(e.id);
+      string(*e.id);
     }
     name("source");
     end(e.source);

@@ -66,14 +66,14 @@ std::optional<std::string> TagAttributes::find(XmlName local) const {
   return std::nullopt;
 }
 
-std::string_view TagAttributes::find(XmlName local, std::string& scratch) const {
+std::optional<std::string_view> TagAttributes::find(XmlName local, std::string& scratch) const {
   for (std::size_t i = 0; i < count; ++i)
     if (isUnprefixed(i, local)) {
       const std::string_view text = raw(i);
       if (text.find('&') == std::string_view::npos) return text;
       return scratch = decodedValue(text);
     }
-  return {};
+  return std::nullopt;
 }
 
 std::string_view TagAttributes::raw(std::size_t i) const {

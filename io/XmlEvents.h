@@ -48,8 +48,8 @@ public:
   // The unprefixed attribute of that name.
   std::optional<std::string> find(XmlName local) const;
   // The same without a copy where the value needs no decoding; scratch
-  // holds it where it does. Empty when there is no such attribute.
-  std::string_view find(XmlName local, std::string& scratch) const;
+  // holds it where it does.
+  std::optional<std::string_view> find(XmlName local, std::string& scratch) const;
 
 private:
   const xmlChar** attributes;

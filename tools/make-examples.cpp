@@ -48,8 +48,8 @@ public:
   }
   vmr::io::DocumentEdge& edge(unsigned int source, unsigned int target) {
     vmr::io::DocumentEdge e;
-    e.source = doc.nodes.at(source).id;
-    e.target = doc.nodes.at(target).id;
+    e.source = static_cast<std::uint32_t>(source);
+    e.target = static_cast<std::uint32_t>(target);
     doc.edges.push_back(e);
     return doc.edges.back();
   }

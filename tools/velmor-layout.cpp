@@ -450,7 +450,7 @@ void placeNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
     return;
   }
   // Single precision is what the layout holds.
-  const auto usable = [](const std::optional<double>& c) {
+  const auto usable = [](vmr::io::OptionalReal c) {
     return c && std::abs(*c) <= std::numeric_limits<float>::max();
   };
   for (const vmr::io::DocumentNode& n : in.document.nodes) {

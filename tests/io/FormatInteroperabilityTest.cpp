@@ -18,6 +18,7 @@ namespace {
 
 using testing::findAttribute;
 using testing::fixturePath;
+using testing::nodeAt;
 using testing::readFile;
 using testing::TemporaryDirectory;
 using testing::writeFile;
@@ -152,11 +153,11 @@ TEST_F(Interoperability, NetworkxReadsOurFilesWithTheSamePositions) {
   for (const auto& [name, xy] : positions)
     d.nodes.push_back({name, false, std::nullopt, xy.first, xy.second, name == "a", {}, {}, false});
   d.edges.resize(3);
-  d.edges[0].source = d.edges[1].source = "a";
-  d.edges[0].target = d.edges[1].target = "b";
+  d.edges[0].source = d.edges[1].source = nodeAt(d, "a");
+  d.edges[0].target = d.edges[1].target = nodeAt(d, "b");
   d.edges[1].weight = 2.5;
-  d.edges[2].source = "c";
-  d.edges[2].target = "\xC3\xA9\"&<";
+  d.edges[2].source = nodeAt(d, "c");
+  d.edges[2].target = nodeAt(d, "\xC3\xA9\"&<");
   for (Format f : {Format::GML, Format::GraphML, Format::JSON}) {
     std::ofstream out(dir / (std::string("ours.") + formatName(f)), std::ios::binary);
     writeDocument(out, d, f);
@@ -319,11 +320,11 @@ TEST_F(Interoperability, NeatoReadsOurDot) {
              {"b c", false, std::nullopt, 144.5, 72.25, false, {}, {}, false},
              {"12", true, "é", -36.0, 200.0, std::nullopt, {}, {}, false}};
   d.edges.resize(2);
-  d.edges[0].source = "a";
-  d.edges[0].target = "b c";
+  d.edges[0].source = nodeAt(d, "a");
+  d.edges[0].target = nodeAt(d, "b c");
   d.edges[0].weight = 2.5;
-  d.edges[1].source = "12";
-  d.edges[1].target = "a";
+  d.edges[1].source = nodeAt(d, "12");
+  d.edges[1].target = nodeAt(d, "a");
   {
     std::ofstream out(dir / "ours.gv", std::ios::binary);
     writeDocument(out, d, Format::DOT);
@@ -425,9 +426,9 @@ TEST_F(Interoperability, NamesStartingWithPercentSurviveDotAndGraphviz) {
              {"%b", false, std::nullopt, 72.0, 0.0, std::nullopt, {}, {}, false},
              {"%1", false, std::nullopt, 0.0, 72.0, std::nullopt, {}, {}, false}};
   d.edges.resize(2);
-  d.edges[0].source = d.edges[1].source = "%a";
-  d.edges[0].target = "%b";
-  d.edges[1].target = "%1";
+  d.edges[0].source = d.edges[1].source = nodeAt(d, "%a");
+  d.edges[0].target = nodeAt(d, "%b");
+  d.edges[1].target = nodeAt(d, "%1");
   d.edges[0].id = "%k";
   save(d, "ours.gv");
   const GraphDocument back = load("ours.gv");
@@ -437,7 +438,7 @@ TEST_F(Interoperability, NamesStartingWithPercentSurviveDotAndGraphviz) {
     EXPECT_EQ(back.nodes[i].id, d.nodes[i].id);
   ASSERT_EQ(back.edges.size(), 2u);
   EXPECT_EQ(back.edges[0].id, "%k");
-  EXPECT_EQ(back.edges[1].target, "%1");
+  EXPECT_EQ(back.nodes.at(back.edges[1].target).id, "%1");
   runNeato("-n2 -Tdot '" + (dir / "ours.gv").string() + "' -o '" + (dir / "drawn.gv").string() +
            "'");
   const GraphDocument drawn = load("drawn.gv");
@@ -469,10 +470,10 @@ TEST_F(Interoperability, IgraphAndNetworkxReadOurGraphmlWhateverTheLabelsHold) {
   d.nodes[1].attributes.push_back({"tags", "[]", AttributeType::List, {}});
   d.nodes[1].attributes.push_back({"note", "null", AttributeType::Null, {}});
   d.edges.resize(2);
-  d.edges[0].source = "a";
-  d.edges[0].target = "b";
-  d.edges[1].source = "b";
-  d.edges[1].target = "c";
+  d.edges[0].source = nodeAt(d, "a");
+  d.edges[0].target = nodeAt(d, "b");
+  d.edges[1].source = nodeAt(d, "b");
+  d.edges[1].target = nodeAt(d, "c");
   std::vector<std::string> warnings;
   save(d, "ours.graphml", &warnings);
   EXPECT_THAT(warnings, ::testing::ElementsAre(

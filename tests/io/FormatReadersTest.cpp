@@ -102,8 +102,8 @@ TEST(GmlReader, ReadsWhatGephiWrites) {
   EXPECT_EQ(d.nodes[0].y, 30.0);
   EXPECT_EQ(d.nodes[1].x, 40.0);
   ASSERT_EQ(d.edges.size(), 1u);
-  EXPECT_EQ(d.edges[0].source, "n1");
-  EXPECT_EQ(d.edges[0].target, "n2");
+  EXPECT_EQ(d.nodes.at(d.edges[0].source).id, "n1");
+  EXPECT_EQ(d.nodes.at(d.edges[0].target).id, "n2");
   EXPECT_EQ(d.edges[0].id, "0");
   EXPECT_EQ(d.edges[0].weight, 3.0);
   EXPECT_TRUE(d.edges[0].attributes.empty());
@@ -214,7 +214,7 @@ TEST(GraphmlReader, SkipsNestedGraphsWithTheirEdges) {
                                    Format::GraphML);
   ASSERT_EQ(d.nodes.size(), 2u);
   ASSERT_EQ(d.edges.size(), 1u);
-  EXPECT_EQ(d.edges[0].target, "b");
+  EXPECT_EQ(d.nodes.at(d.edges[0].target).id, "b");
 }
 
 TEST(GraphmlReader, SkipsGraphsNestedAnyNumberOfTimes) {
@@ -274,7 +274,7 @@ TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
   EXPECT_EQ(d.nodes[0].label, "");
   EXPECT_EQ(d.nodes[1].attributes[0].value, "<\u263a>");
   ASSERT_EQ(d.edges.size(), 1u);
-  EXPECT_EQ(d.edges[0].source, "a&b\u00e9");
+  EXPECT_EQ(d.nodes.at(d.edges[0].source).id, "a&b\u00e9");
 }
 
 // The parser takes the text in pieces of 1 MiB: markup copied from the text
@@ -393,7 +393,7 @@ TEST(JsonReader, NumbersNodesWithoutIdsByPosition) {
                                    Format::JSON);
   ASSERT_EQ(d.nodes.size(), 2u);
   EXPECT_EQ(d.nodes[1].id, "1");
-  EXPECT_EQ(d.edges[0].target, "1");
+  EXPECT_EQ(d.nodes.at(d.edges[0].target).id, "1");
 }
 
 TEST(JsonReader, ReadsCytoscapeElementsInBothForms) {

@@ -13,6 +13,7 @@ namespace {
 
 using testing::findAttribute;
 using testing::findNode;
+using testing::nodeAt;
 using testing::readText;
 using testing::writeText;
 
@@ -36,23 +37,23 @@ GraphDocument sampleDocument(bool directed) {
 
   DocumentEdge ab;
   ab.id = "e1";
-  ab.source = "10";
-  ab.target = "20";
+  ab.source = nodeAt(d, "10");
+  ab.target = nodeAt(d, "20");
   ab.weight = 2.5;
   ab.attributes.push_back(scalar("kind", "strong", AttributeType::String));
   DocumentEdge bc;
-  bc.source = "20";
-  bc.target = "30";
+  bc.source = nodeAt(d, "20");
+  bc.target = nodeAt(d, "30");
   bc.sourceWeight = 1.5;
   bc.targetWeight = 3;
   DocumentEdge ca;
-  ca.source = "30";
-  ca.target = "10";
+  ca.source = nodeAt(d, "30");
+  ca.target = nodeAt(d, "10");
   DocumentEdge loop;
-  loop.source = "10";
-  loop.target = "10";
+  loop.source = nodeAt(d, "10");
+  loop.target = nodeAt(d, "10");
   DocumentEdge parallel = ab;
-  parallel.id.clear();
+  parallel.id.reset();
   parallel.weight = 4;
   d.edges = {ab, bc, ca, loop, parallel};
   return d;
@@ -100,17 +101,24 @@ TEST_P(RoundTrip, KeepsTheGraphAndItsAttributes) {
   }
 
   // cgraph writes edges node by node: compare the edges in one order.
-  std::vector<DocumentEdge> originalEdges = original.edges, backEdges = back.edges;
-  for (auto* edges : {&originalEdges, &backEdges})
-    std::sort(edges->begin(), edges->end(), [](const DocumentEdge& a, const DocumentEdge& b) {
-      return std::tie(a.source, a.target, a.weight) < std::tie(b.source, b.target, b.weight);
-    });
+  const auto sorted = [](const GraphDocument& d) {
+    std::vector<const DocumentEdge*> edges;
+    for (const DocumentEdge& e : d.edges)
+      edges.push_back(&e);
+    const auto key = [&](const DocumentEdge* e) {
+      return std::tuple(d.nodes[e->source].id, d.nodes[e->target].id, e->weight.value_or(0));
+    };
+    std::sort(edges.begin(), edges.end(),
+              [&](const DocumentEdge* a, const DocumentEdge* b) { return key(a) < key(b); });
+    return edges;
+  };
+  const std::vector<const DocumentEdge*> originalEdges = sorted(original), backEdges = sorted(back);
   ASSERT_EQ(backEdges.size(), originalEdges.size());
   for (std::size_t i = 0; i < originalEdges.size(); ++i) {
-    const DocumentEdge& o = originalEdges[i];
-    const DocumentEdge& b = backEdges[i];
-    EXPECT_EQ(b.source, o.source) << i;
-    EXPECT_EQ(b.target, o.target) << i;
+    const DocumentEdge& o = *originalEdges[i];
+    const DocumentEdge& b = *backEdges[i];
+    EXPECT_EQ(back.nodes[b.source].id, original.nodes[o.source].id) << i;
+    EXPECT_EQ(back.nodes[b.target].id, original.nodes[o.target].id) << i;
     EXPECT_EQ(b.id, o.id) << i;
     EXPECT_EQ(b.weight, o.weight) << i;
     EXPECT_EQ(b.sourceWeight, o.sourceWeight) << i;
@@ -208,8 +216,8 @@ TEST(RoundTripGml, NonIntegerIdsBecomeIndicesWithTheIdInTheLabel) {
   d.nodes = {{"a", false, std::nullopt, 1.0, 2.0, std::nullopt, {}, {}, false},
              {"b", false, "Bee", 3.0, 4.0, std::nullopt, {}, {}, false}};
   d.edges.push_back({});
-  d.edges[0].source = "a";
-  d.edges[0].target = "b";
+  d.edges[0].source = nodeAt(d, "a");
+  d.edges[0].target = nodeAt(d, "b");
   const GraphDocument back = readText(writeText(d, Format::GML), Format::GML);
   ASSERT_EQ(back.nodes.size(), 2u);
   EXPECT_EQ(back.nodes[0].id, "0");
@@ -220,8 +228,8 @@ TEST(RoundTripGml, NonIntegerIdsBecomeIndicesWithTheIdInTheLabel) {
   const Attribute* name = findAttribute(back.nodes[1].attributes, "name");
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->value, "b");
-  EXPECT_EQ(back.edges[0].source, "0");
-  EXPECT_EQ(back.edges[0].target, "1");
+  EXPECT_EQ(back.nodes.at(back.edges[0].source).id, "0");
+  EXPECT_EQ(back.nodes.at(back.edges[0].target).id, "1");
 }
 
 TEST(RoundTripGml, KeepsNestedListsAndTheGraphicsBesideThePosition) {
@@ -319,9 +327,10 @@ TEST(Writers, LeaveOutEdgesWhoseEndsAreNotNodes) {
   GraphDocument d;
   d.nodes = {{"1", true, std::nullopt, 0.0, 0.0, std::nullopt, {}, {}, false}};
   d.edges.resize(2);
-  d.edges[0].source = d.edges[0].target = "1";
-  d.edges[1].source = "1";
-  d.edges[1].target = "2";
+  d.edges[0].source = d.edges[0].target = 0;
+  d.edges[1].source = 0;
+  // No node has that index.
+  d.edges[1].target = 1;
   for (Format f : {Format::GML, Format::GraphML, Format::DOT, Format::JSON}) {
     const GraphDocument back = readText(writeText(d, f), f);
     EXPECT_EQ(back.nodes.size(), 1u) << formatName(f);

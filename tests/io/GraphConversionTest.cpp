@@ -39,8 +39,8 @@ TEST(BuildGraph, MakesOneElementPerDocumentElement) {
   for (std::size_t i = 0; i < 5; ++i) {
     const edge e = built.mapping.edges[i];
     EXPECT_EQ(built.mapping.indexOf(e), i);
-    EXPECT_EQ(built.mapping.indexOf(g.source(e)) + 1, std::stoul(d.edges[i].source));
-    EXPECT_EQ(built.mapping.indexOf(g.target(e)) + 1, std::stoul(d.edges[i].target));
+    EXPECT_EQ(built.mapping.indexOf(g.source(e)), d.edges[i].source);
+    EXPECT_EQ(built.mapping.indexOf(g.target(e)), d.edges[i].target);
   }
   // The parallel edge and the loop are kept.
   EXPECT_EQ(g.source(built.mapping.edges[4]), g.target(built.mapping.edges[4]));

@@ -2,10 +2,12 @@
 #ifndef VELMOR_TESTS_IO_IOTESTSUPPORT_H
 #define VELMOR_TESTS_IO_IOTESTSUPPORT_H
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "io/GraphFormats.h"
@@ -43,6 +45,13 @@ inline const DocumentNode* findNode(const GraphDocument& d, const std::string& i
   for (const DocumentNode& n : d.nodes)
     if (n.id == id) return &n;
   return nullptr;
+}
+
+// The index of the node of that id, for edges made by hand.
+inline std::uint32_t nodeAt(const GraphDocument& d, const std::string& id) {
+  for (std::size_t k = 0; k < d.nodes.size(); ++k)
+    if (d.nodes[k].id == id) return std::uint32_t(k);
+  throw std::out_of_range("no node " + id);
 }
 
 inline const Attribute* findAttribute(const std::vector<Attribute>& attributes,

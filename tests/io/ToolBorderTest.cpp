@@ -49,8 +49,8 @@ vmr::io::GraphDocument bare(unsigned int nodes,
   }
   d.edges.resize(edges.size());
   for (size_t k = 0; k < edges.size(); ++k) {
-    d.edges[k].source = std::to_string(edges[k].first);
-    d.edges[k].target = std::to_string(edges[k].second);
+    d.edges[k].source = edges[k].first;
+    d.edges[k].target = edges[k].second;
   }
   return d;
 }
@@ -74,7 +74,7 @@ vmr::io::GraphDocument withoutPositions(vmr::io::GraphDocument d) {
   for (vmr::io::DocumentNode& n : d.nodes) {
     n.x.reset();
     n.y.reset();
-    std::erase_if(n.attributes, [](const vmr::io::Attribute& a) { return a.name == "graphics"; });
+    n.attributes.eraseIf([](const vmr::io::Attribute& a) { return a.name == "graphics"; });
   }
   return d;
 }

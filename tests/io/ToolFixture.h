@@ -135,12 +135,9 @@ inline std::vector<vmr::Vec2f> positionsOf(const vmr::io::GraphDocument& d) {
 }
 
 inline std::vector<std::pair<unsigned int, unsigned int>> edgesOf(const vmr::io::GraphDocument& d) {
-  std::map<std::string, unsigned int> index;
-  for (const auto& n : d.nodes)
-    index.emplace(n.id, unsigned(index.size()));
   std::vector<std::pair<unsigned int, unsigned int>> edges;
   for (const auto& e : d.edges)
-    edges.emplace_back(index.at(e.source), index.at(e.target));
+    edges.emplace_back(e.source, e.target);
   return edges;
 }
 
