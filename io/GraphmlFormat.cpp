@@ -584,7 +584,7 @@ private:
   // yEd's node graphics: the upper-left corner and the size of the shape,
   // y growing down.
   void readYedGraphics(const YedShape& shape, std::optional<double>& x, std::optional<double>& y,
-                       std::optional<std::string>& label, const std::string& owner) const {
+                       OptionalText& label, const std::string& owner) const {
     if (shape.geometry && shape.x && shape.y) {
       const auto number = [&](const std::optional<std::string>& a, const char* name) -> double {
         if (!a) return 0;
@@ -602,7 +602,7 @@ private:
     if (withDefaults) elementData.addDefaults(keyList, "node", elementAt);
     const auto owner = [&] { return "node " + detail::quoted(node.id); };
     std::optional<double> xpos, ypos, yedX, yedY;
-    std::optional<std::string> yedLabel;
+    OptionalText yedLabel;
     for (const DataValue& v : elementData) {
       if (v.markup) {
         if (!yedX) readYedGraphics(v.shape, yedX, yedY, yedLabel, owner());

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include <libxml/parser.h>
+
 namespace vmr::io::detail {
 
 std::string_view view(const xmlChar* text) {
@@ -196,7 +198,6 @@ XmlName XmlParser::name(const char* local) const {
 
 void XmlParser::parse(XmlHandler& events) {
   handler = &events;
-  constexpr std::size_t piece = std::size_t(1) << 20;
   for (std::size_t at = 0; at < text.size() && !failed();) {
     const std::size_t n = std::min(piece, text.size() - at);
     xmlParseChunk(context, text.data() + at, static_cast<int>(n), at + n == text.size());

@@ -15,9 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include <libxml/parser.h>
-
 #include "io/FormatError.h"
+
+// libxml2's own names, declared here so that only XmlEvents.cpp needs its
+// headers.
+using xmlChar = unsigned char;
+struct _xmlParserCtxt;
 
 namespace vmr::io::detail {
 
@@ -106,6 +109,9 @@ public:
 
   XmlName name(const char* local) const;
 
+  // The parser is fed the text this many bytes at a time.
+  static constexpr std::size_t piece = std::size_t(1) << 20;
+
   // Throws FormatError for the first error in the text, or what the handler
   // threw.
   void parse(XmlHandler& handler);
@@ -113,7 +119,7 @@ public:
 private:
   std::string_view text;
   const std::string& fileName;
-  xmlParserCtxtPtr context;
+  _xmlParserCtxt* context;
   XmlHandler* handler = nullptr;
   std::exception_ptr failure;
   std::optional<FormatError> error;

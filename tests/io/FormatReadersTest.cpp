@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "IoTestSupport.h"
+#include "io/XmlEvents.h"
 
 namespace vmr::io {
 namespace {
@@ -277,34 +278,30 @@ TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
   EXPECT_EQ(d.nodes.at(d.edges[0].source).id, "a&b\u00e9");
 }
 
-// The parser takes the text in pieces of 1 MiB: markup copied from the text
-// must come out whole wherever a piece ends.
-TEST(GraphmlReader, KeepsEveryGraphicsMarkupAsWrittenInABigFile) {
-  std::string text = R"(<graphml xmlns:y="http://www.yworks.com/xml/graphml">
-<key for="node" id="g" yfiles.type="nodegraphics"/>
-<graph edgedefault="undirected">
-)";
-  std::vector<std::string> markup;
-  for (int i = 0; i < 12000; ++i) {
-    const std::string n = std::to_string(i);
-    markup.push_back(
-        "<y:ShapeNode>\n  <!-- > -->\n  <y:Geometry height=\"2.0\" width=\"4.0\" x=\"" + n +
-        "\" y=\"" + n + ".5\"/><y:Fill color=\"a>b\"/>" + "<y:NodeLabel>L&amp;" + n +
-        "<![CDATA[</data>]]><y:Model/>\n  </y:NodeLabel>" + std::string(std::size_t(i % 97), ' ') +
-        "</y:ShapeNode>");
-    text += "<node id=\"" + n + "\"><data key=\"g\" >" + markup.back() + "</data\n></node>\n";
-  }
-  text += "</graph></graphml>\n";
-  ASSERT_GT(text.size(), std::size_t(3) << 20);
-  const GraphDocument d = readText(text, Format::GraphML);
-  ASSERT_EQ(d.nodes.size(), markup.size());
-  for (std::size_t i = 0; i < markup.size(); ++i) {
-    const DocumentNode& node = d.nodes[i];
-    ASSERT_EQ(node.attributes.size(), 1u);
-    ASSERT_EQ(node.attributes[0].value, markup[i]) << "node " << i;
-    EXPECT_EQ(node.x, double(i) + 2.0);
-    EXPECT_EQ(node.y, -(double(i) + 1.5));
-    EXPECT_EQ(node.label, "L&" + std::to_string(i) + "</data>");
+// The parser takes the text in pieces: markup copied from the text must come
+// out whole wherever a piece ends in it.
+TEST(GraphmlReader, KeepsGraphicsMarkupWholeWhereverAPieceOfTheTextEnds) {
+  const std::string head = "<graphml xmlns:y=\"http://www.yworks.com/xml/graphml\">"
+                           "<key for=\"node\" id=\"g\" yfiles.type=\"nodegraphics\"/><graph>\n";
+  const std::string markup =
+      "<y:ShapeNode>\n <!-- > --><y:Geometry height=\"2.0\" width=\"4.0\" x=\"1\" y=\"2.5\"/>"
+      "<y:Fill color=\"a>b\" c='&amp;\"'/><y:NodeLabel>L&amp;x<![CDATA[</data>]]><y:Model/>\n "
+      "</y:NodeLabel><?pi ?></y:ShapeNode>";
+  const std::string node = "<node id=\"n&amp;1\"\n><data key=\"g\" >" + markup + "</data\n></node>";
+  const std::size_t piece = detail::XmlParser::piece;
+  for (std::size_t k = 0; k <= node.size(); ++k) {
+    // A comment fills the text up to k bytes before the piece's end.
+    const std::string text = head + "<!--" + std::string(piece - head.size() - 7 - k, ' ') + "-->" +
+                             node + "</graph></graphml>\n";
+    const GraphDocument d = readText(text, Format::GraphML);
+    ASSERT_EQ(d.nodes.size(), 1u);
+    const DocumentNode& n = d.nodes[0];
+    EXPECT_EQ(n.id, "n&1");
+    ASSERT_EQ(n.attributes.size(), 1u);
+    ASSERT_EQ(n.attributes[0].value, markup) << "the piece ends " << k << " bytes into the node";
+    EXPECT_EQ(n.x, 3.0);
+    EXPECT_EQ(n.y, -3.5);
+    EXPECT_EQ(n.label, "L&x</data>");
   }
 }
 
