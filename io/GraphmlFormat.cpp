@@ -275,7 +275,7 @@ private:
   std::string keyDefault;
   bool keyHasDefault = false;
 
-  TagPosition rootAt;
+  TagPosition rootAt, graphAt;
   bool graphRead = false;
   // Nodes of graphs nested inside nodes: skipped, with the edges that meet them.
   std::unordered_set<std::string, Hash, std::equal_to<>> nestedNodes;
@@ -469,12 +469,12 @@ private:
     graphRead = true;
     document.name = tag.attributes.find(names->id).value_or("");
     document.directed = tag.attributes.find(names->edgedefault) == "directed";
-    elementAt = tag.position;
+    graphAt = tag.position;
     return Place::Graph;
   }
 
   void endGraph() {
-    if (withDefaults) graphData.addDefaults(keyList, "graph", elementAt);
+    if (withDefaults) graphData.addDefaults(keyList, "graph", graphAt);
     for (const DataValue& v : graphData)
       document.graphAttributes.push_back(v.markup ? markup(v) : typedAttribute(*v.key, v.text));
   }

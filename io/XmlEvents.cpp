@@ -188,7 +188,10 @@ XmlParser::XmlParser(std::string_view text, const std::string& fileName)
   xmlCtxtUseOptions(context, XML_PARSE_HUGE | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
 }
 
+// libxml2 keeps the entities a DTD declares in a document of its own, which
+// it leaves to its caller (and never looks them up for a SAX2 handler).
 XmlParser::~XmlParser() {
+  if (context->myDoc != nullptr) xmlFreeDoc(context->myDoc);
   xmlFreeParserCtxt(context);
 }
 
