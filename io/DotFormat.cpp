@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -250,11 +251,13 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
   builder.addNode(std::move(node), 0);
 }
 
+// indexBySeq: a node's index in the document by its sequence number.
 void readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
-              detail::DocumentBuilder& builder, const std::string& fileName) {
+              const std::vector<std::uint32_t>& indexBySeq, detail::DocumentBuilder& builder,
+              const std::string& fileName) {
   DocumentEdge edge;
-  const std::string source = nameOf(agnameof(agtail(e)));
-  const std::string target = nameOf(agnameof(aghead(e)));
+  edge.source = indexBySeq[AGSEQ(agtail(e))];
+  edge.target = indexBySeq[AGSEQ(aghead(e))];
   if (const char* key = agnameof(e); !isInternalName(key) && *key != '\0') edge.id = nameOf(key);
   for (Agsym_t* s : attributes) {
     char* raw = agxget(e, s);
@@ -267,13 +270,15 @@ void readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
     if (weight != nullptr) {
       *weight = detail::parseReal(value);
       if (!*weight)
-        throw detail::notANumber(fileName, 0, detail::edgeOwner(source, target), name,
-                                 detail::quoted(value));
+        throw detail::notANumber(
+            fileName, 0,
+            detail::edgeOwner(nameOf(agnameof(agtail(e))), nameOf(agnameof(aghead(e)))), name,
+            detail::quoted(value));
     } else {
       edge.attributes.push_back(attributeOf(s->name, raw));
     }
   }
-  builder.addEdge(source, target, std::move(edge), 0);
+  builder.addEdge(std::move(edge), 0);
 }
 
 // Bounding boxes and label positions computed for the old drawing.
@@ -587,8 +592,12 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   // Only a graph with subgraphs needs to find its nodes' places.
   const bool withSubgraphs = agfstsubg(g.get()) != nullptr;
   std::unordered_map<Agnode_t*, std::size_t> nodeIndex;
+  std::vector<std::uint32_t> indexBySeq;
+  indexBySeq.reserve(std::size_t(agnnodes(g.get())) + 1);
   for (Agnode_t* n = agfstnode(g.get()); n != nullptr; n = agnxtnode(g.get(), n)) {
     if (withSubgraphs) nodeIndex.emplace(n, nodeIndex.size());
+    if (AGSEQ(n) >= indexBySeq.size()) indexBySeq.resize(AGSEQ(n) + 1);
+    indexBySeq[AGSEQ(n)] = std::uint32_t(document.nodes.size());
     readNode(n, nodeAttributes, builder, fileName);
     for (Agedge_t* e = agfstout(g.get(), n); e != nullptr; e = agnxtout(g.get(), e))
       edges.push_back(e);
@@ -597,7 +606,7 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   std::sort(edges.begin(), edges.end(),
             [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
   for (Agedge_t* e : edges)
-    readEdge(e, edgeAttributes, builder, fileName);
+    readEdge(e, edgeAttributes, indexBySeq, builder, fileName);
   builder.finish();
   if (withSubgraphs) document.subgraphs = readSubgraphs(g.get(), graphAttributes, nodeIndex);
   return document;

@@ -413,7 +413,6 @@ void DocumentBuilder::expect(std::size_t nodes, std::size_t edges) {
   nodeLines.reserve(nodeLines.size() + nodes);
   document.edges.reserve(document.edges.size() + edges);
   edgeLines.reserve(edgeLines.size() + edges);
-  endIdEnds.reserve(endIdEnds.size() + 2 * edges);
 }
 
 void DocumentBuilder::addNode(DocumentNode&& node, unsigned int line) {
@@ -421,14 +420,48 @@ void DocumentBuilder::addNode(DocumentNode&& node, unsigned int line) {
   nodeLines.push_back(line);
 }
 
+namespace {
+
+constexpr std::uint32_t unnamed = UINT32_MAX;
+
+} // namespace
+
 void DocumentBuilder::addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
                               unsigned int line) {
-  document.edges.push_back(std::move(edge));
-  edgeLines.push_back(line);
+  if (endIdEnds.empty()) endIdEnds.reserve(2 * (document.edges.capacity() - document.edges.size()));
+  edge.source = edge.target = unnamed;
+  addEdge(std::move(edge), line);
   for (const std::string_view end : {source, target}) {
     endIds += end;
     endIdEnds.push_back(endIds.size());
   }
+}
+
+void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
+  document.edges.push_back(std::move(edge));
+  edgeLines.push_back(line);
+}
+
+void DocumentBuilder::dropEdges(
+    const std::function<bool(std::string_view, std::string_view)>& drop) {
+  std::string keptIds;
+  std::vector<std::size_t> keptIdEnds;
+  std::size_t kept = 0, end = 0;
+  for (std::size_t k = 0; k < document.edges.size(); ++k) {
+    if (document.edges[k].source == unnamed) {
+      const std::string_view source = endId(end++), target = endId(end++);
+      if (drop(source, target)) continue;
+      keptIds.append(source).append(target);
+      keptIdEnds.push_back(keptIds.size() - target.size());
+      keptIdEnds.push_back(keptIds.size());
+    }
+    if (kept != k) document.edges[kept] = std::move(document.edges[k]);
+    edgeLines[kept++] = edgeLines[k];
+  }
+  document.edges.resize(kept);
+  edgeLines.resize(kept);
+  endIds = std::move(keptIds);
+  endIdEnds = std::move(keptIdEnds);
 }
 
 std::string_view DocumentBuilder::endId(std::size_t end) const {
@@ -436,9 +469,26 @@ std::string_view DocumentBuilder::endId(std::size_t end) const {
   return std::string_view(endIds).substr(from, endIdEnds[end] - from);
 }
 
+void DocumentBuilder::resolveEnds(const NodeIndex& index) {
+  std::size_t end = 0;
+  for (std::size_t k = 0; k < document.edges.size(); ++k) {
+    DocumentEdge& e = document.edges[k];
+    if (e.source != unnamed) continue;
+    for (std::uint32_t* side : {&e.source, &e.target}) {
+      const std::string_view id = endId(end++);
+      const std::size_t at = index.find(id);
+      if (at == NodeIndex::none)
+        throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(id));
+      *side = static_cast<std::uint32_t>(at);
+    }
+  }
+  endIds = std::string();
+  endIdEnds = std::vector<std::size_t>();
+}
+
 void DocumentBuilder::finish() {
-  if (document.nodes.size() > UINT32_MAX)
-    throw FormatError(fileName, 0, "more than " + std::to_string(UINT32_MAX) + " nodes");
+  if (document.nodes.size() >= unnamed)
+    throw FormatError(fileName, 0, "more than " + std::to_string(unnamed - 1) + " nodes");
   const NodeIndex index(document.nodes);
   if (const std::size_t k = index.firstDuplicate(); k != NodeIndex::none) {
     const std::string& id = document.nodes[k].id;
@@ -447,17 +497,7 @@ void DocumentBuilder::finish() {
       message += " (first in line " + std::to_string(first) + ")";
     throw FormatError(fileName, nodeLines[k], message);
   }
-  for (std::size_t k = 0; k < document.edges.size(); ++k)
-    for (std::size_t side = 0; side < 2; ++side) {
-      const std::string_view id = endId(2 * k + side);
-      const std::size_t at = index.find(id);
-      if (at == NodeIndex::none)
-        throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(id));
-      (side == 0 ? document.edges[k].source : document.edges[k].target) =
-          static_cast<std::uint32_t>(at);
-    }
-  endIds = std::string();
-  endIdEnds = std::vector<std::size_t>();
+  if (!endIdEnds.empty()) resolveEnds(index);
 }
 
 const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name) {

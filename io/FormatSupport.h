@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -159,7 +160,8 @@ private:
 // Collects nodes and edges and checks, once all are in, what every format
 // must hold: unique node ids, and edges between existing nodes. An edge may
 // come before its ends: the ids of its ends are kept until finish() turns
-// them into node indices.
+// them into node indices. A reader that knows its nodes' indices as it
+// reads an edge gives them instead.
 class DocumentBuilder {
 public:
   DocumentBuilder(GraphDocument& document, const std::string& fileName);
@@ -171,37 +173,24 @@ public:
   // edge's own source and target are set by finish().
   void addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
                unsigned int line);
-  // Takes back the edges added so far for whose ends' ids drop(source,
-  // target) holds.
-  template <typename Drop> void dropEdges(Drop drop) {
-    std::string keptIds;
-    std::vector<std::size_t> keptIdEnds;
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < document.edges.size(); ++k) {
-      const std::string_view source = endId(2 * k), target = endId(2 * k + 1);
-      if (drop(source, target)) continue;
-      if (kept != k) document.edges[kept] = std::move(document.edges[k]);
-      edgeLines[kept++] = edgeLines[k];
-      keptIds.append(source).append(target);
-      keptIdEnds.push_back(keptIds.size() - target.size());
-      keptIdEnds.push_back(keptIds.size());
-    }
-    document.edges.resize(kept);
-    edgeLines.resize(kept);
-    endIds = std::move(keptIds);
-    endIdEnds = std::move(keptIdEnds);
-  }
+  // edge's source and target are node indices already.
+  void addEdge(DocumentEdge&& edge, unsigned int line);
+  // Takes back the edges given by name so far for whose ends' ids
+  // drop(source, target) holds.
+  void dropEdges(const std::function<bool(std::string_view, std::string_view)>& drop);
   void finish();
 
 private:
   std::string_view endId(std::size_t end) const;
+  void resolveEnds(const NodeIndex& index);
 
   GraphDocument& document;
   const std::string& fileName;
   std::vector<unsigned int> nodeLines;
   std::vector<unsigned int> edgeLines;
-  // The ids of the edges' ends, source and target after one another, and
-  // where each ends in it.
+  // The ids of the ends of the edges given by name, source and target after
+  // one another, and where each ends in it. Such an edge's ends are
+  // unnamed until finish().
   std::string endIds;
   std::vector<std::size_t> endIdEnds;
 };

@@ -73,13 +73,16 @@ BuiltGraph buildGraph(const GraphDocument& document) {
   LayoutProperty* layout = graph.getProperty<LayoutProperty>("viewLayout");
 
   built.allNodesPositioned = true;
+  // A fresh graph numbers its elements from 0, so that the indices need no
+  // room beyond the document's counts.
   mapping.nodes.reserve(document.nodes.size());
+  mapping.nodeIndex.reserve(document.nodes.size());
   for (std::size_t i = 0; i < document.nodes.size(); ++i) {
     const DocumentNode& d = document.nodes[i];
     const node n = graph.addNode();
     mapping.nodes.push_back(n);
-    if (mapping.nodeIndex.size() <= n.id) mapping.nodeIndex.resize(n.id + 1, SIZE_MAX);
-    mapping.nodeIndex[n.id] = i;
+    if (mapping.nodeIndex.size() <= n.id) mapping.nodeIndex.resize(n.id + 1, UINT32_MAX);
+    mapping.nodeIndex[n.id] = std::uint32_t(i);
     if (hasPosition(d))
       layout->setNodeValue(n, Coord(single(*d.x), single(*d.y), 0));
     else
@@ -87,12 +90,13 @@ BuiltGraph buildGraph(const GraphDocument& document) {
   }
 
   mapping.edges.reserve(document.edges.size());
+  mapping.edgeIndex.reserve(document.edges.size());
   for (std::size_t i = 0; i < document.edges.size(); ++i) {
     const DocumentEdge& d = document.edges[i];
     const edge e = graph.addEdge(mapping.nodes[d.source], mapping.nodes[d.target]);
     mapping.edges.push_back(e);
-    if (mapping.edgeIndex.size() <= e.id) mapping.edgeIndex.resize(e.id + 1, SIZE_MAX);
-    mapping.edgeIndex[e.id] = i;
+    if (mapping.edgeIndex.size() <= e.id) mapping.edgeIndex.resize(e.id + 1, UINT32_MAX);
+    mapping.edgeIndex[e.id] = std::uint32_t(i);
   }
 
   if (std::any_of(document.edges.begin(), document.edges.end(), hasWeight)) {

@@ -12,6 +12,7 @@
 #define VELMOR_IO_GRAPHCONVERSION_H
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,9 +32,10 @@ struct GraphMapping {
   /// Document index -> graph element.
   std::vector<node> nodes;
   std::vector<edge> edges;
-  /// Graph element's id -> document index.
-  std::vector<std::size_t> nodeIndex;
-  std::vector<std::size_t> edgeIndex;
+  /// Graph element's id -> document index (a document holds fewer than
+  /// 2^32 elements, as the graph does).
+  std::vector<std::uint32_t> nodeIndex;
+  std::vector<std::uint32_t> edgeIndex;
 
   std::size_t indexOf(node n) const { return nodeIndex[n.id]; }
   std::size_t indexOf(edge e) const { return edgeIndex[e.id]; }

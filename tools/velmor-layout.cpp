@@ -657,8 +657,9 @@ Output openOutput(const std::string& destination) {
 // whole. Files are written first, each renamed into place only when all
 // were written; standard output comes last.
 // What the format could not hold is told once, on standard error.
-void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& document, Format format) {
-  std::vector<std::string> warnings;
+// The graph into its output file, which is put in place by deliver.
+void writeGraphFile(std::vector<Output>& outputs, const vmr::io::GraphDocument& document,
+                    Format format, std::vector<std::string>& warnings) {
   for (Output& out : outputs)
     if (out.file && out.graph) {
       vmr::tools::OutputFileBuffer buffer(*out.file);
@@ -667,9 +668,14 @@ void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& documen
       vmr::io::writeDocument(stream, document, format, &warnings);
       stream.flush();
       out.file->close();
-    } else if (out.file) {
-      out.file->write(out.bytes);
     }
+}
+
+// The other outputs, every file put in place, then standard output.
+void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& document, Format format,
+             std::vector<std::string>& warnings) {
+  for (Output& out : outputs)
+    if (out.file && !out.graph) out.file->write(out.bytes);
   for (Output& out : outputs)
     if (out.file) out.file->commit();
   for (Output& out : outputs)
@@ -748,14 +754,22 @@ int layOutFile(Options& o) {
       outputs[next++].bytes = std::move(picture).str();
     }
   }
-  const Told told = reportOn(o, in, graph, result, fixed, run);
-  if (!o.report.empty())
-    outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts, told.contour);
-  if (graphOutput) vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
   progress.phase("writing", graphOutput
                                 ? *graphOutput == standardStream ? "standard output" : *graphOutput
                                 : "pictures");
-  deliver(outputs, in.document, outputFormat(o, in));
+  const Format format = outputFormat(o, in);
+  std::vector<std::string> warnings;
+  if (graphOutput) {
+    vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
+    writeGraphFile(outputs, in.document, format, warnings);
+  }
+  // The report needs the graph alone: a document already written is let go
+  // first, so that the report's arrays do not come on top of it.
+  if (graphOutput != standardStream) in.document = vmr::io::GraphDocument();
+  const Told told = reportOn(o, in, graph, result, fixed, run);
+  if (!o.report.empty())
+    outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts, told.contour);
+  deliver(outputs, in.document, format, warnings);
   progress.clear();
 
   if (!o.quiet) printSummary(told);
