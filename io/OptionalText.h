@@ -24,6 +24,8 @@ public:
   OptionalText(const char* text) : text(std::make_unique<std::string>(text)) {}
   OptionalText(const std::optional<std::string>& t)
       : text(t ? std::make_unique<std::string>(*t) : nullptr) {}
+  OptionalText(std::optional<std::string>&& t)
+      : text(t ? std::make_unique<std::string>(std::move(*t)) : nullptr) {}
   OptionalText(const OptionalText& o)
       : text(o.text ? std::make_unique<std::string>(*o.text) : nullptr) {}
   OptionalText(OptionalText&&) noexcept = default;
