@@ -123,6 +123,7 @@ struct XmlParser::Events {
                     int namespaceCount, const xmlChar** namespaces, int attributeCount,
                     int defaulted, const xmlChar** attributes) {
     guarded(self, [&](XmlParser& p) {
+      p.open.push_back({prefix, local, p.context->input->line});
       p.handler->startElement(XmlTag{prefix,
                                      local,
                                      TagAttributes(attributes, attributeCount - defaulted),
@@ -132,7 +133,10 @@ struct XmlParser::Events {
     });
   }
   static void end(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
-    guarded(self, [](XmlParser& p) { p.handler->endElement(offset(p)); });
+    guarded(self, [](XmlParser& p) {
+      p.open.pop_back();
+      p.handler->endElement(offset(p));
+    });
   }
   static void characters(void* self, const xmlChar* chars, int length) {
     guarded(self, [&](XmlParser& p) {
@@ -163,6 +167,14 @@ struct XmlParser::Events {
   static void error(void* self, xmlErrorPtr e) {
     XmlParser& p = *static_cast<XmlParser*>(self);
     if (p.failed() || e->level < XML_ERR_ERROR || e->domain == XML_FROM_NAMESPACE) return;
+    // The push parser tells a text cut short as content after its end.
+    if (e->code == XML_ERR_DOCUMENT_END && !p.open.empty()) {
+      const OpenTag& inner = p.open.back();
+      p.fail(e->line, "XML error: the text ends inside <" +
+                          shortened(qualifiedName(inner.prefix, inner.local)) + "> of line " +
+                          std::to_string(inner.line));
+      return;
+    }
     p.fail(e->line, "XML error: " + shortened(e->message == nullptr ? "malformed" : e->message));
   }
 };

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "io/FormatError.h"
 
@@ -123,6 +124,12 @@ private:
   XmlHandler* handler = nullptr;
   std::exception_ptr failure;
   std::optional<FormatError> error;
+  // The elements open, innermost last, for a text that ends inside them.
+  struct OpenTag {
+    XmlName prefix, local;
+    int line;
+  };
+  std::vector<OpenTag> open;
 
   struct Events;
   bool failed() const { return failure || error; }

@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"GmlTooDeep", Format::GML, deepGml, 2, "nested too deeply"},
 
         BadInput{"GraphmlTruncated", Format::GraphML,
-                 "<graphml><graph>\n<node id=\"a\"/>\n<node id=\"b\">", 3, "XML error"},
+                 "<graphml><graph>\n<node id=\"a\"/>\n<node id=\"b\">", 3,
+                 "XML error: the text ends inside <node> of line 3"},
         BadInput{"GraphmlUnbalanced", Format::GraphML,
                  "<graphml><graph>\n<node id=\"a\"></edge>\n</graph></graphml>", 2, "XML error"},
         BadInput{"GraphmlDuplicateNode", Format::GraphML,
