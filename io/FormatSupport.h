@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -174,6 +175,9 @@ public:
                unsigned int line);
   // edge's source and target are node indices already.
   void addEdge(DocumentEdge&& edge, unsigned int line);
+  // Takes back the edges given by name so far for whose ends' ids
+  // drop(source, target) holds.
+  void dropEdges(const std::function<bool(std::string_view, std::string_view)>& drop);
   void finish();
 
 private:

@@ -13,97 +13,62 @@
 #include <unordered_set>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "FormatSupport.h"
+#include "XmlEvents.h"
 
 namespace vmr::io {
 namespace {
 
-// The element's name without its namespace prefix.
-std::string_view localName(const pugi::xml_node& n) {
-  std::string_view name = n.name();
-  const std::size_t colon = name.rfind(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+bool isXmlSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 std::string_view trimmed(std::string_view text) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && space(text.front()))
+  while (!text.empty() && isXmlSpace(text.front()))
     text.remove_prefix(1);
-  while (!text.empty() && space(text.back()))
+  while (!text.empty() && isXmlSpace(text.back()))
     text.remove_suffix(1);
   return text;
 }
 
-// All character data of an element, CDATA sections included, into text.
-void textOf(const pugi::xml_node& n, std::string& text) {
-  text.clear();
-  for (const pugi::xml_node& c : n.children())
-    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
-}
+using detail::qualifiedName;
+using detail::TagPosition;
+using detail::view;
+using detail::XmlName;
+using detail::XmlParser;
+using detail::XmlTag;
 
-std::string textOf(const pugi::xml_node& n) {
-  std::string text;
-  textOf(n, text);
-  return text;
-}
+// ---- GraphML's structure
 
-bool hasElementChildren(const pugi::xml_node& n) {
-  for (const pugi::xml_node& c : n.children())
-    if (c.type() == pugi::node_element) return true;
-  return false;
-}
+// What the reader makes of a key's data, from the key's name.
+enum class Field : unsigned char {
+  Other,
+  X,
+  Y,
+  XPos,
+  YPos,
+  Label,
+  Fixed,
+  Weight,
+  SourceWeight,
+  TargetWeight
+};
 
-// A descendant element of that local name, searched breadth-first only as
-// deep as yEd nests its graphics.
-pugi::xml_node findDescendant(const pugi::xml_node& n, std::string_view name,
-                              unsigned int depth = 3) {
-  for (const pugi::xml_node& c : n.children())
-    if (c.type() == pugi::node_element && localName(c) == name) return c;
-  if (depth > 1)
-    for (const pugi::xml_node& c : n.children())
-      if (c.type() == pugi::node_element)
-        if (pugi::xml_node found = findDescendant(c, name, depth - 1)) return found;
-  return {};
-}
-
-// The content of the element whose start tag begins at text[start], as
-// written: from the end of its start tag to the start of its end tag. The
-// text is well-formed XML, as the parser found it.
-std::string_view elementContent(std::string_view text, std::size_t start) {
-  const auto past = [&](std::size_t from, std::string_view end) {
-    const std::size_t at = text.find(end, from);
-    return at == std::string_view::npos ? text.size() : at + end.size();
-  };
-  std::size_t depth = 0, contentBegin = 0;
-  for (std::size_t i = start; i < text.size();) {
-    if (text[i] != '<') {
-      ++i;
-    } else if (text.compare(i, 4, "<!--") == 0) {
-      i = past(i, "-->");
-    } else if (text.compare(i, 9, "<![CDATA[") == 0) {
-      i = past(i, "]]>");
-    } else if (text.compare(i, 2, "<?") == 0) {
-      i = past(i, "?>");
-    } else {
-      std::size_t end = i + 1;
-      for (char quote = 0; end < text.size() && (quote != 0 || text[end] != '>'); ++end)
-        if (quote == 0 && (text[end] == '"' || text[end] == '\''))
-          quote = text[end];
-        else if (text[end] == quote)
-          quote = 0;
-      if (text[i + 1] == '/') {
-        if (--depth == 0) return text.substr(contentBegin, i - contentBegin);
-      } else if (text[end - 1] != '/') {
-        if (depth++ == 0) contentBegin = end + 1;
-      } else if (depth == 0) {
-        return {};
-      }
-      i = end + 1;
-    }
-  }
-  return {};
+Field fieldNamed(std::string_view name) {
+  static const std::pair<std::string_view, Field> fields[] = {
+      {"x", Field::X},
+      {"y", Field::Y},
+      {"xpos", Field::XPos},
+      {"ypos", Field::YPos},
+      {"label", Field::Label},
+      {"fixed", Field::Fixed},
+      {"weight", Field::Weight},
+      {"Edge Weight", Field::Weight},
+      {"source_weight", Field::SourceWeight},
+      {"target_weight", Field::TargetWeight}};
+  for (const auto& [text, field] : fields)
+    if (name == text) return field;
+  return Field::Other;
 }
 
 struct Key {
@@ -113,6 +78,7 @@ struct Key {
   std::optional<std::string> defaultValue;
   // The key's XML attributes but its id, for data kept as markup.
   std::vector<Attribute> declaration;
+  Field field = Field::Other;
 
   bool appliesTo(std::string_view element) const { return domain == "all" || domain == element; }
 };
@@ -144,250 +110,521 @@ Attribute typedAttribute(const Key& key, const std::string& text) {
   return {key.name, text, AttributeType::String, {}};
 }
 
-// One <data> (or a key's default) of an element, before it is interpreted.
-struct DataValue {
-  const Key* key;
-  std::string text;
-  pugi::xml_node element; // null for a default
+// The character data of an element, as GraphML readers take it: CDATA
+// sections and every run of text between markup, except runs of white
+// space only (yEd indents the models that follow a label's text).
+class TextCollector {
+public:
+  void begin(std::string& target, std::size_t depth) {
+    into = &target;
+    into->clear();
+    at = depth;
+    runStart = 0;
+    blank = true;
+  }
+  void characters(std::string_view text, std::size_t depth) {
+    if (into == nullptr || depth != at) return;
+    into->append(text);
+    blank = blank && std::all_of(text.begin(), text.end(), isXmlSpace);
+  }
+  void cdata(std::string_view text, std::size_t depth) {
+    breakRun();
+    if (into == nullptr || depth != at) return;
+    into->append(text);
+    runStart = into->size();
+  }
+  // Any markup ends the run of text before it.
+  void breakRun() {
+    if (into == nullptr) return;
+    if (blank) into->resize(runStart);
+    runStart = into->size();
+    blank = true;
+  }
+  void end(std::size_t depth) {
+    if (into == nullptr || depth != at) return;
+    breakRun();
+    into = nullptr;
+  }
+
+private:
+  std::string* into = nullptr;
+  std::size_t at = 0;
+  std::size_t runStart = 0;
+  bool blank = true;
 };
 
-class GraphmlReader {
+// What yEd's node graphics hold: the first Geometry's corner and size, and
+// the first NodeLabel's text, as deep as yEd nests them.
+struct YedShape {
+  static constexpr std::size_t deepest = 3;
+  bool geometry = false;
+  TagPosition geometryAt;
+  std::optional<std::string> x, y, width, height;
+  std::optional<std::string> label;
+};
+
+// One <data> (or a key's default) of an element, before it is interpreted.
+struct DataValue {
+  const Key* key = nullptr;
+  std::string text;
+  TagPosition at;
+  // The data holds elements: content is its markup as written, between its
+  // tags.
+  bool markup = false;
+  std::string_view content;
+  YedShape shape;
+};
+
+// The data of one element. The values are reused from element to element,
+// which otherwise would allocate their texts for each.
+class ElementData {
+public:
+  DataValue& add(const Key* key, TagPosition at) {
+    if (values.size() == count) values.emplace_back();
+    DataValue& v = values[count++];
+    v.key = key;
+    v.at = at;
+    // Only markup has a shape.
+    if (v.markup) v.shape = {};
+    v.markup = false;
+    v.content = {};
+    return v;
+  }
+  // The defaults of the keys that no data of the element names, in the
+  // order the keys were declared.
+  void addDefaults(const std::deque<Key>& keys, std::string_view element, TagPosition owner) {
+    const std::size_t given = count;
+    for (const Key& key : keys)
+      if (key.defaultValue && key.appliesTo(element) &&
+          std::none_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(given),
+                       [&](const DataValue& v) { return v.key == &key; }))
+        add(&key, owner).text = *key.defaultValue;
+  }
+  const DataValue* begin() const { return values.data(); }
+  const DataValue* end() const { return values.data() + count; }
+  void clear() { count = 0; }
+
+private:
+  std::vector<DataValue> values;
+  std::size_t count = 0;
+};
+
+class GraphmlReader final : detail::XmlHandler {
 public:
   GraphmlReader(std::string_view text, const std::string& fileName, GraphDocument& document)
-      : text(text), fileName(fileName), document(document), builder(document, fileName),
-        lines(text) {}
+      : text(text), fileName(fileName), document(document), builder(document, fileName) {}
 
   void read() {
-    pugi::xml_document xml;
-    const pugi::xml_parse_result result =
-        xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result)
-      throw FormatError(fileName, detail::lineAt(text, static_cast<std::size_t>(result.offset)),
-                        std::string("XML error: ") + result.description());
-    const pugi::xml_node root = xml.document_element();
-    if (localName(root) != "graphml")
-      fail(root, "not a GraphML file: the root element is <" + std::string(root.name()) + ">");
-    for (const pugi::xml_attribute& a : root.attributes())
-      if (std::strncmp(a.name(), "xmlns:", 6) == 0 && std::strcmp(a.name(), "xmlns:xsi") != 0)
-        document.namespaces.push_back({a.name(), a.value(), AttributeType::String, {}});
-    readKeys(root);
-    pugi::xml_node graph;
-    for (const pugi::xml_node& c : root.children())
-      if (c.type() == pugi::node_element && localName(c) == "graph") {
-        graph = c;
-        break;
-      }
-    if (!graph) fail(root, "no <graph> element");
-    readGraph(graph);
-    for (const DataValue& v : dataOf(root, "graphml"))
-      if (v.element && hasElementChildren(v.element)) document.graphAttributes.push_back(markup(v));
+    expectElements();
+    XmlParser xml(text, fileName);
+    names.emplace(xml);
+    xml.parse(*this);
+    dropEdgesIntoNestedGraphs();
     builder.finish();
   }
 
 private:
+  // What an open element is to the reader; Other is skipped with all it
+  // holds.
+  enum class Place : unsigned char {
+    Other,
+    Root,
+    Key,
+    Default,
+    Graph,
+    Node,
+    Edge,
+    Data,
+    Markup,
+    NestedGraph,
+    NestedNode
+  };
+
   std::string_view text;
   const std::string& fileName;
   GraphDocument& document;
   detail::DocumentBuilder builder;
-  mutable detail::LineCounter lines;
+  // The names the reader looks for, as the parser's dictionary holds them.
+  struct Names {
+    explicit Names(const XmlParser& p)
+        : graphml(p.name("graphml")), key(p.name("key")), graph(p.name("graph")),
+          node(p.name("node")), edge(p.name("edge")), data(p.name("data")),
+          defaultValue(p.name("default")), id(p.name("id")), attrName(p.name("attr.name")),
+          attrType(p.name("attr.type")), yfilesType(p.name("yfiles.type")), domain(p.name("for")),
+          source(p.name("source")), target(p.name("target")), directed(p.name("directed")),
+          edgedefault(p.name("edgedefault")), x(p.name("x")), y(p.name("y")),
+          width(p.name("width")), height(p.name("height")), geometry(p.name("Geometry")),
+          nodeLabel(p.name("NodeLabel")) {}
+    XmlName graphml, key, graph, node, edge, data, defaultValue, id, attrName, attrType, yfilesType,
+        domain, source, target, directed, edgedefault, x, y, width, height, geometry, nodeLabel;
+  };
+  std::optional<Names> names;
+  std::string scratch;
+  std::vector<Place> open;
+  TextCollector collected;
+
   std::deque<Key> keyList; // in declaration order; a deque keeps the pointers valid
-  std::unordered_map<std::string, Key*> keys;
-  // Nodes of graphs nested inside nodes: skipped, with the edges that meet them.
-  std::unordered_set<std::string> nestedNodes;
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, Key*, Hash, std::equal_to<>> keys;
   // Some key has a default value.
   bool withDefaults = false;
-  std::vector<DataValue> values;
-  std::vector<const Key*> given;
+  Key key;
+  std::string keyId;
+  std::string keyDefault;
+  bool keyHasDefault = false;
 
-  unsigned int lineOf(const pugi::xml_node& n) const {
-    const std::ptrdiff_t offset = n.offset_debug();
-    return offset < 0 ? 0 : lines.lineAt(static_cast<std::size_t>(offset));
-  }
+  TagPosition rootAt, graphAt;
+  bool graphRead = false;
+  // Nodes of graphs nested inside nodes: skipped, with the edges that meet them.
+  std::unordered_set<std::string, Hash, std::equal_to<>> nestedNodes;
 
-  [[noreturn]] void fail(const pugi::xml_node& n, const std::string& message) const {
-    throw FormatError(fileName, lineOf(n), message);
-  }
+  // The data of the file, of the graph and of the node or edge open.
+  ElementData fileData, graphData, elementData;
+  DocumentNode node;
+  DocumentEdge edge;
+  std::string edgeSource, edgeTarget;
+  TagPosition elementAt;
+  unsigned int elementLine = 0;
+  // The data open: whose, where it starts, and where its markup begins.
+  ElementData* dataOwner = nullptr;
+  DataValue* data = nullptr;
+  std::size_t dataDepth = 0;
+  std::size_t contentBegin = 0;
 
-  void readKeys(const pugi::xml_node& root) {
-    for (const pugi::xml_node& k : root.children()) {
-      if (k.type() != pugi::node_element || localName(k) != "key") continue;
-      const char* id = k.attribute("id").value();
-      if (*id == '\0') fail(k, "key without id");
-      Key key;
-      // yEd's keys of graphics have no name but a type, which unlike the id
-      // stays the same from file to file.
-      key.name = k.attribute("attr.name")     ? k.attribute("attr.name").value()
-                 : k.attribute("yfiles.type") ? k.attribute("yfiles.type").value()
-                                              : id;
-      key.type = typeOfKey(k.attribute("attr.type").value());
-      if (k.attribute("for")) key.domain = k.attribute("for").value();
-      for (const pugi::xml_attribute& a : k.attributes())
-        if (std::strcmp(a.name(), "id") != 0)
-          key.declaration.push_back({a.name(), a.value(), AttributeType::String, {}});
-      for (const pugi::xml_node& d : k.children())
-        if (d.type() == pugi::node_element && localName(d) == "default")
-          key.defaultValue = textOf(d);
-      withDefaults = withDefaults || key.defaultValue.has_value();
-      if (const auto at = keys.find(id); at != keys.end()) {
-        *at->second = std::move(key);
-      } else {
-        keyList.push_back(std::move(key));
-        keys.emplace(id, &keyList.back());
+  // Room for the nodes and edges the text holds (nested ones too), counted
+  // in one pass, so that the document grows without copying.
+  void expectElements() {
+    std::size_t nodes = 0, edges = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data();
+         (at = static_cast<const char*>(std::memchr(at, '<', std::size_t(end - at)))) != nullptr;
+         ++at)
+      if (end - at > 5) {
+        nodes += std::memcmp(at + 1, "node", 4) == 0;
+        edges += std::memcmp(at + 1, "edge", 4) == 0;
       }
+    builder.expect(nodes, edges);
+  }
+
+  [[noreturn]] void fail(unsigned int line, const std::string& message) const {
+    throw FormatError(fileName, line, message);
+  }
+
+  // ---- events
+
+  void startElement(const XmlTag& tag) override {
+    collected.breakRun();
+    const Place place = open.empty() ? startRoot(tag) : placeOf(open.back(), tag);
+    open.push_back(place);
+    if (place == Place::Data) startData(tag);
+    if (place == Place::Default) {
+      keyHasDefault = true;
+      collected.begin(keyDefault, open.size());
+    }
+    if (place == Place::Markup) startMarkup(tag);
+  }
+
+  void endElement(std::size_t past) override {
+    collected.breakRun();
+    collected.end(open.size());
+    const Place place = open.back();
+    open.pop_back();
+    switch (place) {
+    case Place::Root:
+      endRoot();
+      break;
+    case Place::Key:
+      endKey();
+      break;
+    case Place::Graph:
+      endGraph();
+      break;
+    case Place::Node:
+      endNode();
+      break;
+    case Place::Edge:
+      endEdge();
+      break;
+    case Place::Data:
+      endData(past);
+      break;
+    default:
+      break;
     }
   }
 
-  // The element's data, then the defaults of the keys it has no data for,
-  // in the order the keys were declared.
-  // Valid until the next call: the buffers are reused from element to
-  // element, which otherwise would allocate them for each.
-  const std::vector<DataValue>& dataOf(const pugi::xml_node& n, std::string_view element) {
-    values.clear();
-    given.clear();
-    std::size_t count = 0;
-    for (const pugi::xml_node& d : n.children()) {
-      if (d.type() != pugi::node_element || localName(d) != "data") continue;
-      const std::string id = d.attribute("key").value();
-      auto at = keys.find(id);
-      if (at == keys.end()) {
-        // Undeclared: kept under its key id, as text.
-        keyList.push_back(Key{id, AttributeType::String, "all", std::nullopt, {}});
-        at = keys.emplace(id, &keyList.back()).first;
-      }
-      given.push_back(at->second);
-      if (values.size() == count) values.emplace_back();
-      DataValue& v = values[count++];
-      v.key = at->second;
-      textOf(d, v.text);
-      v.element = d;
+  void characters(std::string_view chars) override { collected.characters(chars, open.size()); }
+  void cdata(std::string_view chars) override { collected.cdata(chars, open.size()); }
+  void otherMarkup() override { collected.breakRun(); }
+
+  Place placeOf(Place parent, const XmlTag& tag) {
+    const Names& n = *names;
+    const XmlName name = tag.local;
+    switch (parent) {
+    case Place::Root:
+      if (name == n.key) return startKey(tag);
+      if (name == n.graph && !graphRead) return startGraph(tag);
+      if (name == n.data) return dataOf(fileData);
+      return Place::Other;
+    case Place::Key:
+      return name == n.defaultValue ? Place::Default : Place::Other;
+    case Place::Graph:
+      if (name == n.node) return startNode(tag);
+      if (name == n.edge) return startEdge(tag);
+      if (name == n.data) return dataOf(graphData);
+      return Place::Other;
+    case Place::Node:
+      if (name == n.data) return dataOf(elementData);
+      return name == n.graph ? Place::NestedGraph : Place::Other;
+    case Place::Edge:
+      return name == n.data ? dataOf(elementData) : Place::Other;
+    case Place::NestedGraph:
+      if (name != n.node) return Place::Other;
+      nestedNodes.insert(tag.attributes.find(n.id).value_or(""));
+      return Place::NestedNode;
+    case Place::NestedNode:
+      return name == n.graph ? Place::NestedGraph : Place::Other;
+    case Place::Data:
+      data->markup = true;
+      return Place::Markup;
+    case Place::Markup:
+      return Place::Markup;
+    default:
+      return Place::Other;
     }
-    values.resize(count);
-    if (!withDefaults) return values;
-    for (const Key& key : keyList)
-      if (key.defaultValue && key.appliesTo(element) &&
-          std::find(given.begin(), given.end(), &key) == given.end())
-        values.push_back({&key, *key.defaultValue, {}});
-    return values;
   }
 
-  unsigned int lineOf(const DataValue& v, const pugi::xml_node& owner) const {
-    return lineOf(v.element ? v.element : owner);
+  Place dataOf(ElementData& owner) {
+    dataOwner = &owner;
+    return Place::Data;
+  }
+
+  // ---- the file, its keys and its graph
+
+  Place startRoot(const XmlTag& tag) {
+    rootAt = tag.position;
+    if (tag.local != names->graphml)
+      fail(rootAt.line(text), "not a GraphML file: the root element is <" +
+                                  qualifiedName(tag.prefix, tag.local) + ">");
+    for (std::size_t i = 0; i < tag.namespaceCount; ++i) {
+      const std::string_view prefix = view(tag.namespaces[2 * i]);
+      if (!prefix.empty() && prefix != "xsi")
+        document.namespaces.push_back({"xmlns:" + std::string(prefix),
+                                       detail::decodedValue(view(tag.namespaces[2 * i + 1])),
+                                       AttributeType::String,
+                                       {}});
+    }
+    return Place::Root;
+  }
+
+  void endRoot() {
+    if (!graphRead) fail(rootAt.line(text), "no <graph> element");
+    for (const DataValue& v : fileData)
+      if (v.markup) document.graphAttributes.push_back(markup(v));
+  }
+
+  Place startKey(const XmlTag& tag) {
+    const Names& n = *names;
+    std::optional<std::string> id = tag.attributes.find(n.id);
+    if (!id || id->empty()) fail(tag.position.line(text), "key without id");
+    keyId = std::move(*id);
+    key = Key();
+    // yEd's keys of graphics have no name but a type, which unlike the id
+    // stays the same from file to file.
+    key.name =
+        tag.attributes.find(n.attrName).value_or(tag.attributes.find(n.yfilesType).value_or(keyId));
+    key.type = typeOfKey(tag.attributes.find(n.attrType).value_or(""));
+    key.domain = tag.attributes.find(n.domain).value_or("all");
+    for (std::size_t i = 0; i < tag.attributes.size(); ++i)
+      if (!tag.attributes.isUnprefixed(i, n.id))
+        key.declaration.push_back(
+            {tag.attributes.name(i), tag.attributes.value(i), AttributeType::String, {}});
+    keyHasDefault = false;
+    return Place::Key;
+  }
+
+  void endKey() {
+    if (keyHasDefault) key.defaultValue = keyDefault;
+    key.field = fieldNamed(key.name);
+    withDefaults = withDefaults || key.defaultValue.has_value();
+    if (const auto at = keys.find(keyId); at != keys.end()) {
+      *at->second = std::move(key);
+    } else {
+      keyList.push_back(std::move(key));
+      keys.emplace(keyId, &keyList.back());
+    }
+  }
+
+  const Key* keyNamed(std::string_view id) {
+    if (const auto at = keys.find(id); at != keys.end()) return at->second;
+    // Undeclared: kept under its key id, as text.
+    keyList.push_back(
+        Key{std::string(id), AttributeType::String, "all", std::nullopt, {}, fieldNamed(id)});
+    return keys.emplace(std::string(id), &keyList.back()).first->second;
+  }
+
+  Place startGraph(const XmlTag& tag) {
+    graphRead = true;
+    document.name = tag.attributes.find(names->id).value_or("");
+    document.directed = tag.attributes.find(names->edgedefault) == "directed";
+    graphAt = tag.position;
+    return Place::Graph;
+  }
+
+  void endGraph() {
+    if (withDefaults) graphData.addDefaults(keyList, "graph", graphAt);
+    for (const DataValue& v : graphData)
+      document.graphAttributes.push_back(v.markup ? markup(v) : typedAttribute(*v.key, v.text));
+  }
+
+  // ---- data
+
+  void startData(const XmlTag& tag) {
+    data = &dataOwner->add(keyNamed(tag.attributes.find(names->key, scratch).value_or("")),
+                           tag.position);
+    dataDepth = open.size();
+    contentBegin = tag.position.end + 1;
+    collected.begin(data->text, dataDepth);
+  }
+
+  void endData(std::size_t past) {
+    if (data->markup) {
+      const std::size_t contentEnd = text.rfind('<', past - 1);
+      data->content = text.substr(contentBegin, contentEnd - contentBegin);
+    }
+    data = nullptr;
+  }
+
+  // Only nodes' graphics give positions and labels.
+  void startMarkup(const XmlTag& tag) {
+    const Names& n = *names;
+    const std::size_t depth = open.size() - dataDepth;
+    if (dataOwner != &elementData || open[dataDepth - 2] != Place::Node ||
+        depth > YedShape::deepest)
+      return;
+    YedShape& shape = data->shape;
+    if (tag.local == n.geometry && !shape.geometry) {
+      shape.geometry = true;
+      shape.geometryAt = tag.position;
+      shape.x = tag.attributes.find(n.x);
+      shape.y = tag.attributes.find(n.y);
+      shape.width = tag.attributes.find(n.width);
+      shape.height = tag.attributes.find(n.height);
+    } else if (tag.local == n.nodeLabel && !shape.label) {
+      collected.begin(shape.label.emplace(), open.size());
+    }
   }
 
   // Data holding elements, kept as the file wrote them.
-  Attribute markup(const DataValue& v) const {
-    const std::ptrdiff_t name = v.element.offset_debug();
-    const std::string_view content =
-        name > 0 ? elementContent(text, static_cast<std::size_t>(name) - 1) : std::string_view();
-    Attribute a{v.key->name, std::string(content), AttributeType::Markup, v.key->declaration};
+  static Attribute markup(const DataValue& v) {
+    Attribute a{v.key->name, std::string(v.content), AttributeType::Markup, v.key->declaration};
     if (a.children.empty()) a.children.push_back({"for", v.key->domain, AttributeType::String, {}});
     return a;
   }
 
-  void readGraph(const pugi::xml_node& graph) {
-    document.name = graph.attribute("id").value();
-    document.directed = std::strcmp(graph.attribute("edgedefault").value(), "directed") == 0;
-    for (const DataValue& v : dataOf(graph, "graph"))
-      document.graphAttributes.push_back(
-          v.element && hasElementChildren(v.element) ? markup(v) : typedAttribute(*v.key, v.text));
+  // ---- nodes and edges
 
-    collectNested(graph);
-    std::size_t nodes = 0, edges = 0;
-    for (const pugi::xml_node& n : graph.children()) {
-      nodes += n.type() == pugi::node_element && localName(n) == "node";
-      edges += n.type() == pugi::node_element && localName(n) == "edge";
-    }
-    builder.expect(nodes, edges);
-    for (const pugi::xml_node& n : graph.children()) {
-      if (n.type() != pugi::node_element) continue;
-      if (localName(n) == "node")
-        readNode(n);
-      else if (localName(n) == "edge")
-        readEdge(n);
-    }
+  Place startNode(const XmlTag& tag) {
+    elementAt = tag.position;
+    elementLine = tag.position.line(text);
+    std::optional<std::string> id = tag.attributes.find(names->id);
+    if (!id) fail(elementLine, "node without id");
+    node = DocumentNode();
+    node.id = std::move(*id);
+    elementData.clear();
+    return Place::Node;
   }
 
-  // The graphs inside the nodes of graph, at any depth; with a stack of its
-  // own, since nesting in a file has no bound.
-  void collectNested(const pugi::xml_node& graph) {
-    std::vector<pugi::xml_node> inside;
-    const auto pushGraphsOf = [&](const pugi::xml_node& node) {
-      for (const pugi::xml_node& inner : node.children())
-        if (inner.type() == pugi::node_element && localName(inner) == "graph")
-          inside.push_back(inner);
-    };
-    for (const pugi::xml_node& n : graph.children())
-      if (n.type() == pugi::node_element && localName(n) == "node") pushGraphsOf(n);
-    while (!inside.empty()) {
-      const pugi::xml_node g = inside.back();
-      inside.pop_back();
-      for (const pugi::xml_node& n : g.children())
-        if (n.type() == pugi::node_element && localName(n) == "node") {
-          nestedNodes.insert(n.attribute("id").value());
-          pushGraphsOf(n);
-        }
+  Place startEdge(const XmlTag& tag) {
+    const Names& n = *names;
+    elementAt = tag.position;
+    elementLine = tag.position.line(text);
+    const std::optional<std::string_view> source = tag.attributes.find(n.source, scratch);
+    if (!source) fail(elementLine, "edge without source");
+    edgeSource = *source;
+    const std::optional<std::string_view> target = tag.attributes.find(n.target, scratch);
+    if (!target) fail(elementLine, "edge without target");
+    edgeTarget = *target;
+    if (touchesNestedNode(edgeSource, edgeTarget)) return Place::Other;
+    edge = DocumentEdge();
+    if (std::optional<std::string> id = tag.attributes.find(n.id); id && !id->empty())
+      edge.id = std::move(*id);
+    if (const std::optional<std::string> directed = tag.attributes.find(n.directed)) {
+      edge.directed = detail::parseBoolean(*directed);
+      if (!edge.directed)
+        throw detail::notABoolean(fileName, elementLine, detail::edgeOwner(edgeSource, edgeTarget),
+                                  "directed", detail::quoted(*directed));
     }
+    elementData.clear();
+    return Place::Edge;
+  }
+
+  bool touchesNestedNode(std::string_view source, std::string_view target) const {
+    return !nestedNodes.empty() &&
+           (nestedNodes.count(source) != 0 || nestedNodes.count(target) != 0);
+  }
+
+  // An edge read before the nested graph that holds one of its ends.
+  void dropEdgesIntoNestedGraphs() {
+    if (!nestedNodes.empty())
+      builder.dropEdges([&](std::string_view source, std::string_view target) {
+        return touchesNestedNode(source, target);
+      });
   }
 
   // ownerName() names the element for a message, made only for one.
-  template <typename OwnerName>
-  double coordinate(const DataValue& v, const pugi::xml_node& owner, OwnerName ownerName) const {
+  template <typename OwnerName> double coordinate(const DataValue& v, OwnerName ownerName) const {
     if (std::optional<double> value = detail::parseReal(trimmed(v.text))) return *value;
-    throw detail::notANumber(fileName, lineOf(v, owner), ownerName(), v.key->name,
+    throw detail::notANumber(fileName, v.at.line(text), ownerName(), v.key->name,
                              detail::quoted(v.text));
   }
 
   // yEd's node graphics: the upper-left corner and the size of the shape,
   // y growing down.
-  void readYedGraphics(const pugi::xml_node& data, std::optional<double>& x,
-                       std::optional<double>& y, std::optional<std::string>& label,
-                       const std::string& owner) const {
-    const pugi::xml_node geometry = findDescendant(data, "Geometry");
-    if (geometry) {
-      const auto number = [&](const char* name) -> double {
-        const pugi::xml_attribute a = geometry.attribute(name);
+  void readYedGraphics(const YedShape& shape, std::optional<double>& x, std::optional<double>& y,
+                       OptionalText& label, const std::string& owner) const {
+    if (shape.geometry && shape.x && shape.y) {
+      const auto number = [&](const std::optional<std::string>& a, const char* name) -> double {
         if (!a) return 0;
-        if (std::optional<double> value = detail::parseReal(trimmed(a.value()))) return *value;
-        throw detail::notANumber(fileName, lineOf(geometry), owner, name,
-                                 detail::quoted(a.value()));
+        if (std::optional<double> value = detail::parseReal(trimmed(*a))) return *value;
+        throw detail::notANumber(fileName, shape.geometryAt.line(text), owner, name,
+                                 detail::quoted(*a));
       };
-      if (geometry.attribute("x") && geometry.attribute("y")) {
-        x = number("x") + number("width") / 2;
-        y = -(number("y") + number("height") / 2);
-      }
+      x = number(shape.x, "x") + number(shape.width, "width") / 2;
+      y = -(number(shape.y, "y") + number(shape.height, "height") / 2);
     }
-    if (const pugi::xml_node nodeLabel = findDescendant(data, "NodeLabel"); nodeLabel && !label)
-      label = textOf(nodeLabel);
+    if (shape.label && !label) label = shape.label;
   }
 
-  void readNode(const pugi::xml_node& n) {
-    DocumentNode node;
-    if (!n.attribute("id")) fail(n, "node without id");
-    node.id = n.attribute("id").value();
+  void endNode() {
+    if (withDefaults) elementData.addDefaults(keyList, "node", elementAt);
     const auto owner = [&] { return "node " + detail::quoted(node.id); };
     std::optional<double> xpos, ypos, yedX, yedY;
-    std::optional<std::string> yedLabel;
-    for (const DataValue& v : dataOf(n, "node")) {
-      if (v.element && hasElementChildren(v.element)) {
-        if (!yedX) readYedGraphics(v.element, yedX, yedY, yedLabel, owner());
+    OptionalText yedLabel;
+    for (const DataValue& v : elementData) {
+      if (v.markup) {
+        if (!yedX) readYedGraphics(v.shape, yedX, yedY, yedLabel, owner());
         node.attributes.push_back(markup(v));
         continue;
       }
-      const std::string& name = v.key->name;
-      if (name == "x" && !node.x)
-        node.x = coordinate(v, n, owner);
-      else if (name == "y" && !node.y)
-        node.y = coordinate(v, n, owner);
-      else if (name == "xpos" && !xpos)
-        xpos = coordinate(v, n, owner);
-      else if (name == "ypos" && !ypos)
-        ypos = coordinate(v, n, owner);
-      else if (name == "label" && !node.label)
+      const Field field = v.key->field;
+      if (field == Field::X && !node.x)
+        node.x = coordinate(v, owner);
+      else if (field == Field::Y && !node.y)
+        node.y = coordinate(v, owner);
+      else if (field == Field::XPos && !xpos)
+        xpos = coordinate(v, owner);
+      else if (field == Field::YPos && !ypos)
+        ypos = coordinate(v, owner);
+      else if (field == Field::Label && !node.label)
         node.label = v.text;
-      else if (name == "fixed" && !node.fixed) {
+      else if (field == Field::Fixed && !node.fixed) {
         const std::optional<bool> fixed = detail::parseBoolean(trimmed(v.text));
         if (!fixed)
-          throw detail::notABoolean(fileName, lineOf(v, n), owner(), name, detail::quoted(v.text));
+          throw detail::notABoolean(fileName, v.at.line(text), owner(), v.key->name,
+                                    detail::quoted(v.text));
         node.fixed = fixed;
       } else {
         node.attributes.push_back(typedAttribute(*v.key, v.text));
@@ -400,40 +637,26 @@ private:
       node.yedGraphics = !named && yedX && !node.label;
     }
     if (!node.label) node.label = std::move(yedLabel);
-    builder.addNode(std::move(node), lineOf(n));
+    builder.addNode(std::move(node), elementLine);
   }
 
-  void readEdge(const pugi::xml_node& e) {
-    DocumentEdge edge;
-    if (!e.attribute("source")) fail(e, "edge without source");
-    if (!e.attribute("target")) fail(e, "edge without target");
-    const std::string_view source = e.attribute("source").value();
-    const std::string_view target = e.attribute("target").value();
-    if (!nestedNodes.empty() && (nestedNodes.count(std::string(source)) != 0 ||
-                                 nestedNodes.count(std::string(target)) != 0))
-      return;
-    if (const char* id = e.attribute("id").value(); *id != '\0') edge.id = id;
-    const auto owner = [&] { return detail::edgeOwner(source, target); };
-    if (const pugi::xml_attribute d = e.attribute("directed")) {
-      edge.directed = detail::parseBoolean(d.value());
-      if (!edge.directed)
-        throw detail::notABoolean(fileName, lineOf(e), owner(), "directed",
-                                  detail::quoted(d.value()));
-    }
-    for (const DataValue& v : dataOf(e, "edge")) {
-      const std::string& name = v.key->name;
-      if (v.element && hasElementChildren(v.element))
+  void endEdge() {
+    if (withDefaults) elementData.addDefaults(keyList, "edge", elementAt);
+    const auto owner = [&] { return detail::edgeOwner(edgeSource, edgeTarget); };
+    for (const DataValue& v : elementData) {
+      const Field field = v.key->field;
+      if (v.markup)
         edge.attributes.push_back(markup(v));
-      else if ((name == "weight" || name == "Edge Weight") && !edge.weight)
-        edge.weight = coordinate(v, e, owner);
-      else if (name == "source_weight" && !edge.sourceWeight)
-        edge.sourceWeight = coordinate(v, e, owner);
-      else if (name == "target_weight" && !edge.targetWeight)
-        edge.targetWeight = coordinate(v, e, owner);
+      else if (field == Field::Weight && !edge.weight)
+        edge.weight = coordinate(v, owner);
+      else if (field == Field::SourceWeight && !edge.sourceWeight)
+        edge.sourceWeight = coordinate(v, owner);
+      else if (field == Field::TargetWeight && !edge.targetWeight)
+        edge.targetWeight = coordinate(v, owner);
       else
         edge.attributes.push_back(typedAttribute(*v.key, v.text));
     }
-    builder.addEdge(source, target, std::move(edge), lineOf(e));
+    builder.addEdge(edgeSource, edgeTarget, std::move(edge), elementLine);
   }
 };
 
@@ -476,10 +699,6 @@ AttributeType keyType(const Attribute& a) {
 
 bool isWritable(const Attribute& a) {
   return a.type != AttributeType::List && a.type != AttributeType::Null;
-}
-
-bool isXmlSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool isXmlNameChar(char c) {

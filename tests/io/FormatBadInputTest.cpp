@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"GmlTooDeep", Format::GML, deepGml, 2, "nested too deeply"},
 
         BadInput{"GraphmlTruncated", Format::GraphML,
-                 "<graphml><graph>\n<node id=\"a\"/>\n<node id=\"b\">", 3, "XML error"},
+                 "<graphml><graph>\n<node id=\"a\"/>\n<node id=\"b\">", 3,
+                 "XML error: the text ends inside <node> of line 3"},
         BadInput{"GraphmlUnbalanced", Format::GraphML,
                  "<graphml><graph>\n<node id=\"a\"></edge>\n</graph></graphml>", 2, "XML error"},
         BadInput{"GraphmlDuplicateNode", Format::GraphML,
@@ -108,6 +109,25 @@ INSTANTIATE_TEST_SUITE_P(
                  3, "node \"a\": y is not a number: \"1,5\""},
         BadInput{"GraphmlNotGraphml", Format::GraphML, "<?xml version=\"1.0\"?>\n<svg/>", 2,
                  "not a GraphML file"},
+        BadInput{"GraphmlDuplicateNodeOverLines", Format::GraphML,
+                 "<graphml><graph>\n<node id=\"a\"/>\n<node\n id=\"a\"\n/></graph></graphml>", 3,
+                 "duplicate node id \"a\" (first in line 2)"},
+        // Entities are never expanded, from the file's own DTD or from one
+        // it names, so that nothing outside the file is read and no text
+        // grows from a short one.
+        BadInput{"GraphmlEntityOfItsDtd", Format::GraphML,
+                 "<!DOCTYPE graphml [\n<!ENTITY a \"aaaaaaaa\">\n<!ENTITY b \"&a;&a;&a;&a;\">\n]>"
+                 "\n<graphml><graph>\n<node id=\"&b;\"/></graph></graphml>",
+                 6, "XML error: Entity 'b' not defined"},
+        BadInput{"GraphmlExternalEntity", Format::GraphML,
+                 "<!DOCTYPE graphml [<!ENTITY host SYSTEM \"/etc/hostname\">]>\n<graphml>"
+                 "<key id=\"k\" for=\"node\" attr.name=\"label\"/><graph><node id=\"a\">\n"
+                 "<data key=\"k\">&host;</data></node></graph></graphml>",
+                 3, "XML error: Entity 'host' not defined"},
+        BadInput{"GraphmlEntityOfAnUnreadDtd", Format::GraphML,
+                 "<!DOCTYPE graphml SYSTEM \"http://www.graphdrawing.org/dtds/graphml.dtd\">\n"
+                 "<graphml><graph>\n<node id=\"a&nbsp;b\"/></graph></graphml>",
+                 3, "XML error: Entity 'nbsp' not defined"},
 
         BadInput{"DotTruncated", Format::DOT, "graph {\n a -- b\n c -- ", 3, "syntax error"},
         BadInput{"DotUnbalanced", Format::DOT, "graph {\n a -- b }\n }\n", 3,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "IoTestSupport.h"
+#include "XmlEvents.h"
 
 namespace vmr::io {
 namespace {
@@ -206,6 +207,7 @@ TEST(GraphmlReader, AppliesDefaultsAndDirections) {
 TEST(GraphmlReader, SkipsNestedGraphsWithTheirEdges) {
   const GraphDocument d = readText(R"(<graphml><graph>
     <node id="a"/>
+    <edge source="b.2" target="a"/>
     <node id="b"><graph><node id="b.1"/><node id="b.2"/><edge source="b.1" target="b.2"/></graph></node>
     <edge source="a" target="b"/>
     <edge source="a" target="b.1"/>
@@ -244,6 +246,63 @@ TEST(GraphmlReader, TakesTheCentreOfYedShapesWithYUp) {
   ASSERT_EQ(d.edges[0].attributes.size(), 1u);
   EXPECT_EQ(d.edges[0].attributes[0].type, AttributeType::Markup);
   EXPECT_THAT(d.edges[0].attributes[0].value, ::testing::HasSubstr("<y:PolyLineEdge>"));
+}
+
+TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
+  // The encoding declared is not the text's: the text is UTF-8 whatever it
+  // says, and a DOCTYPE is passed over.
+  const GraphDocument d = readText(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+<!DOCTYPE graphml SYSTEM "http://www.graphdrawing.org/dtds/graphml.dtd">
+<graphml xmlns:y="http://example.org/y?a=1&amp;b=2">
+  <key id="n" for="node" attr.name="note &lt;1&gt;" attr.type="string"/>
+  <key id="l" for="node" attr.name="label" attr.type="string"/>
+  <graph edgedefault="undirected">
+    <node id="a&amp;b&#233;"><data key="n"><![CDATA[<x> & y]]> <!-- c --> z&#10;</data>
+      <data key="l">   </data></node>
+    <node id="c"><?pi x?><data key="n">&lt;&#x263A;&gt;</data></node>
+    <edge source="a&amp;bé" target="c"/>
+  </graph>
+</graphml>)",
+                                   Format::GraphML);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  EXPECT_EQ(d.nodes[0].id, "a&b\u00e9");
+  EXPECT_EQ(d.namespaces[0].value, "http://example.org/y?a=1&b=2");
+  ASSERT_EQ(d.nodes[0].attributes.size(), 1u);
+  EXPECT_EQ(d.nodes[0].attributes[0].name, "note <1>");
+  // Text between markup that is white space only is left out, as yEd's
+  // indentation must be; CDATA is kept whole.
+  EXPECT_EQ(d.nodes[0].attributes[0].value, "<x> & y z\n");
+  EXPECT_EQ(d.nodes[0].label, "");
+  EXPECT_EQ(d.nodes[1].attributes[0].value, "<\u263a>");
+  ASSERT_EQ(d.edges.size(), 1u);
+  EXPECT_EQ(d.nodes.at(d.edges[0].source).id, "a&b\u00e9");
+}
+
+// The parser takes the text in pieces: markup copied from the text must come
+// out whole wherever a piece ends in it.
+TEST(GraphmlReader, KeepsGraphicsMarkupWholeWhereverAPieceOfTheTextEnds) {
+  const std::string head = "<graphml xmlns:y=\"http://www.yworks.com/xml/graphml\">"
+                           "<key for=\"node\" id=\"g\" yfiles.type=\"nodegraphics\"/><graph>\n";
+  const std::string markup =
+      "<y:ShapeNode>\n <!-- > --><y:Geometry height=\"2.0\" width=\"4.0\" x=\"1\" y=\"2.5\"/>"
+      "<y:Fill color=\"a>b\" c='&amp;\"'/><y:NodeLabel>L&amp;x<![CDATA[</data>]]><y:Model/>\n "
+      "</y:NodeLabel><?pi ?></y:ShapeNode>";
+  const std::string node = "<node id=\"n&amp;1\"\n><data key=\"g\" >" + markup + "</data\n></node>";
+  const std::size_t piece = detail::XmlParser::piece;
+  for (std::size_t k = 0; k <= node.size(); ++k) {
+    // A comment fills the text up to k bytes before the piece's end.
+    const std::string text = head + "<!--" + std::string(piece - head.size() - 7 - k, ' ') + "-->" +
+                             node + "</graph></graphml>\n";
+    const GraphDocument d = readText(text, Format::GraphML);
+    ASSERT_EQ(d.nodes.size(), 1u);
+    const DocumentNode& n = d.nodes[0];
+    EXPECT_EQ(n.id, "n&1");
+    ASSERT_EQ(n.attributes.size(), 1u);
+    ASSERT_EQ(n.attributes[0].value, markup) << "the piece ends " << k << " bytes into the node";
+    EXPECT_EQ(n.x, 3.0);
+    EXPECT_EQ(n.y, -3.5);
+    EXPECT_EQ(n.label, "L&x</data>");
+  }
 }
 
 // ---- DOT
