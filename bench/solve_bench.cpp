@@ -89,22 +89,25 @@ int main(int argc, char** argv) {
   const ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
   const double assembly = secondsSince(start);
   std::string problem;
-  std::unique_ptr<SparseSolver> solver = solverName == "multigrid"
-                                             ? multigridSolver(problem)
-                                             : sparseSolver(input.system.symmetricNonNegative);
+  const bool multigrid = solverName == "multigrid";
+  std::unique_ptr<SparseSolver> solver =
+      multigrid ? multigridSolver(problem) : sparseSolver(input.system.symmetricNonNegative);
+  // Multigrid solves the system as assembled, as the layout gives it.
+  const BarycentricSystem system = multigrid ? unscaledSystem(input.system) : input.system;
   start = Clock::now();
-  if (solver == nullptr || !solver->factorise(input.system.matrix, problem)) {
+  if (solver == nullptr || !solver->factorise(system.matrix, problem)) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
   const double setUp = secondsSince(start);
   start = Clock::now();
   std::vector<double> solution;
-  if (!solver->solve(input.system.rhs, solution, problem)) {
+  if (!solver->solve(system.rhs, solution, problem)) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
   const double solve = secondsSince(start);
+  if (multigrid) toScaledUnknowns(input.system, solution);
   solver.reset();
   std::printf("%s %s %s ranks %d unknowns %zu assembly %.3f s set-up %.3f s solve %.3f s "
               "total %.3f s rank-0 peak %.0f MiB",

@@ -131,27 +131,6 @@ bool multigridFits(const BarycentricSystem& s, ExactSolver choice) {
   return choice == ExactSolver::MULTIGRID || s.solved.size() >= MULTIGRID_FROM;
 }
 
-// The system as it was assembled, before its rows and unknowns were scaled.
-// Multigrid's interpolation carries the constant vector, on which the
-// interior rows of a barycentric system vanish; the symmetric scaling to a
-// unit diagonal moves that vector to the square roots of the nodes' weight
-// sums, which vary from node to node on any mesh but a regular grid, and
-// the iterations grow with the mesh (61 at 100k Delaunay nodes, 8 unscaled).
-BarycentricSystem unscaled(const BarycentricSystem& s) {
-  BarycentricSystem a = s;
-  const CompressedRows& rows = s.matrix;
-  const size_t m = s.solved.size();
-  for (int r = 0; r < rows.size(); ++r) {
-    const double u = s.unknownScale[size_t(r)];
-    for (int e = rows.rowStart[size_t(r)]; e < rows.rowStart[size_t(r) + 1]; ++e)
-      a.matrix.values[size_t(e)] /= u * s.unknownScale[size_t(rows.columns[size_t(e)])];
-    a.rhs[size_t(r)] /= u;
-    a.rhs[m + size_t(r)] /= u;
-  }
-  a.unknownScale.assign(m, 1.0);
-  return a;
-}
-
 // Sets up or factorises, then solves x and y; false with problem set when it
 // cannot. A stop asked for before the solve leaves solution empty.
 bool solveWith(SparseSolver& solver, const BarycentricSystem& s, const std::string& name,
@@ -181,12 +160,9 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
       // Iterations that do not converge leave the system to the
       // factorisation, whose answer is exact.
       if (multigrid != nullptr) {
-        const BarycentricSystem assembled = unscaled(system);
-        outcome.multigrid =
-            solveWith(*multigrid, assembled, options.name, progress, solution, problem);
-        if (outcome.multigrid)
-          for (size_t k = 0; k < solution.size(); ++k)
-            solution[k] /= system.unknownScale[k % system.solved.size()];
+        outcome.multigrid = solveWith(*multigrid, unscaledSystem(system), options.name, progress,
+                                      solution, problem);
+        if (outcome.multigrid) toScaledUnknowns(system, solution);
       }
     }
     if (!outcome.multigrid && !solveWith(*sparseSolver(system.symmetricNonNegative), system,

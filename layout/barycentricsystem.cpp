@@ -186,3 +186,24 @@ BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector
   equilibrate(s);
   return s;
 }
+
+BarycentricSystem unscaledSystem(const BarycentricSystem& s) {
+  BarycentricSystem a = s;
+  const CompressedRows& rows = s.matrix;
+  const size_t m = s.solved.size();
+  for (int r = 0; r < rows.size(); ++r) {
+    const double u = s.unknownScale[size_t(r)];
+    for (int e = rows.rowStart[size_t(r)]; e < rows.rowStart[size_t(r) + 1]; ++e)
+      a.matrix.values[size_t(e)] /= u * s.unknownScale[size_t(rows.columns[size_t(e)])];
+    a.rhs[size_t(r)] /= u;
+    a.rhs[m + size_t(r)] /= u;
+  }
+  a.unknownScale.assign(m, 1.0);
+  return a;
+}
+
+void toScaledUnknowns(const BarycentricSystem& s, std::vector<double>& solution) {
+  const size_t m = s.solved.size();
+  for (size_t k = 0; k < solution.size(); ++k)
+    solution[k] /= s.unknownScale[k % m];
+}

@@ -46,4 +46,15 @@ struct BarycentricSystem {
 // initial position.
 BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed);
 
+// s as it was assembled, its rows and unknowns not scaled (unknownScale all
+// 1), for multigrid: its interpolation carries the constant vector, on which
+// the interior rows of a barycentric system vanish, while s's scaling to a
+// unit diagonal moves that vector to the square roots of the nodes' weight
+// sums, which vary from node to node on any mesh but a regular grid (on a
+// 100k-node Delaunay triangulation, 61 iterations against 8).
+BarycentricSystem unscaledSystem(const BarycentricSystem& s);
+
+// Turns a solution of unscaledSystem(s), x then y, into one of s.
+void toScaledUnknowns(const BarycentricSystem& s, std::vector<double>& solution);
+
 #endif
