@@ -26,19 +26,30 @@ int blasThreads(int unknowns) {
 }
 
 // The runtime's default thread count, capped while an instance lives; a
-// BLAS that runs on the OpenMP runtime takes its thread count from there,
-// and so do CHOLMOD's own parallel loops.
+// BLAS that runs on the OpenMP runtime takes its thread count from there.
+// CHOLMOD's own parallel loops name 4 threads, which no default count
+// changes: for a cap of one thread no parallel region may be active at all,
+// or else on a machine busy with other work a 100k-node factorisation, a
+// parallel region for every supernode, waits 28 s for threads that share
+// their cores (0.35 s on a quiet machine).
 class ThreadCap {
 public:
-  explicit ThreadCap(int most) : saved(omp_get_max_threads()) {
-    omp_set_num_threads(std::min(saved, most));
+  explicit ThreadCap(int most)
+      : saved(omp_get_max_threads()), savedLevels(omp_get_max_active_levels()) {
+    const int threads = std::min(saved, most);
+    omp_set_num_threads(threads);
+    if (threads == 1) omp_set_max_active_levels(0);
   }
-  ~ThreadCap() { omp_set_num_threads(saved); }
+  ~ThreadCap() {
+    omp_set_max_active_levels(savedLevels);
+    omp_set_num_threads(saved);
+  }
   ThreadCap(const ThreadCap&) = delete;
   ThreadCap& operator=(const ThreadCap&) = delete;
 
 private:
   int saved;
+  int savedLevels;
 };
 
 bool allFinite(const std::vector<double>& x, std::string& error) {
