@@ -1,4 +1,3 @@
-#include <climits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +14,8 @@ TEST(SweepBlocks, TheBlocksTileEachClassAndTheWriterOwnsItsBlock) {
   const std::vector<unsigned int> bounds = {0, 0, 1, 6, 21, 37, 1037};
   const sweeps::Ranges classes{bounds};
   for (const unsigned int members : {1u, 2u, 3u, 7u, 15u, 16u, 40u}) {
+    const std::vector<unsigned int> writer = sweeps::writersOf(classes, members);
+    ASSERT_EQ(writer.size(), bounds.back());
     for (size_t c = 0; c < classes.count(); ++c) {
       const unsigned int size = classes.size(c);
       unsigned int next = 0;
@@ -27,13 +28,12 @@ TEST(SweepBlocks, TheBlocksTileEachClassAndTheWriterOwnsItsBlock) {
                                     : sweeps::blockOf(size, members, part - 1).end -
                                           sweeps::blockOf(size, members, part - 1).begin);
         for (unsigned int at = b.begin; at < b.end; ++at)
-          EXPECT_EQ(sweeps::writerOf(classes, classes.node(c, at), members), part);
+          EXPECT_EQ(writer[classes.node(c, at)], part);
         next = b.end;
       }
       EXPECT_EQ(next, size);
       EXPECT_EQ(sweeps::blockOf(size, members, members).end, 0u);
     }
-    EXPECT_EQ(sweeps::writerOf(classes, bounds.back(), members), UINT_MAX);
   }
 }
 

@@ -53,6 +53,29 @@ TEST(TeamChoice, OnAQuietMachineTheLargestTeamRunsNearlyAlways) {
   EXPECT_GE(countOf(teams, 15, 300), 98u);
 }
 
+// The first stretch starts the threads and may take many times as long; and
+// on a quiet machine two teams' times differ by noise: neither moves the
+// choice off the largest team, whose trials of a smaller one stay rare.
+TEST(TeamChoice, AColdStartAndNoiseLeaveTheLargestTeam) {
+  TeamChoice choice(15);
+  std::vector<bool> trials;
+  auto coldThenNoisy = [](unsigned int team, size_t s) {
+    if (s == 0) return 100.0;
+    // The smaller team looks up to a tenth faster than it is.
+    return team == 15 ? 1.0 : (s % 2 == 0 ? 0.92 : 1.05);
+  };
+  std::vector<unsigned int> teams;
+  for (size_t s = 0; s < 200; ++s) {
+    teams.push_back(choice.team(choice.next()));
+    trials.push_back(choice.trial());
+    choice.record(coldThenNoisy(teams.back(), s));
+  }
+  EXPECT_EQ(teams[1], 15u);
+  EXPECT_GE(countOf(teams, 15), 190u);
+  for (size_t s = 0; s < teams.size(); ++s)
+    EXPECT_EQ(trials[s], teams[s] != 15u) << "stretch " << s;
+}
+
 // Where every thread slows the sweeps down, the choice walks down the
 // ladder to one thread and stays there but for rare trials.
 TEST(TeamChoice, OnABusyMachineOneThreadRunsNearlyAlways) {

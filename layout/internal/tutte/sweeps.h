@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -45,8 +44,11 @@ constexpr double MOVEMENT_THRESHOLD = 0.001;
 constexpr unsigned int MIN_NODES_PER_THREAD = 1024;
 
 // Sweeps per stretch run by one team: enough to make opening a parallel
-// region cheap beside them, few enough to try another team soon.
+// region cheap beside them, few enough to try another team soon. A trial of
+// another team is shorter: its sweeps are likely the slower ones, and a few
+// are enough to time it.
 constexpr size_t STRETCH_SWEEPS = 25;
+constexpr size_t TRIAL_SWEEPS = 5;
 
 struct SweepSettings {
   // The sweeps stop after this many, still or not.
@@ -162,23 +164,19 @@ struct alignas(64) ThreadProgress {
   bool moved[2] = {false, false};
 };
 
-// The thread that relaxes packed node k when every class is split into
-// `members` blocks by blockOf, or UINT_MAX for a node of no class: the first
-// part whose block ends after k's position in its class.
-inline unsigned int writerOf(const Ranges& classes, unsigned int k, unsigned int members) {
-  if (k >= classes.bounds.back()) return UINT_MAX;
-  const auto above = std::upper_bound(classes.bounds.begin(), classes.bounds.end(), k);
-  const size_t c = size_t(above - classes.bounds.begin()) - 1;
-  const unsigned int size = classes.size(c), at = k - classes.bounds[c];
-  unsigned int lo = 0, hi = members;
-  while (lo < hi) {
-    const unsigned int part = lo + (hi - lo) / 2;
-    if (blockOf(size, members, part).end <= at)
-      lo = part + 1;
-    else
-      hi = part;
-  }
-  return lo;
+// The thread that relaxes each packed node when every class is split into
+// `members` blocks by blockOf: the part whose block holds it. Filled from
+// the blocks themselves, so a node's writer is one read away.
+inline std::vector<unsigned int> writersOf(const Ranges& classes, unsigned int members) {
+  std::vector<unsigned int> writer(classes.bounds.back());
+#pragma omp parallel for schedule(static) num_threads(members)
+  for (unsigned int part = 0; part < members; ++part)
+    for (size_t c = 0; c < classes.count(); ++c) {
+      const Block b = blockOf(classes.size(c), members, part);
+      std::fill(writer.begin() + classes.node(c, b.begin), writer.begin() + classes.node(c, b.end),
+                part);
+    }
+  return writer;
 }
 
 // Per thread of a team, the threads whose blocks hold a neighbour of one of
@@ -186,6 +184,8 @@ inline unsigned int writerOf(const Ranges& classes, unsigned int k, unsigned int
 using Partners = std::vector<std::vector<unsigned int>>;
 
 inline Partners partnersOf(const RelaxationArrays& a, const Ranges& classes, unsigned int members) {
+  const std::vector<unsigned int> writer = writersOf(classes, members);
+  const unsigned int packed = unsigned(writer.size());
   std::vector<char> pairs(size_t(members) * members, 0);
 #pragma omp parallel for schedule(static) num_threads(members)
   for (unsigned int me = 0; me < members; ++me)
@@ -194,8 +194,10 @@ inline Partners partnersOf(const RelaxationArrays& a, const Ranges& classes, uns
       for (unsigned int k = classes.node(c, b.begin); k < classes.node(c, b.end); ++k) {
         const int o = a.cpunode[k];
         for (int j = 1; j <= a.cpugraph[o]; ++j) {
-          const unsigned int writer = writerOf(classes, unsigned(a.cpugraph[o + j]), members);
-          if (writer != UINT_MAX && writer != me) pairs[size_t(me) * members + writer] = 1;
+          // A neighbour outside the classes is never written.
+          const unsigned int neighbour = unsigned(a.cpugraph[o + j]);
+          if (neighbour < packed && writer[neighbour] != me)
+            pairs[size_t(me) * members + writer[neighbour]] = 1;
         }
       }
     }
@@ -298,8 +300,10 @@ inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool clas
   TeamChoice choice(most);
   std::vector<Partners> partners(choice.rungs());
   for (size_t t = 0; t < settings.maxSweeps;) {
-    const size_t to = std::min(settings.maxSweeps, t + std::max(settings.stretchSweeps, size_t(1)));
     const size_t rung = choice.next();
+    const size_t stretch =
+        choice.trial() ? std::min(settings.stretchSweeps, TRIAL_SWEEPS) : settings.stretchSweeps;
+    const size_t to = std::min(settings.maxSweeps, t + std::max(stretch, size_t(1)));
     const unsigned int team = choice.team(rung);
     if (team > 1 && partners[rung].empty()) partners[rung] = partnersOf(a, classes, team);
     const auto start = std::chrono::steady_clock::now();

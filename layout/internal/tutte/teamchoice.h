@@ -6,7 +6,10 @@
 // ladder (most, most / 2, ..., 1), the stretches run on the fastest rung so
 // far, and now and then one runs on a rung next to it, to notice that the
 // load has changed. A rung that loses such a trial is tried again only
-// after twice as many stretches as before.
+// after twice as many stretches as before. The run's first stretch starts
+// the threads and fills the caches, so its time is not kept; and a
+// neighbour takes over only when it is clearly faster, since on a quiet
+// machine two rungs' times differ by noise as much as by their teams.
 #ifndef VELMOR_TUTTE_TEAMCHOICE_H
 #define VELMOR_TUTTE_TEAMCHOICE_H
 
@@ -39,16 +42,21 @@ public:
     return current;
   }
 
+  // Whether the stretch next() gave is a trial of a rung that is not the
+  // fastest: a trial needs only enough sweeps to be timed.
+  bool trial() const { return current != fastest; }
+
   // The time per sweep of the stretch just run on the rung next() gave.
   void record(double secondsPerSweep) {
+    if (stretches++ == 0) return;
     Rung& r = ladder[current];
     r.secondsPerSweep = secondsPerSweep;
     r.measured = true;
-    r.measuredAt = stretches++;
+    r.measuredAt = stretches;
     const size_t was = fastest;
     for (const size_t n : {fastest - 1, fastest + 1})
       if (n < ladder.size() && ladder[n].measured &&
-          ladder[n].secondsPerSweep < ladder[fastest].secondsPerSweep)
+          ladder[n].secondsPerSweep < CLEARLY_FASTER * ladder[fastest].secondsPerSweep)
         fastest = n;
     if (current == was) return;
     r.patience = current == fastest ? FIRST_PATIENCE : std::min(2 * r.patience, MOST_PATIENCE);
@@ -57,6 +65,7 @@ public:
 private:
   static constexpr size_t FIRST_PATIENCE = 4;
   static constexpr size_t MOST_PATIENCE = 64;
+  static constexpr double CLEARLY_FASTER = 0.875;
 
   struct Rung {
     unsigned int team;
