@@ -31,7 +31,9 @@ BarycenterExact::BarycenterExact(const vmr::PluginContext* context)
       parameterHelp("String", "How the system is solved: \"multigrid\" by conjugate gradients "
                               "with algebraic multigrid (PETSc and hypre), for systems whose "
                               "weights are symmetric and not negative; \"direct\" by a sparse "
-                              "factorisation; \"auto\" multigrid where it is faster"),
+                              "factorisation; \"auto\" multigrid under mpirun when the solve "
+                              "has at least two ranks and 100,000 unknowns (300,000 on two "
+                              "ranks), where it is faster, the factorisation otherwise"),
       "auto", false, vmr::IN_PARAM, "auto, multigrid, direct");
 }
 
