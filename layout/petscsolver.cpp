@@ -485,6 +485,7 @@ private:
   KSP ksp = nullptr;
   std::unique_ptr<Spread> spread;
   std::vector<int> order;
+  // The ranks of comm.
   int team;
   bool converged = false;
 };
