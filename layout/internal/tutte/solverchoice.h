@@ -1,10 +1,13 @@
 // When "auto" hands a system to multigrid rather than to the factorisation.
 // On one rank the factorisation (AMD ordering, CHOLMOD) is the faster at
-// every size measured, 1k to 4M nodes, grid or Delaunay triangulation, by 1.1
-// to 1.7 times. Multigrid wins only on a team of ranks, and only once each
-// rank's share of the system pays for the partition, the scatter and the
-// coarse levels that every rank waits for: on 2 ranks from about 300k
-// unknowns, on 4 or more from about 100k.
+// every size measured, 1k to 4M nodes, grid or Delaunay triangulation.
+// Multigrid wins only on a team of ranks, and only once each rank's share of
+// the system pays for the partition, the distribution and the coarse levels
+// that every rank waits for: on 3 ranks from about 150k unknowns, on 4 or
+// more from about 100k. On 2 ranks a grid gains from 200k, while on a
+// Delaunay triangulation the factorisation stays up to 12% ahead up to 1M
+// and multigrid gains from 2M; the rule takes 300k, where the two tie on a
+// quiet machine.
 #ifndef VELMOR_TUTTE_SOLVERCHOICE_H
 #define VELMOR_TUTTE_SOLVERCHOICE_H
 
