@@ -32,8 +32,9 @@ BarycenterExact::BarycenterExact(const vmr::PluginContext* context)
                               "with algebraic multigrid (PETSc and hypre), for systems whose "
                               "weights are symmetric and not negative; \"direct\" by a sparse "
                               "factorisation; \"auto\" multigrid under mpirun when the solve "
-                              "has at least two ranks and 100,000 unknowns (300,000 on two "
-                              "ranks), where it is faster, the factorisation otherwise"),
+                              "takes 2 ranks and the system has 300,000 unknowns, 3 ranks and "
+                              "150,000, or more ranks and 100,000, where it is the faster, the "
+                              "factorisation otherwise"),
       "auto", false, vmr::IN_PARAM, "auto, multigrid, direct");
 }
 
