@@ -31,7 +31,10 @@ BarycenterExact::BarycenterExact(const vmr::PluginContext* context)
       parameterHelp("String", "How the system is solved: \"multigrid\" by conjugate gradients "
                               "with algebraic multigrid (PETSc and hypre), for systems whose "
                               "weights are symmetric and not negative; \"direct\" by a sparse "
-                              "factorisation; \"auto\" multigrid where it is faster"),
+                              "factorisation; \"auto\" multigrid under mpirun when the solve "
+                              "takes 2 ranks and the system has 300,000 unknowns, 3 ranks and "
+                              "150,000, or more ranks and 100,000, where it is the faster, the "
+                              "factorisation otherwise"),
       "auto", false, vmr::IN_PARAM, "auto, multigrid, direct");
 }
 

@@ -82,7 +82,8 @@ void BM_ExactSteps(benchmark::State& state, const std::string& family, unsigned 
     steps.start();
     fixOuterContour(g.get(), l, sel);
     steps.done("contour_s");
-    const ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
+    ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
+    scaleForFactorisation(input.system);
     steps.done("system_s");
     const std::unique_ptr<SparseSolver> solver = sparseSolver(input.system.symmetricNonNegative);
     std::string problem;
@@ -153,7 +154,9 @@ const BarycentricSystem& gridSystem() {
     vmr::LayoutProperty* l = g->getProperty<vmr::LayoutProperty>("viewLayout");
     vmr::BooleanProperty* sel = g->getProperty<vmr::BooleanProperty>("viewSelection");
     fixOuterContour(g.get(), l, sel);
-    return ExactInput(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights")).system;
+    ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
+    scaleForFactorisation(input.system);
+    return std::move(input.system);
   }();
   return system;
 }

@@ -3,6 +3,8 @@
 # Delaunay triangulation of NODES nodes by CHOLMOD in one process and by
 # multigrid on each rank count (default 1 2 4 8), one run after the other,
 # each line with the machine's load before it and every rank's peak memory.
+# Every rank solves (VELMOR_SOLVE_RANKS), however busy the machine, so that
+# each line times its rank count.
 set -euo pipefail
 build=$1 nodes=$2
 shift 2
@@ -16,7 +18,7 @@ for family in grid delaunay; do
   echo "load $(cut -d' ' -f1 /proc/loadavg): $(/usr/bin/time -f 'peak %M' -o "$out" "$bench" "$family" "$nodes" direct) / per rank $(peaks "$out")"
   for p in "${ranks[@]}"; do
     rm -f "$out".*
-    line=$(mpirun --oversubscribe -np "$p" --mca btl self,vader,tcp --mca btl_tcp_if_include lo \
+    line=$(VELMOR_SOLVE_RANKS=$p mpirun --oversubscribe -np "$p" --mca btl self,vader,tcp --mca btl_tcp_if_include lo \
       --mca oob_tcp_if_include lo sh -c "exec /usr/bin/time -f 'peak %M' -o $out.\$OMPI_COMM_WORLD_RANK \"\$0\" \"\$@\" 2>/dev/null" \
       "$bench" "$family" "$nodes" multigrid $([ "$p" -eq 1 ] && echo --check))
     cat "$out".* > "$out"

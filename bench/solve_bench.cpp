@@ -4,14 +4,18 @@
 //   bench-solve delaunay 1000000 direct
 //   mpirun -np 4 bench-solve delaunay 1000000 multigrid
 //
-// SOLVER is direct (CHOLMOD, or UMFPACK) or multigrid (conjugate gradients
-// with BoomerAMG on PETSc and hypre, on every rank under mpirun). Rank 0
-// prints one line: the ranks, the unknowns, the time of the assembly (the
-// dense index, the flat arrays and the system), of the set-up (ordering and
-// factorisation, or the distribution and the multigrid hierarchy) and of the
-// solve of x and y, and its own peak memory; the other ranks print their
-// peak memory when they end. --check also solves by the factorisation and
-// prints the largest difference as a fraction of the drawing's extent.
+// SOLVER is direct (CHOLMOD, or UMFPACK), multigrid (conjugate gradients
+// with BoomerAMG on PETSc and hypre, on the ranks a layout would take under
+// mpirun: VELMOR_SOLVE_RANKS, else the free cores) or auto (the layout's
+// choice between the two). Rank 0 prints one line: the solver, the ranks
+// started and those solving, the unknowns, the time of the assembly (the
+// dense index, the flat arrays and the system, scaled for the
+// factorisation), of the set-up (ordering and factorisation, or the
+// distribution and the multigrid hierarchy) and of the solve of x and y, and
+// its own peak memory, and what it was before the set-up; the other ranks
+// print their peak memory when they end. --check also solves by the
+// factorisation and prints the largest difference as a fraction of the
+// drawing's extent.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +34,8 @@
 #include "tutte/contour.h"
 #include "tutte/exactinput.h"
 #include "tutte/multigridsolver.h"
+#include "tutte/solverchoice.h"
+#include "tutte/sparsesolver.h"
 
 namespace {
 
@@ -52,16 +58,17 @@ struct Printer {
 
 Printer printer;
 
-// The largest difference of x or y between a and b over the extent of a.
+// The largest difference of x or y between the positions of the solution a
+// of s and the positions b, over the extent of a's.
 double difference(const BarycentricSystem& s, const std::vector<double>& a,
                   const std::vector<double>& b) {
   const size_t m = s.solved.size();
   double low = INFINITY, high = -INFINITY, worst = 0;
   for (size_t k = 0; k < 2 * m; ++k) {
-    const double scale = s.unknownScale[k % m];
-    low = std::min(low, scale * a[k]);
-    high = std::max(high, scale * a[k]);
-    worst = std::max(worst, scale * std::abs(a[k] - b[k]));
+    const double p = s.unknownScale[k % m] * a[k];
+    low = std::min(low, p);
+    high = std::max(high, p);
+    worst = std::max(worst, std::abs(p - b[k]));
   }
   return worst / (high - low);
 }
@@ -74,10 +81,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc < 4) {
-    std::fprintf(stderr, "usage: bench-solve FAMILY NODES direct|multigrid [--check]\n");
+    std::fprintf(stderr, "usage: bench-solve FAMILY NODES direct|multigrid|auto [--check]\n");
     return 2;
   }
-  const std::string family = argv[1], solverName = argv[3];
+  const std::string family = argv[1];
   const bool check = argc > 4 && std::string(argv[4]) == "--check";
   std::unique_ptr<vmr::Graph> g =
       benchsupport::weightedGraph(family, unsigned(std::stoul(argv[2])));
@@ -86,42 +93,59 @@ int main(int argc, char** argv) {
   fixOuterContour(g.get(), l, sel);
 
   Clock::time_point start = Clock::now();
-  const ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
-  const double assembly = secondsSince(start);
-  std::string problem;
-  const bool multigrid = solverName == "multigrid";
-  std::unique_ptr<SparseSolver> solver =
-      multigrid ? multigridSolver(problem) : sparseSolver(input.system.symmetricNonNegative);
+  ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
+  BarycentricSystem& system = input.system;
+  const int team = solveTeam();
+  std::string solverName = argv[3];
+  if (solverName == "auto")
+    solverName = system.symmetricNonNegative && multigridPays(system.solved.size(), team)
+                     ? "multigrid"
+                     : "direct";
   // Multigrid solves the system as assembled, as the layout gives it.
-  const BarycentricSystem system = multigrid ? unscaledSystem(input.system) : input.system;
+  const bool multigrid = solverName == "multigrid";
+  if (!multigrid) scaleForFactorisation(system);
+  const double assembly = secondsSince(start);
+  const double assembled = peakMiB();
+  std::string problem;
+  std::unique_ptr<SparseSolver> direct;
+  std::unique_ptr<MultigridSolver> iterative;
+  if (multigrid)
+    iterative = multigridSolver(team, problem);
+  else
+    direct = sparseSolver(system.symmetricNonNegative);
   start = Clock::now();
-  if (solver == nullptr || !solver->factorise(system.matrix, problem)) {
+  if (multigrid ? iterative == nullptr || !iterative->setUp(std::move(system.matrix), problem)
+                : !direct->factorise(system.matrix, problem)) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
   const double setUp = secondsSince(start);
   start = Clock::now();
   std::vector<double> solution;
-  if (!solver->solve(system.rhs, solution, problem)) {
+  if (!(multigrid ? iterative->solve(system.rhs, solution, problem)
+                  : direct->solve(system.rhs, solution, problem))) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
   const double solve = secondsSince(start);
-  if (multigrid) toScaledUnknowns(input.system, solution);
-  solver.reset();
-  std::printf("%s %s %s ranks %d unknowns %zu assembly %.3f s set-up %.3f s solve %.3f s "
-              "total %.3f s rank-0 peak %.0f MiB",
-              family.c_str(), argv[2], solverName.c_str(), solveRanks(), input.system.solved.size(),
-              assembly, setUp, solve, assembly + setUp + solve, peakMiB());
-  if (check) {
-    const std::unique_ptr<SparseSolver> direct = sparseSolver(input.system.symmetricNonNegative);
+  iterative.reset();
+  direct.reset();
+  std::printf("%s %s %s ranks %d team %d unknowns %zu assembly %.3f s set-up %.3f s solve %.3f s "
+              "total %.3f s rank-0 peak %.0f MiB (%.0f before the set-up)",
+              family.c_str(), argv[2], solverName.c_str(), solveRanks(), multigrid ? team : 1,
+              system.solved.size(), assembly, setUp, solve, assembly + setUp + solve, peakMiB(),
+              assembled);
+  if (check && multigrid) {
+    // Multigrid took the matrix over.
+    system = barycentricSystem(input.arrays, fixedMarks(input.index, sel));
+    scaleForFactorisation(system);
+    direct = sparseSolver(system.symmetricNonNegative);
     std::vector<double> exact;
-    if (!direct->factorise(input.system.matrix, problem) ||
-        !direct->solve(input.system.rhs, exact, problem)) {
+    if (!direct->factorise(system.matrix, problem) || !direct->solve(system.rhs, exact, problem)) {
       std::fprintf(stderr, "%s\n", problem.c_str());
       return 1;
     }
-    std::printf(" difference %.2e of the extent", difference(input.system, exact, solution));
+    std::printf(" difference %.2e of the extent", difference(system, exact, solution));
   }
   std::printf("\n");
   return 0;

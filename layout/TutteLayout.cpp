@@ -20,6 +20,7 @@
 #include "tutte/layoutrun.h"
 #include "tutte/multigridsolver.h"
 #include "tutte/runthreads.h"
+#include "tutte/solverchoice.h"
 #include "tutte/sparsesolver.h"
 
 namespace vmr {
@@ -91,8 +92,8 @@ void placeOnCircle(const ContourOrder& order, const Extent& extent, LayoutProper
   }
 }
 
-// The unknowns' positions from the solution of the scaled system, x then y;
-// false when one of them is not a finite float, which the layout cannot hold.
+// The unknowns' positions from the solution of the system, x then y; false
+// when one of them is not a finite float, which the layout cannot hold.
 bool positionsOf(const BarycentricSystem& s, const std::vector<double>& solution,
                  std::vector<Vec2f>& positions) {
   const size_t m = s.solved.size();
@@ -120,55 +121,68 @@ bool goOn(PluginProgress* progress, const std::string& name, int step, const std
   return progress->progress(step, STEPS) == VMR_CONTINUE;
 }
 
-// From this many unknowns multigrid is faster than the factorisation, the
-// start of MPI and PETSc included, on a shared machine with other work by
-// far (CHOLMOD's parallel loops lose most when cores are busy), and on
-// several ranks whatever else runs.
-constexpr size_t MULTIGRID_FROM = 100000;
-
-bool multigridFits(const BarycentricSystem& s, ExactSolver choice) {
+// Multigrid on team ranks: what was asked for, or what "auto" finds faster.
+bool multigridFits(const BarycentricSystem& s, ExactSolver choice, int team) {
   if (!s.symmetricNonNegative || choice == ExactSolver::DIRECT) return false;
-  return choice == ExactSolver::MULTIGRID || s.solved.size() >= MULTIGRID_FROM;
+  return choice == ExactSolver::MULTIGRID || multigridPays(s.solved.size(), team);
 }
 
-// Sets up or factorises, then solves x and y; false with problem set when it
-// cannot. A stop asked for before the solve leaves solution empty.
+// Factorises, then solves x and y; false with problem set when it cannot.
+// A stop asked for before the solve leaves solution empty.
 bool solveWith(SparseSolver& solver, const BarycentricSystem& s, const std::string& name,
                PluginProgress* progress, std::vector<double>& solution, std::string& problem) {
   return solver.factorise(s.matrix, problem) &&
          (!goOn(progress, name, SOLVE, "solve") || solver.solve(s.rhs, solution, problem));
 }
 
+// The system as assembled by multigrid on team ranks, which takes its matrix
+// over; false when the solver cannot be had or its iterations do not
+// converge, and then, when multigrid was asked for and cannot be loaded,
+// with the run's error set. A stop asked for before the solve leaves
+// solution empty.
+bool solveByMultigrid(BarycentricSystem& s, int team, const TutteLayoutOptions& options,
+                      PluginProgress* progress, std::vector<double>& solution,
+                      TutteLayoutOutcome& outcome) {
+  std::string problem;
+  const std::unique_ptr<MultigridSolver> multigrid = multigridSolver(team, problem);
+  if (multigrid == nullptr) {
+    if (options.exactSolver == ExactSolver::MULTIGRID)
+      outcome.error = options.name + ": " + problem;
+    return false;
+  }
+  return multigrid->setUp(std::move(s.matrix), problem) &&
+         (!goOn(progress, options.name, SOLVE, "solve") ||
+          multigrid->solve(s.rhs, solution, problem));
+}
+
 void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
                    const SizeProperty* weights, LayoutProperty* result,
                    const TutteLayoutOptions& options, PluginProgress* progress,
                    TutteLayoutOutcome& outcome) {
-  const ExactInput input(graph, start, fixed, weights);
-  const BarycentricSystem& system = input.system;
+  ExactInput input(graph, start, fixed, weights);
+  BarycentricSystem& system = input.system;
   // Stopped before the end, the run leaves every node where it started.
   std::vector<Vec2f> positions(input.arrays.cpuinpos.begin(), input.arrays.cpuinpos.end());
   std::vector<double> solution;
   std::string problem;
   if (!system.solved.empty() &&
       goOn(progress, options.name, FACTORISATION, "ordering and factorisation")) {
-    if (multigridFits(system, options.exactSolver)) {
-      const std::unique_ptr<SparseSolver> multigrid = multigridSolver(problem);
-      if (multigrid == nullptr && options.exactSolver == ExactSolver::MULTIGRID) {
+    const int team = solveTeam();
+    if (multigridFits(system, options.exactSolver, team)) {
+      outcome.multigrid = solveByMultigrid(system, team, options, progress, solution, outcome);
+      if (!outcome.error.empty()) return;
+      // Iterations that do not converge leave the system to the
+      // factorisation, whose answer is exact; multigrid took the matrix.
+      if (!outcome.multigrid)
+        system = barycentricSystem(input.arrays, fixedMarks(input.index, fixed));
+    }
+    if (!outcome.multigrid) {
+      scaleForFactorisation(system);
+      if (!solveWith(*sparseSolver(system.symmetricNonNegative), system, options.name, progress,
+                     solution, problem)) {
         outcome.error = options.name + ": " + problem;
         return;
       }
-      // Iterations that do not converge leave the system to the
-      // factorisation, whose answer is exact.
-      if (multigrid != nullptr) {
-        outcome.multigrid = solveWith(*multigrid, unscaledSystem(system), options.name, progress,
-                                      solution, problem);
-        if (outcome.multigrid) toScaledUnknowns(system, solution);
-      }
-    }
-    if (!outcome.multigrid && !solveWith(*sparseSolver(system.symmetricNonNegative), system,
-                                         options.name, progress, solution, problem)) {
-      outcome.error = options.name + ": " + problem;
-      return;
     }
   }
   if (!positionsOf(system, solution, positions)) {

@@ -150,12 +150,22 @@ double inverseOr1(double v) {
   return v > 0 && std::isfinite(v) ? 1 / v : 1;
 }
 
+} // namespace
+
+BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed) {
+  BarycentricSystem s;
+  const std::vector<unsigned int> unknown = numberUnknowns(a, fixed, s.solved);
+  s.symmetricNonNegative = assemble(a, unknown, s) && isSymmetric(s.matrix);
+  s.unknownScale.assign(s.solved.size(), 1.0);
+  return s;
+}
+
 // Weights of 1e-45 or 3e38 on one node make pivots that differ by far more
 // than double precision resolves, so that a sound system would look
 // singular: the rows are scaled to entries about 1. A symmetric system is
 // scaled on both sides by the square roots of its diagonal, D A D, to stay
 // symmetric with a unit diagonal; any other by the largest entry of each row.
-void equilibrate(BarycentricSystem& s) {
+void scaleForFactorisation(BarycentricSystem& s) {
   CompressedRows& rows = s.matrix;
   const int m = rows.size();
   std::vector<double> rowScale(size_t(m), 1.0);
@@ -168,42 +178,11 @@ void equilibrate(BarycentricSystem& s) {
         size = std::sqrt(rows.values[e]);
     rowScale[size_t(r)] = inverseOr1(size);
   }
-  s.unknownScale = s.symmetricNonNegative ? rowScale : std::vector<double>(size_t(m), 1.0);
+  if (s.symmetricNonNegative) s.unknownScale = rowScale;
   for (int r = 0; r < m; ++r) {
     for (int e = rows.rowStart[r]; e < rows.rowStart[r + 1]; ++e)
       rows.values[e] *= rowScale[size_t(r)] * s.unknownScale[size_t(rows.columns[e])];
     s.rhs[size_t(r)] *= rowScale[size_t(r)];
     s.rhs[size_t(m) + size_t(r)] *= rowScale[size_t(r)];
   }
-}
-
-} // namespace
-
-BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed) {
-  BarycentricSystem s;
-  const std::vector<unsigned int> unknown = numberUnknowns(a, fixed, s.solved);
-  s.symmetricNonNegative = assemble(a, unknown, s) && isSymmetric(s.matrix);
-  equilibrate(s);
-  return s;
-}
-
-BarycentricSystem unscaledSystem(const BarycentricSystem& s) {
-  BarycentricSystem a = s;
-  const CompressedRows& rows = s.matrix;
-  const size_t m = s.solved.size();
-  for (int r = 0; r < rows.size(); ++r) {
-    const double u = s.unknownScale[size_t(r)];
-    for (int e = rows.rowStart[size_t(r)]; e < rows.rowStart[size_t(r) + 1]; ++e)
-      a.matrix.values[size_t(e)] /= u * s.unknownScale[size_t(rows.columns[size_t(e)])];
-    a.rhs[size_t(r)] /= u;
-    a.rhs[m + size_t(r)] /= u;
-  }
-  a.unknownScale.assign(m, 1.0);
-  return a;
-}
-
-void toScaledUnknowns(const BarycentricSystem& s, std::vector<double>& solution) {
-  const size_t m = s.solved.size();
-  for (size_t k = 0; k < solution.size(); ++k)
-    solution[k] /= s.unknownScale[k % m];
 }

@@ -14,7 +14,8 @@ struct PetscLibrary {
   bool (*start)() = nullptr;
   int (*ranks)() = nullptr;
   int (*rank)() = nullptr;
-  SparseSolver* (*solver)() = nullptr;
+  int (*team)() = nullptr;
+  MultigridSolver* (*solver)(int) = nullptr;
   void (*serve)() = nullptr;
 };
 
@@ -45,7 +46,7 @@ const PetscLibrary* petscLibrary(std::string& error) {
       return nullptr;
     }
     if (!find(handle, "velmorPetscStart", l.start) || !find(handle, "velmorPetscRanks", l.ranks) ||
-        !find(handle, "velmorPetscRank", l.rank) ||
+        !find(handle, "velmorPetscRank", l.rank) || !find(handle, "velmorPetscTeam", l.team) ||
         !find(handle, "velmorMultigridSolver", l.solver) ||
         !find(handle, "velmorPetscServe", l.serve)) {
       problem = "the multigrid solver's library is incomplete";
@@ -64,21 +65,31 @@ int launchedRanks() {
   return 1;
 }
 
+// A count of ranks from the library under mpirun; 1 without mpirun, where
+// nothing needs the library, or when it cannot be loaded.
+int askUnderMpirun(int (*PetscLibrary::*entry)()) {
+  if (launchedRanks() <= 1) return 1;
+  std::string error;
+  const PetscLibrary* library = petscLibrary(error);
+  return library != nullptr ? (library->*entry)() : 1;
+}
+
 } // namespace
 
-std::unique_ptr<SparseSolver> multigridSolver(std::string& error) {
+std::unique_ptr<MultigridSolver> multigridSolver(int team, std::string& error) {
   const PetscLibrary* library = petscLibrary(error);
   if (library == nullptr) return nullptr;
-  std::unique_ptr<SparseSolver> solver(library->solver());
+  std::unique_ptr<MultigridSolver> solver(library->solver(team));
   if (solver == nullptr) error = "MPI and PETSc cannot be started";
   return solver;
 }
 
 int solveRanks() {
-  if (launchedRanks() <= 1) return 1;
-  std::string error;
-  const PetscLibrary* library = petscLibrary(error);
-  return library != nullptr ? library->ranks() : 1;
+  return askUnderMpirun(&PetscLibrary::ranks);
+}
+
+int solveTeam() {
+  return askUnderMpirun(&PetscLibrary::team);
 }
 
 bool joinRanks() {

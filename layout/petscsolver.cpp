@@ -21,8 +21,8 @@
 
 #include <petscksp.h>
 
+#include "tutte/multigridsolver.h"
 #include "tutte/runthreads.h"
-#include "tutte/sparsesolver.h"
 
 namespace {
 
@@ -119,22 +119,13 @@ struct Spread {
   }
 };
 
-// The part of each row by a partition of the matrix's graph (PT-Scotch), so
-// that each rank holds a compact piece of the drawing; rank 0 alone.
-PetscErrorCode partitionRows(const CompressedRows& a, int parts, std::vector<int>& part) {
-  const int n = a.size();
-  PetscInt *start = nullptr, *neighbours = nullptr;
-  PetscCall(PetscMalloc1(n + 1, &start));
-  PetscCall(PetscMalloc1(a.columns.size(), &neighbours));
-  start[0] = 0;
-  for (int r = 0; r < n; ++r) {
-    PetscInt k = start[r];
-    for (int e = a.rowStart[r]; e < a.rowStart[r + 1]; ++e)
-      if (a.columns[e] != r) neighbours[k++] = a.columns[e];
-    start[r + 1] = k;
-  }
+// The part of each of the n rows by a partition of the matrix's graph
+// (PT-Scotch), so that each rank holds a compact piece of the drawing, on
+// one rank. The graph is the matrix's structure less its diagonal, which the
+// partition takes over: start and neighbours allocated by PetscMalloc.
+PetscErrorCode partitionGraph(int n, PetscInt* start, PetscInt* neighbours, int parts,
+                              std::vector<int>& part) {
   Mat adjacency = nullptr;
-  // The adjacency matrix takes over both arrays.
   PetscCall(MatCreateMPIAdj(PETSC_COMM_SELF, n, n, start, neighbours, nullptr, &adjacency));
   MatPartitioning partitioning = nullptr;
   PetscCall(MatPartitioningCreate(PETSC_COMM_SELF, &partitioning));
@@ -153,6 +144,59 @@ PetscErrorCode partitionRows(const CompressedRows& a, int parts, std::vector<int
   return 0;
 }
 
+// Drops the diagonal from the rows of a matrix's structure in place.
+void dropDiagonal(int n, PetscInt* start, PetscInt* columns) {
+  PetscInt k = 0;
+  for (int r = 0; r < n; ++r) {
+    const PetscInt first = start[r], last = start[r + 1];
+    start[r] = k;
+    for (PetscInt e = first; e < last; ++e)
+      if (columns[e] != r) columns[k++] = columns[e];
+  }
+  start[n] = k;
+}
+
+// What a message of the set-up carries.
+enum Tag : int {
+  STRUCTURE_ROWS,
+  STRUCTURE_COLUMNS,
+  PARTS,
+  DIAGONAL_BLOCK,
+  OFF_DIAGONAL_BLOCK,
+  ROW_LENGTHS,
+  COLUMNS,
+  VALUES
+};
+
+// The part of each row of rank 0's matrix a, on rank 0, by the partition
+// rank 1 makes: rank 0 holds the whole system already, and rank 1 nothing
+// yet, so the partition's graph and PT-Scotch's own copies of it do not add
+// to the most that rank 0 holds. Rows by stretches where the partition fails.
+PetscErrorCode partitionOnRank1(const CompressedRows* a, int n, int parts, MPI_Comm comm,
+                                std::vector<int>& part) {
+  if (world.rank == 0) {
+    MPI_Send(a->rowStart.data(), n + 1, MPI_INT, 1, STRUCTURE_ROWS, comm);
+    MPI_Send(a->columns.data(), int(a->columns.size()), MPI_INT, 1, STRUCTURE_COLUMNS, comm);
+    part.resize(size_t(n));
+    MPI_Recv(part.data(), n, MPI_INT, 1, PARTS, comm, MPI_STATUS_IGNORE);
+    return 0;
+  }
+  PetscInt *start = nullptr, *columns = nullptr;
+  PetscCall(PetscMalloc1(n + 1, &start));
+  MPI_Recv(start, n + 1, MPIU_INT, 0, STRUCTURE_ROWS, comm, MPI_STATUS_IGNORE);
+  PetscCall(PetscMalloc1(start[n], &columns));
+  MPI_Recv(columns, int(start[n]), MPIU_INT, 0, STRUCTURE_COLUMNS, comm, MPI_STATUS_IGNORE);
+  dropDiagonal(n, start, columns);
+  if (partitionGraph(n, start, columns, parts, part) != 0) {
+    part.resize(size_t(n));
+    for (int r = 0; r < n; ++r)
+      part[size_t(r)] = int(int64_t(r) * parts / n);
+  }
+  MPI_Send(part.data(), n, MPI_INT, 0, PARTS, comm);
+  part = std::vector<int>();
+  return 0;
+}
+
 // The ranks that take part in a solve, rank 0 first: VELMOR_SOLVE_RANKS
 // when set, else one per core that no other work holds, at least one. Every
 // iteration waits for the slowest rank, and a rank that waits for its turn
@@ -167,10 +211,25 @@ int teamSize() {
   return std::clamp(int(cores) - others, 1, world.size);
 }
 
+// Rows of the renumbered matrix, rank 0 sending them to a rank, in
+// stretches of at most ROWS_PER_CHUNK so that no rank holds a copy of a
+// whole part beside the matrix PETSc makes of it: each row's length, then
+// the columns and values of all the rows, each row's in increasing order.
+constexpr int ROWS_PER_CHUNK = 16384;
+
+struct Chunk {
+  std::vector<PetscInt> lengths;
+  std::vector<PetscInt> columns;
+  std::vector<PetscScalar> values;
+};
+
 // Conjugate gradients preconditioned by BoomerAMG on the matrix of rank 0,
 // rows renumbered so that each rank's part is one stretch.
-class Multigrid final : public SparseSolver {
+class Multigrid final : public MultigridSolver {
 public:
+  // The team matters on rank 0 only, which tells it to the others.
+  explicit Multigrid(int ranks = 1) : team(ranks) {}
+
   ~Multigrid() override {
     if (world.rank == 0 && world.size > 1 && matrix != nullptr) exchange(FREE);
     KSPDestroy(&ksp);
@@ -179,11 +238,13 @@ public:
     MatDestroy(&matrix);
     if (comm != MPI_COMM_NULL) MPI_Comm_free(&comm);
   }
+  Multigrid(const Multigrid&) = delete;
+  Multigrid& operator=(const Multigrid&) = delete;
 
-  bool factorise(const CompressedRows& a, std::string& error) override {
+  bool setUp(CompressedRows&& a, std::string& error) override {
     if (world.size > 1) exchange(SET_UP);
     const OneThread one;
-    if (setUp(&a) == 0) return true;
+    if (setUpOn(&a) == 0) return true;
     error = "the multigrid set-up failed";
     return false;
   }
@@ -201,46 +262,17 @@ public:
     return converged;
   }
 
-  // The collective steps; only rank 0 passes the system.
-  PetscErrorCode setUp(const CompressedRows* a) {
-    int header[2] = {a != nullptr ? a->size() : 0, world.rank == 0 ? teamSize() : 0};
+  // The collective steps; only rank 0 passes the system, which set-up
+  // empties once distributed.
+  PetscErrorCode setUpOn(CompressedRows* a) {
+    int header[2] = {a != nullptr ? a->size() : 0, world.rank == 0 ? team : 0};
     MPI_Bcast(header, 2, MPI_INT, 0, PETSC_COMM_WORLD);
-    const int n = header[0], team = header[1];
+    const int n = header[0];
+    team = header[1];
     MPI_Comm_split(PETSC_COMM_WORLD, world.rank < team ? 0 : MPI_UNDEFINED, world.rank, &comm);
     if (comm == MPI_COMM_NULL) return 0;
-    std::vector<int> rowStart, columns;
-    std::vector<double> values;
-    std::vector<int> counts(static_cast<size_t>(team), 0), entries(counts);
-    if (world.rank == 0) {
-      std::vector<int> part(static_cast<size_t>(n), 0);
-      if (team > 1 && partitionRows(*a, team, part) != 0)
-        for (int r = 0; r < n; ++r)
-          part[size_t(r)] = int(int64_t(r) * team / n);
-      renumber(*a, part, counts, entries, rowStart, columns, values);
-    }
-    MPI_Bcast(counts.data(), team, MPI_INT, 0, comm);
-    MPI_Bcast(entries.data(), team, MPI_INT, 0, comm);
-    const int rows = counts[size_t(world.rank)], own = entries[size_t(world.rank)];
-    spread = std::make_unique<Spread>(counts);
-    const Spread byEntries(entries);
-    std::vector<int> lengths(static_cast<size_t>(rows)), localColumns(static_cast<size_t>(own));
-    std::vector<double> localValues(static_cast<size_t>(own));
-    std::vector<int> rowLengths;
-    if (world.rank == 0) {
-      rowLengths.resize(size_t(n));
-      for (int r = 0; r < n; ++r)
-        rowLengths[size_t(r)] = rowStart[size_t(r) + 1] - rowStart[size_t(r)];
-    }
-    MPI_Scatterv(rowLengths.data(), spread->counts.data(), spread->offsets.data(), MPI_INT,
-                 lengths.data(), rows, MPI_INT, 0, comm);
-    MPI_Scatterv(columns.data(), byEntries.counts.data(), byEntries.offsets.data(), MPI_INT,
-                 localColumns.data(), own, MPI_INT, 0, comm);
-    MPI_Scatterv(values.data(), byEntries.counts.data(), byEntries.offsets.data(), MPI_DOUBLE,
-                 localValues.data(), own, MPI_DOUBLE, 0, comm);
-    std::vector<PetscInt> localStart(size_t(rows) + 1, 0);
-    std::partial_sum(lengths.begin(), lengths.end(), localStart.begin() + 1);
-    PetscCall(MatCreateMPIAIJWithArrays(comm, rows, rows, n, n, localStart.data(),
-                                        localColumns.data(), localValues.data(), &matrix));
+    PetscCall(distribute(a, n));
+    if (a != nullptr) *a = CompressedRows();
     PetscCall(MatCreateVecs(matrix, &x, &b));
     PetscCall(KSPCreate(comm, &ksp));
     PetscCall(KSPSetOperators(ksp, matrix, matrix));
@@ -295,41 +327,155 @@ public:
   }
 
 private:
-  // The rows of a in the order of their parts, columns renumbered to match:
-  // order[k] is the row of a that becomes row k.
-  void renumber(const CompressedRows& a, const std::vector<int>& part, std::vector<int>& counts,
-                std::vector<int>& entries, std::vector<int>& rowStart, std::vector<int>& columns,
-                std::vector<double>& values) {
-    const int n = a.size();
-    for (int r = 0; r < n; ++r) {
-      ++counts[size_t(part[size_t(r)])];
-      entries[size_t(part[size_t(r)])] += a.rowStart[size_t(r) + 1] - a.rowStart[size_t(r)];
+  // The team's matrix, each rank's rows sent from rank 0 in chunks: beside
+  // the system rank 0 holds a chunk and the matrix of its own rows, not a
+  // renumbered copy of the whole.
+  PetscErrorCode distribute(const CompressedRows* a, int n) {
+    std::vector<int> counts(static_cast<size_t>(team), 0);
+    std::vector<int> newIndex;
+    {
+      std::vector<int> part;
+      if (team > 1 && world.rank <= 1) PetscCall(partitionOnRank1(a, n, team, comm, part));
+      if (world.rank == 0) newIndex = numberByParts(*a, part, counts);
     }
+    MPI_Bcast(counts.data(), team, MPI_INT, 0, comm);
+    spread = std::make_unique<Spread>(counts);
+    const int rows = counts[size_t(world.rank)];
+    PetscCall(MatCreate(comm, &matrix));
+    PetscCall(MatSetSizes(matrix, rows, rows, n, n));
+    PetscCall(MatSetType(matrix, MATMPIAIJ));
+    PetscCall(preallocate(a, newIndex));
+    Chunk chunk;
+    if (world.rank == 0) {
+      for (int p = 1; p < team; ++p)
+        for (int first = spread->offsets[size_t(p)]; first < end(p); first += ROWS_PER_CHUNK) {
+          collectRows(*a, newIndex, first, std::min(first + ROWS_PER_CHUNK, end(p)), chunk);
+          MPI_Send(chunk.lengths.data(), int(chunk.lengths.size()), MPIU_INT, p, ROW_LENGTHS, comm);
+          MPI_Send(chunk.columns.data(), int(chunk.columns.size()), MPIU_INT, p, COLUMNS, comm);
+          MPI_Send(chunk.values.data(), int(chunk.values.size()), MPIU_SCALAR, p, VALUES, comm);
+        }
+      for (int first = 0; first < end(0); first += ROWS_PER_CHUNK) {
+        collectRows(*a, newIndex, first, std::min(first + ROWS_PER_CHUNK, end(0)), chunk);
+        PetscCall(insertRows(chunk, first));
+      }
+    } else {
+      for (int first = spread->offsets[size_t(world.rank)]; first < end(world.rank);
+           first += ROWS_PER_CHUNK) {
+        chunk.lengths.resize(size_t(std::min(ROWS_PER_CHUNK, end(world.rank) - first)));
+        MPI_Recv(chunk.lengths.data(), int(chunk.lengths.size()), MPIU_INT, 0, ROW_LENGTHS, comm,
+                 MPI_STATUS_IGNORE);
+        chunk.columns.resize(
+            size_t(std::accumulate(chunk.lengths.begin(), chunk.lengths.end(), 0)));
+        chunk.values.resize(chunk.columns.size());
+        MPI_Recv(chunk.columns.data(), int(chunk.columns.size()), MPIU_INT, 0, COLUMNS, comm,
+                 MPI_STATUS_IGNORE);
+        MPI_Recv(chunk.values.data(), int(chunk.values.size()), MPIU_SCALAR, 0, VALUES, comm,
+                 MPI_STATUS_IGNORE);
+        PetscCall(insertRows(chunk, first));
+      }
+    }
+    PetscCall(MatAssemblyBegin(matrix, MAT_FINAL_ASSEMBLY));
+    PetscCall(MatAssemblyEnd(matrix, MAT_FINAL_ASSEMBLY));
+    return 0;
+  }
+
+  // The row after rank p's last.
+  int end(int p) const { return spread->offsets[size_t(p)] + spread->counts[size_t(p)]; }
+
+  // Numbers the rows of a part by part, so that each part is one stretch:
+  // order[k] is the row of a that becomes row k, every row in part 0 when
+  // part is empty. Counts receives the rows of each part; returns each row's
+  // new number.
+  std::vector<int> numberByParts(const CompressedRows& a, const std::vector<int>& part,
+                                 std::vector<int>& counts) {
+    const int n = a.size();
+    auto partOf = [&](int r) { return part.empty() ? 0 : part[size_t(r)]; };
+    for (int r = 0; r < n; ++r)
+      ++counts[size_t(partOf(r))];
     std::vector<int> next(counts.size(), 0);
     std::partial_sum(counts.begin(), counts.end() - 1, next.begin() + 1);
     order.resize(size_t(n));
     std::vector<int> newIndex(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
-      const int k = next[size_t(part[size_t(r)])]++;
+      const int k = next[size_t(partOf(r))]++;
       order[size_t(k)] = r;
       newIndex[size_t(r)] = k;
     }
-    rowStart.assign(1, 0);
-    columns.reserve(a.columns.size());
-    values.reserve(a.values.size());
-    std::vector<std::pair<int, double>> row;
-    for (int k = 0; k < n; ++k) {
+    return newIndex;
+  }
+
+  // PETSc's room for each rank's rows: the entries of each row in the
+  // columns of the rank's own rows, and beyond, from rank 0.
+  PetscErrorCode preallocate(const CompressedRows* a, const std::vector<int>& newIndex) {
+    std::vector<PetscInt> inside, outside;
+    if (world.rank == 0) {
+      // Rank 0's own last, to keep.
+      for (int p = team - 1; p >= 0; --p) {
+        countBlocks(*a, newIndex, p, inside, outside);
+        if (p == 0) break;
+        MPI_Send(inside.data(), int(inside.size()), MPIU_INT, p, DIAGONAL_BLOCK, comm);
+        MPI_Send(outside.data(), int(outside.size()), MPIU_INT, p, OFF_DIAGONAL_BLOCK, comm);
+      }
+    } else {
+      inside.resize(size_t(spread->counts[size_t(world.rank)]));
+      outside.resize(inside.size());
+      MPI_Recv(inside.data(), int(inside.size()), MPIU_INT, 0, DIAGONAL_BLOCK, comm,
+               MPI_STATUS_IGNORE);
+      MPI_Recv(outside.data(), int(outside.size()), MPIU_INT, 0, OFF_DIAGONAL_BLOCK, comm,
+               MPI_STATUS_IGNORE);
+    }
+    PetscCall(MatMPIAIJSetPreallocation(matrix, 0, inside.data(), 0, outside.data()));
+    return 0;
+  }
+
+  // For each row of rank p, its entries in the columns of p's rows and the
+  // others.
+  void countBlocks(const CompressedRows& a, const std::vector<int>& newIndex, int p,
+                   std::vector<PetscInt>& inside, std::vector<PetscInt>& outside) const {
+    const int first = spread->offsets[size_t(p)], last = end(p);
+    inside.assign(size_t(last - first), 0);
+    outside.assign(inside.size(), 0);
+    for (int k = first; k < last; ++k) {
+      const int r = order[size_t(k)];
+      for (int e = a.rowStart[size_t(r)]; e < a.rowStart[size_t(r) + 1]; ++e) {
+        const int c = newIndex[size_t(a.columns[size_t(e)])];
+        ++(c >= first && c < last ? inside : outside)[size_t(k - first)];
+      }
+    }
+  }
+
+  // Rows first .. last - 1 of the renumbered matrix into chunk, whose
+  // capacity stays.
+  void collectRows(const CompressedRows& a, const std::vector<int>& newIndex, int first, int last,
+                   Chunk& chunk) const {
+    chunk.lengths.clear();
+    chunk.columns.clear();
+    chunk.values.clear();
+    std::vector<std::pair<PetscInt, PetscScalar>> row;
+    for (int k = first; k < last; ++k) {
       const int r = order[size_t(k)];
       row.clear();
       for (int e = a.rowStart[size_t(r)]; e < a.rowStart[size_t(r) + 1]; ++e)
         row.emplace_back(newIndex[size_t(a.columns[size_t(e)])], a.values[size_t(e)]);
       std::sort(row.begin(), row.end());
       for (const auto& [column, value] : row) {
-        columns.push_back(column);
-        values.push_back(value);
+        chunk.columns.push_back(column);
+        chunk.values.push_back(value);
       }
-      rowStart.push_back(int(columns.size()));
+      chunk.lengths.push_back(PetscInt(row.size()));
     }
+  }
+
+  // Chunk's rows into the matrix, the first being row first.
+  PetscErrorCode insertRows(const Chunk& chunk, int first) {
+    size_t at = 0;
+    for (size_t i = 0; i < chunk.lengths.size(); ++i) {
+      const PetscInt row = first + PetscInt(i);
+      PetscCall(MatSetValues(matrix, 1, &row, chunk.lengths[i], chunk.columns.data() + at,
+                             chunk.values.data() + at, INSERT_VALUES));
+      at += size_t(chunk.lengths[i]);
+    }
+    return 0;
   }
 
   // The ranks of the solve; null on the others.
@@ -339,6 +485,8 @@ private:
   KSP ksp = nullptr;
   std::unique_ptr<Spread> spread;
   std::vector<int> order;
+  // The ranks of comm.
+  int team;
   bool converged = false;
 };
 
@@ -359,9 +507,14 @@ __attribute__((visibility("default"))) int velmorPetscRank() {
   return world.rank;
 }
 
-// A solver that rank 0 drives; null when PETSc cannot start.
-__attribute__((visibility("default"))) SparseSolver* velmorMultigridSolver() {
-  return start() ? new Multigrid : nullptr;
+// The ranks a solve would take now.
+__attribute__((visibility("default"))) int velmorPetscTeam() {
+  return world.started ? teamSize() : 1;
+}
+
+// A solver that rank 0 drives on team ranks; null when PETSc cannot start.
+__attribute__((visibility("default"))) MultigridSolver* velmorMultigridSolver(int team) {
+  return start() ? new Multigrid(std::clamp(team, 1, world.size)) : nullptr;
 }
 
 // On a rank other than 0: takes part in every solve rank 0 starts, until it
@@ -372,7 +525,7 @@ __attribute__((visibility("default"))) void velmorPetscServe() {
   for (int command = exchange(STOP); command != STOP; command = exchange(STOP)) {
     if (command == SET_UP) {
       solver = std::make_unique<Multigrid>();
-      solver->setUp(nullptr);
+      solver->setUpOn(nullptr);
     } else if (command == SOLVE && solver != nullptr) {
       solver->solveColumns(nullptr, nullptr);
     } else if (command == FREE) {

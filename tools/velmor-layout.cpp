@@ -845,9 +845,11 @@ void declareOptions(CLI::App& app, Options& o) {
       ->check(CLI::IsMember({"keep", "circle"}))
       ->option_text("keep|circle");
   app.add_option("--solver", o.solver,
-                 "How Barycenter (exact) solves its system: auto (default), multigrid "
-                 "(conjugate gradients with algebraic multigrid, on every rank under mpirun) or "
-                 "direct (a sparse factorisation)")
+                 "How Barycenter (exact) solves its system: auto (default: multigrid under "
+                 "mpirun when the solve takes 2 ranks and the system has 300,000 unknowns, 3 "
+                 "ranks and 150,000, or more ranks and 100,000; the factorisation otherwise), "
+                 "multigrid (conjugate gradients with algebraic multigrid, on the ranks of "
+                 "mpirun) or direct (a sparse factorisation)")
       ->check(CLI::IsMember({"auto", "multigrid", "direct"}))
       ->option_text("auto|multigrid|direct");
   app.add_option("--report", o.report,

@@ -235,3 +235,63 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"AutoSmall", vmr::ExactSolver::AUTO, vmr::Size(2, 2, 0), false},
         SolverCase{"Direct", vmr::ExactSolver::DIRECT, vmr::Size(2, 2, 0), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A grid with one interior node whose edges weigh w both ways, its contour
+// fixed.
+fixtures::Drawing gridWithHeavyNode(float w) {
+  fixtures::Drawing d = fixtures::triangulatedGrid(6, 3);
+  vmr::SizeProperty* weights = d.graph->getProperty<vmr::SizeProperty>("weights");
+  weights->setAllEdgeValue(vmr::Size(1, 1, 0));
+  const vmr::node heavy = d.nodes[2 * 6 + 2];
+  for (const vmr::edge e : d.graph->edgeVector())
+    if (d.graph->source(e) == heavy || d.graph->target(e) == heavy)
+      weights->setEdgeValue(e, vmr::Size(w, w, 0));
+  return d;
+}
+
+std::vector<vmr::Coord> exactLayout(const fixtures::Drawing& d, vmr::ExactSolver solver,
+                                    vmr::TutteLayoutOutcome& outcome) {
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::TutteLayoutOptions options =
+      optionsFor(FixedNodes::OUTER_CONTOUR, Border::KEEP, Solver::DIRECT);
+  options.exactSolver = solver;
+  vmr::LayoutProperty result(d.graph.get());
+  outcome = vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, options);
+  std::vector<vmr::Coord> positions;
+  for (const vmr::node n : d.nodes)
+    positions.push_back(result.getNodeValue(n));
+  return positions;
+}
+
+} // namespace
+
+// Weights of very different magnitudes, which only the factorisation's
+// scaling copes with: the iterations fail, multigrid has taken the matrix
+// over, and the factorisation of the system built again gives its own
+// drawing to the last bit.
+TEST(TutteLayoutExactFallback, FailedIterationsEndWithTheFactorisationsDrawing) {
+  for (const float w : {3e38f, 1e20f}) {
+    SCOPED_TRACE(testing::Message() << "weight " << w);
+    const fixtures::Drawing d = gridWithHeavyNode(w);
+    vmr::TutteLayoutOutcome iterated, factorised;
+    const std::vector<vmr::Coord> fallback = exactLayout(d, vmr::ExactSolver::MULTIGRID, iterated);
+    const std::vector<vmr::Coord> direct = exactLayout(d, vmr::ExactSolver::DIRECT, factorised);
+    ASSERT_TRUE(iterated.done) << iterated.error;
+    ASSERT_TRUE(factorised.done) << factorised.error;
+    EXPECT_FALSE(iterated.multigrid);
+    EXPECT_TRUE(bitIdentical(fallback, direct));
+  }
+}
+
+// One process is a team of one, on which the factorisation is the faster
+// at every size: "auto" factorises a system that a team of four ranks would
+// give to multigrid.
+TEST(TutteLayoutExactAuto, OneProcessFactorisesALargeSystem) {
+  const fixtures::Drawing d = fixtures::triangulatedGrid(320, 7);
+  vmr::TutteLayoutOutcome outcome;
+  exactLayout(d, vmr::ExactSolver::AUTO, outcome);
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  EXPECT_FALSE(outcome.multigrid);
+}

@@ -63,8 +63,10 @@ enum class Solver {
 
 /// How Solver::DIRECT solves the system.
 enum class ExactSolver {
-  /// Multigrid for systems of 100,000 unknowns and more whose weights are
-  /// symmetric and not negative; the factorisation otherwise.
+  /// Multigrid under mpirun, for systems whose weights are symmetric and not
+  /// negative, when the solve takes at least two ranks and the system has
+  /// 100,000 unknowns or more (300,000 on two ranks, 150,000 on three); the
+  /// factorisation otherwise, and always in one process.
   AUTO,
   /// Conjugate gradients preconditioned by algebraic multigrid (PETSc and
   /// hypre) for systems whose weights are symmetric and not negative; any

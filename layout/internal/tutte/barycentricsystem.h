@@ -24,14 +24,15 @@ struct CompressedRows {
 struct BarycentricSystem {
   // Unknown k is the node of dense index solved[k].
   std::vector<unsigned int> solved;
-  // Row k is the equation of unknown k, column k its own position, scaled
-  // so that its largest entry, or with symmetricNonNegative its diagonal, is
-  // about 1 whatever the weights' magnitudes.
+  // Row k is the equation of unknown k, column k its own position: as
+  // assembled, or once scaled, with its largest entry, or with
+  // symmetricNonNegative its diagonal, about 1 whatever the weights'
+  // magnitudes.
   CompressedRows matrix;
   // The right-hand sides, x then y, each one value per unknown.
   std::vector<double> rhs;
   // The position of unknown k is unknownScale[k] times its value in the
-  // solution of the scaled system.
+  // solution; all 1 as assembled.
   std::vector<double> unknownScale;
   // The matrix equals its transpose and no weight of an unknown is
   // negative: with every unknown determined, it is positive definite.
@@ -39,22 +40,22 @@ struct BarycentricSystem {
 };
 
 // The system of the graph in a (records, weights and initial positions by
-// dense index), fixed[i] telling whether node i is fixed. The unknowns are
-// the free nodes whose weights do not sum to 0 and that a chain of edges of
-// non-zero weight, each followed from the node whose weight it is, leads
-// from to a fixed node through other unknowns; every other node keeps its
-// initial position.
+// dense index), fixed[i] telling whether node i is fixed, as assembled. The
+// unknowns are the free nodes whose weights do not sum to 0 and that a chain
+// of edges of non-zero weight, each followed from the node whose weight it
+// is, leads from to a fixed node through other unknowns; every other node
+// keeps its initial position.
+//
+// Multigrid solves it as assembled: its interpolation carries the constant
+// vector, on which the interior rows of a barycentric system vanish, while a
+// scaling to a unit diagonal moves that vector to the square roots of the
+// nodes' weight sums, which vary from node to node on any mesh but a regular
+// grid (on a 100k-node Delaunay triangulation, 61 iterations against 8).
 BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed);
 
-// s as it was assembled, its rows and unknowns not scaled (unknownScale all
-// 1), for multigrid: its interpolation carries the constant vector, on which
-// the interior rows of a barycentric system vanish, while s's scaling to a
-// unit diagonal moves that vector to the square roots of the nodes' weight
-// sums, which vary from node to node on any mesh but a regular grid (on a
-// 100k-node Delaunay triangulation, 61 iterations against 8).
-BarycentricSystem unscaledSystem(const BarycentricSystem& s);
-
-// Turns a solution of unscaledSystem(s), x then y, into one of s.
-void toScaledUnknowns(const BarycentricSystem& s, std::vector<double>& solution);
+// Scales the system as assembled in place for a factorisation, whose pivots
+// weights of very different magnitudes would otherwise make look singular;
+// once, since it sets unknownScale.
+void scaleForFactorisation(BarycentricSystem& s);
 
 #endif

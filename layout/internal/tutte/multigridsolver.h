@@ -7,16 +7,39 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "sparsesolver.h"
+#include "barycentricsystem.h"
 
-// The solver for a symmetric positive definite matrix; null, with error set,
-// when PETSc cannot be loaded or started. Under mpirun every rank takes part.
-std::unique_ptr<SparseSolver> multigridSolver(std::string& error);
+// Conjugate gradients preconditioned by algebraic multigrid, for a symmetric
+// positive definite matrix, on a team of ranks driven from rank 0.
+class MultigridSolver {
+public:
+  virtual ~MultigridSolver() = default;
 
-// The ranks the solve runs on: those of mpirun once joinRanks() has started
-// them, else 1.
+  // Sends each rank its rows of a and builds the hierarchy. The solver reads
+  // a only until every rank has its rows, and empties it before it builds
+  // the hierarchy, so that rank 0 does not hold the system and its own part
+  // of the solve at once. False, with error set, when it cannot.
+  virtual bool setUp(CompressedRows&& a, std::string& error) = 0;
+  // The solutions of a x = b for the columns of b (a.size() values each,
+  // back to back), in x. False, with error set, when it cannot or the
+  // iterations do not converge.
+  virtual bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) = 0;
+};
+
+// The solver on the first team ranks of those mpirun started (rank 0 alone
+// without mpirun); null, with error set, when PETSc cannot be loaded or
+// started.
+std::unique_ptr<MultigridSolver> multigridSolver(int team, std::string& error);
+
+// The ranks mpirun started once joinRanks() has started them, else 1.
 int solveRanks();
+
+// The ranks a solve would take now: 1 without mpirun, else
+// VELMOR_SOLVE_RANKS when set, or one per core that no other work holds, at
+// least rank 0 and at most solveRanks().
+int solveTeam();
 
 // Under mpirun with more than one rank, starts MPI on every rank; a rank
 // other than 0 then takes part in rank 0's solves until rank 0 exits, and
