@@ -62,6 +62,7 @@ protected:
 TEST(DistributedSolve, RunsOnTheRanksAsked) {
   ASSERT_GT(ranksAsked(), 1) << "run under mpirun, VELMOR_SOLVE_RANKS its rank count";
   EXPECT_EQ(solveRanks(), ranksAsked());
+  EXPECT_EQ(solveTeam(), ranksAsked());
   EXPECT_TRUE(multigridAnswers());
 }
 
