@@ -32,13 +32,17 @@ void PhaseTimes::stop() {
 }
 
 void PhaseTimes::add(std::string name, double seconds) {
+  addBeside(std::move(name), seconds, "");
+}
+
+void PhaseTimes::addBeside(std::string name, double seconds, std::string beside) {
   stop();
   for (Phase& p : phases)
-    if (p.name == name) {
+    if (p.name == name && p.beside == beside) {
       p.seconds += seconds;
       return;
     }
-  phases.push_back({std::move(name), seconds});
+  phases.push_back({std::move(name), seconds, std::move(beside)});
 }
 
 std::string PhaseTimes::line() {
@@ -47,8 +51,8 @@ std::string PhaseTimes::line() {
   double timed = 0;
   std::string text;
   for (const Phase& p : phases) {
-    text += part(p.name, p.seconds) + ", ";
-    timed += p.seconds;
+    text += part(p.name, p.seconds) + (p.beside.empty() ? "" : " beside " + p.beside) + ", ";
+    if (p.beside.empty()) timed += p.seconds;
   }
   return text + part("other", whole > timed ? whole - timed : 0) + ", " + part("whole run", whole);
 }

@@ -10,7 +10,8 @@
 namespace vmr::tools {
 
 // Phases run one after the other; the time between them (loading the
-// plug-ins, freeing the graph at the end) is told as "other".
+// plug-ins, waiting for a phase run beside another to end, freeing the graph
+// at the end) is told as "other".
 class PhaseTimes {
 public:
   using Clock = std::chrono::steady_clock;
@@ -25,14 +26,20 @@ public:
   // A phase timed elsewhere, which ran between the last one and now; the
   // one running ends.
   void add(std::string name, double seconds);
+  // A phase that ran on another thread beside the phase named beside (on
+  // the same thread as the others, so that its time is not counted twice).
+  void addBeside(std::string name, double seconds, std::string beside);
 
-  // "reading 1.62 s, graph 0.52 s, ..., other 0.08 s, whole run 7.80 s".
+  // "reading 1.62 s, graph 0.52 s, ..., writing 1.1 s beside report, other
+  // 0.08 s, whole run 7.80 s".
   std::string line();
 
 private:
   struct Phase {
     std::string name;
     double seconds;
+    // Empty for a phase of its own.
+    std::string beside;
   };
 
   Clock::time_point begun;

@@ -22,6 +22,7 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -776,15 +777,25 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   times.start("writing");
   const Format format = outputFormat(o, in);
   std::vector<std::string> warnings;
-  if (graphOutput) {
-    vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
-    writeGraphFile(outputs, in.document, format, warnings);
-  }
-  // The report needs the graph alone: a document already written is let go
-  // first, so that the report's arrays do not come on top of it.
-  if (graphOutput != standardStream) in.document = vmr::io::GraphDocument();
+  if (graphOutput) vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
+  // The report reads the graph and the result, the writer the document: with
+  // a second thread allowed, the file is written while the report is made.
+  // A document written is let go; standard output still needs it.
+  const auto writeFile = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    if (graphOutput) writeGraphFile(outputs, in.document, format, warnings);
+    if (graphOutput != standardStream) in.document = vmr::io::GraphDocument();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::future<double> written;
+  if (omp_get_max_threads() > 1)
+    written = std::async(std::launch::async, writeFile);
+  else
+    times.add("writing", writeFile());
   times.start("report");
   const Told told = reportOn(o, in, graph, result, fixed, run);
+  times.stop();
+  if (written.valid()) times.addBeside("writing", written.get(), "report");
   if (!o.report.empty())
     outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts, told.contour);
   times.start("writing");
