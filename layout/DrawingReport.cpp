@@ -147,8 +147,11 @@ struct Fans {
   std::vector<double> directions;
   std::vector<unsigned int> edges;
   // Per edge of the graph: its fan, or NO_FAN, and its place in edges.
+  // Empty without hubs, as most drawings are.
   std::vector<unsigned int> fanOf;
   std::vector<unsigned int> placeOf;
+
+  unsigned int fanOfEdge(size_t k) const { return fanOf.empty() ? NO_FAN : fanOf[k]; }
   // The boxes of the fans that hold edges, by fan.
   BoxTree boxes;
 };
@@ -167,8 +170,8 @@ std::vector<unsigned int> fanOfEachEdge(const Flat& f, std::vector<unsigned int>
       fanOfNode[n] = unsigned(hubs.size());
       hubs.push_back(n);
     }
+  if (hubs.empty()) return {};
   std::vector<unsigned int> fanOf(f.ends.size(), NO_FAN);
-  if (hubs.empty()) return fanOf;
   const long count = long(f.ends.size());
 #pragma omp parallel for if (count >= 4096)
   for (long k = 0; k < count; ++k) {
@@ -193,8 +196,8 @@ struct FanEdge {
 Fans findFans(const Flat& f) {
   Fans fans;
   fans.fanOf = fanOfEachEdge(f, fans.hubs);
-  fans.placeOf.assign(f.ends.size(), 0);
   if (fans.hubs.empty()) return fans;
+  fans.placeOf.assign(f.ends.size(), 0);
   std::vector<FanEdge> sorted;
   for (unsigned int k = 0; k < f.ends.size(); ++k)
     if (fans.fanOf[k] != NO_FAN) sorted.push_back({fans.fanOf[k], k, 0});
@@ -228,7 +231,7 @@ Fans findFans(const Flat& f) {
   std::vector<unsigned int> held;
   for (unsigned int i = 0; i < fans.hubs.size(); ++i)
     if (fans.first[i] < fans.first[i + 1]) held.push_back(i);
-  fans.boxes = BoxTree(held, [&](unsigned int i) { return boxes[i]; });
+  fans.boxes = BoxTree(std::move(held), [&](unsigned int i) { return boxes[i]; });
   return fans;
 }
 
@@ -298,8 +301,8 @@ BoxTree edgesInNoFan(const Flat& f, const Fans& fans) {
   std::vector<unsigned int> ids;
   ids.reserve(f.ends.size());
   for (unsigned int i = 0; i < f.ends.size(); ++i)
-    if (fans.fanOf[i] == NO_FAN && testable(f, i)) ids.push_back(i);
-  return BoxTree(ids, [&](unsigned int i) { return boxOf(f, i); });
+    if (fans.fanOfEdge(i) == NO_FAN && testable(f, i)) ids.push_back(i);
+  return BoxTree(std::move(ids), [&](unsigned int i) { return boxOf(f, i); });
 }
 
 // Each pair is tested once: two edges in no fan from the one of the smaller

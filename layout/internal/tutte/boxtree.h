@@ -81,9 +81,9 @@ public:
 
   BoxTree() = default;
 
-  // A tree of the boxes boxOf(id) of the ids, fewer than 2^32, over the
-  // threads of the runtime's default team.
-  template <typename BoxOf> BoxTree(const std::vector<unsigned int>& ids, const BoxOf& boxOf);
+  // A tree of the boxes boxOf(id) of the ids, over the threads of the
+  // runtime's default team; the ids are let go before the tree is filled.
+  template <typename BoxOf> BoxTree(std::vector<unsigned int> ids, const BoxOf& boxOf);
 
   std::size_t size() const { return ids.size(); }
   bool empty() const { return ids.empty(); }
@@ -122,7 +122,8 @@ private:
     }
   };
 
-  // Places along the curve of the ids' boxes.
+  // The ids in the low halves, in the order of their boxes' places along the
+  // curve, which the high halves hold.
   template <typename BoxOf>
   static vmr::FlatArray<std::uint64_t> curveOrder(const std::vector<unsigned int>& ids,
                                                   const BoxOf& boxOf);
@@ -176,7 +177,7 @@ vmr::FlatArray<std::uint64_t> BoxTree::curveOrder(const std::vector<unsigned int
     const auto cell = [&](double offset) { return std::uint32_t(std::clamp(offset, 0.0, cells)); };
     const std::uint32_t place = hilbertPlace(cell((b.x0 / 2.0 + b.x1 / 2.0 - x0) * sx),
                                              cell((b.y0 / 2.0 + b.y1 / 2.0 - y0) * sy));
-    order[i] = std::uint64_t(place) << 32 | std::uint64_t(i);
+    order[i] = std::uint64_t(place) << 32 | ids[i];
   }
   for (const unsigned int shift : {32u, 48u}) {
     std::vector<std::size_t> next(std::size_t(1) << 16, 0);
@@ -192,16 +193,17 @@ vmr::FlatArray<std::uint64_t> BoxTree::curveOrder(const std::vector<unsigned int
   return order;
 }
 
-template <typename BoxOf>
-BoxTree::BoxTree(const std::vector<unsigned int>& ids, const BoxOf& boxOf) {
+template <typename BoxOf> BoxTree::BoxTree(std::vector<unsigned int> ids, const BoxOf& boxOf) {
   if (ids.empty()) return;
   const vmr::FlatArray<std::uint64_t> order = curveOrder(ids, boxOf);
-  const long count = long(ids.size());
-  this->ids.resize(ids.size());
-  Level& leaves = levels.emplace_back(ids.size());
-#pragma omp parallel for if (ids.size() >= vmr::PARALLEL_WALK_FROM)
-  for (long p = 0; p < count; ++p) {
-    const unsigned int id = ids[order[p] & UINT32_MAX];
+  const std::size_t count = ids.size();
+  ids = std::vector<unsigned int>();
+  this->ids.resize(count);
+  Level& leaves = levels.emplace_back(count);
+  const long places = long(count);
+#pragma omp parallel for if (count >= vmr::PARALLEL_WALK_FROM)
+  for (long p = 0; p < places; ++p) {
+    const unsigned int id = unsigned(order[p] & UINT32_MAX);
     this->ids[p] = id;
     leaves.set(std::size_t(p), boxOf(id));
   }
