@@ -93,6 +93,13 @@ public:
     return *this;
   }
   TextOutput& operator<<(std::size_t value);
+  // Room for n more characters (at most the buffer's 1 MiB), to be written
+  // from the pointer returned; took(end) keeps what was written up to end.
+  char* room(std::size_t n) {
+    if (n > capacity - used) flush();
+    return buffer.get() + used;
+  }
+  void took(const char* end) { used = std::size_t(end - buffer.get()); }
   // A finite value as formatReal writes it.
   void real(double value);
   void flush();

@@ -424,17 +424,20 @@ template <typename Out> void writeString(Out& out, std::string_view text) {
 }
 
 // The shortest text that reads back as value, with a point or an exponent;
-// null when not finite, which JSON has instead.
+// null when not finite, which JSON has instead. Into buffer, which holds
+// realRoom characters; returns the text's end.
+constexpr std::size_t realRoom = 64;
+
+char* realText(double value, char* buffer) {
+  if (!std::isfinite(value)) return std::copy_n("null", 4, buffer);
+  char* const end = std::to_chars(buffer, buffer + realRoom, value).ptr;
+  if (std::find_if(buffer, end, [](char c) { return c == '.' || c == 'e'; }) != end) return end;
+  return std::copy_n(".0", 2, end);
+}
+
 template <typename Out> void writeReal(Out& out, double value) {
-  if (!std::isfinite(value)) {
-    out << "null";
-    return;
-  }
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  const std::string_view text(buffer, std::size_t(end - buffer));
-  out << text;
-  if (text.find_first_of(".e") == std::string_view::npos) out << ".0";
+  char buffer[realRoom];
+  out << std::string_view(buffer, std::size_t(realText(value, buffer) - buffer));
 }
 
 // A number as its text stands where JSON can hold it (a JSON file's own
@@ -599,11 +602,25 @@ private:
 
   void string(std::string_view text) { writeString(out, text); }
 
-  // A name of the element's object, after the ones before it.
+  // A name of the element's object, after the ones before it. A name that
+  // needs no escape, as nearly all do, goes in with its line's start in one
+  // piece.
   void name(std::string_view key) {
-    out << (names.empty() ? "\n" : ",\n") << fieldIndent;
-    string(key);
-    out << ": ";
+    constexpr std::size_t longestPlain = 64;
+    const auto plain = [](char c) { return c >= 0x20 && c != '"' && c != '\\' && c < 0x7F; };
+    if (key.size() <= longestPlain && std::all_of(key.begin(), key.end(), plain)) {
+      char* to = out.room(key.size() + fieldIndent.size() + 6);
+      if (!names.empty()) *to++ = ',';
+      *to++ = '\n';
+      to = std::copy(fieldIndent.begin(), fieldIndent.end(), to);
+      *to++ = '"';
+      to = std::copy(key.begin(), key.end(), to);
+      out.took(std::copy_n("\": ", 3, to));
+    } else {
+      out << (names.empty() ? "\n" : ",\n") << fieldIndent;
+      string(key);
+      out << ": ";
+    }
     names.push_back(key);
   }
 
@@ -611,7 +628,7 @@ private:
     return std::find(names.begin(), names.end(), key) != names.end();
   }
 
-  void coordinate(double value) { writeReal(out, value); }
+  void coordinate(double value) { out.took(realText(value, out.room(realRoom))); }
 
   // An id as the file had it: a number when it was one (an integer as its
   // digits, however many), an array, else a string.
