@@ -514,14 +514,6 @@ bool joinsNodes(const GraphDocument& document, const DocumentEdge& e) {
   return e.source < document.nodes.size() && e.target < document.nodes.size();
 }
 
-std::vector<const DocumentEdge*> edgesBetweenNodes(const GraphDocument& document) {
-  std::vector<const DocumentEdge*> edges;
-  edges.reserve(document.edges.size());
-  for (const DocumentEdge& e : document.edges)
-    if (joinsNodes(document, e)) edges.push_back(&e);
-  return edges;
-}
-
 bool hasParallelEdges(const GraphDocument& document) {
   // The edges by their smaller end (by source when directed), counted then
   // placed, so that each node's few other ends are checked on their own.

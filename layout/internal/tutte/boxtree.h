@@ -195,18 +195,22 @@ vmr::FlatArray<std::uint64_t> BoxTree::curveOrder(const std::vector<unsigned int
 
 template <typename BoxOf> BoxTree::BoxTree(std::vector<unsigned int> ids, const BoxOf& boxOf) {
   if (ids.empty()) return;
-  const vmr::FlatArray<std::uint64_t> order = curveOrder(ids, boxOf);
   const std::size_t count = ids.size();
-  ids = std::vector<unsigned int>();
-  this->ids.resize(count);
-  Level& leaves = levels.emplace_back(count);
   const long places = long(count);
-#pragma omp parallel for if (count >= vmr::PARALLEL_WALK_FROM)
-  for (long p = 0; p < places; ++p) {
-    const unsigned int id = unsigned(order[p] & UINT32_MAX);
-    this->ids[p] = id;
-    leaves.set(std::size_t(p), boxOf(id));
+  const bool parallel = count >= vmr::PARALLEL_WALK_FROM;
+  {
+    const vmr::FlatArray<std::uint64_t> order = curveOrder(ids, boxOf);
+    ids = std::vector<unsigned int>();
+    this->ids.resize(count);
+#pragma omp parallel for if (parallel)
+    for (long p = 0; p < places; ++p)
+      this->ids[p] = unsigned(order[p] & UINT32_MAX);
   }
+  // The order is let go before the leaves take its room.
+  Level& leaves = levels.emplace_back(count);
+#pragma omp parallel for if (parallel)
+  for (long p = 0; p < places; ++p)
+    leaves.set(std::size_t(p), boxOf(this->ids[p]));
   packLevels();
 }
 
