@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The tool from file to file against the readers users know, on the
-# generator's Delaunay triangulation in every format: the tool's reading and
-# writing (its whole run less the layout, which its summary line times),
-# from a file and from standard input through a pipe, against igraph's GraphML reader,
-# Python's json.load and gvpr's copy of a DOT file, side by side, and the
-# peak memory of the tool's whole run against the file's size. Prints a
-# Markdown table.
+# generator's Delaunay triangulation in every format: the tool's whole run
+# less the layout (which its summary line times), from a file and from
+# standard input through a pipe, and its reading plus writing alone (the
+# phases --timings tells: the file read and parsed into the document, the
+# document updated and written, whether beside the report or not), against
+# igraph's GraphML reader, Python's json.load and gvpr's copy of a DOT file,
+# side by side, and the peak memory of the tool's whole run against the
+# file's size. Prints a Markdown table.
 #
 #   bench/file-io.sh [NODES]          # default 1000000
 #
@@ -38,8 +40,15 @@ median() { tr ' ' '\n' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1
 # The tool's run less its layout, from the summary line.
 rest() {
   local layout
-  layout=$(sed -nE 's/.* in ([0-9.e+-]+) s$/\1/p' "$work/err.txt")
+  layout=$(grep -v '^velmor-layout: timings:' "$work/err.txt" | sed -nE 's/.* in ([0-9.e+-]+) s$/\1/p')
   awk -v w="$wall" -v l="$layout" 'BEGIN { printf "%.2f", w - l }'
+}
+
+# The tool's reading and writing, from its --timings line.
+readWrite() {
+  sed -n 's/^velmor-layout: timings: //p' "$work/err.txt" | tr ',' '\n' |
+    awk '/^ *(reading|writing) / { for (i = 1; i <= NF; ++i) if ($i == "s") s += $(i - 1) }
+         END { printf "%.2f", s }'
 }
 
 reference() { # FORMAT FILE: the command users know for that format
@@ -54,18 +63,20 @@ reference() { # FORMAT FILE: the command users know for that format
 echo "Delaunay triangulation of $nodes nodes; $reps runs each, medians; load average at the" \
   "start: $(cut -d' ' -f1-3 /proc/loadavg), $cores cores"
 echo
-echo "| format | file | tool, file | tool, standard input | reference | tool / reference |" \
-  "stdin / file | peak memory | peak / file |"
-echo "|---|---|---|---|---|---|---|---|---|"
+echo "| format | file | tool, file: run less layout | tool, file: reading + writing |" \
+  "tool, standard input: run less layout | reference | run less layout / reference |" \
+  "reading + writing / reference | stdin / file | peak memory | peak / file |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|"
 for format in ${FORMATS:-gml graphml dot json}; do
   input="$work/delaunay-$nodes.$format"
   [ -s "$input" ] || "$build/bench/make-graph" delaunay "$nodes" "$input"
   size=$(stat -L -c %s "$input")
   ref=$(reference "$format" "$input")
-  files=() pipes=() refs=() peaks=()
+  files=() phases=() pipes=() refs=() peaks=()
   for _ in $(seq "$reps"); do
-    timed "$tool" "$input" -o "$work/laid-out.$format"
+    timed "$tool" "$input" -o "$work/laid-out.$format" --timings
     files+=("$(rest)")
+    phases+=("$(readWrite)")
     peaks+=("$peak")
     timed sh -c "cat \"\$2\" | \"\$0\" - --from $format -o \"\$1\"" "$tool" \
       "$work/laid-out.$format" "$input"
@@ -76,19 +87,21 @@ for format in ${FORMATS:-gml graphml dot json}; do
     fi
   done
   file_s=$(echo "${files[*]}" | median)
+  phase_s=$(echo "${phases[*]}" | median)
   pipe_s=$(echo "${pipes[*]}" | median)
   peak_kib=$(echo "${peaks[*]}" | median)
   if [ -n "$ref" ]; then
     ref_s=$(echo "${refs[*]}" | median)
     ratio=$(awk -v a="$file_s" -v b="$ref_s" 'BEGIN { printf "%.2f", a / b }')
+    phase_ratio=$(awk -v a="$phase_s" -v b="$ref_s" 'BEGIN { printf "%.2f", a / b }')
     ref_text="$ref_s s"
   else
-    ref_text="" ratio=""
+    ref_text="" ratio="" phase_ratio=""
   fi
-  awk -v f="$format" -v size="$size" -v fs="$file_s" -v ps="$pipe_s" -v rt="$ref_text" \
-    -v r="$ratio" -v peak="$peak_kib" 'BEGIN {
-      printf "| %s | %.0f MB | %s s | %s s | %s | %s | %.2f | %.2f GiB | %.1f |\n", f, size / 1e6,
-        fs, ps, rt, r, ps / fs, peak / 2^20, peak * 1024 / size }'
+  awk -v f="$format" -v size="$size" -v fs="$file_s" -v hs="$phase_s" -v ps="$pipe_s" \
+    -v rt="$ref_text" -v r="$ratio" -v hr="$phase_ratio" -v peak="$peak_kib" 'BEGIN {
+      printf "| %s | %.0f MB | %s s | %s s | %s s | %s | %s | %s | %.2f | %.2f GiB | %.1f |\n",
+        f, size / 1e6, fs, hs, ps, rt, r, hr, ps / fs, peak / 2^20, peak * 1024 / size }'
   rm -f "$work/laid-out.$format"
 done
 echo

@@ -514,25 +514,32 @@ bool joinsNodes(const GraphDocument& document, const DocumentEdge& e) {
   return e.source < document.nodes.size() && e.target < document.nodes.size();
 }
 
-std::vector<const DocumentEdge*> edgesBetweenNodes(const GraphDocument& document) {
-  std::vector<const DocumentEdge*> edges;
-  edges.reserve(document.edges.size());
-  for (const DocumentEdge& e : document.edges)
-    if (joinsNodes(document, e)) edges.push_back(&e);
-  return edges;
-}
-
 bool hasParallelEdges(const GraphDocument& document) {
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;
-  ends.reserve(document.edges.size());
-  for (const DocumentEdge& e : document.edges) {
-    if (!joinsNodes(document, e)) continue;
-    std::pair<std::uint32_t, std::uint32_t> pair{e.source, e.target};
-    if (!document.directed && pair.second < pair.first) std::swap(pair.first, pair.second);
-    ends.push_back(pair);
+  // The edges by their smaller end (by source when directed), counted then
+  // placed, so that each node's few other ends are checked on their own.
+  const std::size_t nodes = document.nodes.size();
+  const auto ends = [&](const DocumentEdge& e) {
+    return document.directed || e.source <= e.target ? std::pair(e.source, e.target)
+                                                     : std::pair(e.target, e.source);
+  };
+  std::vector<std::uint32_t> first(nodes + 1, 0);
+  for (const DocumentEdge& e : document.edges)
+    if (joinsNodes(document, e)) ++first[ends(e).first + 1];
+  for (std::size_t n = 0; n < nodes; ++n)
+    first[n + 1] += first[n];
+  std::vector<std::uint32_t> others(first[nodes]);
+  std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+  for (const DocumentEdge& e : document.edges)
+    if (joinsNodes(document, e)) {
+      const auto [from, to] = ends(e);
+      others[next[from]++] = to;
+    }
+  for (std::size_t n = 0; n < nodes; ++n) {
+    const auto begin = others.begin() + first[n], end = others.begin() + first[n + 1];
+    std::sort(begin, end);
+    if (std::adjacent_find(begin, end) != end) return true;
   }
-  std::sort(ends.begin(), ends.end());
-  return std::adjacent_find(ends.begin(), ends.end()) != ends.end();
+  return false;
 }
 
 } // namespace vmr::io::detail

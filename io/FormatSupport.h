@@ -93,6 +93,13 @@ public:
     return *this;
   }
   TextOutput& operator<<(std::size_t value);
+  // Room for n more characters (at most the buffer's 1 MiB), to be written
+  // from the pointer returned; took(end) keeps what was written up to end.
+  char* room(std::size_t n) {
+    if (n > capacity - used) flush();
+    return buffer.get() + used;
+  }
+  void took(const char* end) { used = std::size_t(end - buffer.get()); }
   // A finite value as formatReal writes it.
   void real(double value);
   void flush();
@@ -198,12 +205,47 @@ private:
 const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name);
 bool isArray(const Attribute& list);
 
-// The edges whose two ends are nodes of the document: the ones a writer
-// can write.
-std::vector<const DocumentEdge*> edgesBetweenNodes(const GraphDocument& document);
-
 // Both ends of e are nodes of document.
 bool joinsNodes(const GraphDocument& document, const DocumentEdge& e);
+
+// The edges whose two ends are nodes of the document, the ones a writer can
+// write, in document order: a walk over the document's edges that passes the
+// others by, holding nothing of its own.
+class EdgesBetweenNodes {
+public:
+  class Iterator {
+  public:
+    Iterator(const GraphDocument& document, std::size_t at) : document(&document), at(at) {
+      skip();
+    }
+    const DocumentEdge* operator*() const { return &document->edges[at]; }
+    Iterator& operator++() {
+      ++at;
+      skip();
+      return *this;
+    }
+    bool operator==(const Iterator& o) const { return at == o.at; }
+
+  private:
+    void skip() {
+      while (at < document->edges.size() && !joinsNodes(*document, document->edges[at]))
+        ++at;
+    }
+    const GraphDocument* document;
+    std::size_t at;
+  };
+
+  explicit EdgesBetweenNodes(const GraphDocument& document) : document(document) {}
+  Iterator begin() const { return Iterator(document, 0); }
+  Iterator end() const { return Iterator(document, document.edges.size()); }
+
+private:
+  const GraphDocument& document;
+};
+
+inline EdgesBetweenNodes edgesBetweenNodes(const GraphDocument& document) {
+  return EdgesBetweenNodes(document);
+}
 
 // Two edges join the same ends (in either direction when undirected).
 bool hasParallelEdges(const GraphDocument& document);

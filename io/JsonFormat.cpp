@@ -24,12 +24,17 @@ constexpr std::string_view elementFields = "_element";
 
 // ---- reading
 
+// Compares sizes first, with no strlen of the name.
+bool named(const SourceItem& item, std::string_view name) {
+  return item.name == name;
+}
+
 // The first member of that name of a JSON object; Item is SourceItem or
 // const SourceItem.
 template <typename Item> Item* member(Item& object, std::string_view name) {
   if (object.type != AttributeType::List || object.text == "[]") return nullptr;
   for (Item& item : object.items)
-    if (item.name == name) return &item;
+    if (named(item, name)) return &item;
   return nullptr;
 }
 
@@ -103,8 +108,15 @@ private:
 
   // numberOf, the owner's name made only for the message.
   template <typename Owner> double number(const SourceItem& item, Owner owner) const {
-    if (isNumber(item))
-      if (const std::optional<double> value = detail::parseReal(item.text)) return *value;
+    if (isNumber(item)) {
+      // The parser checked JSON's grammar, which from_chars reads; what lies
+      // beyond a double's range goes the long way.
+      double value = 0;
+      const char* const end = item.text.data() + item.text.size();
+      const auto [stop, error] = std::from_chars(item.text.data(), end, value);
+      if (error == std::errc() && stop == end) return value;
+      if (const std::optional<double> parsed = detail::parseReal(item.text)) return *parsed;
+    }
     return detail::numberOf(item, owner(), fileName);
   }
 
@@ -129,11 +141,11 @@ private:
       fail(links->line, "\"" + links->name + "\" is not an array");
 
     for (SourceItem& item : root.items) {
-      if (item.name == "directed")
+      if (named(item, "directed"))
         document.directed = flag(item);
-      else if (item.name == "multigraph")
+      else if (named(item, "multigraph"))
         document.multigraph = flag(item);
-      else if (item.name == "graph" && isObject(item))
+      else if (named(item, "graph") && isObject(item))
         for (SourceItem& a : item.items)
           document.graphAttributes.push_back(detail::toAttribute(std::move(a)));
     }
@@ -199,7 +211,7 @@ private:
                       std::vector<SourceItem>& fields, const SourceItem* position) {
     if (needId) {
       const auto id = std::find_if(fields.begin(), fields.end(),
-                                   [](const SourceItem& f) { return f.name == "id"; });
+                                   [](const SourceItem& f) { return named(f, "id"); });
       if (id == fields.end()) fail(element.line, "node without id");
       node.id = idOf(*id, "node id");
       node.numericId = isNumber(*id);
@@ -212,21 +224,21 @@ private:
     }
     const bool separate =
         position == nullptr && std::any_of(fields.begin(), fields.end(), [](const SourceItem& f) {
-          return f.name == "x" || f.name == "y";
+          return named(f, "x") || named(f, "y");
         });
     bool seenId = !needId;
     for (SourceItem& f : fields) {
-      if (f.name == "id" && !seenId)
+      if (named(f, "id") && !seenId)
         seenId = true;
-      else if (f.name == "label" && !node.label && (f.type == AttributeType::String || isNumber(f)))
+      else if (named(f, "label") && !node.label && (f.type == AttributeType::String || isNumber(f)))
         node.label = f.text;
-      else if (f.name == "x" && position == nullptr && !node.x)
+      else if (named(f, "x") && position == nullptr && !node.x)
         node.x = number(f, owner);
-      else if (f.name == "y" && position == nullptr && !node.y)
+      else if (named(f, "y") && position == nullptr && !node.y)
         node.y = number(f, owner);
-      else if (f.name == "fixed" && !node.fixed)
+      else if (named(f, "fixed") && !node.fixed)
         node.fixed = detail::booleanOf(f, owner(), fileName);
-      else if (f.name == "pos" && !separate && position == nullptr &&
+      else if (named(f, "pos") && !separate && position == nullptr &&
                node.positionForm == PositionForm::Usual && isPair(f)) {
         node.x = number(f.items[0], owner);
         node.y = number(f.items[1], owner);
@@ -253,16 +265,16 @@ private:
     bool seenId = false;
     for (auto f = fields.begin(); f != fields.end(); ++f) {
       if (f == source || f == target) continue;
-      if (f->name == "id" && !seenId && (f->type == AttributeType::String || isNumber(*f))) {
+      if (named(*f, "id") && !seenId && (f->type == AttributeType::String || isNumber(*f))) {
         seenId = true;
         if (!f->text.empty()) edge.id = f->text;
-      } else if (f->name == "weight" && !edge.weight) {
+      } else if (named(*f, "weight") && !edge.weight) {
         edge.weight = number(*f, owner);
-      } else if (f->name == "value" && !hasWeight && !edge.weight && isNumber(*f)) {
+      } else if (named(*f, "value") && !hasWeight && !edge.weight && isNumber(*f)) {
         edge.weight = number(*f, owner);
-      } else if (f->name == "source_weight" && !edge.sourceWeight) {
+      } else if (named(*f, "source_weight") && !edge.sourceWeight) {
         edge.sourceWeight = number(*f, owner);
-      } else if (f->name == "target_weight" && !edge.targetWeight) {
+      } else if (named(*f, "target_weight") && !edge.targetWeight) {
         edge.targetWeight = number(*f, owner);
       } else {
         edge.attributes.push_back(detail::toAttribute(std::move(*f)));
@@ -275,9 +287,9 @@ private:
     document.jsonStyle = JsonStyle::Cytoscape;
     SourceItem* elements = nullptr;
     for (SourceItem& item : root.items) {
-      if (item.name == "elements" && elements == nullptr)
+      if (named(item, "elements") && elements == nullptr)
         elements = &item;
-      else if (item.name == "directed" && item.type == AttributeType::Boolean)
+      else if (named(item, "directed") && item.type == AttributeType::Boolean)
         document.directed = flag(item);
       else
         document.graphAttributes.push_back(detail::toAttribute(std::move(item)));
@@ -297,11 +309,11 @@ private:
       }
     } else {
       for (SourceItem& list : elements->items) {
-        if (list.name != "nodes" && list.name != "edges") continue;
+        if (!named(list, "nodes") && !named(list, "edges")) continue;
         if (!isArrayItem(&list)) fail(list.line, "\"" + list.name + "\" is not an array");
         for (SourceItem& e : list.items) {
           if (!isObject(e)) fail(e.line, "element is not an object");
-          (list.name == "edges" ? edges : nodes).push_back(&e);
+          (named(list, "edges") ? edges : nodes).push_back(&e);
         }
       }
     }
@@ -325,7 +337,7 @@ private:
 
   SourceItem& dataOf(SourceItem& element) {
     for (SourceItem& item : element.items)
-      if (item.name == "data") {
+      if (named(item, "data")) {
         if (!isObject(item)) fail(item.line, "element data is not an object");
         return item;
       }
@@ -337,7 +349,7 @@ private:
     kept.name = std::string(elementFields);
     kept.type = AttributeType::List;
     for (SourceItem& item : element.items)
-      if (item.name != "data" && item.name != "position" && item.name != "group")
+      if (!named(item, "data") && !named(item, "position") && !named(item, "group"))
         kept.items.push_back(std::move(item));
     if (!kept.items.empty()) attributes.push_back(detail::toAttribute(std::move(kept)));
   }
@@ -412,17 +424,20 @@ template <typename Out> void writeString(Out& out, std::string_view text) {
 }
 
 // The shortest text that reads back as value, with a point or an exponent;
-// null when not finite, which JSON has instead.
+// null when not finite, which JSON has instead. Into buffer, which holds
+// realRoom characters; returns the text's end.
+constexpr std::size_t realRoom = 64;
+
+char* realText(double value, char* buffer) {
+  if (!std::isfinite(value)) return std::copy_n("null", 4, buffer);
+  char* const end = std::to_chars(buffer, buffer + realRoom, value).ptr;
+  if (std::find_if(buffer, end, [](char c) { return c == '.' || c == 'e'; }) != end) return end;
+  return std::copy_n(".0", 2, end);
+}
+
 template <typename Out> void writeReal(Out& out, double value) {
-  if (!std::isfinite(value)) {
-    out << "null";
-    return;
-  }
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  const std::string_view text(buffer, std::size_t(end - buffer));
-  out << text;
-  if (text.find_first_of(".e") == std::string_view::npos) out << ".0";
+  char buffer[realRoom];
+  out << std::string_view(buffer, std::size_t(realText(value, buffer) - buffer));
 }
 
 // A number as its text stands where JSON can hold it (a JSON file's own
@@ -587,11 +602,25 @@ private:
 
   void string(std::string_view text) { writeString(out, text); }
 
-  // A name of the element's object, after the ones before it.
+  // A name of the element's object, after the ones before it. A name that
+  // needs no escape, as nearly all do, goes in with its line's start in one
+  // piece.
   void name(std::string_view key) {
-    out << (names.empty() ? "\n" : ",\n") << fieldIndent;
-    string(key);
-    out << ": ";
+    constexpr std::size_t longestPlain = 64;
+    const auto plain = [](char c) { return c >= 0x20 && c != '"' && c != '\\' && c < 0x7F; };
+    if (key.size() <= longestPlain && std::all_of(key.begin(), key.end(), plain)) {
+      char* to = out.room(key.size() + fieldIndent.size() + 6);
+      if (!names.empty()) *to++ = ',';
+      *to++ = '\n';
+      to = std::copy(fieldIndent.begin(), fieldIndent.end(), to);
+      *to++ = '"';
+      to = std::copy(key.begin(), key.end(), to);
+      out.took(std::copy_n("\": ", 3, to));
+    } else {
+      out << (names.empty() ? "\n" : ",\n") << fieldIndent;
+      string(key);
+      out << ": ";
+    }
     names.push_back(key);
   }
 
@@ -599,7 +628,7 @@ private:
     return std::find(names.begin(), names.end(), key) != names.end();
   }
 
-  void coordinate(double value) { writeReal(out, value); }
+  void coordinate(double value) { out.took(realText(value, out.room(realRoom))); }
 
   // An id as the file had it: a number when it was one (an integer as its
   // digits, however many), an array, else a string.

@@ -7,36 +7,29 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <numbers>
 #include <numeric>
 #include <tuple>
 #include <utility>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
 #include <omp.h>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/SizeProperty.h>
 
+#include "tutte/boxtree.h"
 #include "tutte/runthreads.h"
+#include "tutte/sortoverthreads.h"
 
 namespace vmr {
 namespace {
-
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
 
 struct Point {
   double x, y;
   bool operator==(const Point&) const = default;
 };
-
-using Box = bg::model::box<bg::model::d2::point_xy<double>>;
 
 // Positions and ends by dense index, the place of a node in nodeVector().
 struct Flat {
@@ -73,24 +66,6 @@ Flat flatten(const Graph* graph, const LayoutProperty* layout) {
 
 bool finite(Point p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-// Sorted in one stretch per thread, then neighbouring stretches merged
-// pairwise, many merges at once.
-template <typename T, typename Less = std::less<T>>
-void sortOverThreads(std::vector<T>& v, Less less = Less()) {
-  const long parts = v.size() >= 4096 ? std::max(omp_get_max_threads(), 1) : 1;
-  const auto at = [&](long part) {
-    return v.begin() + long(v.size() * size_t(part) / size_t(parts));
-  };
-#pragma omp parallel for schedule(static, 1) if (parts > 1)
-  for (long i = 0; i < parts; ++i)
-    std::sort(at(i), at(i + 1), less);
-  for (long width = 1; width < parts; width *= 2) {
-#pragma omp parallel for schedule(static, 1) if (parts > 2 * width)
-    for (long i = 0; i < parts - width; i += 2 * width)
-      std::inplace_merge(at(i), at(i + width), at(std::min(i + 2 * width, parts)), less);
-  }
 }
 
 // Twice the signed area of abc: positive when a, b, c turn counter-clockwise.
@@ -140,13 +115,10 @@ bool testable(const Flat& f, size_t k) {
   return !(a == b) && finite(a) && finite(b);
 }
 
-using Segment = std::pair<Box, unsigned int>;
-
-Box boxOf(const Flat& f, unsigned int i) {
+FloatBox boxOf(const Flat& f, unsigned int i) {
   const Point a = f.at[f.ends[i].first], b = f.at[f.ends[i].second];
-  return Box({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  return FloatBox::around(a.x, a.y, b.x, b.y);
 }
-using SegmentTree = bgi::rtree<Segment, bgi::rstar<16>>;
 
 // A node with this many edges to test is a hub. Its edges' boxes all overlap
 // around it, so they form a fan, sorted by their direction from the hub: an
@@ -175,9 +147,13 @@ struct Fans {
   std::vector<double> directions;
   std::vector<unsigned int> edges;
   // Per edge of the graph: its fan, or NO_FAN, and its place in edges.
+  // Empty without hubs, as most drawings are.
   std::vector<unsigned int> fanOf;
   std::vector<unsigned int> placeOf;
-  bgi::rtree<Segment, bgi::rstar<16>> boxes;
+
+  unsigned int fanOfEdge(size_t k) const { return fanOf.empty() ? NO_FAN : fanOf[k]; }
+  // The boxes of the fans that hold edges, by fan.
+  BoxTree boxes;
 };
 
 // An edge between two hubs goes to the fan of the busier one.
@@ -194,8 +170,8 @@ std::vector<unsigned int> fanOfEachEdge(const Flat& f, std::vector<unsigned int>
       fanOfNode[n] = unsigned(hubs.size());
       hubs.push_back(n);
     }
+  if (hubs.empty()) return {};
   std::vector<unsigned int> fanOf(f.ends.size(), NO_FAN);
-  if (hubs.empty()) return fanOf;
   const long count = long(f.ends.size());
 #pragma omp parallel for if (count >= 4096)
   for (long k = 0; k < count; ++k) {
@@ -220,8 +196,8 @@ struct FanEdge {
 Fans findFans(const Flat& f) {
   Fans fans;
   fans.fanOf = fanOfEachEdge(f, fans.hubs);
-  fans.placeOf.assign(f.ends.size(), 0);
   if (fans.hubs.empty()) return fans;
+  fans.placeOf.assign(f.ends.size(), 0);
   std::vector<FanEdge> sorted;
   for (unsigned int k = 0; k < f.ends.size(); ++k)
     if (fans.fanOf[k] != NO_FAN) sorted.push_back({fans.fanOf[k], k, 0});
@@ -245,19 +221,17 @@ Fans findFans(const Flat& f) {
     fans.directions[p] = sorted[p].direction;
     fans.placeOf[sorted[p].edge] = unsigned(p);
   }
-  // A hub whose edges all went to busier hubs has an empty fan, and no box.
-  std::vector<Segment> boxes(fans.hubs.size());
+  std::vector<FloatBox> boxes(fans.hubs.size(), FloatBox::none());
   const long fanCount = long(fans.hubs.size());
 #pragma omp parallel for schedule(dynamic, 1) if (count >= 4096)
-  for (long i = 0; i < fanCount; ++i) {
-    boxes[i].second = unsigned(i);
-    bg::assign_inverse(boxes[i].first);
+  for (long i = 0; i < fanCount; ++i)
     for (size_t p = fans.first[i]; p < fans.first[i + 1]; ++p)
-      bg::expand(boxes[i].first, boxOf(f, fans.edges[p]));
-  }
-  std::erase_if(boxes,
-                [&](const Segment& s) { return fans.first[s.second] == fans.first[s.second + 1]; });
-  fans.boxes = decltype(fans.boxes)(boxes.begin(), boxes.end());
+      boxes[i].expand(boxOf(f, fans.edges[p]));
+  // A hub whose edges all went to busier hubs has an empty fan, and no box.
+  std::vector<unsigned int> held;
+  for (unsigned int i = 0; i < fans.hubs.size(); ++i)
+    if (fans.first[i] < fans.first[i + 1]) held.push_back(i);
+  fans.boxes = BoxTree(std::move(held), [&](unsigned int i) { return boxes[i]; });
   return fans;
 }
 
@@ -315,39 +289,6 @@ void visitFanCandidates(const Flat& f, const Fans& fans, unsigned int i, unsigne
   visitDirections(fans, i, from - SLACK, to + SLACK, visit);
 }
 
-// The segments worth testing that are in no fan, in slabs of equal width
-// across the drawing by the centre of their boxes, so that the threads can
-// index them a slab each.
-std::vector<std::vector<Segment>> segmentSlabs(const Flat& f, const Fans& fans,
-                                               unsigned int slabs) {
-  double x0 = std::numeric_limits<double>::infinity(), x1 = -x0;
-  for (const Point p : f.at)
-    if (finite(p)) {
-      x0 = std::min(x0, p.x);
-      x1 = std::max(x1, p.x);
-    }
-  const double width = x1 > x0 ? (x1 - x0) / slabs : 1;
-  constexpr unsigned int NO_SLAB = UINT_MAX;
-  const long count = long(f.ends.size());
-  std::vector<unsigned int> slabOf(f.ends.size());
-#pragma omp parallel for if (count >= 4096)
-  for (long i = 0; i < count; ++i) {
-    const Point a = f.at[f.ends[i].first], b = f.at[f.ends[i].second];
-    slabOf[i] = !testable(f, size_t(i)) || fans.fanOf[i] != NO_FAN
-                    ? NO_SLAB
-                    : std::min(slabs - 1, unsigned(((a.x + b.x) / 2 - x0) / width));
-  }
-  std::vector<size_t> sizes(slabs, 0);
-  for (const unsigned int slab : slabOf)
-    if (slab != NO_SLAB) ++sizes[slab];
-  std::vector<std::vector<Segment>> slabbed(slabs);
-  for (unsigned int s = 0; s < slabs; ++s)
-    slabbed[s].reserve(sizes[s]);
-  for (unsigned int i = 0; i < f.ends.size(); ++i)
-    if (slabOf[i] != NO_SLAB) slabbed[slabOf[i]].emplace_back(boxOf(f, i), i);
-  return slabbed;
-}
-
 constexpr unsigned int CROSSING_EDGES_PER_THREAD = 1 << 16;
 
 struct CrossingCount {
@@ -355,24 +296,27 @@ struct CrossingCount {
   bool complete = true;
 };
 
+// The edges worth testing that are in no fan, in a tree of their boxes.
+BoxTree edgesInNoFan(const Flat& f, const Fans& fans) {
+  std::vector<unsigned int> ids;
+  ids.reserve(f.ends.size());
+  for (unsigned int i = 0; i < f.ends.size(); ++i)
+    if (fans.fanOfEdge(i) == NO_FAN && testable(f, i)) ids.push_back(i);
+  return BoxTree(std::move(ids), [&](unsigned int i) { return boxOf(f, i); });
+}
+
 // Each pair is tested once: two edges in no fan from the one of the smaller
-// index, against the edges whose boxes meet its own, in every slab; two of
-// one fan from the one of the smaller direction, against those of the same
-// direction; an edge against the fans of smaller index than its own (every
-// fan, for an edge in none) whose box meets its own.
+// place in their tree, against the edges after it whose boxes meet its own,
+// a group of neighbours in the tree at a time; two of one fan from the one
+// of the smaller direction, against those of the same direction; an edge
+// against the fans of smaller index than its own (every fan, for an edge in
+// none) whose box meets its own.
 CrossingCount crossingPairs(const Flat& f, unsigned int team) {
   const bool parallel = f.ends.size() >= 4096 && team > 1;
-  const unsigned int slabs = parallel ? team : 1;
   const Fans fans = findFans(f);
-  const std::vector<std::vector<Segment>> slabbed = segmentSlabs(f, fans, slabs);
-  std::vector<SegmentTree> trees(slabs);
-#pragma omp parallel for schedule(dynamic, 1) num_threads(team) if (parallel)
-  for (unsigned int s = 0; s < slabs; ++s)
-    trees[s] = SegmentTree(slabbed[s].begin(), slabbed[s].end());
-  std::vector<SegmentTree::bounds_type> bounds;
-  bounds.reserve(trees.size());
-  for (const SegmentTree& tree : trees)
-    bounds.push_back(tree.bounds());
+  const BoxTree tree = edgesInNoFan(f, fans);
+  const size_t groups = tree.groups();
+  const size_t work = groups + fans.edges.size();
 
   // Any one thread may spend the whole budget, however the edges fall to
   // the threads.
@@ -382,36 +326,36 @@ CrossingCount crossingPairs(const Flat& f, unsigned int team) {
 #pragma omp parallel reduction(+ : found) num_threads(team) if (parallel)
   {
     size_t tested = 0;
-#pragma omp for schedule(dynamic, 1024)
-    for (size_t k = 0; k < f.ends.size(); ++k) {
-      if (stopped.load(std::memory_order_relaxed) || !testable(f, k)) continue;
-      const unsigned int i = unsigned(k);
-      const auto test = [&](unsigned int j) {
-        ++tested;
-        if (edgesCross(f, i, j)) ++found;
-      };
-      const Box box = boxOf(f, i);
-      const unsigned int own = fans.fanOf[i];
-      if (own == NO_FAN) {
-        for (unsigned int s = 0; s < slabs; ++s)
-          if (!trees[s].empty() && bg::intersects(bounds[s], box))
-            trees[s].query(
-                bgi::intersects(box) &&
-                    bgi::satisfies([i](const Segment& v) { return v.second > i; }),
-                boost::make_function_output_iterator([&](const Segment& v) { test(v.second); }));
+    const auto test = [&](unsigned int i, unsigned int j) {
+      ++tested;
+      if (edgesCross(f, i, j)) ++found;
+    };
+    // Edge i against the fans of smaller index than own.
+    const auto testFans = [&](unsigned int i, const FloatBox& box, unsigned int own) {
+      fans.boxes.visitMeeting(box, 0, [&](size_t p) {
+        const unsigned int fan = fans.boxes.idAt(p);
+        if (fan < own)
+          visitFanCandidates(f, fans, fan, i, [&](size_t q) { test(i, fans.edges[q]); });
+      });
+    };
+#pragma omp for schedule(dynamic, 64)
+    for (size_t k = 0; k < work; ++k) {
+      if (stopped.load(std::memory_order_relaxed)) continue;
+      if (k < groups) {
+        tree.visitMeetingPairs(k, [&](size_t p, size_t q) { test(tree.idAt(p), tree.idAt(q)); });
+        if (!fans.boxes.empty())
+          for (size_t p = k * BoxTree::FANOUT; p < std::min((k + 1) * BoxTree::FANOUT, tree.size());
+               ++p)
+            testFans(tree.idAt(p), tree.boxAt(p), NO_FAN);
       } else {
+        const unsigned int i = fans.edges[k - groups];
+        const unsigned int own = fans.fanOf[i];
         const size_t place = fans.placeOf[i];
         for (size_t p = place + 1;
              p < fans.first[own + 1] && fans.directions[p] - fans.directions[place] <= SLACK; ++p)
-          test(fans.edges[p]);
+          test(i, fans.edges[p]);
+        testFans(i, boxOf(f, i), own);
       }
-      if (!fans.boxes.empty())
-        fans.boxes.query(bgi::intersects(box) &&
-                             bgi::satisfies([own](const Segment& v) { return v.second < own; }),
-                         boost::make_function_output_iterator([&](const Segment& v) {
-                           visitFanCandidates(f, fans, v.second, i,
-                                              [&](size_t p) { test(fans.edges[p]); });
-                         }));
       if (tested > budget) stopped.store(true, std::memory_order_relaxed);
     }
   }

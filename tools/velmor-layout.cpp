@@ -22,6 +22,7 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -60,6 +61,7 @@
 #include "HtmlText.h"
 #include "LayoutReport.h"
 #include "OutputFile.h"
+#include "PhaseTimes.h"
 #include "ProgressLine.h"
 
 namespace {
@@ -102,6 +104,7 @@ struct Options {
   bool labels = false;
   bool list = false;
   bool quiet = false;
+  bool timings = false;
 };
 
 // Where the laid-out graph goes: -o, else standard output unless only
@@ -545,9 +548,10 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
 // start as the file's and end as the algorithm leaves them.
 Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
            vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed, vmr::LayoutProperty& result,
-           vmr::tools::ProgressLine& progress) {
+           vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   vmr::Graph* graph = b.graph.get();
   progress.phase("embedding and contour", counts(*graph));
+  times.start("embedding and contour");
   markFixedNodes(o, in, b, fixed);
   // The contour is that of the drawing the user sees, whatever edge order
   // the file implied; given fixed nodes need no contour.
@@ -555,6 +559,7 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   // Nodes an algorithm leaves alone keep their place.
   result = initial;
 
+  times.stop();
   Run run;
   std::string message;
   progress.phase("layout", o.algorithm + ", " + counts(*graph));
@@ -567,6 +572,7 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
     run.messages = captured.lines();
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  times.add("layout", run.seconds);
   if (!done) {
     // The layouts' own messages already start with their name.
     const std::string named = o.algorithm + ": ";
@@ -707,7 +713,7 @@ unsigned int usableCores() {
   return unsigned(std::max(CPU_COUNT(&cores), 1));
 }
 
-int layOutFile(Options& o) {
+int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   // Both plug-ins take their thread count from the OpenMP runtime.
   omp_set_num_threads(int(o.threads != 0 ? o.threads : usableCores()));
   const std::string plugins = pluginFolder(o);
@@ -741,17 +747,20 @@ int layOutFile(Options& o) {
   // A terminal shows the run's progress; a pipe or a file gets only the
   // summary line.
   vmr::tools::ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  times.start("reading");
   Input in = readInput(o, progress);
+  times.start("graph");
   vmr::io::BuiltGraph built = vmr::io::buildGraph(in.document);
   vmr::Graph* graph = built.graph.get();
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
   vmr::BooleanProperty fixed(graph);
   vmr::LayoutProperty result(graph);
-  const Run run = layOut(o, in, built, initial, fixed, result, progress);
+  const Run run = layOut(o, in, built, initial, fixed, result, progress, times);
 
   size_t next = graphOutput ? 1 : 0;
   if (!o.svg.empty() || !o.png.empty()) {
+    times.start("pictures");
     const vmr::io::Drawing drawing = drawingOf(in, built, result, fixed);
     const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
     for (const auto& [path, format] : {std::pair{&o.svg, vmr::io::PictureFormat::SVG},
@@ -765,19 +774,33 @@ int layOutFile(Options& o) {
   progress.phase("writing", graphOutput
                                 ? *graphOutput == standardStream ? "standard output" : *graphOutput
                                 : "pictures");
+  times.start("writing");
   const Format format = outputFormat(o, in);
   std::vector<std::string> warnings;
-  if (graphOutput) {
-    vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
-    writeGraphFile(outputs, in.document, format, warnings);
-  }
-  // The report needs the graph alone: a document already written is let go
-  // first, so that the report's arrays do not come on top of it.
-  if (graphOutput != standardStream) in.document = vmr::io::GraphDocument();
+  if (graphOutput) vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
+  // The report reads the graph and the result, the writer the document: with
+  // a second thread allowed, the file is written while the report is made.
+  // A document written is let go; standard output still needs it.
+  const auto writeFile = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    if (graphOutput) writeGraphFile(outputs, in.document, format, warnings);
+    if (graphOutput != standardStream) in.document = vmr::io::GraphDocument();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::future<double> written;
+  if (omp_get_max_threads() > 1)
+    written = std::async(std::launch::async, writeFile);
+  else
+    times.add("writing", writeFile());
+  times.start("report");
   const Told told = reportOn(o, in, graph, result, fixed, run);
+  times.stop();
+  if (written.valid()) times.addBeside("writing", written.get(), "report");
   if (!o.report.empty())
     outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts, told.contour);
+  times.start("writing");
   deliver(outputs, in.document, format, warnings);
+  times.stop();
   progress.clear();
 
   if (!o.quiet) printSummary(told);
@@ -869,6 +892,10 @@ void declareOptions(CLI::App& app, Options& o) {
   app.add_flag("--labels", o.labels, "Write node labels (else ids) in the pictures");
   app.add_flag("--list", o.list, "List the plug-ins and their parameters, then stop");
   app.add_flag("-q,--quiet", o.quiet, "No summary line on standard error");
+  app.add_flag("--timings", o.timings,
+               "After the summary line, the seconds each phase took (reading, graph, embedding "
+               "and contour, layout, pictures, writing, report, other) and the whole run's, on "
+               "standard error");
   app.set_version_flag("--version", std::string(program) + " " + VELMOR_VERSION);
   app.footer(
       "Without -o the graph goes to standard output, unless a picture is asked for and no --to "
@@ -880,6 +907,7 @@ void declareOptions(CLI::App& app, Options& o) {
 }
 
 int parseAndLayOut(int argc, char** argv) {
+  vmr::tools::PhaseTimes times;
   Options o;
   CLI::App app("Lays out a graph with a layout plug-in and draws it.", program);
   declareOptions(app, o);
@@ -889,7 +917,9 @@ int parseAndLayOut(int argc, char** argv) {
     if (e.get_exit_code() == 0) return app.exit(e);
     throw usage(e.what());
   }
-  return layOutFile(o);
+  const int status = layOutFile(o, times);
+  if (o.timings) std::cerr << program << ": timings: " << times.line() << '\n';
+  return status;
 }
 
 } // namespace

@@ -464,5 +464,41 @@ TEST(Writers, LeaveOutEdgesWhoseEndsAreNotNodes) {
   }
 }
 
+// A multigraph is declared when two edges join the same ends: either way
+// round when undirected, the same way when directed.
+struct ParallelCase {
+  const char* name;
+  bool directed;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
+  bool multigraph;
+};
+
+class WritersDeclareMultigraphs : public ::testing::TestWithParam<ParallelCase> {};
+
+TEST_P(WritersDeclareMultigraphs, WhenTwoEdgesJoinTheSameEnds) {
+  const ParallelCase& c = GetParam();
+  GraphDocument d;
+  d.directed = c.directed;
+  for (const char* id : {"0", "1", "2"})
+    d.nodes.push_back({id, true, std::nullopt, 0.0, 0.0, std::nullopt, {}, {}, false});
+  for (const auto& [source, target] : c.edges) {
+    DocumentEdge& e = d.edges.emplace_back();
+    e.source = source;
+    e.target = target;
+  }
+  for (Format f : {Format::GML, Format::JSON})
+    EXPECT_EQ(readText(writeText(d, f), f).multigraph, c.multigraph) << formatName(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, WritersDeclareMultigraphs,
+    ::testing::Values(ParallelCase{"Distinct", false, {{0, 1}, {1, 2}, {2, 0}}, false},
+                      ParallelCase{"BackAndForthUndirected", false, {{2, 1}, {0, 2}, {1, 2}}, true},
+                      ParallelCase{"BackAndForthDirected", true, {{2, 1}, {0, 2}, {1, 2}}, false},
+                      ParallelCase{"SameWayDirected", true, {{1, 0}, {0, 2}, {1, 0}}, true},
+                      ParallelCase{"TwoLoops", false, {{1, 1}, {0, 1}, {1, 1}}, true},
+                      ParallelCase{"OneLoop", false, {{1, 1}, {0, 1}}, false}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace vmr::io

@@ -1,6 +1,7 @@
 // The report on a drawing, for drawings whose faults are known by
 // construction.
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <velmor/DrawingReport.h>
 #include <velmor/SizeProperty.h>
 
+#include "Crossings.h"
 #include "LayoutFixtures.h"
 
 namespace {
@@ -204,6 +206,43 @@ TEST(DrawingReportCrossings, CountsEveryCrossingOfALargeDrawing) {
   const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {});
   EXPECT_EQ(r.crossingPairs, size_t(side - 1) * (side - 1));
 }
+
+// Short segments with ends of their own, scattered at random: the count is
+// the brute force's, pair by pair. In the clustered drawing most segments lie
+// in a spot a millionth of the drawing's side wide, which a tree over the
+// whole drawing must still tell apart.
+class DrawingReportScattered : public testing::TestWithParam<bool> {};
+
+TEST_P(DrawingReportScattered, CountsWhatTestingEveryPairCounts) {
+  const bool clustered = GetParam();
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> spread(0, 500), step(-10, 10);
+  std::vector<vmr::Coord> p;
+  std::vector<std::pair<int, int>> e;
+  for (int i = 0; i < 5000; ++i) {
+    const float scale = clustered && i % 4 != 0 ? 1e-6f : 1;
+    const float x = spread(random) * scale, y = spread(random) * scale;
+    p.emplace_back(x, y, 0);
+    p.emplace_back(x + step(random) * scale, y + step(random) * scale, 0);
+    e.emplace_back(2 * i, 2 * i + 1);
+  }
+  size_t expected = 0;
+  const auto at = [&](int n) { return vmr::test::Point{p[n].x(), p[n].y()}; };
+  for (size_t i = 0; i < e.size(); ++i)
+    for (size_t j = i + 1; j < e.size(); ++j)
+      expected +=
+          vmr::test::segmentsMeet(at(e[i].first), at(e[i].second), at(e[j].first), at(e[j].second));
+  ASSERT_GT(expected, 100u);
+  fixtures::Drawing d = fixtures::makeDrawing(p, e);
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::SizeProperty weights(d.graph.get());
+  const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {});
+  EXPECT_EQ(r.crossingPairs, expected);
+  EXPECT_TRUE(r.crossingsCounted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, DrawingReportScattered, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Clustered" : "Uniform"; });
 
 // Nodes of many edges, whose edges' boxes all overlap around them: every
 // crossing is still found, and found once.

@@ -64,6 +64,25 @@ TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
   EXPECT_THAT(files(), testing::ElementsAre("out.graphml", "out.png"));
 }
 
+// Each phase's seconds after the summary; on more than one thread the file
+// is written beside the report, with the same bytes.
+TEST_F(Tool, TellsTheSecondsOfEachPhase) {
+  const std::string n = "[0-9]+\\.[0-9]+ s";
+  const std::string phases = "velmor-layout: timings: reading " + n + ", graph " + n +
+                             ", embedding and contour " + n + ", layout " + n + ", writing " + n +
+                             ", report " + n;
+  const std::string input = (examples / "mesh.json").string();
+  const Result one = run({input, "-o", "one.json", "--threads", "1", "--timings"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_THAT(one.err, MatchesRegex("velmor-layout: [^\n]* in [^\n]*\n" + phases + ", other " + n +
+                                    ", whole run " + n + "\n"));
+  const Result four = run({input, "-o", "four.json", "--threads", "4", "--timings", "-q"});
+  ASSERT_EQ(four.status, 0) << four.err;
+  EXPECT_THAT(four.err, MatchesRegex(phases + ", writing " + n + " beside report, other " + n +
+                                     ", whole run " + n + "\n"));
+  EXPECT_EQ(slurp(dir / "one.json"), slurp(dir / "four.json"));
+}
+
 // What the tool writes to standard error when that is a terminal, read from
 // the controlling side of a pseudo-terminal; its exit status in status.
 std::string onTerminal(const std::string& dir, const std::vector<std::string>& args, int& status) {
