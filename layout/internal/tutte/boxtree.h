@@ -236,8 +236,9 @@ inline void BoxTree::packLevels() {
 inline void BoxTree::meetings(const Level& level, std::size_t first, const FloatBox& box,
                               bool (&meets)[FANOUT]) {
   for (std::size_t c = 0; c < FANOUT; ++c)
-    meets[c] = (level.x0[first + c] <= box.x1) & (box.x0 <= level.x1[first + c]) &
-               (level.y0[first + c] <= box.y1) & (box.y0 <= level.y1[first + c]);
+    // One test of all four sides, without a branch per side.
+    meets[c] = (int(level.x0[first + c] <= box.x1) & int(box.x0 <= level.x1[first + c]) &
+                int(level.y0[first + c] <= box.y1) & int(box.y0 <= level.y1[first + c])) != 0;
 }
 
 template <typename Visit>
