@@ -371,6 +371,12 @@ struct TextAppender {
   }
 };
 
+// A character a JSON string holds as it stands: no escape, and not part of
+// a multi-byte UTF-8 sequence, which must be checked.
+bool writtenAsIs(unsigned char c) {
+  return c >= 0x20 && c != '"' && c != '\\' && c < 0x80;
+}
+
 // JSON's escapes; invalid UTF-8, which only a document made in memory can
 // hold, becomes U+FFFD.
 template <typename Out> void writeString(Out& out, std::string_view text) {
@@ -378,7 +384,7 @@ template <typename Out> void writeString(Out& out, std::string_view text) {
   std::size_t plain = 0;
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+    if (writtenAsIs(c)) {
       ++i;
       continue;
     }
@@ -607,7 +613,7 @@ private:
   // piece.
   void name(std::string_view key) {
     constexpr std::size_t longestPlain = 64;
-    const auto plain = [](char c) { return c >= 0x20 && c != '"' && c != '\\' && c < 0x7F; };
+    const auto plain = [](char c) { return writtenAsIs(static_cast<unsigned char>(c)); };
     if (key.size() <= longestPlain && std::all_of(key.begin(), key.end(), plain)) {
       char* to = out.room(key.size() + fieldIndent.size() + 6);
       if (!names.empty()) *to++ = ',';

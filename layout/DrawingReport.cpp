@@ -17,6 +17,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/ParallelWalk.h>
 #include <velmor/SizeProperty.h>
 
 #include "tutte/boxtree.h"
@@ -47,7 +48,7 @@ Flat flatten(const Graph* graph, const LayoutProperty* layout) {
   f.indexOfId.assign(nodes.empty() ? 0 : size_t(largestId) + 1, 0);
   f.at.resize(nodes.size());
   const long count = long(nodes.size());
-#pragma omp parallel for if (count >= 4096)
+#pragma omp parallel for if (size_t(count) >= PARALLEL_WALK_FROM)
   for (long i = 0; i < count; ++i) {
     f.indexOfId[nodes[i].id] = unsigned(i);
     const Coord& p = layout->getNodeValue(nodes[i]);
@@ -56,7 +57,7 @@ Flat flatten(const Graph* graph, const LayoutProperty* layout) {
   const std::vector<edge>& edges = graph->edgeVector();
   const long edgeCount = long(edges.size());
   f.ends.resize(edges.size());
-#pragma omp parallel for if (edgeCount >= 4096)
+#pragma omp parallel for if (size_t(edgeCount) >= PARALLEL_WALK_FROM)
   for (long k = 0; k < edgeCount; ++k) {
     const std::pair<node, node>& ends = graph->endsOf(edges[k]);
     f.ends[k] = {f.indexOfId[ends.first.id], f.indexOfId[ends.second.id]};
@@ -173,7 +174,7 @@ std::vector<unsigned int> fanOfEachEdge(const Flat& f, std::vector<unsigned int>
   if (hubs.empty()) return {};
   std::vector<unsigned int> fanOf(f.ends.size(), NO_FAN);
   const long count = long(f.ends.size());
-#pragma omp parallel for if (count >= 4096)
+#pragma omp parallel for if (size_t(count) >= PARALLEL_WALK_FROM)
   for (long k = 0; k < count; ++k) {
     const auto [a, b] = f.ends[k];
     if (!testable(f, size_t(k))) continue;
@@ -202,7 +203,7 @@ Fans findFans(const Flat& f) {
   for (unsigned int k = 0; k < f.ends.size(); ++k)
     if (fans.fanOf[k] != NO_FAN) sorted.push_back({fans.fanOf[k], k, 0});
   const long count = long(sorted.size());
-#pragma omp parallel for if (count >= 4096)
+#pragma omp parallel for if (size_t(count) >= PARALLEL_WALK_FROM)
   for (long p = 0; p < count; ++p) {
     const unsigned int hub = fans.hubs[sorted[p].fan];
     const auto [a, b] = f.ends[sorted[p].edge];
@@ -215,7 +216,7 @@ Fans findFans(const Flat& f) {
   std::partial_sum(fans.first.begin(), fans.first.end(), fans.first.begin());
   fans.edges.resize(sorted.size());
   fans.directions.resize(sorted.size());
-#pragma omp parallel for if (count >= 4096)
+#pragma omp parallel for if (size_t(count) >= PARALLEL_WALK_FROM)
   for (long p = 0; p < count; ++p) {
     fans.edges[p] = sorted[p].edge;
     fans.directions[p] = sorted[p].direction;
@@ -223,7 +224,7 @@ Fans findFans(const Flat& f) {
   }
   std::vector<FloatBox> boxes(fans.hubs.size(), FloatBox::none());
   const long fanCount = long(fans.hubs.size());
-#pragma omp parallel for schedule(dynamic, 1) if (count >= 4096)
+#pragma omp parallel for schedule(dynamic, 1) if (size_t(count) >= PARALLEL_WALK_FROM)
   for (long i = 0; i < fanCount; ++i)
     for (size_t p = fans.first[i]; p < fans.first[i + 1]; ++p)
       boxes[i].expand(boxOf(f, fans.edges[p]));
@@ -312,7 +313,7 @@ BoxTree edgesInNoFan(const Flat& f, const Fans& fans) {
 // against the fans of smaller index than its own (every fan, for an edge in
 // none) whose box meets its own.
 CrossingCount crossingPairs(const Flat& f, unsigned int team) {
-  const bool parallel = f.ends.size() >= 4096 && team > 1;
+  const bool parallel = f.ends.size() >= PARALLEL_WALK_FROM && team > 1;
   const Fans fans = findFans(f);
   const BoxTree tree = edgesInNoFan(f, fans);
   const size_t groups = tree.groups();
@@ -434,7 +435,9 @@ double largestResidual(const Graph* graph, const Flat& f, const BooleanProperty*
   const std::vector<node>& nodes = graph->nodeVector();
   const long count = long(nodes.size());
   double largest = 0;
-#pragma omp parallel for schedule(dynamic, 1024) reduction(max : largest) if (count >= 4096)
+#pragma omp parallel for schedule(dynamic, 1024)                                                   \
+    reduction(max                                                                                  \
+              : largest) if (size_t(count) >= PARALLEL_WALK_FROM)
   for (long i = 0; i < count; ++i) {
     const node n = nodes[i];
     if (fixed->getNodeValue(n)) continue;

@@ -173,8 +173,7 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
       if (!outcome.error.empty()) return;
       // Iterations that do not converge leave the system to the
       // factorisation, whose answer is exact; multigrid took the matrix.
-      if (!outcome.multigrid)
-        system = barycentricSystem(input.arrays, fixedMarks(input.index, fixed));
+      if (!outcome.multigrid) system = input.assembledSystem(fixed);
     }
     if (!outcome.multigrid) {
       scaleForFactorisation(system);

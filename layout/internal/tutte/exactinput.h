@@ -31,7 +31,13 @@ struct ExactInput {
   ExactInput(const vmr::Graph* graph, const vmr::LayoutProperty* l, const vmr::BooleanProperty* sel,
              const vmr::SizeProperty* weights)
       : index(graph), arrays(buildRelaxationArrays(graph, index, l, weights)),
-        system(barycentricSystem(arrays, fixedMarks(index, sel))) {}
+        system(assembledSystem(sel)) {}
+
+  // The system of the nodes that sel leaves free, as assembled, from the
+  // index and arrays; again after a solver took the first one over.
+  BarycentricSystem assembledSystem(const vmr::BooleanProperty* sel) const {
+    return barycentricSystem(arrays, fixedMarks(index, sel));
+  }
 };
 
 #endif

@@ -9,11 +9,13 @@
 
 #include <omp.h>
 
+#include <velmor/ParallelWalk.h>
+
 // Sorted in one stretch per thread, then neighbouring stretches merged
 // pairwise, many merges at once.
 template <typename T, typename Allocator, typename Less = std::less<T>>
 void sortOverThreads(std::vector<T, Allocator>& v, Less less = Less()) {
-  const long parts = v.size() >= 4096 ? std::max(omp_get_max_threads(), 1) : 1;
+  const long parts = v.size() >= vmr::PARALLEL_WALK_FROM ? std::max(omp_get_max_threads(), 1) : 1;
   const auto at = [&](long part) {
     return v.begin() + long(v.size() * size_t(part) / size_t(parts));
   };
