@@ -124,7 +124,7 @@ bool goOn(PluginProgress* progress, const std::string& name, int step, const std
 // Multigrid on team ranks: what was asked for, or what "auto" finds faster.
 bool multigridFits(const BarycentricSystem& s, ExactSolver choice, int team) {
   if (!s.symmetricNonNegative || choice == ExactSolver::DIRECT) return false;
-  return choice == ExactSolver::MULTIGRID || multigridPays(s.solved.size(), team);
+  return choice == ExactSolver::MULTIGRID || multigridPays(s.matrix, team);
 }
 
 // Factorises, then solves x and y; false with problem set when it cannot.

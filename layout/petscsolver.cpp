@@ -22,6 +22,7 @@
 #include <petscksp.h>
 
 #include "tutte/multigridsolver.h"
+#include "tutte/rowstretches.h"
 #include "tutte/runthreads.h"
 
 namespace {
@@ -156,8 +157,38 @@ void dropDiagonal(int n, PetscInt* start, PetscInt* columns) {
   start[n] = k;
 }
 
+// The rows of a in breadth-first order over its graph, each component from
+// its first row. Rows close in the drawing then come close in the order,
+// whatever order the file gave the nodes in, so that multigrid walks each
+// rank's rows and the coarse levels built on them with few cache misses: on
+// a 1M-node triangulation whose nodes came shuffled, the file's order made
+// the hierarchy's set-up three times as slow.
+std::vector<int> breadthFirst(const CompressedRows& a) {
+  const size_t n = size_t(a.size());
+  std::vector<int> rows;
+  rows.reserve(n);
+  std::vector<bool> seen(n, false);
+  for (size_t first = 0; first < n; ++first) {
+    if (seen[first]) continue;
+    seen[first] = true;
+    rows.push_back(int(first));
+    for (size_t k = rows.size() - 1; k < rows.size(); ++k) {
+      const size_t r = size_t(rows[k]);
+      for (int e = a.rowStart[r]; e < a.rowStart[r + 1]; ++e) {
+        const size_t c = size_t(a.columns[size_t(e)]);
+        if (!seen[c]) {
+          seen[c] = true;
+          rows.push_back(int(c));
+        }
+      }
+    }
+  }
+  return rows;
+}
+
 // What a message of the set-up carries.
 enum Tag : int {
+  PARTITION,
   STRUCTURE_ROWS,
   STRUCTURE_COLUMNS,
   PARTS,
@@ -168,32 +199,25 @@ enum Tag : int {
   VALUES
 };
 
-// The part of each row of rank 0's matrix a, on rank 0, by the partition
-// rank 1 makes: rank 0 holds the whole system already, and rank 1 nothing
-// yet, so the partition's graph and PT-Scotch's own copies of it do not add
-// to the most that rank 0 holds. Rows by stretches where the partition fails.
-PetscErrorCode partitionOnRank1(const CompressedRows* a, int n, int parts, MPI_Comm comm,
-                                std::vector<int>& part) {
-  if (world.rank == 0) {
-    MPI_Send(a->rowStart.data(), n + 1, MPI_INT, 1, STRUCTURE_ROWS, comm);
-    MPI_Send(a->columns.data(), int(a->columns.size()), MPI_INT, 1, STRUCTURE_COLUMNS, comm);
-    part.resize(size_t(n));
-    MPI_Recv(part.data(), n, MPI_INT, 1, PARTS, comm, MPI_STATUS_IGNORE);
-    return 0;
-  }
+// Rank 1's side of the partition for rank 0, when rank 0 asks for one
+// (numberRows below): it receives the matrix's structure and sends back the
+// part of each row, by PT-Scotch, by stretches where the partition fails.
+// Rank 0 holds the whole system already, and rank 1 nothing yet, so the
+// partition's graph and PT-Scotch's own copies of it do not add to the most
+// that rank 0 holds.
+PetscErrorCode partitionForRank0(int n, int parts, MPI_Comm comm) {
+  int wanted = 0;
+  MPI_Recv(&wanted, 1, MPI_INT, 0, PARTITION, comm, MPI_STATUS_IGNORE);
+  if (wanted == 0) return 0;
   PetscInt *start = nullptr, *columns = nullptr;
   PetscCall(PetscMalloc1(n + 1, &start));
   MPI_Recv(start, n + 1, MPIU_INT, 0, STRUCTURE_ROWS, comm, MPI_STATUS_IGNORE);
   PetscCall(PetscMalloc1(start[n], &columns));
   MPI_Recv(columns, int(start[n]), MPIU_INT, 0, STRUCTURE_COLUMNS, comm, MPI_STATUS_IGNORE);
   dropDiagonal(n, start, columns);
-  if (partitionGraph(n, start, columns, parts, part) != 0) {
-    part.resize(size_t(n));
-    for (int r = 0; r < n; ++r)
-      part[size_t(r)] = int(int64_t(r) * parts / n);
-  }
+  std::vector<int> part;
+  if (partitionGraph(n, start, columns, parts, part) != 0) part = stretches(n, parts);
   MPI_Send(part.data(), n, MPI_INT, 0, PARTS, comm);
-  part = std::vector<int>();
   return 0;
 }
 
@@ -333,11 +357,10 @@ private:
   PetscErrorCode distribute(const CompressedRows* a, int n) {
     std::vector<int> counts(static_cast<size_t>(team), 0);
     std::vector<int> newIndex;
-    {
-      std::vector<int> part;
-      if (team > 1 && world.rank <= 1) PetscCall(partitionOnRank1(a, n, team, comm, part));
-      if (world.rank == 0) newIndex = numberByParts(*a, part, counts);
-    }
+    if (world.rank == 0)
+      newIndex = numberRows(*a, counts);
+    else if (world.rank == 1)
+      PetscCall(partitionForRank0(n, team, comm));
     MPI_Bcast(counts.data(), team, MPI_INT, 0, comm);
     spread = std::make_unique<Spread>(counts);
     const int rows = counts[size_t(world.rank)];
@@ -382,22 +405,54 @@ private:
   // The row after rank p's last.
   int end(int p) const { return spread->offsets[size_t(p)] + spread->counts[size_t(p)]; }
 
-  // Numbers the rows of a part by part, so that each part is one stretch:
-  // order[k] is the row of a that becomes row k, every row in part 0 when
-  // part is empty. Counts receives the rows of each part; returns each row's
-  // new number.
-  std::vector<int> numberByParts(const CompressedRows& a, const std::vector<int>& part,
-                                 std::vector<int>& counts) {
+  // Each row's new number, on rank 0, so that each rank's rows are one
+  // stretch, a compact piece of the drawing, in an order that keeps
+  // neighbours close; counts receives the rows of each rank. Rows in their
+  // own order unless it is scattered: then rank 1 partitions the matrix's
+  // graph while rank 0 orders the rows breadth-first.
+  std::vector<int> numberRows(const CompressedRows& a, std::vector<int>& counts) {
     const int n = a.size();
-    auto partOf = [&](int r) { return part.empty() ? 0 : part[size_t(r)]; };
-    for (int r = 0; r < n; ++r)
-      ++counts[size_t(partOf(r))];
+    // Rows in an order compact enough need neither a partition nor a new
+    // order, which on 2 ranks and a 1M-node triangulation cost 0.6 s.
+    const bool keep = stretchesAreCompact(a, std::max(team, 2));
+    if (team > 1) {
+      const int wanted = keep ? 0 : 1;
+      MPI_Send(&wanted, 1, MPI_INT, 1, PARTITION, comm);
+      if (!keep) {
+        MPI_Send(a.rowStart.data(), n + 1, MPI_INT, 1, STRUCTURE_ROWS, comm);
+        MPI_Send(a.columns.data(), int(a.columns.size()), MPI_INT, 1, STRUCTURE_COLUMNS, comm);
+      }
+    }
+    std::vector<int> rows;
+    if (keep) {
+      rows.resize(size_t(n));
+      std::iota(rows.begin(), rows.end(), 0);
+    } else {
+      rows = breadthFirst(a);
+    }
+    std::vector<int> part;
+    if (keep || team == 1) {
+      part = stretches(n, team);
+    } else {
+      part.resize(size_t(n));
+      MPI_Recv(part.data(), n, MPI_INT, 1, PARTS, comm, MPI_STATUS_IGNORE);
+    }
+    return numberByParts(part, rows, counts);
+  }
+
+  // Numbers rows part by part, each part in the order of rows: order[k] is
+  // the row that becomes row k. Counts receives the rows of each part;
+  // returns each row's new number.
+  std::vector<int> numberByParts(const std::vector<int>& part, const std::vector<int>& rows,
+                                 std::vector<int>& counts) {
+    for (const int p : part)
+      ++counts[size_t(p)];
     std::vector<int> next(counts.size(), 0);
     std::partial_sum(counts.begin(), counts.end() - 1, next.begin() + 1);
-    order.resize(size_t(n));
-    std::vector<int> newIndex(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r) {
-      const int k = next[size_t(partOf(r))]++;
+    order.resize(rows.size());
+    std::vector<int> newIndex(rows.size());
+    for (const int r : rows) {
+      const int k = next[size_t(part[size_t(r)])]++;
       order[size_t(k)] = r;
       newIndex[size_t(r)] = k;
     }

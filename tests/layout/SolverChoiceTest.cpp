@@ -1,11 +1,15 @@
-// When "auto" gives a system to multigrid: never to a team of one, from
-// 300k unknowns on two ranks, and from 100k on four or more.
+// When "auto" gives a system to multigrid: never to a team of one, to a
+// team from 100k unknowns, from 300k when the rows' order scatters the
+// drawing's neighbours.
+#include <algorithm>
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "generators.h"
 #include "tutte/solverchoice.h"
 
 namespace {
@@ -14,6 +18,7 @@ struct Choice {
   const char* name;
   size_t unknowns;
   int team;
+  bool scattered;
   bool multigrid;
 };
 
@@ -25,20 +30,48 @@ class SolverChoice : public testing::TestWithParam<Choice> {};
 
 TEST_P(SolverChoice, MultigridWhereTheTeamPays) {
   const Choice& c = GetParam();
-  EXPECT_EQ(multigridPays(c.unknowns, c.team), c.multigrid);
+  EXPECT_EQ(multigridPays(c.unknowns, c.team, c.scattered), c.multigrid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SolverChoice,
-                         testing::Values(Choice{"NoTeamAtAll", 4000000, 0, false},
-                                         Choice{"OneRank", 4000000, 1, false},
-                                         Choice{"TwoRanksBelow", 299999, 2, false},
-                                         Choice{"TwoRanksFrom", 300000, 2, true},
-                                         Choice{"ThreeRanksBelow", 149999, 3, false},
-                                         Choice{"ThreeRanksFrom", 150000, 3, true},
-                                         Choice{"FourRanksBelow", 99999, 4, false},
-                                         Choice{"FourRanksFrom", 100000, 4, true},
-                                         Choice{"ManyRanksBelowTheFloor", 99999, 64, false},
-                                         Choice{"ManyRanksFrom", 100000, 64, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolverChoice,
+    testing::Values(Choice{"NoTeamAtAll", 4000000, 0, false, false},
+                    Choice{"OneRank", 4000000, 1, false, false},
+                    Choice{"TwoRanksBelow", 99999, 2, false, false},
+                    Choice{"TwoRanksFrom", 100000, 2, false, true},
+                    Choice{"ManyRanksBelow", 99999, 64, false, false},
+                    Choice{"ManyRanksFrom", 100000, 64, false, true},
+                    Choice{"ScatteredOnTwoRanksBelow", 299999, 2, true, false},
+                    Choice{"ScatteredOnTwoRanksFrom", 300000, 2, true, true},
+                    Choice{"ScatteredOnManyRanksBelow", 299999, 64, true, false},
+                    Choice{"ScatteredOnManyRanksFrom", 300000, 64, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A matrix is scattered when its rows' order leaves neighbours apart: a
+// grid's rows in order are not, the same rows shuffled are.
+TEST(SolverChoice, LooksAtTheOrderOfTheRows) {
+  const int side = 400;
+  const graphgen::PlanarDrawing grid = graphgen::triangulatedGrid(side, 0, 1);
+  for (const bool shuffle : {false, true}) {
+    const graphgen::PlanarDrawing d = shuffle ? graphgen::shuffled(grid, 2) : grid;
+    CompressedRows a;
+    std::vector<std::vector<int>> neighbours(d.positions.size());
+    for (const auto& [u, v] : d.edges) {
+      neighbours[u].push_back(int(v));
+      neighbours[v].push_back(int(u));
+    }
+    a.rowStart.push_back(0);
+    for (std::vector<int>& row : neighbours) {
+      std::sort(row.begin(), row.end());
+      a.columns.insert(a.columns.end(), row.begin(), row.end());
+      a.values.resize(a.columns.size(), -1.0);
+      a.rowStart.push_back(int(a.columns.size()));
+    }
+    EXPECT_EQ(stretchesAreCompact(a, 2), !shuffle);
+    EXPECT_EQ(stretchesAreCompact(a, 8), !shuffle);
+    // 160k unknowns: enough for multigrid in order, not scattered.
+    EXPECT_EQ(multigridPays(a, 2), !shuffle);
+  }
+}
 
 } // namespace

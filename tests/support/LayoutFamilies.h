@@ -167,6 +167,14 @@ inline const std::vector<Family>& families() {
          s.planar(graphgen::randomTriangulation(80, 3));
          return s;
        }},
+      // Numbered at random, as a file may number a mesh: too scattered for
+      // multigrid's ranks to take the rows in their order.
+      {"ShuffledDelaunay",
+       [] {
+         Sketch s;
+         s.planar(graphgen::shuffled(graphgen::randomTriangulation(600, 5), 5));
+         return s;
+       }},
       // Faces of four sides, not triangles only.
       {"RingedPyramid",
        [] {

@@ -6,7 +6,8 @@
 // - randomTriangulation: the Delaunay triangulation of random points in a
 //   disc, inside a regular polygon that is its convex outer face;
 // - wheel: a rim on a circle and a hub off its centre;
-// - star: the wheel without its rim.
+// - star: the wheel without its rim;
+// - shuffled: any of them with its nodes numbered at random.
 //
 // Every drawing is planar and, but for the star's, its outer face is
 // convex, so a barycentric layout with the outer face fixed draws it
@@ -294,22 +295,46 @@ inline PlanarDrawing randomTriangulation(unsigned int nodes, uint32_t seed) {
   return d;
 }
 
+// The drawing with its nodes numbered in a random order, as a file written
+// from a set of random points or from a hash table numbers them: neighbours
+// in the drawing no longer come close in the order.
+inline PlanarDrawing shuffled(const PlanarDrawing& d, uint32_t seed) {
+  Random random(seed);
+  std::vector<unsigned int> number(d.positions.size());
+  for (unsigned int i = 0; i < number.size(); ++i) {
+    const auto j = unsigned(random.unit() * (i + 1));
+    number[i] = number[j];
+    number[j] = i;
+  }
+  PlanarDrawing s;
+  s.positions.resize(d.positions.size());
+  for (size_t i = 0; i < number.size(); ++i)
+    s.positions[number[i]] = d.positions[i];
+  for (const auto& [a, b] : d.edges)
+    s.edges.emplace_back(number[a], number[b]);
+  for (const unsigned int n : d.outerFace)
+    s.outerFace.push_back(number[n]);
+  return s;
+}
+
 // The families by name, for command lines: "grid" (jittered by 0.15),
-// "grid-at-rest" (not jittered), "delaunay", "wheel", "star"; nodes is rounded to
-// the nearest square for the grids.
+// "grid-at-rest" (not jittered), "delaunay", "shuffled-delaunay", "wheel",
+// "star"; nodes is rounded to the nearest square for the grids.
 inline PlanarDrawing generate(const std::string& family, unsigned int nodes, uint32_t seed) {
   const unsigned int side = std::max(2u, unsigned(std::lround(std::sqrt(double(nodes)))));
   if (family == "grid") return triangulatedGrid(side, 0.15, seed);
   if (family == "grid-at-rest") return triangulatedGrid(side, 0, seed);
   if (family == "delaunay") return randomTriangulation(nodes, seed);
+  if (family == "shuffled-delaunay") return shuffled(randomTriangulation(nodes, seed), seed);
   if (family == "wheel") return wheel(nodes);
   if (family == "star") return star(nodes);
   throw std::invalid_argument("unknown family \"" + family +
-                              "\" (grid, grid-at-rest, delaunay, wheel, star)");
+                              "\" (grid, grid-at-rest, delaunay, shuffled-delaunay, wheel, star)");
 }
 
 inline const std::vector<std::string>& families() {
-  static const std::vector<std::string> names{"grid", "grid-at-rest", "delaunay", "wheel", "star"};
+  static const std::vector<std::string> names{"grid",  "grid-at-rest", "delaunay", "shuffled-delaunay",
+                                              "wheel", "star"};
   return names;
 }
 
