@@ -53,8 +53,8 @@ unsigned long number(const std::string& text, const char* what) {
 int main(int argc, char** argv) {
   if (argc != 4 && !(argc == 6 && std::string(argv[4]) == "--seed")) {
     std::cerr << "usage: make-graph FAMILY NODES FILE [--seed N]\n"
-                 "  FAMILY: grid, grid-at-rest, delaunay, wheel, star; FILE: .gml, .graphml, .dot, "
-                 ".json\n";
+                 "  FAMILY: grid, grid-at-rest, delaunay, shuffled-delaunay, wheel, star;\n"
+                 "  FILE: .gml, .graphml, .dot, .json\n";
     return 2;
   }
   try {

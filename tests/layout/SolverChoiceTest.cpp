@@ -1,6 +1,6 @@
 // When "auto" gives a system to multigrid: never to a team of one, to a
-// team from 100k unknowns, from 300k when the rows' order scatters the
-// drawing's neighbours.
+// larger team from fewer unknowns down to a floor, and from more when the
+// rows' order scatters the drawing's neighbours.
 #include <algorithm>
 #include <cstddef>
 #include <ostream>
@@ -39,12 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Choice{"OneRank", 4000000, 1, false, false},
                     Choice{"TwoRanksBelow", 99999, 2, false, false},
                     Choice{"TwoRanksFrom", 100000, 2, false, true},
-                    Choice{"ManyRanksBelow", 99999, 64, false, false},
-                    Choice{"ManyRanksFrom", 100000, 64, false, true},
-                    Choice{"ScatteredOnTwoRanksBelow", 299999, 2, true, false},
-                    Choice{"ScatteredOnTwoRanksFrom", 300000, 2, true, true},
-                    Choice{"ScatteredOnManyRanksBelow", 299999, 64, true, false},
-                    Choice{"ScatteredOnManyRanksFrom", 300000, 64, true, true}),
+                    Choice{"FourRanksBelow", 49999, 4, false, false},
+                    Choice{"FourRanksFrom", 50000, 4, false, true},
+                    Choice{"ManyRanksBelowTheFloor", 19999, 64, false, false},
+                    Choice{"ManyRanksFromTheFloor", 20000, 64, false, true},
+                    Choice{"ScatteredOnTwoRanksBelow", 499999, 2, true, false},
+                    Choice{"ScatteredOnTwoRanksFrom", 500000, 2, true, true},
+                    Choice{"ScatteredOnManyRanksBelowTheFloor", 249999, 64, true, false},
+                    Choice{"ScatteredOnManyRanksFromTheFloor", 250000, 64, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A matrix is scattered when its rows' order leaves neighbours apart: a

@@ -1,14 +1,14 @@
 // When "auto" hands a system to multigrid rather than to the factorisation.
 // On one rank the factorisation (AMD ordering, CHOLMOD) is the faster at
 // every size measured, 1k to 4M nodes, grid or Delaunay triangulation.
-// Multigrid wins only on a team of ranks, once each rank's share of the
-// system pays for the distribution and the coarse levels that every rank
-// waits for: from about 100k unknowns, on 2 ranks as on 8, when the rows
-// come in an order that keeps neighbours together (a grid's rows, a mesh
-// numbered along it). Rows numbered at random cost multigrid a partition and
-// a new order besides, and the factorisation a slower ordering: the two then
-// tie at 300k on 2 ranks, and below that the factorisation stays ahead even
-// on 8.
+// Multigrid wins only on a team of ranks, once the ranks' shares pay for the
+// distribution and the coarse levels that every rank waits for: when the
+// rows come in an order that keeps neighbours together (a grid's rows, a
+// mesh numbered along it), from about 100k unknowns on 2 ranks, 50k on 4,
+// 25k on 8, and never below 20k, where the two tie. Rows numbered at random
+// cost multigrid a partition and a new order that more ranks do not speed
+// up, and the factorisation a slower ordering: then from about 500k on 2
+// ranks and 250k on 4 or more.
 #ifndef VELMOR_TUTTE_SOLVERCHOICE_H
 #define VELMOR_TUTTE_SOLVERCHOICE_H
 
@@ -17,16 +17,23 @@
 #include "barycentricsystem.h"
 #include "rowstretches.h"
 
-// Below this many unknowns no team solves faster than the factorisation.
-constexpr size_t MULTIGRID_FROM = 100000;
-// The same for rows whose order scatters the drawing's neighbours.
-constexpr size_t SCATTERED_MULTIGRID_FROM = 300000;
+// The unknowns times the ranks from which a team wins, and the fewest
+// unknowns for any team, for rows in an order that keeps neighbours
+// together and for scattered rows.
+constexpr size_t MULTIGRID_FROM_TIMES_RANKS = 200000;
+constexpr size_t MULTIGRID_FROM = 20000;
+constexpr size_t SCATTERED_MULTIGRID_FROM_TIMES_RANKS = 1000000;
+constexpr size_t SCATTERED_MULTIGRID_FROM = 250000;
 
 // Whether multigrid on team ranks is faster than the factorisation on one,
 // for a symmetric system of that many unknowns whose weights are not
 // negative, its rows in an order that is scattered or not.
 inline bool multigridPays(size_t unknowns, int team, bool scattered) {
-  return team >= 2 && unknowns >= (scattered ? SCATTERED_MULTIGRID_FROM : MULTIGRID_FROM);
+  if (team < 2) return false;
+  const size_t shares = unknowns * size_t(team);
+  return scattered ? unknowns >= SCATTERED_MULTIGRID_FROM &&
+                         shares >= SCATTERED_MULTIGRID_FROM_TIMES_RANKS
+                   : unknowns >= MULTIGRID_FROM && shares >= MULTIGRID_FROM_TIMES_RANKS;
 }
 
 // The same for the matrix a, whose order is looked at only when its size
