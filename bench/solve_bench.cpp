@@ -98,9 +98,8 @@ int main(int argc, char** argv) {
   const int team = solveTeam();
   std::string solverName = argv[3];
   if (solverName == "auto")
-    solverName = system.symmetricNonNegative && multigridPays(system.matrix, team)
-                     ? "multigrid"
-                     : "direct";
+    solverName =
+        system.symmetricNonNegative && multigridPays(system.matrix, team) ? "multigrid" : "direct";
   // Multigrid solves the system as assembled, as the layout gives it.
   const bool multigrid = solverName == "multigrid";
   if (!multigrid) scaleForFactorisation(system);

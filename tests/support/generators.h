@@ -333,8 +333,8 @@ inline PlanarDrawing generate(const std::string& family, unsigned int nodes, uin
 }
 
 inline const std::vector<std::string>& families() {
-  static const std::vector<std::string> names{"grid",  "grid-at-rest", "delaunay", "shuffled-delaunay",
-                                              "wheel", "star"};
+  static const std::vector<std::string> names{
+      "grid", "grid-at-rest", "delaunay", "shuffled-delaunay", "wheel", "star"};
   return names;
 }
 
