@@ -869,8 +869,9 @@ void declareOptions(CLI::App& app, Options& o) {
       ->option_text("keep|circle");
   app.add_option("--solver", o.solver,
                  "How Barycenter (exact) solves its system: auto (default: multigrid under "
-                 "mpirun when the solve takes 2 ranks and the system has 300,000 unknowns, 3 "
-                 "ranks and 150,000, or more ranks and 100,000; the factorisation otherwise), "
+                 "mpirun when the solve takes P >= 2 ranks and the system has 200,000 / P "
+                 "unknowns, at least 20,000, or 1,000,000 / P, at least 250,000, when its "
+                 "nodes come in a scattered order; the factorisation otherwise), "
                  "multigrid (conjugate gradients with algebraic multigrid, on the ranks of "
                  "mpirun) or direct (a sparse factorisation)")
       ->check(CLI::IsMember({"auto", "multigrid", "direct"}))
