@@ -32,9 +32,9 @@ BarycenterExact::BarycenterExact(const vmr::PluginContext* context)
                               "with algebraic multigrid (PETSc and hypre), for systems whose "
                               "weights are symmetric and not negative; \"direct\" by a sparse "
                               "factorisation; \"auto\" multigrid under mpirun when the solve "
-                              "takes P >= 2 ranks and the system has 200,000 / P unknowns, at "
-                              "least 20,000 (1,000,000 / P, at least 250,000, when its nodes "
-                              "come in a scattered order), where it is the faster, the "
+                              "takes P ranks, two or more, and the system has 200,000 / P "
+                              "unknowns, at least 20,000 (1,000,000 / P, at least 250,000, when "
+                              "its nodes come in a scattered order), where it is the faster, the "
                               "factorisation otherwise"),
       "auto", false, vmr::IN_PARAM, "auto, multigrid, direct");
 }

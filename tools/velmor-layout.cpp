@@ -869,7 +869,7 @@ void declareOptions(CLI::App& app, Options& o) {
       ->option_text("keep|circle");
   app.add_option("--solver", o.solver,
                  "How Barycenter (exact) solves its system: auto (default: multigrid under "
-                 "mpirun when the solve takes P >= 2 ranks and the system has 200,000 / P "
+                 "mpirun when the solve takes P ranks, two or more, and the system has 200,000 / P "
                  "unknowns, at least 20,000, or 1,000,000 / P, at least 250,000, when its "
                  "nodes come in a scattered order; the factorisation otherwise), "
                  "multigrid (conjugate gradients with algebraic multigrid, on the ranks of "

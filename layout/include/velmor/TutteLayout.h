@@ -64,10 +64,10 @@ enum class Solver {
 /// How Solver::DIRECT solves the system.
 enum class ExactSolver {
   /// Multigrid under mpirun, for systems whose weights are symmetric and not
-  /// negative, when the solve takes P >= 2 ranks and the system has at least
-  /// 200,000 / P unknowns and 20,000 (1,000,000 / P and 250,000 when the
-  /// order of its nodes scatters their neighbours); the factorisation
-  /// otherwise, and always in one process.
+  /// negative, when the solve takes P ranks, two or more, and the system has
+  /// at least 200,000 / P unknowns and 20,000 (1,000,000 / P and 250,000
+  /// when the order of its nodes scatters their neighbours); the
+  /// factorisation otherwise, and always in one process.
   AUTO,
   /// Conjugate gradients preconditioned by algebraic multigrid (PETSc and
   /// hypre) for systems whose weights are symmetric and not negative; any
