@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
               assembled);
   if (check && multigrid) {
     // Multigrid took the matrix over.
-    system = barycentricSystem(input.arrays, fixedMarks(input.index, sel));
+    system = input.assembledSystem(sel);
     scaleForFactorisation(system);
     direct = sparseSolver(system.symmetricNonNegative);
     std::vector<double> exact;
