@@ -89,6 +89,8 @@ bool BarycenterExact::run() {
     return fail(name() + ": \"solver\" takes \"auto\", \"multigrid\" or \"direct\", not \"" +
                 solver + "\"");
   options.solver = vmr::Solver::DIRECT;
+  options.complete = false;
+  options.printContourProblems = true;
   options.name = name();
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, options, pluginProgress);

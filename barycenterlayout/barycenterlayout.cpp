@@ -72,6 +72,12 @@ bool Barycenter::run() {
     return false;
   }
 
-  vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, {}, pluginProgress);
+  vmr::TutteLayoutOptions options;
+  options.solver = vmr::Solver::SWEEPS;
+  options.sweepsStop = vmr::SweepsStop::STILL;
+  options.complete = false;
+  options.estimateDistance = false;
+  options.printContourProblems = true;
+  vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, options, pluginProgress);
   return true;
 }

@@ -112,7 +112,7 @@ void BM_Report(benchmark::State& state, const std::string& family, unsigned int 
   vmr::DrawingReport report;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    report = vmr::reportOnDrawing(g.get(), &result, fixed, weights, outcome.border);
+    report = vmr::reportOnDrawing(g.get(), &result, fixed, weights, outcome.borders);
     benchmark::DoNotOptimize(report);
     state.SetIterationTime(secondsSince(start));
   }
@@ -172,7 +172,8 @@ void BM_SetUpSteps(benchmark::State& state, const std::string& family, unsigned 
     steps.done("planarity_s");
     if (!planar) l->computeEmbedding(graph);
     steps.done("embedding_s");
-    const std::list<vmr::edge> contour = findContours(graph, l);
+    ContourFacts facts;
+    const ContourWalks contour = walkOuterContours(graph, l, facts);
     steps.done("contour_s");
     markFixedNodes(graph, sel, contour);
     const DenseIndex index(graph);

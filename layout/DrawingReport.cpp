@@ -487,7 +487,7 @@ size_t partsWithoutFixedNode(const Graph* graph, const Flat& f, const BooleanPro
 
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
-                              const std::vector<node>& border) {
+                              const std::vector<std::vector<node>>& borders) {
   // The walks are short parallel steps: a thread that waits for a busy core
   // holds up each of them, so they take the threads a layout's set-up would.
   // The crossing count is one long step whose threads take the edges a
@@ -504,7 +504,12 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
   report.crossingPairs = crossings.pairs;
   report.crossingsCounted = crossings.complete;
   report.nodesSharingAPosition = nodesSharingAPosition(f);
-  if (!border.empty()) report.borderConvex = isConvex(borderCorners(f, border), side);
+  // A component of two nodes has a border that cannot be convex and
+  // shapes nothing.
+  for (const std::vector<node>& border : borders)
+    if (border.size() >= 3)
+      report.borderConvex =
+          report.borderConvex.value_or(true) && isConvex(borderCorners(f, border), side);
   const double residual = largestResidual(graph, f, fixed, weights);
   report.largestResidual = side > 0 ? residual / side : 0;
   report.partsWithoutFixedNode = partsWithoutFixedNode(graph, f, fixed);

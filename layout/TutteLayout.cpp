@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
-#include <list>
 #include <memory>
 #include <numbers>
 #include <unordered_set>
@@ -26,7 +25,7 @@
 namespace vmr {
 namespace {
 
-// The contour walk's nodes, each at its first visit, with its distance from
+// A contour walk's nodes, each at its first visit, with its distance from
 // the start along the walk in layout; length is the whole walk's.
 struct ContourOrder {
   std::vector<node> nodes;
@@ -38,23 +37,36 @@ double distanceBetween(const Coord& a, const Coord& b) {
   return std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
 }
 
-ContourOrder contourOrder(const Graph* graph, const LayoutProperty* layout,
-                          const std::list<edge>& contour) {
-  ContourOrder order;
-  if (contour.empty()) return order;
+// The orders of the walks, each from its own start.
+std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty* layout,
+                                        const ContourWalks& walks) {
+  std::vector<ContourOrder> orders(walks.count());
   std::unordered_set<unsigned int> seen;
-  // The walk left the start along its first edge, which now leaves it.
-  node at = graph->source(contour.front());
-  for (const edge e : contour) {
-    if (seen.insert(at.id).second) {
-      order.nodes.push_back(at);
-      order.distance.push_back(order.length);
+  for (size_t k = 0; k < walks.count(); ++k) {
+    ContourOrder& order = orders[k];
+    for (const ContourStep* s = walks.begin(k); s != walks.end(k); ++s) {
+      if (seen.insert(s->from.id).second) {
+        order.nodes.push_back(s->from);
+        order.distance.push_back(order.length);
+      }
+      const node next = graph->otherEnd(s->e, s->from);
+      order.length += distanceBetween(layout->getNodeValue(s->from), layout->getNodeValue(next));
     }
-    const node next = graph->otherEnd(e, at);
-    order.length += distanceBetween(layout->getNodeValue(at), layout->getNodeValue(next));
-    at = next;
   }
-  return order;
+  return orders;
+}
+
+// The walks' orders one after the other, as one.
+ContourOrder joined(const std::vector<ContourOrder>& orders) {
+  ContourOrder all;
+  for (const ContourOrder& order : orders) {
+    for (size_t k = 0; k < order.nodes.size(); ++k) {
+      all.nodes.push_back(order.nodes[k]);
+      all.distance.push_back(all.length + order.distance[k]);
+    }
+    all.length += order.length;
+  }
+  return all;
 }
 
 // The centre and the longer side of the bounding box of the finite
@@ -92,17 +104,34 @@ void placeOnCircle(const ContourOrder& order, const Extent& extent, LayoutProper
   }
 }
 
-// The unknowns' positions from the solution of the system, x then y; false
-// when one of them is not a finite float, which the layout cannot hold.
+// The unknowns' positions from the solution of the system, x then y, and
+// the most that rounding them to floats moved one; false when one of them
+// is not a finite float, which the layout cannot hold.
 bool positionsOf(const BarycentricSystem& s, const std::vector<double>& solution,
-                 std::vector<Vec2f>& positions) {
+                 std::vector<Vec2f>& positions, double& rounding) {
   const size_t m = s.solved.size();
+  rounding = 0;
   for (size_t k = 0; k < solution.size() / 2; ++k) {
     const double x = s.unknownScale[k] * solution[k], y = s.unknownScale[k] * solution[m + k];
     if (!(std::abs(x) <= FLT_MAX && std::abs(y) <= FLT_MAX)) return false;
     positions[s.solved[k]] = Vec2f(float(x), float(y));
+    rounding = std::max({rounding, std::abs(double(float(x)) - x), std::abs(double(float(y)) - y)});
   }
   return true;
+}
+
+// The longer side of the bounding box of the finite positions; 0 when there
+// is none.
+double longerSide(const std::vector<Vec2f>& positions) {
+  float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
+  for (const Vec2f& p : positions) {
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
+    x0 = std::min(x0, p.x());
+    x1 = std::max(x1, p.x());
+    y0 = std::min(y0, p.y());
+    y1 = std::max(y1, p.y());
+  }
+  return x0 > x1 ? 0 : std::max(double(x1) - x0, double(y1) - y0);
 }
 
 void writePositions(LayoutProperty* result, const DenseIndex& index,
@@ -168,14 +197,16 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
   if (!system.solved.empty() &&
       goOn(progress, options.name, FACTORISATION, "ordering and factorisation")) {
     const int team = solveTeam();
+    bool multigrid = false;
     if (multigridFits(system, options.exactSolver, team)) {
-      outcome.multigrid = solveByMultigrid(system, team, options, progress, solution, outcome);
+      multigrid = solveByMultigrid(system, team, options, progress, solution, outcome);
       if (!outcome.error.empty()) return;
       // Iterations that do not converge leave the system to the
       // factorisation, whose answer is exact; multigrid took the matrix.
-      if (!outcome.multigrid) system = input.assembledSystem(fixed);
+      if (!multigrid) system = input.assembledSystem(fixed);
     }
-    if (!outcome.multigrid) {
+    outcome.method = multigrid ? Method::MULTIGRID : Method::FACTORISATION;
+    if (!multigrid) {
       scaleForFactorisation(system);
       if (!solveWith(*sparseSolver(system.symmetricNonNegative), system, options.name, progress,
                      solution, problem)) {
@@ -184,12 +215,15 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
       }
     }
   }
-  if (!positionsOf(system, solution, positions)) {
+  double rounding = 0;
+  if (!positionsOf(system, solution, positions, rounding)) {
     outcome.error =
         options.name + ": some positions lie beyond the range of the layout's coordinates";
     return;
   }
   goOn(progress, options.name, STEPS, "done");
+  const double side = longerSide(positions);
+  outcome.distance = side > 0 ? rounding / side : 0;
   writePositions(result, input.index, positions);
   outcome.done = true;
 }
@@ -234,17 +268,23 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
   const LayoutProperty* start = initial;
   std::unique_ptr<LayoutProperty> moved;
   if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
-    const ContourOrder order = contourOrder(graph, initial, fixOuterContour(graph, initial, fixed));
-    outcome.border = order.nodes;
+    ContourFacts facts;
+    facts.print = options.printContourProblems;
+    const ContourWalks walks = outerContour(graph, initial, facts);
+    markFixedNodes(graph, fixed, walks);
+    outcome.contour = facts.problems;
+    const std::vector<ContourOrder> orders = contourOrders(graph, initial, walks);
+    for (const ContourOrder& order : orders)
+      outcome.borders.push_back(order.nodes);
     if (options.border == Border::CIRCLE) {
       moved = std::make_unique<LayoutProperty>(graph);
       *moved = *initial;
-      placeOnCircle(order, extentOf(graph, initial), moved.get());
+      placeOnCircle(joined(orders), extentOf(graph, initial), moved.get());
       start = moved.get();
     }
   }
 
-  if (options.solver == Solver::DIRECT) {
+  if (options.solver != Solver::SWEEPS) {
     solveDirectly(graph, start, fixed, weights, result, options, progress, outcome);
   } else {
     outcome.sweeps = relaxInto(graph, start, fixed, weights, progress, result,

@@ -77,12 +77,6 @@ struct Start {
   Reach reach;
 };
 
-// One step of a walk: an edge and the node the walk leaves it from.
-struct Step {
-  edge e;
-  node from;
-};
-
 bool isLoop(const Graph* graph, const edge e) {
   const std::pair<node, node>& ends = graph->endsOf(e);
   return ends.first == ends.second;
@@ -92,7 +86,8 @@ bool isLoop(const Graph* graph, const edge e) {
 // the earliest on ties. A neighbour at start's own position gives 0 / 0 and
 // is never taken; a loop leads nowhere and is passed over. The differences
 // are taken in double, which holds those of any two floats.
-node rightmostNeighbour(const Graph* graph, const LayoutProperty* layout, const node start) {
+node rightmostNeighbour(const Graph* graph, const LayoutProperty* layout, const node start,
+                        ContourFacts& facts) {
   const Coord& origin = layout->getNodeValue(start);
   double maxX = -DBL_MAX;
   node rightmost;
@@ -104,7 +99,7 @@ node rightmostNeighbour(const Graph* graph, const LayoutProperty* layout, const 
     const double dx = double(p.x()) - origin.x(), dy = double(p.y()) - origin.y(),
                  dz = double(p.z()) - origin.z();
     const double norm = std::sqrt(dx * dx + dy * dy + dz * dz);
-    if (norm < 1e-6) std::cout << "grid error" << std::endl;
+    if (norm < 1e-6) facts.coincidingNeighbour();
     if (dx / norm > maxX) {
       maxX = dx / norm;
       rightmost = n;
@@ -133,7 +128,7 @@ edge outermostLane(Graph* graph, const node start, const node direction) {
 // more, the component of the lowest node first. Writes the messages of
 // the search: the lowest node of the whole graph without edges, and
 // neighbours on a start node.
-std::vector<Start> walkStarts(Graph* graph, const LayoutProperty* layout) {
+std::vector<Start> walkStarts(Graph* graph, const LayoutProperty* layout, ContourFacts& facts) {
   const std::vector<node>& nodes = graph->nodeVector();
   Components components(graph);
   struct Span {
@@ -161,8 +156,7 @@ std::vector<Start> walkStarts(Graph* graph, const LayoutProperty* layout) {
     if (here.before(overall)) overall = here;
   }
   if (overall.place == SIZE_MAX) return {};
-  if (graph->degree(nodes[overall.place]) == 0)
-    std::cout << "Disconnected regions cannot find contour" << std::endl;
+  if (graph->degree(nodes[overall.place]) == 0) facts.isolatedLowestNode();
 
   std::vector<const Span*> walked;
   for (const Span& span : spans)
@@ -172,10 +166,10 @@ std::vector<Start> walkStarts(Graph* graph, const LayoutProperty* layout) {
   std::vector<Start> starts;
   for (const Span* w : walked) {
     const node start = nodes[w->lowest.place];
-    const node direction = rightmostNeighbour(graph, layout, start);
+    const node direction = rightmostNeighbour(graph, layout, start, facts);
     if (!direction.isValid()) continue;
     if (!findEdge(graph, start, direction).isValid()) {
-      std::cout << "ERROR" << std::flush;
+      facts.missingEdge();
       continue;
     }
     starts.push_back({start, direction, w->reach});
@@ -186,12 +180,12 @@ std::vector<Start> walkStarts(Graph* graph, const LayoutProperty* layout) {
 // The edge after e around n that is not a loop: both sides of a loop lie in
 // one face of the node's other edges, so passing loops leaves the walk on
 // the face it follows.
-edge successor(const Graph* graph, const edge e, const node n) {
+edge successor(const Graph* graph, const edge e, const node n, ContourFacts& facts) {
   EdgeMapIterator around(graph, e, n);
   edge next = around.next();
   while (next != e && isLoop(graph, next))
     next = around.next();
-  if (next == e && around.hasNext()) std::cout << "ERROR1" << std::endl;
+  if (next == e && around.hasNext()) facts.inconsistentOrder();
   return next;
 }
 
@@ -199,13 +193,13 @@ edge successor(const Graph* graph, const edge e, const node n) {
 // direction, appended to steps: the walk ends when it is about to leave its
 // start along that edge again, so that it passes a start node as often as
 // the face does.
-void walkFace(Graph* graph, const Start& s, std::vector<Step>& steps) {
+void walkFace(Graph* graph, const Start& s, std::vector<ContourStep>& steps, ContourFacts& facts) {
   const edge first = outermostLane(graph, s.from, s.direction);
   steps.push_back({first, s.from});
   edge e = first;
   node current = s.direction;
   for (;;) {
-    const edge next = successor(graph, e, current);
+    const edge next = successor(graph, e, current, facts);
     if (current == s.from && next == first) return;
     steps.push_back({next, current});
     current = graph->otherEnd(next, current);
@@ -217,11 +211,11 @@ void walkFace(Graph* graph, const Start& s, std::vector<Step>& steps) {
 // which runs counter-clockwise, so that it encloses no negative area, and
 // passes the component's leftmost, rightmost and highest nodes. Twice the
 // area is summed in double, which holds the products of any two floats.
-bool mayBeOuterFace(const LayoutProperty* layout, const Start& s, const Step* begin,
-                    const Step* end) {
+bool mayBeOuterFace(const LayoutProperty* layout, const Start& s, const ContourStep* begin,
+                    const ContourStep* end) {
   Reach reach;
   double area = 0;
-  for (const Step* step = begin; step != end; ++step) {
+  for (const ContourStep* step = begin; step != end; ++step) {
     const Coord& p = layout->getNodeValue(step->from);
     const Coord& q = layout->getNodeValue(step + 1 == end ? begin->from : step[1].from);
     area += double(p.x()) * q.y() - double(q.x()) * p.y();
@@ -232,9 +226,9 @@ bool mayBeOuterFace(const LayoutProperty* layout, const Start& s, const Step* be
 
 // Whether every node of the walk orders its edges counter-clockwise in
 // layout. Each node is judged once.
-bool walkFollowsLayout(const Graph* graph, const LayoutProperty* layout, const Step* begin,
-                       const Step* end, std::vector<bool>& judged) {
-  for (const Step* step = begin; step != end; ++step) {
+bool walkFollowsLayout(const Graph* graph, const LayoutProperty* layout, const ContourStep* begin,
+                       const ContourStep* end, std::vector<bool>& judged) {
+  for (const ContourStep* step = begin; step != end; ++step) {
     const node n = step->from;
     if (n.id >= judged.size()) judged.resize(n.id + 1, false);
     if (judged[n.id]) continue;
@@ -249,24 +243,29 @@ bool walkFollowsLayout(const Graph* graph, const LayoutProperty* layout, const S
 // an inner face: when one cannot be the outer face and its nodes' orders do
 // not follow the drawing, the orders are set from the drawing and the
 // walks begin again.
-std::vector<Step> walkOuterFaces(Graph* graph, LayoutProperty* layout,
-                                 const std::vector<Start>& starts) {
-  std::vector<Step> steps;
+ContourWalks walkOuterFaces(Graph* graph, LayoutProperty* layout, const std::vector<Start>& starts,
+                            ContourFacts& facts) {
+  ContourWalks walks;
   std::vector<bool> judged;
   for (const Start& s : starts) {
-    const size_t begin = steps.size();
-    walkFace(graph, s, steps);
-    const Step *first = steps.data() + begin, *last = steps.data() + steps.size();
+    const size_t begin = walks.steps.size();
+    walks.begins.push_back(begin);
+    walkFace(graph, s, walks.steps, facts);
+    const ContourStep *first = walks.steps.data() + begin,
+                      *last = walks.steps.data() + walks.steps.size();
     if (!mayBeOuterFace(layout, s, first, last) &&
         !walkFollowsLayout(graph, layout, first, last, judged)) {
       layout->computeEmbedding(graph);
-      steps.clear();
-      for (const Start& again : starts)
-        walkFace(graph, again, steps);
-      return steps;
+      walks = ContourWalks();
+      for (const Start& again : starts) {
+        walks.begins.push_back(walks.steps.size());
+        walkFace(graph, again, walks.steps, facts);
+      }
+      break;
     }
   }
-  return steps;
+  walks.begins.push_back(walks.steps.size());
+  return walks;
 }
 
 } // namespace
@@ -283,12 +282,38 @@ void updateEdge(Graph* graph, const edge e, const node a) {
   if (graph->sourceOf(e) != a) graph->reverseEdge(e);
 }
 
-std::list<edge> findContours(Graph* graph, LayoutProperty* layout) {
-  std::list<edge> contour;
-  if (graph->nodeCount() < 2) return contour;
-  for (const Step& s : walkOuterFaces(graph, layout, walkStarts(graph, layout))) {
+void ContourFacts::coincidingNeighbour() {
+  ++problems.coincidingNeighbours;
+  if (print) std::cout << "grid error" << std::endl;
+}
+
+void ContourFacts::isolatedLowestNode() {
+  problems.isolatedLowestNode = true;
+  if (print) std::cout << "Disconnected regions cannot find contour" << std::endl;
+}
+
+void ContourFacts::inconsistentOrder() {
+  ++problems.inconsistentOrders;
+  if (print) std::cout << "ERROR1" << std::endl;
+}
+
+void ContourFacts::missingEdge() {
+  ++problems.missingEdges;
+  if (print) std::cout << "ERROR" << std::flush;
+}
+
+ContourWalks walkOuterContours(Graph* graph, LayoutProperty* layout, ContourFacts& facts) {
+  if (graph->nodeCount() < 2) return ContourWalks{{}, {0}};
+  ContourWalks walks = walkOuterFaces(graph, layout, walkStarts(graph, layout, facts), facts);
+  for (const ContourStep& s : walks.steps)
     updateEdge(graph, s.e, s.from);
+  return walks;
+}
+
+std::list<edge> findContours(Graph* graph, LayoutProperty* layout) {
+  ContourFacts facts;
+  std::list<edge> contour;
+  for (const ContourStep& s : walkOuterContours(graph, layout, facts).steps)
     contour.push_back(s.e);
-  }
   return contour;
 }

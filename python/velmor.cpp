@@ -526,7 +526,7 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
   Stored s(g);
-  std::vector<vmr::node> border;
+  std::vector<std::vector<vmr::node>> borders;
   {
     py::gil_scoped_release released;
     // The outer contour and its order are the ones the layout would fix.
@@ -535,9 +535,9 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
       vmr::LayoutProperty unused(s.graph.get());
       vmr::TutteLayoutOptions options;
       options.solver = vmr::Solver::DIRECT;
-      border = vmr::tutteLayout(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
-                                &unused, options)
-                   .border;
+      borders = vmr::tutteLayout(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
+                                 &unused, options)
+                    .borders;
     }
   }
   checkSignals();
@@ -545,7 +545,7 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   {
     py::gil_scoped_release released;
     r = vmr::reportOnDrawing(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
-                             border);
+                             borders);
   }
   py::dict out;
   out["crossing_pairs"] = r.crossingPairs;

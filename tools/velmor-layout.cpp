@@ -499,7 +499,8 @@ struct Run {
   unsigned int fixedNodes = 0;
   double seconds = 0;
   std::optional<size_t> sweeps;
-  std::vector<vmr::node> border;
+  std::vector<std::vector<vmr::node>> borders;
+  vmr::ContourProblems contour;
   std::vector<std::string> messages;
 };
 
@@ -539,7 +540,8 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
   if (options.solver == vmr::Solver::SWEEPS) run.sweeps = outcome.sweeps;
-  run.border = outcome.border;
+  run.borders = outcome.borders;
+  run.contour = outcome.contour;
   message = outcome.error;
   return outcome.done;
 }
@@ -603,8 +605,12 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
                                          ? graph->getProperty<vmr::SizeProperty>("weights")
                                          : &unweighted;
   if (weights == nullptr) weights = &unweighted;
-  told.report = vmr::reportOnDrawing(graph, &result, &fixed, weights, run.border);
+  told.report = vmr::reportOnDrawing(graph, &result, &fixed, weights, run.borders);
   told.contour = vmr::tools::foldContourMessages(run.messages);
+  told.contour.coincidingNeighbours += run.contour.coincidingNeighbours;
+  told.contour.isolatedStart |= run.contour.isolatedLowestNode;
+  told.contour.inconsistentOrders += run.contour.inconsistentOrders;
+  told.contour.missingEdges += run.contour.missingEdges;
   told.facts = {
       .input = in.name,
       .algorithm = o.algorithm,

@@ -161,7 +161,7 @@ TEST_P(DrawingReport, TellsWhatTheDrawingGetsWrong) {
     border.push_back(d.nodes[i]);
 
   const vmr::DrawingReport r =
-      vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, border);
+      vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {border});
   EXPECT_EQ(r.crossingPairs, c.crossings);
   EXPECT_TRUE(r.crossingsCounted);
   EXPECT_EQ(r.nodesSharingAPosition, c.sharing);

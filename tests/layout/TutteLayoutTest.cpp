@@ -56,7 +56,7 @@ TEST_P(TutteLayout, GivenFixedNodesStayAndTheOthersEndAtTheirBarycentres) {
       vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
                        optionsFor(FixedNodes::GIVEN, Border::KEEP, GetParam()));
   ASSERT_TRUE(outcome.done) << outcome.error;
-  EXPECT_TRUE(outcome.border.empty());
+  EXPECT_TRUE(outcome.borders.empty());
   for (size_t i = 0; i < d.nodes.size(); ++i) {
     const vmr::Coord p = result.getNodeValue(d.nodes[i]);
     EXPECT_EQ(fixed.getNodeValue(d.nodes[i]), marks[i]) << "the marks are read, not written";
@@ -89,14 +89,15 @@ TEST_P(TutteLayout, CircleBorderMendsANonConvexOne) {
       vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &circled,
                        optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, GetParam()));
   ASSERT_TRUE(outcome.done) << outcome.error;
-  ASSERT_EQ(outcome.border.size(), 12u);
+  ASSERT_EQ(outcome.borders.size(), 1u);
+  ASSERT_EQ(outcome.borders[0].size(), 12u);
 
   vmr::SizeProperty* weights = d.graph->getProperty<vmr::SizeProperty>("weights");
   const vmr::DrawingReport before =
-      vmr::reportOnDrawing(d.graph.get(), &kept, &fixed, weights, outcome.border);
+      vmr::reportOnDrawing(d.graph.get(), &kept, &fixed, weights, outcome.borders);
   EXPECT_EQ(before.borderConvex, false);
   const vmr::DrawingReport after =
-      vmr::reportOnDrawing(d.graph.get(), &circled, &fixed, weights, outcome.border);
+      vmr::reportOnDrawing(d.graph.get(), &circled, &fixed, weights, outcome.borders);
   EXPECT_EQ(after.borderConvex, true);
   EXPECT_THAT(fixtures::planeDrawingFaults(d.graph.get(), &circled), testing::IsEmpty());
 
@@ -127,7 +128,8 @@ TEST(TutteLayoutCircle, ContourNodesSpacedByTheirDistancesAlongIt) {
       vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
                        optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, Solver::DIRECT));
   ASSERT_TRUE(outcome.done) << outcome.error;
-  EXPECT_THAT(outcome.border, testing::ElementsAre(d.nodes[0], d.nodes[1], d.nodes[2], d.nodes[3]));
+  EXPECT_THAT(outcome.borders, testing::ElementsAre(testing::ElementsAre(d.nodes[0], d.nodes[1],
+                                                                         d.nodes[2], d.nodes[3])));
   const double along[] = {0, 3, 4, 7};
   double meanX = 0, meanY = 0;
   for (int i = 0; i < 4; ++i) {
@@ -218,7 +220,7 @@ TEST_P(TutteLayoutExactSolver, EachSystemTakesItsPathToTheSameAnswer) {
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, options);
   ASSERT_TRUE(outcome.done) << outcome.error;
-  EXPECT_EQ(outcome.multigrid, c.multigrid);
+  EXPECT_EQ(outcome.method == vmr::Method::MULTIGRID, c.multigrid);
   for (size_t i = 0; i < d.nodes.size(); ++i) {
     EXPECT_NEAR(result.getNodeValue(d.nodes[i]).x(), expected[i].x(), 1e-5) << "node " << i;
     EXPECT_NEAR(result.getNodeValue(d.nodes[i]).y(), expected[i].y(), 1e-5) << "node " << i;
@@ -280,7 +282,7 @@ TEST(TutteLayoutExactFallback, FailedIterationsEndWithTheFactorisationsDrawing) 
     const std::vector<vmr::Coord> direct = exactLayout(d, vmr::ExactSolver::DIRECT, factorised);
     ASSERT_TRUE(iterated.done) << iterated.error;
     ASSERT_TRUE(factorised.done) << factorised.error;
-    EXPECT_FALSE(iterated.multigrid);
+    EXPECT_NE(iterated.method, vmr::Method::MULTIGRID);
     EXPECT_TRUE(bitIdentical(fallback, direct));
   }
 }
@@ -293,5 +295,5 @@ TEST(TutteLayoutExactAuto, OneProcessFactorisesALargeSystem) {
   vmr::TutteLayoutOutcome outcome;
   exactLayout(d, vmr::ExactSolver::AUTO, outcome);
   ASSERT_TRUE(outcome.done) << outcome.error;
-  EXPECT_FALSE(outcome.multigrid);
+  EXPECT_NE(outcome.method, vmr::Method::MULTIGRID);
 }

@@ -7,7 +7,7 @@
 ///
 /// \code
 ///  const vmr::DrawingReport report = vmr::reportOnDrawing(graph, result, fixed, weights,
-///                                                          outcome.border);
+///                                                          outcome.borders);
 ///  if (report.crossingPairs > 0) ...
 /// \endcode
 #ifndef VELMOR_DRAWINGREPORT_H
@@ -44,8 +44,8 @@ struct DrawingReport {
   bool crossingsCounted = true;
   /// Nodes whose position some other node has too.
   std::size_t nodesSharingAPosition = 0;
-  /// Whether the border polygon turns one way only, once around, with an
-  /// area; empty without a border of at least one node.
+  /// Whether every component's border polygon turns one way only, once
+  /// around, with an area; empty without a border of three nodes or more.
   std::optional<bool> borderConvex;
   /// The largest distance of a free node from the weighted barycentre of its
   /// neighbours, over the longer side of the drawing's bounding box (0 for a
@@ -61,7 +61,8 @@ struct DrawingReport {
 /// \param layout the drawing.
 /// \param fixed marks the fixed nodes.
 /// \param weights the edges' weights as the layout weighs them.
-/// \param border the border's nodes in order (empty when there is none).
+/// \param borders each component's border nodes in order (none when there
+///        is no border).
 /// \return what the drawing gets right and wrong.
 /// \complexity O((N + E) log E) for a drawing of short edges and edges fanning
 ///             out from a few nodes; at most CANDIDATES_PER_EDGE segment tests
@@ -70,7 +71,7 @@ struct DrawingReport {
 ///             one per 64k edges, as many as the OpenMP runtime allows.
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
-                              const std::vector<node>& border);
+                              const std::vector<std::vector<node>>& borders);
 
 } // namespace vmr
 

@@ -18,9 +18,11 @@
 #define VELMOR_TUTTELAYOUT_H
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <velmor/ContourProblems.h>
 #include <velmor/Graph.h>
 
 namespace vmr {
@@ -32,8 +34,9 @@ class SizeProperty;
 
 /// Which nodes stay where the border option puts them.
 enum class FixedNodes {
-  /// The ends of the outer contour of the initial drawing; the marks are
-  /// written into the fixed-node property, replacing what it held.
+  /// The ends of the outer contour of the initial drawing, the contour of
+  /// each connected component; the marks are written into the fixed-node
+  /// property, replacing what it held.
   OUTER_CONTOUR,
   /// The nodes the fixed-node property marks, as given.
   GIVEN
@@ -43,22 +46,48 @@ enum class FixedNodes {
 enum class Border {
   /// The fixed nodes keep their initial positions.
   KEEP,
-  /// The contour's nodes on a circle, in contour order, counter-clockwise
-  /// from the bottom, spaced as their distances along the contour of the
-  /// initial drawing (evenly when it has no length); the circle has the
-  /// centre of the drawing's bounding box and its longer side as diameter.
-  /// Only with FixedNodes::OUTER_CONTOUR.
+  /// Each component's contour nodes on a circle of its own, in contour
+  /// order, counter-clockwise from the bottom, spaced as Spacing says; the
+  /// circles are packed in rows, the largest first, without overlapping,
+  /// and the nodes without edges set in a row beside them. Only with
+  /// FixedNodes::OUTER_CONTOUR.
   CIRCLE
+};
+
+/// How Border::CIRCLE spaces a contour's nodes around its circle.
+enum class Spacing {
+  /// Evenly: the nodes are the corners of a regular polygon.
+  EVEN,
+  /// As their distances along the contour of the initial drawing, in three
+  /// dimensions (evenly when the contour has no length).
+  LENGTH
 };
 
 /// How the free nodes reach their barycentres.
 enum class Solver {
-  /// Relaxation sweeps over colour classes until no node moves by more than
-  /// 0.001 in x or y in a check sweep, or 2,000,000 sweeps have run.
+  /// The method that reaches the solution soonest on this machine and run:
+  /// the direct solve (multigrid under mpirun when it pays, else the
+  /// factorisation), or the sweeps to the tolerance where the
+  /// factorisation cannot be had.
+  AUTO,
+  /// Relaxation sweeps over colour classes, stopped as SweepsStop says.
   SWEEPS,
-  /// The linear system solved by a sparse factorisation; free nodes that no
-  /// fixed node determines keep their initial positions.
+  /// The linear system solved by a sparse factorisation or by multigrid, as
+  /// ExactSolver says; free nodes that no fixed node determines keep their
+  /// initial positions.
   DIRECT
+};
+
+/// When Solver::SWEEPS stops.
+enum class SweepsStop {
+  /// When the distance to the solution that the sweeps' rate of convergence
+  /// gives is at most the tolerance, as a fraction of the drawing's extent,
+  /// or after 2,000,000 sweeps.
+  TOLERANCE,
+  /// As the "Barycenter" plug-in stops: when no node moves by more than
+  /// 0.001 in x or y in a check sweep, or after 2,000,000 sweeps, whatever
+  /// the drawing's size.
+  STILL
 };
 
 /// How Solver::DIRECT solves the system.
@@ -82,16 +111,56 @@ enum class ExactSolver {
 /// it, for any other name.
 bool exactSolverNamed(const std::string& name, ExactSolver& solver);
 
-/// The choices of one layout; the defaults are the "Barycenter" plug-in's.
+/// The choices of one layout. The defaults give the solution of every
+/// planar graph; the plug-ins set their own.
 struct TutteLayoutOptions {
   FixedNodes fixedNodes = FixedNodes::OUTER_CONTOUR; ///< Which nodes are fixed.
   Border border = Border::KEEP;                      ///< Where the fixed nodes go.
-  Solver solver = Solver::SWEEPS;                    ///< How the free nodes are placed.
-  ExactSolver exactSolver = ExactSolver::AUTO;       ///< How Solver::DIRECT solves.
+  Spacing spacing = Spacing::EVEN;                   ///< Spacing on a circle border.
+  Solver solver = Solver::AUTO;                      ///< How the free nodes are placed.
+  SweepsStop sweepsStop = SweepsStop::TOLERANCE;     ///< When the sweeps stop.
+  /// The distance to the solution at which the sweeps may stop, as a
+  /// fraction of the longer side of the drawing's bounding box.
+  double tolerance = 1e-4;
+  ExactSolver exactSolver = ExactSolver::AUTO; ///< How Solver::DIRECT solves.
+  /// Whether a component that is not 3-connected is completed to a
+  /// 3-connected one for the solve (see TutteLayoutOutcome::completion).
+  bool complete = true;
+  /// Whether the outcome estimates the distance to the solution when the
+  /// sweeps ran, which costs up to a few hundred sweeps more.
+  bool estimateDistance = true;
+  /// Whether the contour walk's problems are also written to standard
+  /// output as they are met, as the plug-ins do.
+  bool printContourProblems = false;
   /// Threads of the parallel steps; 0 is the OpenMP runtime's default.
   unsigned int threads = 0;
   /// Who lays out, before the phase in progress comments and before errors.
   std::string name = "Barycenter";
+};
+
+/// How the free nodes were placed.
+enum class Method {
+  /// No free node needed placing.
+  NONE,
+  /// Relaxation sweeps.
+  SWEEPS,
+  /// The sparse factorisation.
+  FACTORISATION,
+  /// Multigrid, on the ranks of mpirun.
+  MULTIGRID
+};
+
+/// What the completion of components that are not 3-connected added for the
+/// solve and took away again.
+struct Completion {
+  /// Components completed.
+  std::size_t components = 0;
+  /// Faces given nodes inside.
+  std::size_t faces = 0;
+  /// Nodes added.
+  std::size_t nodes = 0;
+  /// Edges added.
+  std::size_t edges = 0;
 };
 
 /// What a layout did.
@@ -100,13 +169,24 @@ struct TutteLayoutOutcome {
   bool done = false;
   /// Why nothing was written; empty when done.
   std::string error;
+  /// How the free nodes were placed.
+  Method method = Method::NONE;
   /// Relaxation sweeps run, check sweeps not counted; 0 for the direct solve.
   std::size_t sweeps = 0;
-  /// Whether the direct solve's answer came from multigrid.
-  bool multigrid = false;
-  /// The contour's nodes, each once, in contour order; empty with given fixed
-  /// nodes or when no contour was found.
-  std::vector<node> border;
+  /// The distance of the result from the solution, as a fraction of the
+  /// longer side of its bounding box: the largest over the free nodes,
+  /// estimated from the sweeps' rate of convergence when they ran (empty
+  /// without options.estimateDistance), and that of the direct solve's
+  /// answer, a rounding error, otherwise.
+  std::optional<double> distance;
+  /// Each component's contour nodes, each once, in contour order, the
+  /// component of the lowest node first; empty with given fixed nodes or
+  /// when no contour was found.
+  std::vector<std::vector<node>> borders;
+  /// What the contour walk met.
+  ContourProblems contour;
+  /// What the completion added.
+  Completion completion;
 };
 
 /// Lays out graph from initial into result (every node at (x, y, 0)).

@@ -2,10 +2,50 @@
 #ifndef VELMOR_TUTTE_CONTOUR_H
 #define VELMOR_TUTTE_CONTOUR_H
 
+#include <cstddef>
 #include <list>
+#include <vector>
 
+#include <velmor/ContourProblems.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+
+// One step of a walk: an edge and the node the walk leaves it from.
+struct ContourStep {
+  vmr::edge e;
+  vmr::node from;
+};
+
+// The walks around the outer faces of a drawing's components: walk k is
+// steps[begins[k]] .. steps[begins[k + 1] - 1], so begins has one entry
+// more than there are walks.
+struct ContourWalks {
+  std::vector<ContourStep> steps;
+  std::vector<std::size_t> begins;
+
+  std::size_t count() const { return begins.empty() ? 0 : begins.size() - 1; }
+  const ContourStep* begin(std::size_t k) const { return steps.data() + begins[k]; }
+  const ContourStep* end(std::size_t k) const { return steps.data() + begins[k + 1]; }
+};
+
+// The problems a walk meets, counted; with print, each is also written to
+// standard output as it is met, as the plug-ins' contour has always told
+// them ("grid error", "Disconnected regions cannot find contour", "ERROR1",
+// "ERROR").
+struct ContourFacts {
+  bool print = true;
+  vmr::ContourProblems problems;
+
+  void coincidingNeighbour();
+  void isolatedLowestNode();
+  void inconsistentOrder();
+  void missingEdge();
+};
+
+// The walks findContours takes, one per connected component of two nodes
+// or more, the lowest component first, with what they met counted in
+// facts; every edge met is turned as findContours turns it.
+ContourWalks walkOuterContours(vmr::Graph* graph, vmr::LayoutProperty* layout, ContourFacts& facts);
 
 // The edges around the outer face of the drawing in layout, in walk order,
 // one walk per connected component of two nodes or more, the lowest

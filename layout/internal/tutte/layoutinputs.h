@@ -34,22 +34,29 @@ inline std::string missing(const std::string& plugin, const std::string& what, c
 
 // Marks exactly the ends of the contour edges.
 inline void markFixedNodes(vmr::Graph* graph, vmr::BooleanProperty* sel,
-                           const std::list<vmr::edge>& contour) {
+                           const ContourWalks& contour) {
   sel->setAllNodeValue(false);
-  for (const vmr::edge e : contour) {
-    const std::pair<vmr::node, vmr::node>& ends = graph->endsOf(e);
+  for (const ContourStep& s : contour.steps) {
+    const std::pair<vmr::node, vmr::node>& ends = graph->endsOf(s.e);
     sel->setNodeValue(ends.first, true);
     sel->setNodeValue(ends.second, true);
   }
 }
 
-// The graph's edge orders are set after l when they do not form a planar
-// map, then the ends of the outer contour of l are marked in sel, and only
-// they. Returns the contour's edges in walk order.
-inline std::list<vmr::edge> fixOuterContour(vmr::Graph* graph, vmr::LayoutProperty* l,
-                                            vmr::BooleanProperty* sel) {
+// The outer contour of l, its walk's problems counted in facts (and
+// printed when facts says so), after setting the graph's edge orders after
+// l when they do not form a planar map.
+inline ContourWalks outerContour(vmr::Graph* graph, vmr::LayoutProperty* l, ContourFacts& facts) {
   if (!vmr::PlanarityTest::isPlanarEmbedding(graph)) l->computeEmbedding(graph);
-  std::list<vmr::edge> contour = findContours(graph, l);
+  return walkOuterContours(graph, l, facts);
+}
+
+// The ends of the outer contour of l marked in sel, and only they, its
+// walk's problems printed as the plug-ins print them. Returns the walks.
+inline ContourWalks fixOuterContour(vmr::Graph* graph, vmr::LayoutProperty* l,
+                                    vmr::BooleanProperty* sel) {
+  ContourFacts facts;
+  ContourWalks contour = outerContour(graph, l, facts);
   markFixedNodes(graph, sel, contour);
   return contour;
 }

@@ -49,7 +49,7 @@ bool multigridAnswers() {
   vmr::LayoutProperty result(d.graph.get());
   const vmr::TutteLayoutOutcome outcome =
       layOutExactly(d, vmr::ExactSolver::MULTIGRID, fixed, result);
-  return outcome.done && outcome.multigrid;
+  return outcome.done && outcome.method == vmr::Method::MULTIGRID;
 }
 
 class MultigridOnEveryRank : public testing::TestWithParam<Family> {
@@ -120,7 +120,7 @@ TEST_P(SystemMultigridMustNotTake, GetsTheFactorisationsAnswerOrAClearError) {
   const vmr::TutteLayoutOutcome outcome =
       layOutExactly(d, vmr::ExactSolver::MULTIGRID, fixed, result);
   if (outcome.done) {
-    EXPECT_FALSE(outcome.multigrid);
+    EXPECT_NE(outcome.method, vmr::Method::MULTIGRID);
     const std::vector<vmr::Coord> exact = fixtures::exactBarycentres(d, &fixed);
     const double tolerance = 1e-6 * fixtures::extentOf(exact);
     for (size_t i = 0; i < d.nodes.size(); ++i) {
