@@ -53,6 +53,13 @@ struct DrawingReport {
   double largestResidual = 0;
   /// Connected parts of the graph of more than one node without a fixed node.
   std::size_t partsWithoutFixedNode = 0;
+  /// Whether the graph is planar, whatever its drawing.
+  bool planar = true;
+  /// The least vertex connectivity of the graph's components of two nodes or
+  /// more, at most 3: 1 when one has a cut vertex, 2 when one has a
+  /// separation pair, 3 when every one is 3-connected (or has three nodes or
+  /// fewer, which no pair separates); 0 without such a component.
+  unsigned int connectivity = 0;
 };
 
 /// The report on a drawing.
