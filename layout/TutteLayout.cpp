@@ -228,6 +228,64 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
   outcome.done = true;
 }
 
+// The longer side of the bounding box of the fixed nodes in start, where
+// the solution lies; of all nodes when none is fixed.
+double fixedSide(const Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed) {
+  std::vector<Vec2f> held, all;
+  for (const node n : graph->nodeVector()) {
+    const Coord& p = start->getNodeValue(n);
+    (fixed->getNodeValue(n) ? held : all).emplace_back(p.x(), p.y());
+  }
+  return longerSide(held.empty() ? all : held);
+}
+
+// The sweeps from start, stopped as the options say.
+void relaxFrom(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
+               const SizeProperty* weights, LayoutProperty* result,
+               const TutteLayoutOptions& options, unsigned int threads, PluginProgress* progress,
+               TutteLayoutOutcome& outcome) {
+  // The rule's estimate of the distance left may fall short of it by up to
+  // a half, so it stops at half the tolerance.
+  const StopRule rule =
+      options.sweepsStop == SweepsStop::STILL
+          ? StopRule()
+          : StopRule::within(options.tolerance / 2 * fixedSide(graph, start, fixed));
+  const SweepsDone done =
+      relaxInto(graph, start, fixed, weights, progress, result, SweepSettings{.threads = threads},
+                rule, options.estimateDistance);
+  outcome.method = Method::SWEEPS;
+  outcome.sweeps = done.sweeps;
+  if (done.distanceLeft) {
+    std::vector<Vec2f> positions;
+    for (const node n : graph->nodeVector())
+      positions.emplace_back(result->getNodeValue(n).x(), result->getNodeValue(n).y());
+    const double side = longerSide(positions);
+    // The sweeps judge a node's distance in x or in y; in the plane it may
+    // be up to sqrt(2) times that.
+    outcome.distance = side > 0 ? std::numbers::sqrt2 * *done.distanceLeft / side : 0;
+  }
+  outcome.done = true;
+}
+
+// The free nodes placed by the method the options choose. "auto" takes the
+// direct solve, which on one machine is the faster way to the solution at
+// every size and load measured (see docs/performance.md), and the sweeps to
+// the tolerance when the direct solve cannot be had.
+void place(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
+           const SizeProperty* weights, LayoutProperty* result, const TutteLayoutOptions& options,
+           unsigned int threads, PluginProgress* progress, TutteLayoutOutcome& outcome) {
+  if (options.solver == Solver::SWEEPS) {
+    relaxFrom(graph, start, fixed, weights, result, options, threads, progress, outcome);
+    return;
+  }
+  solveDirectly(graph, start, fixed, weights, result, options, progress, outcome);
+  if (outcome.done || options.solver != Solver::AUTO) return;
+  TutteLayoutOptions sweeps = options;
+  sweeps.sweepsStop = SweepsStop::TOLERANCE;
+  outcome.error.clear();
+  relaxFrom(graph, start, fixed, weights, result, sweeps, threads, progress, outcome);
+}
+
 } // namespace
 
 bool joinSolveRanks() {
@@ -263,7 +321,7 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
   const unsigned int nodes = graph->nodeCount();
   const RunThreads runThreads(
       options.threads, nodes,
-      nodes / (options.solver == Solver::DIRECT ? SET_UP_NODES_PER_THREAD : MIN_NODES_PER_THREAD));
+      nodes / (options.solver == Solver::SWEEPS ? MIN_NODES_PER_THREAD : SET_UP_NODES_PER_THREAD));
 
   const LayoutProperty* start = initial;
   std::unique_ptr<LayoutProperty> moved;
@@ -284,13 +342,7 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
     }
   }
 
-  if (options.solver != Solver::SWEEPS) {
-    solveDirectly(graph, start, fixed, weights, result, options, progress, outcome);
-  } else {
-    outcome.sweeps = relaxInto(graph, start, fixed, weights, progress, result,
-                               SweepSettings{.threads = runThreads.available()});
-    outcome.done = true;
-  }
+  place(graph, start, fixed, weights, result, options, runThreads.available(), progress, outcome);
   return outcome;
 }
 

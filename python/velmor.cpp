@@ -56,7 +56,7 @@ struct FlatGraph {
 
 struct Choice {
   vmr::Border border = vmr::Border::KEEP;
-  vmr::Solver solver = vmr::Solver::SWEEPS;
+  vmr::Solver solver = vmr::Solver::AUTO;
   unsigned int threads = 0;
 };
 
@@ -74,8 +74,10 @@ Choice choiceOf(const std::string& border, const std::string& method,
     throw py::value_error("border is \"keep\" or \"circle\", not \"" + border + "\"");
   if (method == "direct")
     c.solver = vmr::Solver::DIRECT;
-  else if (method != "sweeps")
-    throw py::value_error("method is \"sweeps\" or \"direct\", not \"" + method + "\"");
+  else if (method == "sweeps")
+    c.solver = vmr::Solver::SWEEPS;
+  else if (method != "auto")
+    throw py::value_error("method is \"auto\", \"sweeps\" or \"direct\", not \"" + method + "\"");
   if (threads) {
     if (*threads < 1) throw py::value_error("threads is at least 1");
     c.threads = unsigned(*threads);
@@ -177,8 +179,12 @@ py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
   options.fixedNodes = !g.fixedGiven ? vmr::FixedNodes::OUTER_CONTOUR : vmr::FixedNodes::GIVEN;
   options.border = c.border;
   options.solver = c.solver;
+  // The plug-in's own rule, so that "sweeps" draws what "Barycenter" draws.
+  options.sweepsStop = vmr::SweepsStop::STILL;
   options.threads = c.threads;
-  options.name = c.solver == vmr::Solver::DIRECT ? "Barycenter (exact)" : "Barycenter";
+  options.name = c.solver == vmr::Solver::DIRECT   ? "Barycenter (exact)"
+                 : c.solver == vmr::Solver::SWEEPS ? "Barycenter"
+                                                   : "Tutte layout";
   checkSignals();
   vmr::TutteLayoutOutcome outcome;
   InterruptingProgress progress;
@@ -565,7 +571,7 @@ PYBIND11_MODULE(velmor, m) {
 
   m.def("tutte_layout", &tutteLayout, py::arg("G"), py::arg("pos") = py::none(),
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
-        py::arg("method") = "sweeps", py::arg("threads") = py::none(),
+        py::arg("method") = "auto", py::arg("threads") = py::none(),
         R"(Position the nodes of G by the barycentric (Tutte) layout.
 
 Every free node goes to the weighted barycentre of its neighbours; the fixed
@@ -592,9 +598,13 @@ border : {"keep", "circle"}, optional
     "keep": the fixed nodes keep their positions. "circle": the contour's
     nodes go on a circle around the drawing, in contour order (only without
     fixed).
-method : {"sweeps", "direct"}, optional
-    "sweeps": relaxation sweeps until no node moves by more than 0.001.
-    "direct": the linear system solved exactly.
+method : {"auto", "sweeps", "direct"}, optional
+    "auto" (default): the solution, by the method that reaches it soonest
+    (the linear system solved exactly, or multigrid under mpirun).
+    "sweeps": the "Barycenter" plug-in's relaxation sweeps, until no node
+    moves by more than 0.001, however small the drawing: far from the
+    solution on small or large graphs. "direct": the linear system solved
+    exactly.
 threads : int or None, optional
     Threads of the parallel steps; None: the OpenMP runtime's default.
 
@@ -617,8 +627,7 @@ Examples
 
   m.def("layout_arrays", &layoutArrays, py::arg("edges"), py::arg("positions"),
         py::arg("fixed") = py::none(), py::arg("weights") = py::none(), py::arg("border") = "keep",
-        py::arg("method") = "sweeps", py::arg("threads") = py::none(),
-        py::arg("nodes") = py::none(),
+        py::arg("method") = "auto", py::arg("threads") = py::none(), py::arg("nodes") = py::none(),
         R"(The barycentric (Tutte) layout of a graph held as NumPy arrays.
 
 Parameters

@@ -48,7 +48,34 @@ std::string sharingProblem(const DrawingReport& report, const ContourMessages& c
                 "one spot; try --initial planar";
 }
 
+const char* methodName(Method method) {
+  switch (method) {
+  case Method::SWEEPS:
+    return "sweeps";
+  case Method::FACTORISATION:
+    return "factorisation";
+  case Method::MULTIGRID:
+    return "multigrid";
+  case Method::NONE:
+    break;
+  }
+  return "";
+}
+
+std::string distanceProblem(double distance) {
+  std::ostringstream text;
+  text.precision(2);
+  text << "the sweeps stopped about " << distance
+       << " of the drawing's size from the solution; run without -a, or with -a \"Barycenter "
+          "(exact)\", for the solution";
+  return text.str();
+}
+
 } // namespace
+
+std::string byMethod(Method method) {
+  return method == Method::NONE ? "" : std::string(" by ") + methodName(method);
+}
 
 ContourMessages foldContourMessages(const std::vector<std::string>& lines) {
   ContourMessages folded;
@@ -112,14 +139,8 @@ std::vector<std::string> problems(const DrawingReport& report, const RunFacts& r
     found.push_back(counted(report.partsWithoutFixedNode, "part", "parts") +
                     " of the graph without a fixed node, which nothing holds in place; lay out "
                     "the parts one by one, or mark fixed nodes in each and use --fixed input");
-  else if (run.sweeps && report.largestResidual > 1e-3) {
-    std::ostringstream residual;
-    residual.precision(2);
-    residual << report.largestResidual;
-    found.push_back("free nodes are not at their barycentres (up to " + residual.str() +
-                    " of the drawing's size): the sweeps stopped early; try -a \"Barycenter "
-                    "(exact)\"");
-  }
+  else if (run.sweeps && run.distance && *run.distance > SOLUTION_TOLERANCE)
+    found.push_back(distanceProblem(*run.distance));
   return found;
 }
 
@@ -133,7 +154,9 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run,
   j["nodes"] = run.nodes;
   j["edges"] = run.edges;
   j["fixed_nodes"] = run.fixedCount;
+  j["method"] = run.method == Method::NONE ? Json() : Json(methodName(run.method));
   j["sweeps"] = run.sweeps ? Json(*run.sweeps) : Json();
+  j["distance_to_solution"] = run.distance ? Json(*run.distance) : Json();
   j["layout_seconds"] = run.layoutSeconds;
   j["report_seconds"] = run.reportSeconds;
   j["crossing_pairs"] = report.crossingPairs;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <velmor/DrawingReport.h>
+#include <velmor/TutteLayout.h>
 
 namespace vmr::tools {
 
@@ -23,6 +24,11 @@ struct RunFacts {
   std::size_t nodes = 0;
   std::size_t edges = 0;
   std::size_t fixedCount = 0;
+  // How the free nodes were placed, where the algorithm leaves a choice;
+  // NONE otherwise.
+  Method method = Method::NONE;
+  // The distance from the solution over the drawing's size, when known.
+  std::optional<double> distance;
   // Empty for a direct solve or another algorithm.
   std::optional<std::size_t> sweeps;
   double layoutSeconds = 0;
@@ -40,6 +46,13 @@ struct ContourMessages {
 };
 
 ContourMessages foldContourMessages(const std::vector<std::string>& lines);
+
+// " by factorisation", " by multigrid", " by sweeps"; empty for NONE.
+std::string byMethod(Method method);
+
+// The distance from the solution beyond which the drawing is not the one
+// asked for, over the drawing's size.
+constexpr double SOLUTION_TOLERANCE = 1e-4;
 
 // One phrase per problem, "12 pairs of edges cross: ...; try ...".
 std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run,

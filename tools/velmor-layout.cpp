@@ -75,6 +75,9 @@ constexpr int exitUsage = 2;
 constexpr const char* standardStream = "-";
 constexpr const char* iterativeLayout = "Barycenter";
 constexpr const char* exactLayout = "Barycenter (exact)";
+// What the summary calls the run without -a, which reaches the solution by
+// whichever method is fastest.
+constexpr const char* solvedLayout = "Tutte layout";
 
 // Ends the run: the message is printed after the program's name.
 struct Failure {
@@ -87,7 +90,8 @@ struct Options {
   std::string output;
   std::string svg;
   std::string png;
-  std::string algorithm = "Barycenter";
+  // Empty: the Tutte layout by the fastest method.
+  std::string algorithm;
   std::string pluginFolder;
   std::string from;
   std::string to;
@@ -473,7 +477,7 @@ void placeNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
 }
 
 bool isTutteLayout(const std::string& algorithm) {
-  return algorithm == iterativeLayout || algorithm == exactLayout;
+  return algorithm.empty() || algorithm == iterativeLayout || algorithm == exactLayout;
 }
 
 // The border the run places: --border, else a circle around a planar
@@ -486,19 +490,27 @@ std::string borderOf(const Options& o) {
 
 void checkLayoutOptions(const Options& o) {
   if (!isTutteLayout(o.algorithm) && (o.fixedNodes != "contour" || !o.border.empty()))
-    throw usage(std::string("--fixed and --border work with ") + iterativeLayout + " and " +
-                exactLayout + ", not with " + o.algorithm);
-  if (!o.solver.empty() && o.algorithm != exactLayout)
-    throw usage(std::string("--solver works with ") + exactLayout + ", not with " + o.algorithm);
+    throw usage(std::string("--fixed and --border work with the default layout, ") +
+                iterativeLayout + " and " + exactLayout + ", not with " + o.algorithm);
+  if (!o.solver.empty() && !o.algorithm.empty() && o.algorithm != exactLayout)
+    throw usage(std::string("--solver works with the default layout and ") + exactLayout +
+                ", not with " + o.algorithm);
   if (o.fixedNodes == "input" && !o.border.empty())
     throw usage("--border places the contour's nodes; with --fixed input the marked nodes stay "
                 "where they are");
+}
+
+// Who lays out, in messages.
+std::string layoutName(const Options& o) {
+  return o.algorithm.empty() ? solvedLayout : o.algorithm;
 }
 
 struct Run {
   unsigned int fixedNodes = 0;
   double seconds = 0;
   std::optional<size_t> sweeps;
+  vmr::Method method = vmr::Method::NONE;
+  std::optional<double> distance;
   std::vector<std::vector<vmr::node>> borders;
   vmr::ContourProblems contour;
   std::vector<std::string> messages;
@@ -531,15 +543,21 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
     return graph->applyPropertyAlgorithm(o.algorithm, &result, message, progress, &parameters);
   }
   vmr::TutteLayoutOptions options;
-  options.name = o.algorithm;
-  options.solver = o.algorithm == exactLayout ? vmr::Solver::DIRECT : vmr::Solver::SWEEPS;
+  options.name = layoutName(o);
+  options.solver = o.algorithm.empty()          ? vmr::Solver::AUTO
+                   : o.algorithm == exactLayout ? vmr::Solver::DIRECT
+                                                : vmr::Solver::SWEEPS;
+  // The plug-in's own rule, so that its drawing is the plug-in's.
+  if (o.algorithm == iterativeLayout) options.sweepsStop = vmr::SweepsStop::STILL;
   options.fixedNodes =
       o.fixedNodes == "input" ? vmr::FixedNodes::GIVEN : vmr::FixedNodes::OUTER_CONTOUR;
   options.border = borderOf(o) == "circle" ? vmr::Border::CIRCLE : vmr::Border::KEEP;
   vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
-  if (options.solver == vmr::Solver::SWEEPS) run.sweeps = outcome.sweeps;
+  if (outcome.method == vmr::Method::SWEEPS) run.sweeps = outcome.sweeps;
+  run.method = outcome.method;
+  run.distance = outcome.distance;
   run.borders = outcome.borders;
   run.contour = outcome.contour;
   message = outcome.error;
@@ -564,7 +582,7 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   times.stop();
   Run run;
   std::string message;
-  progress.phase("layout", o.algorithm + ", " + counts(*graph));
+  progress.phase("layout", layoutName(o) + ", " + counts(*graph));
   vmr::tools::ProgressLine::AlgorithmProgress algorithmProgress(progress);
   const auto start = std::chrono::steady_clock::now();
   bool done;
@@ -577,9 +595,9 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   times.add("layout", run.seconds);
   if (!done) {
     // The layouts' own messages already start with their name.
-    const std::string named = o.algorithm + ": ";
+    const std::string named = layoutName(o) + ": ";
     if (message.starts_with(named)) message.erase(0, named.size());
-    throw Failure{exitBadInput, in.name + ": " + o.algorithm + " failed: " + message};
+    throw Failure{exitBadInput, in.name + ": " + layoutName(o) + " failed: " + message};
   }
   for (const vmr::node n : b.mapping.nodes)
     if (fixed.getNodeValue(n)) ++run.fixedNodes;
@@ -613,12 +631,14 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
   told.contour.missingEdges += run.contour.missingEdges;
   told.facts = {
       .input = in.name,
-      .algorithm = o.algorithm,
+      .algorithm = layoutName(o),
       .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
       .border = borderOf(o),
       .nodes = graph->nodeCount(),
       .edges = graph->edgeCount(),
       .fixedCount = run.fixedNodes,
+      .method = o.algorithm == iterativeLayout ? vmr::Method::NONE : run.method,
+      .distance = run.distance,
       .sweeps = run.sweeps,
       .layoutSeconds = run.seconds,
       .reportSeconds =
@@ -634,7 +654,8 @@ void printSummary(const Told& told) {
     std::cerr << line << '\n';
   std::cerr << program << ": " << told.facts.input << ": " << told.facts.nodes << " nodes, "
             << told.facts.edges << " edges, " << told.facts.fixedCount << " fixed nodes, "
-            << told.facts.algorithm << " in " << seconds.str() << " s";
+            << told.facts.algorithm << vmr::tools::byMethod(told.facts.method) << " in "
+            << seconds.str() << " s";
   for (const std::string& problem : vmr::tools::problems(told.report, told.facts, told.contour))
     std::cerr << "; " << problem;
   std::cerr << '\n';
@@ -736,7 +757,7 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   if (o.input.empty()) throw usage("INPUT is required");
   routeOutputByExtension(o);
   checkPictureSize(o);
-  checkAlgorithm(o.algorithm);
+  if (!o.algorithm.empty()) checkAlgorithm(o.algorithm);
   checkLayoutOptions(o);
   checkOutputs(o);
 
@@ -843,7 +864,9 @@ void declareOptions(CLI::App& app, Options& o) {
       ->option_text("FILE");
   app.add_option("--png", o.png, "Draw the result as PNG into this file (- for standard output)")
       ->option_text("FILE");
-  app.add_option("-a,--algorithm", o.algorithm, "The layout plug-in to run (default Barycenter)")
+  app.add_option("-a,--algorithm", o.algorithm,
+                 "The layout plug-in to run (default: the Tutte layout solved by the fastest "
+                 "method, a factorisation or multigrid)")
       ->option_text("NAME");
   app.add_option("--plugins", o.pluginFolder,
                  "Load plug-ins from this folder (default: the installed ones)")

@@ -118,8 +118,8 @@ def sparse_solve(G, pos, fixed, weight="weight"):
 @pytest.mark.parametrize("name", GRAPHS)
 def test_sweeps_are_the_tools_bit_for_bit(name):
     G, pos = graph_case(name)
-    ours = velmor.tutte_layout(G, pos=pos)
-    theirs, _ = tool_layout(G, pos)
+    ours = velmor.tutte_layout(G, pos=pos, method="sweeps")
+    theirs, _ = tool_layout(G, pos, "-a", "Barycenter")
     assert set(ours) == set(G)
     for n in G:
         assert np.array_equal(np.float32(ours[n]), np.float32(theirs[n])), n
@@ -194,7 +194,7 @@ def test_without_positions_a_planar_drawing_goes_on_a_circle():
     (lambda G, pos: velmor.tutte_layout(nx.complete_graph(5), border="circle"),
      "the graph is not planar"),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, method="exact"),
-     'method is "sweeps" or "direct"'),
+     'method is "auto", "sweeps" or "direct"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="square"),
      'border is "keep" or "circle"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=0),

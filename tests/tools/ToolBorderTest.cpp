@@ -156,10 +156,13 @@ TEST_F(Tool, APlanarStartWithItsOwnBorderCrossesAndTheSummarySaysWhatToTry) {
   spit(dir / "in.gml", gml(bare(graphgen::randomTriangulation(400, 3))));
   const Result r = run({"in.gml", "--initial", "planar", "--border", "keep", "-o", "out.gml"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_THAT(r.err, MatchesRegex("velmor-layout: in.gml: 400 nodes, [0-9]+ edges, [0-9]+ fixed "
-                                  "nodes, Barycenter in [0-9.e-]+ s; [0-9]+ pairs of edges cross: "
-                                  "the graph is not planar or its border is not convex; try "
-                                  "--border circle\n"));
+  EXPECT_THAT(
+      r.err,
+      MatchesRegex(
+          "velmor-layout: in.gml: 400 nodes, [0-9]+ edges, [0-9]+ fixed "
+          "nodes, Tutte layout by factorisation in [0-9.e-]+ s; [0-9]+ pairs of edges cross: "
+          "the graph is not planar or its border is not convex; try "
+          "--border circle\n"));
 }
 
 class FixedInput : public testing::WithParamInterface<std::string>, public vmr::test::Tool {};
@@ -328,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         Told{"Disconnected",
              drawn({{0, 0}, {2, 0}, {1, 2}, {5, 0}, {6, 0}}, {{0, 1}, {1, 2}, {2, 0}, {3, 4}}),
              // Each component holds its own contour: nothing left to collapse.
-             "4 edges, 5 fixed nodes, Barycenter in "}),
+             "4 edges, 5 fixed nodes, Tutte layout in "}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

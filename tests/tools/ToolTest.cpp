@@ -58,7 +58,7 @@ TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "") << "the graph went to -o";
   EXPECT_THAT(r.err, MatchesRegex("velmor-layout: .*mesh.graphml: 2025 nodes, 5896 edges, 176 "
-                                  "fixed nodes, Barycenter in [0-9.e-]+ s\n"));
+                                  "fixed nodes, Tutte layout by factorisation in [0-9.e-]+ s\n"));
   expectMeshLaidOut(read(examples / "mesh.graphml"), read("out.graphml"));
   EXPECT_THAT(slurp(dir / "out.png"), StartsWith("\x89PNG\r\n\x1a\n"));
   EXPECT_THAT(files(), testing::ElementsAre("out.graphml", "out.png"));
@@ -116,7 +116,7 @@ TEST_F(Tool, ShowsItsProgressOnATerminalAndOnlyThere) {
   for (const char* phase : {"\rvelmor-layout: reading: ",
                             "\rvelmor-layout: embedding and contour: "
                             "2025 nodes, 5896 edges",
-                            "\rvelmor-layout: layout: Barycenter, 2025 "
+                            "\rvelmor-layout: layout: Tutte layout, 2025 "
                             "nodes",
                             "\rvelmor-layout: writing: out.gml"})
     EXPECT_THAT(shown, HasSubstr(phase));
@@ -131,8 +131,9 @@ TEST_F(Tool, ExactPluginLaysOutTheMeshCloseToTheIterativeOne) {
   const std::string mesh = (examples / "mesh.graphml").string();
   const Result r = run({mesh, "-a", "Barycenter (exact)", "-o", "exact.graphml"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_THAT(r.err, MatchesRegex("velmor-layout: .*mesh.graphml: 2025 nodes, 5896 edges, 176 "
-                                  "fixed nodes, Barycenter \\(exact\\) in [0-9.e-]+ s\n"));
+  EXPECT_THAT(
+      r.err, MatchesRegex("velmor-layout: .*mesh.graphml: 2025 nodes, 5896 edges, 176 "
+                          "fixed nodes, Barycenter \\(exact\\) by factorisation in [0-9.e-]+ s\n"));
   const auto exact = read("exact.graphml");
   expectMeshLaidOut(read(mesh), exact);
 

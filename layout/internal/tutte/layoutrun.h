@@ -35,16 +35,18 @@ inline void writePositions(vmr::Graph* graph, const DenseIndex& index,
 }
 
 // Relaxes graph from l into result, the nodes sel marks fixed, the edges
-// weighted by weights. Returns the number of sweeps run.
-inline size_t relaxInto(vmr::Graph* graph, const vmr::LayoutProperty* l,
-                        const vmr::BooleanProperty* sel, const vmr::SizeProperty* weights,
-                        vmr::PluginProgress* progress, vmr::LayoutProperty* result,
-                        const SweepSettings& settings = {}) {
+// weighted by weights, until rule ends the loop; with estimate, the outcome
+// tells the distance left.
+inline SweepsDone relaxInto(vmr::Graph* graph, const vmr::LayoutProperty* l,
+                            const vmr::BooleanProperty* sel, const vmr::SizeProperty* weights,
+                            vmr::PluginProgress* progress, vmr::LayoutProperty* result,
+                            const SweepSettings& settings = {}, StopRule rule = {},
+                            bool estimate = false) {
   RelaxationInput input(graph, l, sel, weights, progress);
-  const size_t sweepsRun =
-      relaxUntilStill(input.arrays, input.toTreats, input.classesAreIndependent, settings);
+  const SweepsDone done = relaxUntil(input.arrays, input.toTreats, input.classesAreIndependent,
+                                     settings, rule, estimate);
   writePositions(graph, input.index, input.arrays.cpuinpos, l, result);
-  return sweepsRun;
+  return done;
 }
 
 // Lays out graph from l into result, the ends of the outer contour of l
@@ -54,7 +56,7 @@ inline size_t layOut(vmr::Graph* graph, vmr::LayoutProperty* l, vmr::BooleanProp
                      const vmr::SizeProperty* weights, vmr::PluginProgress* progress,
                      vmr::LayoutProperty* result, const SweepSettings& settings = {}) {
   fixOuterContour(graph, l, sel);
-  return relaxInto(graph, l, sel, weights, progress, result, settings);
+  return relaxInto(graph, l, sel, weights, progress, result, settings).sweeps;
 }
 
 #endif

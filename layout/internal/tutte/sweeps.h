@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -33,11 +34,8 @@
 #include "relaxation.h"
 #include "relaxationarrays.h"
 #include "stepcounter.h"
+#include "stoprule.h"
 #include "teamchoice.h"
-
-constexpr size_t MAX_SWEEPS = 2000000;
-constexpr size_t CHECK_PERIOD = 200;
-constexpr double MOVEMENT_THRESHOLD = 0.001;
 
 // The fewest free nodes per thread worth the threads' waiting for one
 // another: a class block of a few hundred nodes, a few microseconds' work.
@@ -108,12 +106,12 @@ struct Kernel {
 };
 
 // Relaxes the nodes at the positions of block b of class c, in order, and
-// tells whether one of them moved by more than the threshold in x or in y
-// when `check` is set.
+// when `check` is set returns the largest movement of one of them in x or in
+// y (a movement that is not a number counts for none).
 template <bool check, typename Classes>
-bool relaxBlock(RelaxationArrays& a, const Classes& classes, size_t c, Block b) {
+double relaxBlock(RelaxationArrays& a, const Classes& classes, size_t c, Block b) {
   const Kernel kernel(a);
-  bool moved = false;
+  double largest = 0;
   for (unsigned int k = b.begin; k < b.end; ++k) {
     const unsigned int ni = classes.node(c, k);
     if constexpr (check) {
@@ -122,46 +120,50 @@ bool relaxBlock(RelaxationArrays& a, const Classes& classes, size_t c, Block b) 
       kernel.relax(ni);
       const double deltax = std::fabs(double(kernel.pos[ni].x()) - prevx);
       const double deltay = std::fabs(double(kernel.pos[ni].y()) - prevy);
-      moved |= deltax > MOVEMENT_THRESHOLD || deltay > MOVEMENT_THRESHOLD;
+      if (deltax > largest) largest = deltax;
+      if (deltay > largest) largest = deltay;
     } else {
       kernel.relax(ni);
     }
   }
-  return moved;
+  return largest;
 }
 
 // Where a stretch of sweeps ended: after sweepsRun sweeps of the whole loop,
-// and whether the check sweep after the last of them saw no node move.
+// whether its rule ended the loop, and the rule as the stretch's check
+// sweeps left it.
 struct Outcome {
   size_t sweepsRun = 0;
-  bool still = false;
+  bool stopped = false;
+  StopRule rule;
 };
 
 // Sweeps from through to - 1 of the loop, every class in order on the
 // calling thread: for classes that may hold adjacent nodes, and for a team
 // of one.
 template <typename Classes>
-Outcome sweepOnOneThread(RelaxationArrays& a, const Classes& classes, size_t from, size_t to) {
+Outcome sweepOnOneThread(RelaxationArrays& a, const Classes& classes, size_t from, size_t to,
+                         StopRule rule) {
   for (size_t t = from; t < to; ++t) {
     for (size_t c = 0; c < classes.count(); ++c)
       relaxBlock<false>(a, classes, c, Block{0, classes.size(c)});
     if (t % CHECK_PERIOD != 0) continue;
-    bool moved = false;
+    double largest = 0;
     for (size_t c = 0; c < classes.count(); ++c)
-      moved |= relaxBlock<true>(a, classes, c, Block{0, classes.size(c)});
-    if (!moved) return {t + 1, true};
+      largest = std::max(largest, relaxBlock<true>(a, classes, c, Block{0, classes.size(c)}));
+    if (rule.stopsAfter(largest)) return {t + 1, true, rule};
   }
-  return {to, false};
+  return {to, false, rule};
 }
 
 // A thread's progress through a stretch, on a cache line of its own: the
 // steps (class relaxations, and the meetings of the team) it has finished,
-// and whether its blocks moved in the last check sweeps, by parity of the
-// check: every thread reads all the notes of a check before it can take the
-// next one, so two notes are enough.
+// and the largest movement of its blocks in the last check sweeps, by
+// parity of the check: every thread reads all the notes of a check before it
+// can take the next one, so two notes are enough.
 struct alignas(64) ThreadProgress {
   StepCounter steps;
-  bool moved[2] = {false, false};
+  double largest[2] = {0, 0};
 };
 
 // The thread that relaxes each packed node when every class is split into
@@ -221,14 +223,15 @@ inline Partners partnersOf(const RelaxationArrays& a, const Ranges& classes, uns
 // blocks of the threads before and after it.
 //
 // After its last class a check sweep takes one more step, in which each
-// thread notes whether its blocks moved; once every thread has taken it,
-// each reads all the notes and so takes the same decision to stop.
+// thread notes the largest movement of its blocks; once every thread has
+// taken it, each reads all the notes and, holding a copy of the rule that
+// has seen the same checks, takes the same decision to stop.
 inline Outcome sweepInParallel(RelaxationArrays& a, const Ranges& classes, const Partners& partners,
-                               size_t from, size_t to) {
+                               size_t from, size_t to, const StopRule& rule) {
   const size_t K = classes.count();
   const unsigned int members = unsigned(partners.size());
   std::vector<ThreadProgress> progress(members);
-  Outcome outcome{to, false};
+  Outcome outcome{to, false, rule};
 
   // Thread me's part of the stretch.
   auto sweepAsMember = [&](const unsigned int me) {
@@ -237,33 +240,34 @@ inline Outcome sweepInParallel(RelaxationArrays& a, const Ranges& classes, const
 
     // One sweep, a check sweep when check is std::true_type.
     auto inTurn = [&](auto check) {
-      bool moved = false;
+      double largest = 0;
       for (size_t c = 0; c < K; ++c) {
         for (const unsigned int th : partners[me])
           progress[th].steps.waitFor(steps);
         const Block b = blockOf(classes.size(c), members, me);
-        moved |= relaxBlock<decltype(check)::value>(a, classes, c, b);
+        largest = std::max(largest, relaxBlock<decltype(check)::value>(a, classes, c, b));
         stepDone();
       }
-      return moved;
+      return largest;
     };
+    StopRule mine = rule;
     for (size_t t = from; t < to; ++t) {
       inTurn(std::false_type{});
       if (t % CHECK_PERIOD != 0) continue;
-      const bool moved = inTurn(std::true_type{});
       const size_t parity = t / CHECK_PERIOD % 2;
-      progress[me].moved[parity] = moved;
+      progress[me].largest[parity] = inTurn(std::true_type{});
       stepDone();
-      bool anyMoved = false;
+      double largest = 0;
       for (unsigned int th = 0; th < members; ++th) {
         progress[th].steps.waitFor(steps);
-        anyMoved |= progress[th].moved[parity];
+        largest = std::max(largest, progress[th].largest[parity]);
       }
-      if (!anyMoved) {
-        if (me == 0) outcome = {t + 1, true};
+      if (mine.stopsAfter(largest)) {
+        if (me == 0) outcome = {t + 1, true, mine};
         return;
       }
     }
+    if (me == 0) outcome.rule = mine;
   };
 
 #pragma omp parallel num_threads(members)
@@ -275,7 +279,7 @@ inline Outcome sweepInParallel(RelaxationArrays& a, const Ranges& classes, const
     if (unsigned(omp_get_num_threads()) == members)
       sweepAsMember(me);
     else if (me == 0)
-      outcome = sweepOnOneThread(a, classes, from, to);
+      outcome = sweepOnOneThread(a, classes, from, to, rule);
   }
   return outcome;
 }
@@ -287,15 +291,19 @@ inline size_t ceilDiv(size_t n, size_t d) {
 // The loop of relaxUntilStill on classes already packed: stretch after
 // stretch, each by the team that TeamChoice picks from the times of the
 // stretches before; on the calling thread when the classes may hold
-// adjacent nodes.
+// adjacent nodes. The rule decides at each check sweep whether the loop
+// ends, and is left as the last check sweep left it.
 inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool classesAreIndependent,
-                           const SweepSettings& settings) {
+                           const SweepSettings& settings, StopRule& rule) {
   const unsigned int grain = std::max(settings.minNodesPerThread, 1u);
   const unsigned int threads =
       settings.threads != 0 ? settings.threads : unsigned(omp_get_max_threads());
   const unsigned int most = std::clamp(classes.bounds.back() / grain, 1u, threads);
-  if (!classesAreIndependent || most == 1)
-    return sweepOnOneThread(a, classes, 0, settings.maxSweeps).sweepsRun;
+  if (!classesAreIndependent || most == 1) {
+    const Outcome o = sweepOnOneThread(a, classes, 0, settings.maxSweeps, rule);
+    rule = o.rule;
+    return o.sweepsRun;
+  }
 
   TeamChoice choice(most);
   std::vector<Partners> partners(choice.rungs());
@@ -307,9 +315,10 @@ inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool clas
     const unsigned int team = choice.team(rung);
     if (team > 1 && partners[rung].empty()) partners[rung] = partnersOf(a, classes, team);
     const auto start = std::chrono::steady_clock::now();
-    const Outcome o = team == 1 ? sweepOnOneThread(a, classes, t, to)
-                                : sweepInParallel(a, classes, partners[rung], t, to);
-    if (o.still) return o.sweepsRun;
+    const Outcome o = team == 1 ? sweepOnOneThread(a, classes, t, to, rule)
+                                : sweepInParallel(a, classes, partners[rung], t, to, rule);
+    rule = o.rule;
+    if (o.stopped) return o.sweepsRun;
     // A check sweep costs a sweep.
     const size_t checks = ceilDiv(to, CHECK_PERIOD) - ceilDiv(t, CHECK_PERIOD);
     choice.record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
@@ -319,31 +328,93 @@ inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool clas
   return settings.maxSweeps;
 }
 
+// The loop stopped as the plug-in stops it.
+inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool classesAreIndependent,
+                           const SweepSettings& settings) {
+  StopRule still;
+  return sweepClasses(a, classes, classesAreIndependent, settings, still);
+}
+
 } // namespace sweeps
+
+namespace sweeps {
+
+// The distance of the positions in a from the solution the sweeps tend to,
+// in the drawing's units, at most one node's in x or y: how far sweeping a
+// copy for two more check periods moves them, and the rest of the way at
+// the rate the movements then shrink (infinite when they do not). The
+// positions are left as they were.
+template <typename Sweep> double distanceLeft(RelaxationArrays& a, Sweep sweep) {
+  const vmr::FlatArray<vmr::Vec2f> saved = a.cpuinpos;
+  StopRule watch = StopRule::watching();
+  sweep(2 * CHECK_PERIOD + 1, watch);
+  double moved = 0;
+  for (size_t i = 0; i < saved.size(); ++i)
+    moved = std::max({moved, double(std::fabs(a.cpuinpos[i].x() - saved[i].x())),
+                      double(std::fabs(a.cpuinpos[i].y() - saved[i].y()))});
+  a.cpuinpos = saved;
+  return moved + watch.remaining();
+}
+
+} // namespace sweeps
+
+// What a loop of sweeps did: the sweeps it ran, check sweeps not counted,
+// and with an estimate asked for, the distance left to the solution in the
+// drawing's units, at most one node's in x or y.
+struct SweepsDone {
+  size_t sweeps = 0;
+  std::optional<double> distanceLeft;
+};
 
 // Sweeps the classes in colour order, each relaxed in parallel unless the
 // classes may hold adjacent nodes (then node after node on the calling
-// thread), with a check sweep after every 200th sweep, until a check sweep
-// sees no node move by more than the threshold or settings.maxSweeps sweeps
-// have run. Returns the number of sweeps run, check sweeps not counted. A
-// node listed in several classes, which a colouring never gives, has several
-// places in the sweep order: such classes are swept on the calling thread.
-inline size_t relaxUntilStill(RelaxationArrays& a, const ColourClasses& toTreats,
-                              bool classesAreIndependent, const SweepSettings& settings = {}) {
+// thread), with a check sweep after every 200th sweep, until rule ends the
+// loop at a check sweep or settings.maxSweeps sweeps have run. With
+// estimate, the distance left is the rule's own once its checks have given a
+// rate, else measured by a few more sweeps on a copy. A node listed in several
+// classes, which a colouring never gives, has several places in the sweep
+// order: such classes are swept on the calling thread.
+inline SweepsDone relaxUntil(RelaxationArrays& a, const ColourClasses& toTreats,
+                             bool classesAreIndependent, const SweepSettings& settings,
+                             StopRule rule, bool estimate) {
+  SweepsDone done;
+  const auto estimated = [&](RelaxationArrays& arrays, auto sweep) {
+    if (!estimate) return;
+    done.distanceLeft = rule.judged() ? rule.remaining() : sweeps::distanceLeft(arrays, sweep);
+  };
   PackedClasses packed;
   if (!packClasses(a, toTreats, packed)) {
     sweeps::Lists lists;
     for (const std::vector<unsigned int>& ids : toTreats)
       if (!ids.empty()) lists.classes.push_back(&ids);
-    return sweeps::sweepOnOneThread(a, lists, 0, settings.maxSweeps).sweepsRun;
+    const auto sweep = [&](size_t most, StopRule& r) {
+      const sweeps::Outcome o = sweeps::sweepOnOneThread(a, lists, 0, most, r);
+      r = o.rule;
+      return o.sweepsRun;
+    };
+    done.sweeps = sweep(settings.maxSweeps, rule);
+    estimated(a, sweep);
+    return done;
   }
-  const size_t sweepsRun = sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds},
-                                                classesAreIndependent, settings);
+  const auto sweep = [&](size_t most, StopRule& r) {
+    SweepSettings stretch = settings;
+    stretch.maxSweeps = most;
+    return sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds}, classesAreIndependent,
+                                stretch, r);
+  };
+  done.sweeps = sweep(settings.maxSweeps, rule);
+  estimated(packed.arrays, sweep);
   const unsigned int N = unsigned(packed.original.size());
 #pragma omp parallel for schedule(static) if (N >= vmr::PARALLEL_WALK_FROM)
   for (unsigned int k = 0; k < N; ++k)
     a.cpuinpos[packed.original[k]] = packed.arrays.cpuinpos[k];
-  return sweepsRun;
+  return done;
+}
+
+// The loop stopped as the plug-in stops it; returns the sweeps run.
+inline size_t relaxUntilStill(RelaxationArrays& a, const ColourClasses& toTreats,
+                              bool classesAreIndependent, const SweepSettings& settings = {}) {
+  return relaxUntil(a, toTreats, classesAreIndependent, settings, StopRule(), false).sweeps;
 }
 
 #endif
