@@ -125,6 +125,32 @@ def test_sweeps_are_the_tools_bit_for_bit(name):
         assert np.array_equal(np.float32(ours[n]), np.float32(theirs[n])), n
 
 
+def unit_lattice_gathered():
+    """networkx's triangular lattice of 10,201 nodes scaled into the unit box,
+    its rim where it is drawn and its interior at the box's centre, its
+    nodes in a scrambled order."""
+    G = nx.triangular_lattice_graph(100, 200)
+    pos = nx.rescale_layout_dict(nx.get_node_attributes(G, "pos"), scale=0.5)
+    rim = {n for n in G if G.degree(n) < 6}
+    order = list(G)
+    np.random.default_rng(7).shuffle(order)
+    H = nx.Graph()
+    H.add_nodes_from(order)
+    H.add_edges_from(G.edges())
+    return H, {n: (pos[n] if n in rim else (0.0, 0.0)) for n in H}
+
+
+@pytest.mark.parametrize("scale", [1.0, 1e-3, 1e6])
+@pytest.mark.parametrize("name", [*GRAPHS, "unit lattice gathered"])
+def test_default_is_the_solution_at_any_scale(name, scale):
+    G, pos = unit_lattice_gathered() if name == "unit lattice gathered" else graph_case(name)
+    pos = {n: (x * scale, y * scale) for n, (x, y) in pos.items()}
+    ours = velmor.tutte_layout(G, pos=pos)
+    exact = velmor.tutte_layout(G, pos=pos, method="direct")
+    furthest = max(math.dist(ours[n], exact[n]) for n in G)
+    assert furthest <= 1e-4 * extent(exact)
+
+
 @pytest.mark.parametrize("name", GRAPHS)
 def test_direct_solve_is_the_sparse_solution(name):
     G, pos = graph_case(name)
