@@ -897,7 +897,8 @@ void declareOptions(CLI::App& app, Options& o) {
       ->check(CLI::IsMember({"keep", "circle"}))
       ->option_text("keep|circle");
   app.add_option("--solver", o.solver,
-                 "How Barycenter (exact) solves its system: auto (default: multigrid under "
+                 "How the default layout and Barycenter (exact) solve the system: auto (default: "
+                 "multigrid under "
                  "mpirun when the solve takes P ranks, two or more, and the system has 200,000 / P "
                  "unknowns, at least 20,000, or 1,000,000 / P, at least 250,000, when its "
                  "nodes come in a scattered order; the factorisation otherwise), "
