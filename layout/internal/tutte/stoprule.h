@@ -42,28 +42,38 @@ struct StopRule {
   double rate = 1;
   // Checks in a row whose movement did not shrink.
   size_t stalled = 0;
+  // The check from which a rate is trusted.
+  size_t firstRated = 3;
 
   static StopRule within(double tolerance) { return {Kind::TOLERANCE, tolerance}; }
-  static StopRule watching() { return {Kind::WATCH}; }
+  // Watches sweeps that go on from where others stopped, past the start's
+  // settling, so that its first two checks already give a rate.
+  static StopRule watchingOnwards() {
+    StopRule rule{Kind::WATCH};
+    rule.firstRated = 2;
+    return rule;
+  }
 
   // Takes a check sweep's largest movement; whether the loop ends after it.
   // The first check follows the very first sweep, whose movements are those
   // of the starting drawing's settling rather than of the slowest mode, so
-  // a rate is trusted from the third check on.
+  // a rate is trusted from the third check on, unless the sweeps go on from
+  // others.
   bool stopsAfter(double largest) {
     before = last;
     last = largest;
     ++checks;
-    if (checks >= 3 && last < before && before > 0)
+    if (checks >= firstRated && last < before && before > 0)
       rate = std::pow(last / before, 1.0 / double(CHECK_PERIOD + 1));
-    stalled = checks >= 3 && !(last < before) ? stalled + 1 : 0;
+    stalled = checks >= firstRated && !(last < before) ? stalled + 1 : 0;
     switch (kind) {
     case Kind::STILL:
       return !(largest > MOVEMENT_THRESHOLD);
     case Kind::TOLERANCE:
       // Movements that no longer shrink are the rounding of the positions
       // to floats, which more sweeps do not take any closer.
-      return largest == 0 || (checks >= 3 && remaining() <= tolerance) || stalled >= STALLS;
+      return largest == 0 || (checks >= firstRated && remaining() <= tolerance) ||
+             stalled >= STALLS;
     case Kind::WATCH:
       break;
     }

@@ -339,15 +339,15 @@ inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool clas
 
 namespace sweeps {
 
-// The distance of the positions in a from the solution the sweeps tend to,
-// in the drawing's units, at most one node's in x or y: how far sweeping a
-// copy for two more check periods moves them, and the rest of the way at
-// the rate the movements then shrink (infinite when they do not). The
-// positions are left as they were.
+// The distance of the positions in a, where sweeps stopped, from the
+// solution the sweeps tend to, in the drawing's units, at most one node's
+// in x or y: how far sweeping a copy for one more check period moves them,
+// and the rest of the way at the rate the movements then shrink (infinite
+// when they do not). The positions are left as they were.
 template <typename Sweep> double distanceLeft(RelaxationArrays& a, Sweep sweep) {
   const vmr::FlatArray<vmr::Vec2f> saved = a.cpuinpos;
-  StopRule watch = StopRule::watching();
-  sweep(2 * CHECK_PERIOD + 1, watch);
+  StopRule watch = StopRule::watchingOnwards();
+  sweep(CHECK_PERIOD + 1, watch);
   double moved = 0;
   for (size_t i = 0; i < saved.size(); ++i)
     moved = std::max({moved, double(std::fabs(a.cpuinpos[i].x() - saved[i].x())),
