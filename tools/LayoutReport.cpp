@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 #include <string_view>
 
@@ -65,9 +66,11 @@ const char* methodName(Method method) {
 std::string distanceProblem(double distance) {
   std::ostringstream text;
   text.precision(2);
-  text << "the sweeps stopped about " << distance
-       << " of the drawing's size from the solution; run without -a, or with -a \"Barycenter "
-          "(exact)\", for the solution";
+  if (std::isfinite(distance))
+    text << "the sweeps stopped about " << distance << " of the drawing's size from the solution";
+  else
+    text << "the sweeps stopped where they no longer come closer to the solution";
+  text << "; run without -a, or with -a \"Barycenter (exact)\", for the solution";
   return text.str();
 }
 

@@ -24,8 +24,8 @@ struct RunFacts {
   std::size_t nodes = 0;
   std::size_t edges = 0;
   std::size_t fixedCount = 0;
-  // How the free nodes were placed, where the algorithm leaves a choice;
-  // NONE otherwise.
+  // How the free nodes were placed by a Tutte layout; NONE for another
+  // algorithm, and when no node was free.
   Method method = Method::NONE;
   // The distance from the solution over the drawing's size, when known.
   std::optional<double> distance;

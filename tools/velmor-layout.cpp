@@ -637,7 +637,7 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
       .nodes = graph->nodeCount(),
       .edges = graph->edgeCount(),
       .fixedCount = run.fixedNodes,
-      .method = o.algorithm == iterativeLayout ? vmr::Method::NONE : run.method,
+      .method = run.method,
       .distance = run.distance,
       .sweeps = run.sweeps,
       .layoutSeconds = run.seconds,
@@ -654,8 +654,11 @@ void printSummary(const Told& told) {
     std::cerr << line << '\n';
   std::cerr << program << ": " << told.facts.input << ": " << told.facts.nodes << " nodes, "
             << told.facts.edges << " edges, " << told.facts.fixedCount << " fixed nodes, "
-            << told.facts.algorithm << vmr::tools::byMethod(told.facts.method) << " in "
-            << seconds.str() << " s";
+            << told.facts.algorithm
+            // The plug-in has no other method than its sweeps.
+            << (told.facts.algorithm == iterativeLayout ? ""
+                                                        : vmr::tools::byMethod(told.facts.method))
+            << " in " << seconds.str() << " s";
   for (const std::string& problem : vmr::tools::problems(told.report, told.facts, told.contour))
     std::cerr << "; " << problem;
   std::cerr << '\n';
