@@ -430,6 +430,14 @@ bool isConvex(const std::vector<Point>& corners, double side) {
   return true;
 }
 
+// The graph's "weights" when none are given; null, every edge weighing 1,
+// when it has none of that type.
+const SizeProperty* weightsOf(const Graph* graph, const SizeProperty* weights) {
+  return weights != nullptr ? weights
+                            : dynamic_cast<SizeProperty*>(graph->propertyNamed("weights"));
+}
+
+// Weights null: every edge weighs 1.
 double largestResidual(const Graph* graph, const Flat& f, const BooleanProperty* fixed,
                        const SizeProperty* weights) {
   const std::vector<node>& nodes = graph->nodeVector();
@@ -444,8 +452,9 @@ double largestResidual(const Graph* graph, const Flat& f, const BooleanProperty*
     double sum = 0, x = 0, y = 0;
     for (const edge e : graph->incidentEdgeVector(n)) {
       const std::pair<node, node>& ends = graph->endsOf(e);
-      const Size& w = weights->getEdgeValue(e);
-      const double weight = ends.first == n ? w.width() : w.height();
+      const double weight = weights == nullptr ? 1
+                            : ends.first == n  ? weights->getEdgeValue(e).width()
+                                               : weights->getEdgeValue(e).height();
       const Point p = f.at[f.indexOfId[(ends.first == n ? ends.second : ends.first).id]];
       sum += weight;
       x += weight * p.x;
@@ -510,7 +519,7 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
     if (border.size() >= 3)
       report.borderConvex =
           report.borderConvex.value_or(true) && isConvex(borderCorners(f, border), side);
-  const double residual = largestResidual(graph, f, fixed, weights);
+  const double residual = largestResidual(graph, f, fixed, weightsOf(graph, weights));
   report.largestResidual = side > 0 ? residual / side : 0;
   report.partsWithoutFixedNode = partsWithoutFixedNode(graph, f, fixed);
   return report;

@@ -185,6 +185,26 @@ TEST(DrawingReportCrossings, CommonEndsLoopsAndParallelEdges) {
   EXPECT_EQ(r.crossingPairs, 1u) << "0-1 runs along 0-2";
 }
 
+// Without weights the report weighs the edges as the layout does: by the
+// graph's "weights", else each edge 1.
+TEST(DrawingReportWeights, NullTakesTheGraphsWeights) {
+  fixtures::Drawing d = fixtures::makeDrawing(
+      {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}}, SQUARE_AND_CENTRE);
+  vmr::BooleanProperty fixed(d.graph.get());
+  for (int i = 0; i < 4; ++i)
+    fixed.setNodeValue(d.nodes[i], true);
+  const auto residual = [&] {
+    return vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, nullptr, {}).largestResidual;
+  };
+  EXPECT_EQ(residual(), 0) << "unweighted, the centre is at its barycentre";
+  vmr::SizeProperty* weights = d.graph->getProperty<vmr::SizeProperty>("weights");
+  weights->setAllEdgeValue(vmr::Size(1, 1, 0));
+  // The centre's edge to (0, 0) weighs 3 seen from the centre: its
+  // barycentre is (2/3, 2/3), in a drawing of side 2.
+  weights->setEdgeValue(d.graph->edgeVector()[4], vmr::Size(1, 3, 0));
+  EXPECT_NEAR(residual(), std::hypot(1 - 2.0 / 3, 1 - 2.0 / 3) / 2, 1e-6);
+}
+
 // The spatial index must find every crossing of a big drawing: a grid whose
 // every square holds both diagonals crosses once per square.
 TEST(DrawingReportCrossings, CountsEveryCrossingOfALargeDrawing) {

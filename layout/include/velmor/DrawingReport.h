@@ -67,7 +67,9 @@ struct DrawingReport {
 /// \param graph the graph drawn.
 /// \param layout the drawing.
 /// \param fixed marks the fixed nodes.
-/// \param weights the edges' weights as the layout weighs them.
+/// \param weights the edges' weights as the layout weighs them; null takes
+///        the graph's "weights", as tutteLayout does, and weighs every edge
+///        (1, 1) when the graph has no "weights" that is a SizeProperty.
 /// \param borders each component's border nodes in order (none when there
 ///        is no border).
 /// \return what the drawing gets right and wrong.
