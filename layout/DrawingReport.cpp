@@ -292,11 +292,6 @@ void visitFanCandidates(const Flat& f, const Fans& fans, unsigned int i, unsigne
 
 constexpr unsigned int CROSSING_EDGES_PER_THREAD = 1 << 16;
 
-struct CrossingCount {
-  size_t pairs = 0;
-  bool complete = true;
-};
-
 // The edges worth testing that are in no fan, in a tree of their boxes.
 BoxTree edgesInNoFan(const Flat& f, const Fans& fans) {
   std::vector<unsigned int> ids;
@@ -360,7 +355,7 @@ CrossingCount crossingPairs(const Flat& f, unsigned int team) {
       if (tested > budget) stopped.store(true, std::memory_order_relaxed);
     }
   }
-  return {found, !stopped.load()};
+  return {.pairs = found, .counted = !stopped.load()};
 }
 
 size_t nodesSharingAPosition(const Flat& f) {
@@ -492,26 +487,35 @@ size_t partsWithoutFixedNode(const Graph* graph, const Flat& f, const BooleanPro
   return loose;
 }
 
+// The crossing count is one long step whose threads take the edges a
+// stretch at a time, so that one that gets a core late holds up little: it
+// takes the threads the caller allows, for enough edges to each, asked
+// before walkThreads sets the walks' own.
+unsigned int crossingTeam(const Graph* graph) {
+  return std::clamp(graph->edgeCount() / CROSSING_EDGES_PER_THREAD, 1u,
+                    unsigned(std::max(omp_get_max_threads(), 1)));
+}
+
+// The walks are short parallel steps: a thread that waits for a busy core
+// holds up each of them, so they take the threads a layout's set-up would.
+RunThreads walkThreads(const Graph* graph) {
+  const unsigned int edges = graph->edgeCount();
+  return RunThreads(0, edges, edges / SET_UP_NODES_PER_THREAD);
+}
+
 } // namespace
 
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<std::vector<node>>& borders) {
-  // The walks are short parallel steps: a thread that waits for a busy core
-  // holds up each of them, so they take the threads a layout's set-up would.
-  // The crossing count is one long step whose threads take the edges a
-  // stretch at a time, so that one that gets a core late holds up little: it
-  // takes the threads the caller allows, for enough edges to each.
-  const unsigned int edges = graph->edgeCount();
-  const unsigned int team = std::clamp(edges / CROSSING_EDGES_PER_THREAD, 1u,
-                                       unsigned(std::max(omp_get_max_threads(), 1)));
-  const RunThreads threads(0, edges, edges / SET_UP_NODES_PER_THREAD);
+  const unsigned int team = crossingTeam(graph);
+  const RunThreads threads = walkThreads(graph);
   const Flat f = flatten(graph, layout);
   const double side = longerSide(f);
   DrawingReport report;
   const CrossingCount crossings = crossingPairs(f, team);
   report.crossingPairs = crossings.pairs;
-  report.crossingsCounted = crossings.complete;
+  report.crossingsCounted = crossings.counted;
   report.nodesSharingAPosition = nodesSharingAPosition(f);
   // A component of two nodes has a border that cannot be convex and
   // shapes nothing.
@@ -523,6 +527,12 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
   report.largestResidual = side > 0 ? residual / side : 0;
   report.partsWithoutFixedNode = partsWithoutFixedNode(graph, f, fixed);
   return report;
+}
+
+CrossingCount countCrossings(const Graph* graph, const LayoutProperty* layout) {
+  const unsigned int team = crossingTeam(graph);
+  const RunThreads threads = walkThreads(graph);
+  return crossingPairs(flatten(graph, layout), team);
 }
 
 } // namespace vmr

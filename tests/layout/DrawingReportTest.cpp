@@ -168,6 +168,7 @@ TEST_P(DrawingReport, TellsWhatTheDrawingGetsWrong) {
   EXPECT_EQ(r.borderConvex, c.convex);
   EXPECT_NEAR(r.largestResidual, c.residual, 1e-6);
   EXPECT_EQ(r.partsWithoutFixedNode, c.loose);
+  EXPECT_EQ(vmr::countCrossings(d.graph.get(), d.layout).pairs, c.crossings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DrawingReport, testing::ValuesIn(CASES),

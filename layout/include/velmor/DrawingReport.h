@@ -82,6 +82,20 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<std::vector<node>>& borders);
 
+/// The pairs of edges of a drawing that cross.
+struct CrossingCount {
+  /// As DrawingReport::crossingPairs.
+  std::size_t pairs = 0;
+  /// As DrawingReport::crossingsCounted.
+  bool counted = true;
+};
+
+/// The crossings of a drawing, counted as reportOnDrawing counts them: of a
+/// starting drawing, say, to set beside the report on the layout.
+///
+/// \complexity As reportOnDrawing's crossing count.
+CrossingCount countCrossings(const Graph* graph, const LayoutProperty* layout);
+
 } // namespace vmr
 
 #endif
