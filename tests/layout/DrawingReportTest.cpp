@@ -10,6 +10,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DrawingReport.h>
+#include <velmor/PlanarityTest.h>
 #include <velmor/SizeProperty.h>
 
 #include "Crossings.h"
@@ -185,6 +186,63 @@ TEST(DrawingReportCrossings, CommonEndsLoopsAndParallelEdges) {
   const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {});
   EXPECT_EQ(r.crossingPairs, 1u) << "0-1 runs along 0-2";
 }
+
+struct GraphCase {
+  std::string name;
+  int nodes;
+  std::vector<std::pair<int, int>> edges;
+  bool planar;
+  // Empty: every node on one spot, which leaves edge orders that form no
+  // planar map, so that Boyer and Myrvold's test decides.
+  std::vector<vmr::Coord> positions = {};
+};
+
+std::vector<std::pair<int, int>> withLoopsAndParallels(std::vector<std::pair<int, int>> e) {
+  const size_t simple = e.size();
+  for (size_t k = 0; k < simple; ++k) {
+    e.push_back(e[k]);
+    e.emplace_back(e[k].second, e[k].first);
+    e.emplace_back(e[k].first, e[k].first);
+  }
+  return e;
+}
+
+std::vector<std::pair<int, int>> k33() {
+  std::vector<std::pair<int, int>> e;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 3; b < 6; ++b)
+      e.emplace_back(a, b);
+  return e;
+}
+
+class DrawingReportPlanarity : public testing::TestWithParam<GraphCase> {};
+
+TEST_P(DrawingReportPlanarity, IsTheGraphsWhateverItsLoopsAndParallelEdges) {
+  const GraphCase& c = GetParam();
+  const bool drawn = !c.positions.empty();
+  fixtures::Drawing d = fixtures::makeDrawing(
+      drawn ? c.positions : std::vector<vmr::Coord>(size_t(c.nodes), {0, 0, 0}), c.edges);
+  if (!drawn && c.nodes > 0) {
+    ASSERT_FALSE(vmr::PlanarityTest::isPlanarEmbedding(d.graph.get()));
+  }
+  vmr::BooleanProperty fixed(d.graph.get());
+  EXPECT_EQ(vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, nullptr, {}).planar, c.planar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, DrawingReportPlanarity,
+    testing::Values(
+        GraphCase{"Empty", 0, {}, true}, GraphCase{"K4", 4, complete(4), true},
+        GraphCase{"K4DrawnWithoutCrossings",
+                  4,
+                  complete(4),
+                  true,
+                  {{0, 0, 0}, {4, 0, 0}, {2, 4, 0}, {2, 1, 0}}},
+        // 24 edges on 4 nodes, more than a simple planar graph has.
+        GraphCase{"K4WithLoopsAndParallelEdges", 4, withLoopsAndParallels(complete(4)), true},
+        GraphCase{"K5", 5, complete(5), false},
+        GraphCase{"K33WithLoopsAndParallelEdges", 6, withLoopsAndParallels(k33()), false}),
+    [](const auto& info) { return info.param.name; });
 
 // Without weights the report weighs the edges as the layout does: by the
 // graph's "weights", else each edge 1.
