@@ -1,9 +1,6 @@
 #include "LayoutReport.h"
 
-#include <algorithm>
-#include <cctype>
 #include <sstream>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -11,10 +8,6 @@ namespace vmr::tools {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-bool blank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
 
 // "1 pair of edges crosses", "3 pairs of edges cross".
 std::string counted(std::size_t n, const std::string& one, const std::string& many) {
@@ -35,7 +28,7 @@ std::string crossingProblem(const DrawingReport& report, const RunFacts& run) {
   return text;
 }
 
-std::string sharingProblem(const DrawingReport& report, const ContourMessages& contour) {
+std::string sharingProblem(const DrawingReport& report, const ContourProblems& contour) {
   std::string text =
       counted(report.nodesSharingAPosition, "node shares", "nodes share") + " a position";
   if (contour.coincidingNeighbours > 0)
@@ -50,48 +43,10 @@ std::string sharingProblem(const DrawingReport& report, const ContourMessages& c
 
 } // namespace
 
-ContourMessages foldContourMessages(const std::vector<std::string>& lines) {
-  ContourMessages folded;
-  // Longest first: "ERROR" is written without an end of line, so it may
-  // run into the line after it; "ERROR::" is the colouring's, not the walk's.
-  const std::pair<std::string_view, std::size_t*> known[] = {
-      {"Disconnected regions cannot find contour", nullptr},
-      {"grid error", &folded.coincidingNeighbours},
-      {"ERROR1", &folded.inconsistentOrders},
-  };
-  for (const std::string& line : lines) {
-    std::string rest;
-    std::string_view text = line;
-    while (!text.empty()) {
-      bool matched = false;
-      for (const auto& [token, count] : known) {
-        if (!text.starts_with(token)) continue;
-        if (count != nullptr)
-          ++*count;
-        else
-          folded.isolatedStart = true;
-        text.remove_prefix(token.size());
-        matched = true;
-        break;
-      }
-      if (matched) continue;
-      if (text.starts_with("ERROR") && !text.starts_with("ERROR:")) {
-        ++folded.missingEdges;
-        text.remove_prefix(5);
-        continue;
-      }
-      rest += text.front();
-      text.remove_prefix(1);
-    }
-    if (!blank(rest)) folded.other.push_back(rest);
-  }
-  return folded;
-}
-
-std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run,
-                                  const ContourMessages& contour) {
+std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run) {
   std::vector<std::string> found;
-  if (contour.isolatedStart)
+  const ContourProblems& contour = run.contour;
+  if (contour.isolatedLowestNode)
     found.push_back("no contour was found, since the lowest node has no edge, so no node was "
                     "fixed; remove the isolated nodes, or mark fixed nodes and use --fixed input");
   if (contour.inconsistentOrders + contour.missingEdges > 0)
@@ -123,8 +78,7 @@ std::vector<std::string> problems(const DrawingReport& report, const RunFacts& r
   return found;
 }
 
-std::string reportJson(const DrawingReport& report, const RunFacts& run,
-                       const ContourMessages& contour) {
+std::string reportJson(const DrawingReport& report, const RunFacts& run) {
   Json j;
   j["input"] = run.input;
   j["algorithm"] = run.algorithm;
@@ -142,12 +96,13 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run,
   j["border_convex"] = report.borderConvex ? Json(*report.borderConvex) : Json();
   j["largest_residual"] = report.largestResidual;
   j["parts_without_fixed_node"] = report.partsWithoutFixedNode;
+  const ContourProblems& contour = run.contour;
   j["contour_messages"] = {{"grid_error", contour.coincidingNeighbours},
-                           {"no_edge_at_lowest_node", contour.isolatedStart},
+                           {"no_edge_at_lowest_node", contour.isolatedLowestNode},
                            {"inconsistent_edge_order", contour.inconsistentOrders},
                            {"no_first_edge", contour.missingEdges}};
-  j["messages"] = contour.other;
-  j["problems"] = problems(report, run, contour);
+  j["messages"] = run.messages;
+  j["problems"] = problems(report, run);
   return j.dump(2) + "\n";
 }
 

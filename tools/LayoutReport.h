@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <velmor/ContourProblems.h>
 #include <velmor/DrawingReport.h>
 
 namespace vmr::tools {
@@ -27,27 +28,17 @@ struct RunFacts {
   std::optional<std::size_t> sweeps;
   double layoutSeconds = 0;
   double reportSeconds = 0;
+  // What the contour walk met; nothing for another algorithm.
+  ContourProblems contour;
+  // What another algorithm wrote to standard output, line by line.
+  std::vector<std::string> messages;
 };
-
-// The contour walk's own lines, counted and taken out of the messages.
-struct ContourMessages {
-  std::size_t coincidingNeighbours = 0;
-  bool isolatedStart = false;
-  std::size_t inconsistentOrders = 0;
-  std::size_t missingEdges = 0;
-  // What is left, line by line.
-  std::vector<std::string> other;
-};
-
-ContourMessages foldContourMessages(const std::vector<std::string>& lines);
 
 // One phrase per problem, "12 pairs of edges cross: ...; try ...".
-std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run,
-                                  const ContourMessages& contour);
+std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run);
 
 // Everything, as a JSON document.
-std::string reportJson(const DrawingReport& report, const RunFacts& run,
-                       const ContourMessages& contour);
+std::string reportJson(const DrawingReport& report, const RunFacts& run);
 
 } // namespace vmr::tools
 

@@ -49,7 +49,6 @@
 #include <velmor/PluginCategories.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
-#include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
 #include <velmor/io/GraphConversion.h>
@@ -115,10 +114,10 @@ std::optional<std::string> graphDestination(const Options& o) {
   return std::nullopt;
 }
 
-// Plug-ins and the contour walk ("grid error", ...) write their messages to
-// standard output, which may be carrying the graph: while plug-in code runs
-// they go to a temporary file instead, to be explained in the summary or
-// passed on to standard error afterwards.
+// Plug-ins write their messages to standard output, and so may the solvers'
+// libraries, while it may be carrying the graph: while their code runs the
+// messages go to a temporary file instead, to be passed on to standard error
+// afterwards.
 class CapturedMessages {
 public:
   CapturedMessages() : file(std::tmpfile()) {
@@ -590,7 +589,6 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
 struct Told {
   vmr::DrawingReport report;
   vmr::tools::RunFacts facts;
-  vmr::tools::ContourMessages contour;
 };
 
 Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
@@ -598,31 +596,22 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
               const Run& run) {
   Told told;
   const auto start = std::chrono::steady_clock::now();
-  // An algorithm that weighs nothing weighs every edge 1.
-  vmr::SizeProperty unweighted(graph);
-  unweighted.setAllEdgeValue(vmr::Size(1, 1, 0));
-  const vmr::SizeProperty* weights = graph->hasProperty("weights")
-                                         ? graph->getProperty<vmr::SizeProperty>("weights")
-                                         : &unweighted;
-  if (weights == nullptr) weights = &unweighted;
-  told.report = vmr::reportOnDrawing(graph, &result, &fixed, weights, run.borders);
-  told.contour = vmr::tools::foldContourMessages(run.messages);
-  told.contour.coincidingNeighbours += run.contour.coincidingNeighbours;
-  told.contour.isolatedStart |= run.contour.isolatedLowestNode;
-  told.contour.inconsistentOrders += run.contour.inconsistentOrders;
-  told.contour.missingEdges += run.contour.missingEdges;
-  told.facts = {
-      .input = in.name,
-      .algorithm = o.algorithm,
-      .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
-      .border = borderOf(o),
-      .nodes = graph->nodeCount(),
-      .edges = graph->edgeCount(),
-      .fixedCount = run.fixedNodes,
-      .sweeps = run.sweeps,
-      .layoutSeconds = run.seconds,
-      .reportSeconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+  // The weights the layout took; an algorithm that weighs nothing finds
+  // none, and every edge weighs 1.
+  told.report = vmr::reportOnDrawing(graph, &result, &fixed, nullptr, run.borders);
+  told.facts = {.input = in.name,
+                .algorithm = o.algorithm,
+                .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
+                .border = borderOf(o),
+                .nodes = graph->nodeCount(),
+                .edges = graph->edgeCount(),
+                .fixedCount = run.fixedNodes,
+                .sweeps = run.sweeps,
+                .layoutSeconds = run.seconds,
+                .contour = run.contour,
+                .messages = run.messages};
+  told.facts.reportSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return told;
 }
 
@@ -630,12 +619,12 @@ void printSummary(const Told& told) {
   std::ostringstream seconds;
   seconds.precision(3);
   seconds << told.facts.layoutSeconds;
-  for (const std::string& line : told.contour.other)
+  for (const std::string& line : told.facts.messages)
     std::cerr << line << '\n';
   std::cerr << program << ": " << told.facts.input << ": " << told.facts.nodes << " nodes, "
             << told.facts.edges << " edges, " << told.facts.fixedCount << " fixed nodes, "
             << told.facts.algorithm << " in " << seconds.str() << " s";
-  for (const std::string& problem : vmr::tools::problems(told.report, told.facts, told.contour))
+  for (const std::string& problem : vmr::tools::problems(told.report, told.facts))
     std::cerr << "; " << problem;
   std::cerr << '\n';
 }
@@ -802,8 +791,7 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   const Told told = reportOn(o, in, graph, result, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
-  if (!o.report.empty())
-    outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts, told.contour);
+  if (!o.report.empty()) outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts);
   times.start("writing");
   deliver(outputs, in.document, format, warnings);
   times.stop();
