@@ -1,6 +1,6 @@
-// What velmor-layout tells its user about the drawing it made: the problems
-// of the report in plain words, each with a hint, and the whole report as
-// JSON.
+// What velmor-layout tells its user about the drawing it made: the summary
+// line, the problems of the report in plain words, each with a hint, and
+// the whole report as JSON.
 #ifndef VELMOR_TOOLS_LAYOUTREPORT_H
 #define VELMOR_TOOLS_LAYOUTREPORT_H
 
@@ -18,9 +18,12 @@ namespace vmr::tools {
 struct RunFacts {
   std::string input;
   std::string algorithm;
+  // "contour" or "input"; empty for another algorithm.
   std::string fixedNodes;
   // Empty when the algorithm has no border option.
   std::string border;
+  // "keep" or "planar".
+  std::string initial;
   std::size_t nodes = 0;
   std::size_t edges = 0;
   std::size_t fixedCount = 0;
@@ -28,14 +31,24 @@ struct RunFacts {
   std::optional<std::size_t> sweeps;
   double layoutSeconds = 0;
   double reportSeconds = 0;
+  // The crossings of the drawing the layout started from, before any
+  // border was placed.
+  CrossingCount startCrossings;
   // What the contour walk met; nothing for another algorithm.
   ContourProblems contour;
   // What another algorithm wrote to standard output, line by line.
   std::vector<std::string> messages;
 };
 
+// "1 node", "3 nodes".
+std::string counted(std::size_t n, const std::string& one, const std::string& many);
+
 // One phrase per problem, "12 pairs of edges cross: ...; try ...".
 std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run);
+
+// "g.gml: 12 nodes, 30 edges, 12 fixed nodes, Barycenter in 0.01 s", then
+// "; " and each problem.
+std::string summary(const DrawingReport& report, const RunFacts& run);
 
 // Everything, as a JSON document.
 std::string reportJson(const DrawingReport& report, const RunFacts& run);

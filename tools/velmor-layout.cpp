@@ -350,8 +350,8 @@ std::string megabytes(std::size_t bytes) {
 }
 
 std::string counts(const vmr::Graph& graph) {
-  return std::to_string(graph.nodeCount()) + " nodes, " + std::to_string(graph.edgeCount()) +
-         " edges";
+  return vmr::tools::counted(graph.nodeCount(), "node", "nodes") + ", " +
+         vmr::tools::counted(graph.edgeCount(), "edge", "edges");
 }
 
 bool blank(std::string_view text) {
@@ -592,8 +592,8 @@ struct Told {
 };
 
 Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
-              const vmr::LayoutProperty& result, const vmr::BooleanProperty& fixed,
-              const Run& run) {
+              const vmr::LayoutProperty& initial, const vmr::LayoutProperty& result,
+              const vmr::BooleanProperty& fixed, const Run& run) {
   Told told;
   const auto start = std::chrono::steady_clock::now();
   // The weights the layout took; an algorithm that weighs nothing finds
@@ -603,11 +603,13 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
                 .algorithm = o.algorithm,
                 .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
                 .border = borderOf(o),
+                .initial = o.initial,
                 .nodes = graph->nodeCount(),
                 .edges = graph->edgeCount(),
                 .fixedCount = run.fixedNodes,
                 .sweeps = run.sweeps,
                 .layoutSeconds = run.seconds,
+                .startCrossings = vmr::countCrossings(graph, &initial),
                 .contour = run.contour,
                 .messages = run.messages};
   told.facts.reportSeconds =
@@ -616,17 +618,9 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
 }
 
 void printSummary(const Told& told) {
-  std::ostringstream seconds;
-  seconds.precision(3);
-  seconds << told.facts.layoutSeconds;
   for (const std::string& line : told.facts.messages)
     std::cerr << line << '\n';
-  std::cerr << program << ": " << told.facts.input << ": " << told.facts.nodes << " nodes, "
-            << told.facts.edges << " edges, " << told.facts.fixedCount << " fixed nodes, "
-            << told.facts.algorithm << " in " << seconds.str() << " s";
-  for (const std::string& problem : vmr::tools::problems(told.report, told.facts))
-    std::cerr << "; " << problem;
-  std::cerr << '\n';
+  std::cerr << program << ": " << vmr::tools::summary(told.report, told.facts) << '\n';
 }
 
 vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
@@ -788,7 +782,7 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   else
     times.add("writing", writeFile());
   times.start("report");
-  const Told told = reportOn(o, in, graph, result, fixed, run);
+  const Told told = reportOn(o, in, graph, initial, result, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
   if (!o.report.empty()) outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts);
