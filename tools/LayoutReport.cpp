@@ -61,9 +61,7 @@ std::string sharingProblem(const DrawingReport& report, const RunFacts& run) {
   std::string text =
       counted(report.nodesSharingAPosition, "node shares", "nodes share") + " a position";
   if (run.contour.coincidingNeighbours > 0)
-    return text + ": the initial drawing puts nodes on one spot (the contour's first node and " +
-           counted(run.contour.coincidingNeighbours, "neighbour", "neighbours") +
-           "); give them distinct positions" +
+    return text + ": " + run.contour.coincidingInWords() + "; give them distinct positions" +
            (run.initial == "planar" ? "" : " or start from --initial planar");
   // A part without a fixed node collapses, which its own problem explains.
   if (report.partsWithoutFixedNode > 0 || report.connectivity != 1) return text;
@@ -80,18 +78,11 @@ std::string residualProblem(const DrawingReport& report) {
 
 } // namespace
 
-std::string counted(std::size_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run) {
   std::vector<std::string> found;
   const ContourProblems& contour = run.contour;
   if (contour.inconsistentOrders + contour.missingEdges > 0)
-    found.push_back("the contour walk met " +
-                    counted(contour.inconsistentOrders + contour.missingEdges, "node", "nodes") +
-                    " whose edge order it could not follow; the fixed nodes may not be the "
-                    "outer face");
+    found.push_back(contour.unfollowedInWords());
   if (report.crossingPairs > 0)
     found.push_back(crossingProblem(report, run));
   else if (!report.crossingsCounted)

@@ -40,9 +40,6 @@ struct RunFacts {
   std::vector<std::string> messages;
 };
 
-// "1 node", "3 nodes".
-std::string counted(std::size_t n, const std::string& one, const std::string& many);
-
 // One phrase per problem, "12 pairs of edges cross: ...; try ...".
 std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run);
 

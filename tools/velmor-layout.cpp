@@ -350,8 +350,8 @@ std::string megabytes(std::size_t bytes) {
 }
 
 std::string counts(const vmr::Graph& graph) {
-  return vmr::tools::counted(graph.nodeCount(), "node", "nodes") + ", " +
-         vmr::tools::counted(graph.edgeCount(), "edge", "edges");
+  return vmr::counted(graph.nodeCount(), "node", "nodes") + ", " +
+         vmr::counted(graph.edgeCount(), "edge", "edges");
 }
 
 bool blank(std::string_view text) {
