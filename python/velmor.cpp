@@ -77,7 +77,7 @@ Choice choiceOf(const std::string& border, const std::string& method,
   else if (method != "sweeps")
     throw py::value_error("method is \"sweeps\" or \"direct\", not \"" + method + "\"");
   if (threads) {
-    if (*threads < 1) throw py::value_error("threads is at least 1");
+    if (*threads < 0) throw py::value_error("threads is 0 (the default) or more");
     c.threads = unsigned(*threads);
   }
   if (fixedGiven && c.border == vmr::Border::CIRCLE)
@@ -596,7 +596,7 @@ method : {"sweeps", "direct"}, optional
     "sweeps": relaxation sweeps until no node moves by more than 0.001.
     "direct": the linear system solved exactly.
 threads : int or None, optional
-    Threads of the parallel steps; None: the OpenMP runtime's default.
+    Threads of the parallel steps; None or 0: the OpenMP runtime's default.
 
 Returns
 -------

@@ -197,8 +197,8 @@ def test_without_positions_a_planar_drawing_goes_on_a_circle():
      'method is "sweeps" or "direct"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="square"),
      'border is "keep" or "circle"'),
-    (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=0),
-     "threads is at least 1"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=-1),
+     "threads is 0 (the default) or more"),
 ])
 def test_errors_are_value_errors_with_the_tools_messages(call, message):
     G = nx.icosahedral_graph()
@@ -284,3 +284,11 @@ def test_node_ids_and_position_types_do_not_change_the_layout():
                       {renamed.get(n, n): np.array(p, dtype=np.float32) for n, p in pos.items()}):
         ours = velmor.tutte_layout(H, pos=positions)
         assert all(np.array_equal(ours[renamed.get(n, n)], expected[n]) for n in G)
+
+
+def test_threads_zero_is_the_default():
+    G, pos = graph_case("icosahedron")
+    for method in ("sweeps", "direct"):
+        ours = velmor.tutte_layout(G, pos=pos, method=method, threads=0)
+        theirs = velmor.tutte_layout(G, pos=pos, method=method)
+        assert all(np.array_equal(ours[n], theirs[n]) for n in G), method
