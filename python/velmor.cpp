@@ -562,6 +562,7 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
 PYBIND11_MODULE(velmor, m) {
   m.doc() = "Barycentric (Tutte) layout of graphs: every free node at the weighted barycentre "
             "of its neighbours.";
+  m.attr("__version__") = VELMOR_VERSION;
 
   m.def("tutte_layout", &tutteLayout, py::arg("G"), py::arg("pos") = py::none(),
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",

@@ -292,3 +292,8 @@ def test_threads_zero_is_the_default():
         ours = velmor.tutte_layout(G, pos=pos, method=method, threads=0)
         theirs = velmor.tutte_layout(G, pos=pos, method=method)
         assert all(np.array_equal(ours[n], theirs[n]) for n in G), method
+
+
+def test_version_is_the_tools():
+    shown = subprocess.run([TOOL, "--version"], capture_output=True, text=True, check=True).stdout
+    assert shown.split() == ["velmor-layout", velmor.__version__]
