@@ -28,6 +28,7 @@
 #include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/OuterContour.h>
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
@@ -116,6 +117,13 @@ void fillPlanarDrawing(FlatGraph& g) {
 
 // The graph store and its properties for a flat graph.
 struct Stored {
+  // x and y per node into layout.
+  void place(const std::vector<double>& positions, vmr::LayoutProperty& layout) const {
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      layout.setNodeValue(nodes[i],
+                          vmr::Coord(float(positions[2 * i]), float(positions[2 * i + 1]), 0));
+  }
+
   std::unique_ptr<vmr::Graph> graph;
   std::vector<vmr::node> nodes;
   std::unique_ptr<vmr::LayoutProperty> initial;
@@ -135,11 +143,10 @@ struct Stored {
       if (!g.weights.empty())
         weights->setEdgeValue(e, vmr::Size(g.weights[2 * i], g.weights[2 * i + 1], 0));
     }
-    for (std::size_t i = 0; i < g.nodes; ++i) {
-      initial->setNodeValue(
-          nodes[i], vmr::Coord(float(g.positions[2 * i]), float(g.positions[2 * i + 1]), 0));
-      if (g.fixedGiven) fixed->setNodeValue(nodes[i], g.fixed[i] != 0);
-    }
+    place(g.positions, *initial);
+    if (g.fixedGiven)
+      for (std::size_t i = 0; i < g.nodes; ++i)
+        fixed->setNodeValue(nodes[i], g.fixed[i] != 0);
   }
 };
 
@@ -522,30 +529,36 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
 // ---- the report ----
 
 py::dict report(const py::object& G, const py::dict& pos, const py::object& fixed,
-                const py::object& weight) {
+                const py::object& weight, const std::optional<py::dict>& start) {
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
   Stored s(g);
-  std::vector<std::vector<vmr::node>> borders;
+  FlatGraph started;
+  if (start) {
+    started.nodes = g.nodes;
+    addPositions(n, *start, started);
+  }
+  vmr::OuterContour contour;
   {
     py::gil_scoped_release released;
     // The outer contour and its order are the ones the layout would fix.
     if (!g.fixedGiven) {
       s.initial->computeEmbedding(s.graph.get());
-      vmr::LayoutProperty unused(s.graph.get());
-      vmr::TutteLayoutOptions options;
-      options.solver = vmr::Solver::DIRECT;
-      borders = vmr::tutteLayout(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
-                                 &unused, options)
-                    .borders;
+      contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get());
     }
   }
   checkSignals();
   vmr::DrawingReport r;
+  std::optional<vmr::CrossingCount> startCrossings;
   {
     py::gil_scoped_release released;
     r = vmr::reportOnDrawing(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
-                             borders);
+                             contour.borders);
+    if (start) {
+      vmr::LayoutProperty startLayout(s.graph.get());
+      s.place(started.positions, startLayout);
+      startCrossings = vmr::countCrossings(s.graph.get(), &startLayout);
+    }
   }
   py::dict out;
   out["crossing_pairs"] = r.crossingPairs;
@@ -554,6 +567,12 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   out["border_convex"] = r.borderConvex ? py::object(py::bool_(*r.borderConvex)) : py::none();
   out["largest_residual"] = r.largestResidual;
   out["parts_without_fixed_node"] = r.partsWithoutFixedNode;
+  out["planar"] = r.planar;
+  out["connectivity"] = r.connectivity;
+  out["start_crossings"] =
+      startCrossings ? py::object(py::int_(startCrossings->pairs)) : py::none();
+  out["start_crossings_counted"] =
+      startCrossings ? py::object(py::bool_(startCrossings->counted)) : py::none();
   return out;
 }
 
@@ -653,7 +672,7 @@ ValueError
 )");
 
   m.def("report", &report, py::arg("G"), py::arg("pos"), py::arg("fixed") = py::none(),
-        py::arg("weight") = "weight",
+        py::arg("weight") = "weight", py::arg("start") = py::none(),
         R"(What a straight-line drawing of G gets right and wrong.
 
 Parameters
@@ -666,6 +685,9 @@ fixed : iterable of nodes or None, optional
     fix it; its order gives the border.
 weight : str or None, optional
     As for tutte_layout.
+start : dict or None, optional
+    The drawing a layout started from, ``{node: (x, y)}``, whose crossings
+    go in start_crossings.
 
 Returns
 -------
@@ -685,6 +707,18 @@ dict
         neighbours, over the longer side of the drawing.
     parts_without_fixed_node : int
         Connected parts of more than one node that no fixed node holds.
+    planar : bool
+        Whether G is planar, whatever the drawing; loops and parallel
+        edges change nothing.
+    connectivity : int
+        The least vertex connectivity of G's components of two nodes or
+        more, at most 3: 1 with a cut vertex, 2 with a separation pair; 0
+        without such a component.
+    start_crossings : int or None
+        Pairs of edges that cross in start, counted as crossing_pairs;
+        None without start. start_crossings_counted as crossings_counted.
+
+The contour is walked without laying anything out.
 
 Raises
 ------

@@ -274,6 +274,25 @@ def test_report_tells_crossings_shared_positions_and_loose_parts():
     assert told["largest_residual"] < 1e-6 and told["crossings_counted"]
 
 
+def test_report_tells_planarity_connectivity_and_the_starts_crossings():
+    K5 = nx.complete_graph(5)
+    pentagram = {k: (math.cos(4 * math.pi * k / 5), math.sin(4 * math.pi * k / 5)) for k in K5}
+    told = velmor.report(K5, pentagram, fixed=list(K5), start=pentagram)
+    assert told["planar"] is False
+    assert told["start_crossings"] == 5 and told["start_crossings_counted"] is True
+
+    # The doubled and looped octahedron of GRAPHS has an edge more than a
+    # planar graph of 6 nodes can; this one doubles edges it has.
+    G = nx.MultiGraph(nx.octahedral_graph())
+    G.add_edges_from([(0, 1), (0, 1), (2, 4), (4, 4)])
+    pos = planar_positions(G)
+    told = velmor.report(G, velmor.tutte_layout(G, pos=pos), start=pos)
+    assert told["planar"] is True and told["start_crossings"] == 0
+    assert isinstance(told["connectivity"], int)
+    assert velmor.report(G, pos)["start_crossings"] is None
+    assert velmor.report(*graph_case("multigraph with a loop"))["planar"] is False
+
+
 def test_node_ids_and_position_types_do_not_change_the_layout():
     G, pos = graph_case("icosahedron")
     expected = velmor.tutte_layout(G, pos=pos)
