@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -171,7 +172,33 @@ private:
   std::thread::id caller = std::this_thread::get_id();
 };
 
-// Lays out g: x and y per node.
+// velmor.LayoutWarning, which the module holds.
+PyObject* layoutWarning = nullptr;
+
+void warn(const std::string& message) {
+  if (PyErr_WarnEx(layoutWarning, message.c_str(), 1) != 0) throw py::error_already_set();
+}
+
+void warnOfContour(const vmr::ContourProblems& contour) {
+  if (contour.coincidingNeighbours > 0)
+    warn(contour.coincidingInWords() + "; give them distinct positions, or start from a planar "
+                                       "drawing with pos=None and border=\"circle\"");
+  if (contour.inconsistentOrders + contour.missingEdges > 0) warn(contour.unfollowedInWords());
+}
+
+// Farther from the solution than the sweeps' tolerance, where sweeps that
+// ran out stopped shows; a direct solve is off by its rounding only.
+void warnOfDistance(const vmr::TutteLayoutOutcome& outcome, double tolerance) {
+  if (!outcome.distance || !(*outcome.distance > tolerance)) return;
+  std::ostringstream distance;
+  distance.precision(2);
+  distance << *outcome.distance;
+  warn("the sweeps stopped " + distance.str() +
+       " of the drawing's size from the solution; use method=\"auto\"");
+}
+
+// Lays out g: x and y per node. Warns of what the contour walk met and of
+// sweeps stopped far from the solution.
 py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
   if (g.fixedGiven && std::find(g.fixed.begin(), g.fixed.end(), 1) == g.fixed.end())
     throw py::value_error(
@@ -201,6 +228,8 @@ py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
   }
   if (progress.interrupted) throw py::error_already_set();
   if (!outcome.done) throw py::value_error(outcome.error);
+  warnOfContour(outcome.contour);
+  warnOfDistance(outcome, options.tolerance);
   checkSignals();
   py::array_t<double> positions({py::ssize_t(g.nodes), py::ssize_t(2)});
   auto out = positions.mutable_unchecked<2>();
@@ -547,6 +576,7 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
       contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get());
     }
   }
+  warnOfContour(contour.problems);
   checkSignals();
   vmr::DrawingReport r;
   std::optional<vmr::CrossingCount> startCrossings;
@@ -582,6 +612,14 @@ PYBIND11_MODULE(velmor, m) {
   m.doc() = "Barycentric (Tutte) layout of graphs: every free node at the weighted barycentre "
             "of its neighbours.";
   m.attr("__version__") = VELMOR_VERSION;
+  layoutWarning = PyErr_NewExceptionWithDoc(
+      "velmor.LayoutWarning",
+      "What a layout or a report met that may spoil the drawing: nodes drawn on one spot at the "
+      "start of the contour walk, edge orders the walk could not follow, sweeps stopped far from "
+      "the solution.",
+      PyExc_UserWarning, nullptr);
+  if (layoutWarning == nullptr) throw py::error_already_set();
+  m.attr("LayoutWarning") = py::reinterpret_steal<py::object>(layoutWarning);
 
   m.def("tutte_layout", &tutteLayout, py::arg("G"), py::arg("pos") = py::none(),
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
@@ -629,6 +667,13 @@ ValueError
     A node without a position or with one that is not finite, a node of
     fixed not in G, a non-planar G without pos, or a layout that fails.
 
+Warns
+-----
+LayoutWarning
+    Nodes drawn on the spot of a contour walk's start, nodes whose edge
+    order the walk could not follow, or sweeps that stopped far from the
+    solution. Nothing goes to standard output.
+
 Examples
 --------
 >>> G = nx.triangular_lattice_graph(4, 6)
@@ -669,6 +714,11 @@ Raises
 ValueError
     Arrays of the wrong shape, an edge end or fixed node out of range, a
     position that is not finite, or a layout that fails.
+
+Warns
+-----
+LayoutWarning
+    As tutte_layout.
 )");
 
   m.def("report", &report, py::arg("G"), py::arg("pos"), py::arg("fixed") = py::none(),
@@ -724,5 +774,10 @@ Raises
 ------
 ValueError
     As for tutte_layout.
+
+Warns
+-----
+LayoutWarning
+    As tutte_layout, for the contour walk with fixed None.
 )");
 }

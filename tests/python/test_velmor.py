@@ -6,6 +6,7 @@ import math
 import os
 import re
 import subprocess
+import warnings
 
 import networkx as nx
 import numpy as np
@@ -272,6 +273,35 @@ def test_report_tells_crossings_shared_positions_and_loose_parts():
     laid = velmor.tutte_layout(nx.icosahedral_graph(), border="circle", method="direct")
     told = velmor.report(nx.icosahedral_graph(), laid)
     assert told["largest_residual"] < 1e-6 and told["crossings_counted"]
+
+
+def octahedron_with_a_neighbour_on_the_lowest_node():
+    G = nx.octahedral_graph()
+    pos = {n: tuple(float(c) for c in p) for n, p in nx.planar_layout(G).items()}
+    lowest = min(G, key=lambda n: pos[n][1])
+    pos[next(iter(G[lowest]))] = pos[lowest]
+    return G, pos
+
+
+def test_contour_problems_are_layout_warnings_not_output(capfd):
+    assert issubclass(velmor.LayoutWarning, UserWarning)
+    G, pos = octahedron_with_a_neighbour_on_the_lowest_node()
+    spot = re.escape("the initial drawing puts nodes on one spot (the contour's first node and "
+                     "1 neighbour)")
+    with pytest.warns(velmor.LayoutWarning, match=spot):
+        velmor.tutte_layout(G, pos=pos)
+    with pytest.warns(velmor.LayoutWarning, match=spot):
+        velmor.layout_arrays(np.array(list(G.edges())), np.array([pos[n] for n in G]))
+    with pytest.warns(velmor.LayoutWarning, match=spot):
+        velmor.report(G, pos)
+    with warnings.catch_warnings():
+        warnings.simplefilter("error", velmor.LayoutWarning)
+        with pytest.raises(velmor.LayoutWarning):
+            velmor.tutte_layout(G, pos=pos)
+        clean, clean_pos = graph_case("icosahedron")
+        velmor.tutte_layout(clean, pos=clean_pos)
+        velmor.report(clean, clean_pos)
+    assert capfd.readouterr().out == ""
 
 
 def test_report_tells_planarity_connectivity_and_the_starts_crossings():
