@@ -456,14 +456,59 @@ py::dict positionsByNode(const py::list& nodes, const py::array_t<double>& posit
   return builtins.attr("dict")(builtins.attr("zip")(nodes, positions));
 }
 
+// Where rescaling puts the drawing: its mean at center, its largest absolute
+// coordinate from there scale; either may be left as it is.
+struct Rescaling {
+  std::optional<double> scale;
+  std::optional<std::pair<double, double>> center;
+};
+
+Rescaling rescalingOf(const std::optional<double>& scale, const py::object& center) {
+  Rescaling r{scale, std::nullopt};
+  if (scale && !(*scale > 0 && std::isfinite(*scale)))
+    throw py::value_error("scale is a positive number");
+  if (!center.is_none())
+    r.center = asValue([&] { return coordinates(center.ptr()); },
+                       [] { return std::string("center is a pair of numbers (x, y)"); });
+  else if (scale)
+    r.center = std::pair{0.0, 0.0};
+  return r;
+}
+
+// As networkx's rescale_layout, then moved to the center.
+void rescale(py::array_t<double>& positions, const Rescaling& r) {
+  if (!r.center) return;
+  auto p = positions.mutable_unchecked<2>();
+  const py::ssize_t count = p.shape(0);
+  double mx = 0, my = 0;
+  for (py::ssize_t i = 0; i < count; ++i) {
+    mx += p(i, 0);
+    my += p(i, 1);
+  }
+  mx = count > 0 ? mx / double(count) : 0;
+  my = count > 0 ? my / double(count) : 0;
+  double largest = 0;
+  for (py::ssize_t i = 0; i < count; ++i)
+    largest = std::max({largest, std::abs(p(i, 0) - mx), std::abs(p(i, 1) - my)});
+  const double factor = r.scale && largest > 0 ? *r.scale / largest : 1;
+  for (py::ssize_t i = 0; i < count; ++i) {
+    p(i, 0) = (p(i, 0) - mx) * factor + r.center->first;
+    p(i, 1) = (p(i, 1) - my) * factor + r.center->second;
+  }
+}
+
 py::dict tutteLayout(const py::object& G, const py::object& pos, const py::object& fixed,
                      const py::object& weight, const std::string& border, const std::string& method,
-                     const std::optional<int>& threads) {
+                     const std::optional<int>& threads, const std::optional<double>& scale,
+                     const py::object& center) {
   const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !pos.is_none());
+  const Rescaling rescaling = rescalingOf(scale, center);
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
   checkSignals();
-  return positionsByNode(n.nodes, layOut(g, c));
+  py::array_t<double> positions = layOut(g, c);
+  rescale(positions, rescaling);
+  return positionsByNode(n.nodes, positions);
 }
 
 // ---- NumPy arrays ----
@@ -624,6 +669,7 @@ PYBIND11_MODULE(velmor, m) {
   m.def("tutte_layout", &tutteLayout, py::arg("G"), py::arg("pos") = py::none(),
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
         py::arg("method") = "sweeps", py::arg("threads") = py::none(),
+        py::arg("scale") = py::none(), py::arg("center") = py::none(),
         R"(Position the nodes of G by the barycentric (Tutte) layout.
 
 Every free node goes to the weighted barycentre of its neighbours; the fixed
@@ -655,6 +701,13 @@ method : {"sweeps", "direct"}, optional
     "direct": the linear system solved exactly.
 threads : int or None, optional
     Threads of the parallel steps; None or 0: the OpenMP runtime's default.
+scale : float or None, optional
+    Rescale the result as networkx's ``rescale_layout`` does: the mean of
+    the positions at center, the largest absolute coordinate from there
+    scale, the fixed nodes moved with the rest. None: the positions as
+    computed (moved to center when center is given).
+center : (float, float) or None, optional
+    Where the mean of the positions goes; (0, 0) when scale is given.
 
 Returns
 -------
@@ -665,7 +718,8 @@ Raises
 ------
 ValueError
     A node without a position or with one that is not finite, a node of
-    fixed not in G, a non-planar G without pos, or a layout that fails.
+    fixed not in G, a non-planar G without pos, a bad scale or center, or a
+    layout that fails.
 
 Warns
 -----

@@ -200,6 +200,12 @@ def test_without_positions_a_planar_drawing_goes_on_a_circle():
      'border is "keep" or "circle"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=-1),
      "threads is 0 (the default) or more"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, scale=0),
+     "scale is a positive number"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, scale=math.inf),
+     "scale is a positive number"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, center=(1.0,)),
+     "center is a pair of numbers (x, y)"),
 ])
 def test_errors_are_value_errors_with_the_tools_messages(call, message):
     G = nx.icosahedral_graph()
@@ -273,6 +279,25 @@ def test_report_tells_crossings_shared_positions_and_loose_parts():
     laid = velmor.tutte_layout(nx.icosahedral_graph(), border="circle", method="direct")
     told = velmor.report(nx.icosahedral_graph(), laid)
     assert told["largest_residual"] < 1e-6 and told["crossings_counted"]
+
+
+@pytest.mark.parametrize("scale, center", [(2.0, None), (1.0, (3.0, -1.0)), (None, (5.0, 5.0)),
+                                           (None, None)])
+def test_scale_and_center_rescale_as_networkx_does(scale, center):
+    G, pos = graph_case("dodecahedron")
+    computed = velmor.tutte_layout(G, pos=pos)
+    rescaled = velmor.tutte_layout(G, pos=pos, scale=scale, center=center)
+    xy = np.array([computed[n] for n in G])
+    if scale is not None:
+        expected = nx.rescale_layout(xy.copy(), scale=scale) + np.array(center or (0, 0))
+    elif center is not None:
+        expected = xy - xy.mean(axis=0) + np.array(center)
+    else:
+        expected = xy
+    got = np.array([rescaled[n] for n in G])
+    assert np.allclose(got, expected, rtol=0, atol=1e-12)
+    if scale is not None:
+        assert math.isclose(np.abs(got - (center or (0, 0))).max(), scale)
 
 
 def octahedron_with_a_neighbour_on_the_lowest_node():
