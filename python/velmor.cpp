@@ -125,6 +125,16 @@ struct Stored {
                           vmr::Coord(float(positions[2 * i]), float(positions[2 * i + 1]), 0));
   }
 
+  // The place of each node in the flat graph, by id.
+  std::vector<std::size_t> indexById() const {
+    std::vector<std::size_t> index;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      if (nodes[i].id >= index.size()) index.resize(nodes[i].id + 1);
+      index[nodes[i].id] = i;
+    }
+    return index;
+  }
+
   std::unique_ptr<vmr::Graph> graph;
   std::vector<vmr::node> nodes;
   std::unique_ptr<vmr::LayoutProperty> initial;
@@ -197,9 +207,18 @@ void warnOfDistance(const vmr::TutteLayoutOutcome& outcome, double tolerance) {
        " of the drawing's size from the solution; use method=\"auto\"");
 }
 
-// Lays out g: x and y per node. Warns of what the contour walk met and of
-// sweeps stopped far from the solution.
-py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
+// A layout: x and y per node, the fixed nodes, the contour's nodes by
+// component (indices into the flat graph), and what the layout did.
+struct Laid {
+  py::array_t<double> positions;
+  std::vector<std::size_t> fixed;
+  std::vector<std::vector<std::size_t>> borders;
+  vmr::TutteLayoutOutcome outcome;
+};
+
+// Lays out g, warning of what the contour walk met and of sweeps stopped
+// far from the solution.
+Laid layOut(FlatGraph& g, const Choice& c) {
   if (g.fixedGiven && std::find(g.fixed.begin(), g.fixed.end(), 1) == g.fixed.end())
     throw py::value_error(
         "no node is marked fixed; fixed names the nodes that stay where they are");
@@ -231,14 +250,21 @@ py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
   warnOfContour(outcome.contour);
   warnOfDistance(outcome, options.tolerance);
   checkSignals();
-  py::array_t<double> positions({py::ssize_t(g.nodes), py::ssize_t(2)});
-  auto out = positions.mutable_unchecked<2>();
+  Laid laid{py::array_t<double>({py::ssize_t(g.nodes), py::ssize_t(2)}), {}, {}, outcome};
+  auto out = laid.positions.mutable_unchecked<2>();
   for (std::size_t i = 0; i < g.nodes; ++i) {
     const vmr::Coord& p = result.getNodeValue(s.nodes[i]);
     out(py::ssize_t(i), 0) = p.x();
     out(py::ssize_t(i), 1) = p.y();
+    if (s.fixed->getNodeValue(s.nodes[i])) laid.fixed.push_back(i);
   }
-  return positions;
+  const std::vector<std::size_t> index = s.indexById();
+  for (const std::vector<vmr::node>& border : outcome.borders) {
+    laid.borders.emplace_back();
+    for (const vmr::node n : border)
+      laid.borders.back().push_back(index[n.id]);
+  }
+  return laid;
 }
 
 // ---- networkx graphs ----
@@ -497,18 +523,62 @@ void rescale(py::array_t<double>& positions, const Rescaling& r) {
   }
 }
 
-py::dict tutteLayout(const py::object& G, const py::object& pos, const py::object& fixed,
-                     const py::object& weight, const std::string& border, const std::string& method,
-                     const std::optional<int>& threads, const std::optional<double>& scale,
-                     const py::object& center) {
+const char* methodName(vmr::Method method) {
+  switch (method) {
+  case vmr::Method::NONE:
+    return "none";
+  case vmr::Method::SWEEPS:
+    return "sweeps";
+  case vmr::Method::FACTORISATION:
+    return "factorisation";
+  case vmr::Method::MULTIGRID:
+    return "multigrid";
+  }
+  return "none";
+}
+
+// What return_info gives beside the positions, the nodes as G names them.
+py::dict infoOf(const py::list& nodes, const Laid& laid) {
+  const auto named = [&](const std::vector<std::size_t>& indices) {
+    py::list out;
+    for (const std::size_t i : indices)
+      out.append(nodes[i]);
+    return out;
+  };
+  py::list borders;
+  for (const std::vector<std::size_t>& border : laid.borders)
+    borders.append(named(border));
+  const vmr::TutteLayoutOutcome& o = laid.outcome;
+  py::dict completion;
+  completion["components"] = o.completion.components;
+  completion["faces"] = o.completion.faces;
+  completion["nodes"] = o.completion.nodes;
+  completion["edges"] = o.completion.edges;
+  py::dict info;
+  info["fixed"] = named(laid.fixed);
+  info["borders"] = borders;
+  info["method"] = methodName(o.method);
+  info["sweeps"] = o.sweeps;
+  info["distance"] = o.distance ? py::object(py::float_(*o.distance)) : py::none();
+  info["completion"] = completion;
+  return info;
+}
+
+py::object tutteLayout(const py::object& G, const py::object& pos, const py::object& fixed,
+                       const py::object& weight, const std::string& border,
+                       const std::string& method, const std::optional<int>& threads,
+                       const std::optional<double>& scale, const py::object& center,
+                       bool returnInfo) {
   const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !pos.is_none());
   const Rescaling rescaling = rescalingOf(scale, center);
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
   checkSignals();
-  py::array_t<double> positions = layOut(g, c);
-  rescale(positions, rescaling);
-  return positionsByNode(n.nodes, positions);
+  Laid laid = layOut(g, c);
+  rescale(laid.positions, rescaling);
+  py::dict positions = positionsByNode(n.nodes, laid.positions);
+  if (!returnInfo) return positions;
+  return py::make_tuple(positions, infoOf(n.nodes, laid));
 }
 
 // ---- NumPy arrays ----
@@ -597,7 +667,7 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
   const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !positions.is_none());
   FlatGraph g = flatArrays(edges, positions, fixed, weights, nodeCount(positions, nodes));
   checkSignals();
-  return layOut(g, c);
+  return layOut(g, c).positions;
 }
 
 // ---- the report ----
@@ -670,6 +740,7 @@ PYBIND11_MODULE(velmor, m) {
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
         py::arg("method") = "sweeps", py::arg("threads") = py::none(),
         py::arg("scale") = py::none(), py::arg("center") = py::none(),
+        py::arg("return_info") = false,
         R"(Position the nodes of G by the barycentric (Tutte) layout.
 
 Every free node goes to the weighted barycentre of its neighbours; the fixed
@@ -708,11 +779,21 @@ scale : float or None, optional
     computed (moved to center when center is given).
 center : (float, float) or None, optional
     Where the mean of the positions goes; (0, 0) when scale is given.
+return_info : bool, optional
+    Return ``(pos, info)``: info is a dict of the fixed nodes (``"fixed"``,
+    a list in G's order), each component's contour nodes in contour order
+    (``"borders"``, a list of lists; empty with fixed given), how the free
+    nodes were placed (``"method"``: "none", "sweeps", "factorisation" or
+    "multigrid"), the sweeps run (``"sweeps"``), the distance of the result
+    from the solution over the drawing's longer side (``"distance"``, None
+    when not estimated) and what completing components that are not
+    3-connected added (``"completion"``: components, faces, nodes, edges).
 
 Returns
 -------
 dict
-    ``{node: numpy.ndarray([x, y])}``, like networkx's layout functions.
+    ``{node: numpy.ndarray([x, y])}``, like networkx's layout functions;
+    ``(pos, info)`` with return_info.
 
 Raises
 ------
@@ -732,6 +813,8 @@ Examples
 --------
 >>> G = nx.triangular_lattice_graph(4, 6)
 >>> pos = velmor.tutte_layout(G, pos=nx.get_node_attributes(G, "pos"))
+>>> pos, info = velmor.tutte_layout(G, pos=pos, scale=1, return_info=True)
+>>> rim = info["borders"][0]  # the outer contour's nodes, in order
 )");
 
   m.def("layout_arrays", &layoutArrays, py::arg("edges"), py::arg("positions"),

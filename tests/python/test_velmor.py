@@ -300,6 +300,29 @@ def test_scale_and_center_rescale_as_networkx_does(scale, center):
         assert math.isclose(np.abs(got - (center or (0, 0))).max(), scale)
 
 
+def test_info_gives_the_fixed_nodes_and_each_border_in_contour_order():
+    G, pos = graph_case("two components")
+    laid, info = velmor.tutte_layout(G, pos=pos, return_info=True)
+    assert all(np.array_equal(laid[n], p) for n, p in velmor.tutte_layout(G, pos=pos).items())
+    _, tool_fixed = tool_layout(G, pos)
+    assert info["fixed"] == [n for n in G if n in tool_fixed]
+    assert len(info["borders"]) == 2
+    assert sorted(n for border in info["borders"] for n in border) == sorted(info["fixed"])
+    for border in info["borders"]:
+        for a, b in zip(border, border[1:] + border[:1]):
+            assert G.has_edge(a, b), (a, b)
+    assert info["sweeps"] > 0
+    assert set(info["completion"]) == {"components", "faces", "nodes", "edges"}
+
+    _, exact = velmor.tutte_layout(G, pos=pos, method="direct", return_info=True)
+    assert exact["method"] == "factorisation" and exact["sweeps"] == 0
+    assert exact["distance"] < 1e-6
+
+    given = [11, 3, 0]
+    _, held = velmor.tutte_layout(G, pos=pos, fixed=given, return_info=True)
+    assert held["fixed"] == [0, 3, 11] and held["borders"] == []
+
+
 def octahedron_with_a_neighbour_on_the_lowest_node():
     G = nx.octahedral_graph()
     pos = {n: tuple(float(c) for c in p) for n, p in nx.planar_layout(G).items()}
