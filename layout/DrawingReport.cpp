@@ -13,11 +13,14 @@
 #include <tuple>
 #include <utility>
 
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/boyer_myrvold_planar_test.hpp>
 #include <omp.h>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/ParallelWalk.h>
+#include <velmor/PlanarityTest.h>
 #include <velmor/SizeProperty.h>
 
 #include "tutte/boxtree.h"
@@ -292,11 +295,6 @@ void visitFanCandidates(const Flat& f, const Fans& fans, unsigned int i, unsigne
 
 constexpr unsigned int CROSSING_EDGES_PER_THREAD = 1 << 16;
 
-struct CrossingCount {
-  size_t pairs = 0;
-  bool complete = true;
-};
-
 // The edges worth testing that are in no fan, in a tree of their boxes.
 BoxTree edgesInNoFan(const Flat& f, const Fans& fans) {
   std::vector<unsigned int> ids;
@@ -360,7 +358,7 @@ CrossingCount crossingPairs(const Flat& f, unsigned int team) {
       if (tested > budget) stopped.store(true, std::memory_order_relaxed);
     }
   }
-  return {found, !stopped.load()};
+  return {.pairs = found, .counted = !stopped.load()};
 }
 
 size_t nodesSharingAPosition(const Flat& f) {
@@ -430,6 +428,14 @@ bool isConvex(const std::vector<Point>& corners, double side) {
   return true;
 }
 
+// The graph's "weights" when none are given; null, every edge weighing 1,
+// when it has none of that type.
+const SizeProperty* weightsOf(const Graph* graph, const SizeProperty* weights) {
+  return weights != nullptr ? weights
+                            : dynamic_cast<SizeProperty*>(graph->propertyNamed("weights"));
+}
+
+// Weights null: every edge weighs 1.
 double largestResidual(const Graph* graph, const Flat& f, const BooleanProperty* fixed,
                        const SizeProperty* weights) {
   const std::vector<node>& nodes = graph->nodeVector();
@@ -444,8 +450,9 @@ double largestResidual(const Graph* graph, const Flat& f, const BooleanProperty*
     double sum = 0, x = 0, y = 0;
     for (const edge e : graph->incidentEdgeVector(n)) {
       const std::pair<node, node>& ends = graph->endsOf(e);
-      const Size& w = weights->getEdgeValue(e);
-      const double weight = ends.first == n ? w.width() : w.height();
+      const double weight = weights == nullptr ? 1
+                            : ends.first == n  ? weights->getEdgeValue(e).width()
+                                               : weights->getEdgeValue(e).height();
       const Point p = f.at[f.indexOfId[(ends.first == n ? ends.second : ends.first).id]];
       sum += weight;
       x += weight * p.x;
@@ -483,26 +490,46 @@ size_t partsWithoutFixedNode(const Graph* graph, const Flat& f, const BooleanPro
   return loose;
 }
 
+// Edge orders that form a planar map prove the graph planar in linear time.
+// Boyer and Myrvold's test, which loops and parallel edges do not mislead,
+// decides the rest: Boost's takes far more than linear time on large planar
+// graphs, a minute for a triangulation of a million nodes.
+bool isPlanar(const Graph* graph, const Flat& f) {
+  if (PlanarityTest::isPlanarEmbedding(graph)) return true;
+  const boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS> g(
+      f.ends.begin(), f.ends.end(), f.at.size());
+  return boost::boyer_myrvold_planarity_test(g);
+}
+
+// The crossing count is one long step whose threads take the edges a
+// stretch at a time, so that one that gets a core late holds up little: it
+// takes the threads the caller allows, for enough edges to each, asked
+// before walkThreads sets the walks' own.
+unsigned int crossingTeam(const Graph* graph) {
+  return std::clamp(graph->edgeCount() / CROSSING_EDGES_PER_THREAD, 1u,
+                    unsigned(std::max(omp_get_max_threads(), 1)));
+}
+
+// The walks are short parallel steps: a thread that waits for a busy core
+// holds up each of them, so they take the threads a layout's set-up would.
+RunThreads walkThreads(const Graph* graph) {
+  const unsigned int edges = graph->edgeCount();
+  return RunThreads(0, edges, edges / SET_UP_NODES_PER_THREAD);
+}
+
 } // namespace
 
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<std::vector<node>>& borders) {
-  // The walks are short parallel steps: a thread that waits for a busy core
-  // holds up each of them, so they take the threads a layout's set-up would.
-  // The crossing count is one long step whose threads take the edges a
-  // stretch at a time, so that one that gets a core late holds up little: it
-  // takes the threads the caller allows, for enough edges to each.
-  const unsigned int edges = graph->edgeCount();
-  const unsigned int team = std::clamp(edges / CROSSING_EDGES_PER_THREAD, 1u,
-                                       unsigned(std::max(omp_get_max_threads(), 1)));
-  const RunThreads threads(0, edges, edges / SET_UP_NODES_PER_THREAD);
+  const unsigned int team = crossingTeam(graph);
+  const RunThreads threads = walkThreads(graph);
   const Flat f = flatten(graph, layout);
   const double side = longerSide(f);
   DrawingReport report;
   const CrossingCount crossings = crossingPairs(f, team);
   report.crossingPairs = crossings.pairs;
-  report.crossingsCounted = crossings.complete;
+  report.crossingsCounted = crossings.counted;
   report.nodesSharingAPosition = nodesSharingAPosition(f);
   // A component of two nodes has a border that cannot be convex and
   // shapes nothing.
@@ -510,10 +537,17 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
     if (border.size() >= 3)
       report.borderConvex =
           report.borderConvex.value_or(true) && isConvex(borderCorners(f, border), side);
-  const double residual = largestResidual(graph, f, fixed, weights);
+  const double residual = largestResidual(graph, f, fixed, weightsOf(graph, weights));
   report.largestResidual = side > 0 ? residual / side : 0;
   report.partsWithoutFixedNode = partsWithoutFixedNode(graph, f, fixed);
+  report.planar = isPlanar(graph, f);
   return report;
+}
+
+CrossingCount countCrossings(const Graph* graph, const LayoutProperty* layout) {
+  const unsigned int team = crossingTeam(graph);
+  const RunThreads threads = walkThreads(graph);
+  return crossingPairs(flatten(graph, layout), team);
 }
 
 } // namespace vmr

@@ -6,7 +6,6 @@
 #include <limits>
 #include <memory>
 #include <numbers>
-#include <unordered_set>
 #include <utility>
 
 #include <velmor/BooleanProperty.h>
@@ -14,6 +13,7 @@
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 
+#include "tutte/contourorders.h"
 #include "tutte/exactinput.h"
 #include "tutte/layoutinputs.h"
 #include "tutte/layoutrun.h"
@@ -24,37 +24,6 @@
 
 namespace vmr {
 namespace {
-
-// A contour walk's nodes, each at its first visit, with its distance from
-// the start along the walk in layout; length is the whole walk's.
-struct ContourOrder {
-  std::vector<node> nodes;
-  std::vector<double> distance;
-  double length = 0;
-};
-
-double distanceBetween(const Coord& a, const Coord& b) {
-  return std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
-}
-
-// The orders of the walks, each from its own start.
-std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty* layout,
-                                        const ContourWalks& walks) {
-  std::vector<ContourOrder> orders(walks.count());
-  std::unordered_set<unsigned int> seen;
-  for (size_t k = 0; k < walks.count(); ++k) {
-    ContourOrder& order = orders[k];
-    for (const ContourStep* s = walks.begin(k); s != walks.end(k); ++s) {
-      if (seen.insert(s->from.id).second) {
-        order.nodes.push_back(s->from);
-        order.distance.push_back(order.length);
-      }
-      const node next = graph->otherEnd(s->e, s->from);
-      order.length += distanceBetween(layout->getNodeValue(s->from), layout->getNodeValue(next));
-    }
-  }
-  return orders;
-}
 
 // The walks' orders one after the other, as one.
 ContourOrder joined(const std::vector<ContourOrder>& orders) {
@@ -328,10 +297,8 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
   if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
     ContourFacts facts;
     facts.print = options.printContourProblems;
-    const ContourWalks walks = outerContour(graph, initial, facts);
-    markFixedNodes(graph, fixed, walks);
+    const std::vector<ContourOrder> orders = walkContourOrders(graph, initial, fixed, facts);
     outcome.contour = facts.problems;
-    const std::vector<ContourOrder> orders = contourOrders(graph, initial, walks);
     for (const ContourOrder& order : orders)
       outcome.borders.push_back(order.nodes);
     if (options.border == Border::CIRCLE) {

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -28,6 +29,7 @@
 #include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/OuterContour.h>
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
@@ -79,7 +81,7 @@ Choice choiceOf(const std::string& border, const std::string& method,
   else if (method != "auto")
     throw py::value_error("method is \"auto\", \"sweeps\" or \"direct\", not \"" + method + "\"");
   if (threads) {
-    if (*threads < 1) throw py::value_error("threads is at least 1");
+    if (*threads < 0) throw py::value_error("threads is 0 (the default) or more");
     c.threads = unsigned(*threads);
   }
   if (fixedGiven && c.border == vmr::Border::CIRCLE)
@@ -118,6 +120,23 @@ void fillPlanarDrawing(FlatGraph& g) {
 
 // The graph store and its properties for a flat graph.
 struct Stored {
+  // x and y per node into layout.
+  void place(const std::vector<double>& positions, vmr::LayoutProperty& layout) const {
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      layout.setNodeValue(nodes[i],
+                          vmr::Coord(float(positions[2 * i]), float(positions[2 * i + 1]), 0));
+  }
+
+  // The place of each node in the flat graph, by id.
+  std::vector<std::size_t> indexById() const {
+    std::vector<std::size_t> index;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      if (nodes[i].id >= index.size()) index.resize(nodes[i].id + 1);
+      index[nodes[i].id] = i;
+    }
+    return index;
+  }
+
   std::unique_ptr<vmr::Graph> graph;
   std::vector<vmr::node> nodes;
   std::unique_ptr<vmr::LayoutProperty> initial;
@@ -137,11 +156,10 @@ struct Stored {
       if (!g.weights.empty())
         weights->setEdgeValue(e, vmr::Size(g.weights[2 * i], g.weights[2 * i + 1], 0));
     }
-    for (std::size_t i = 0; i < g.nodes; ++i) {
-      initial->setNodeValue(
-          nodes[i], vmr::Coord(float(g.positions[2 * i]), float(g.positions[2 * i + 1]), 0));
-      if (g.fixedGiven) fixed->setNodeValue(nodes[i], g.fixed[i] != 0);
-    }
+    place(g.positions, *initial);
+    if (g.fixedGiven)
+      for (std::size_t i = 0; i < g.nodes; ++i)
+        fixed->setNodeValue(nodes[i], g.fixed[i] != 0);
   }
 };
 
@@ -166,8 +184,43 @@ private:
   std::thread::id caller = std::this_thread::get_id();
 };
 
-// Lays out g: x and y per node.
-py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
+// velmor.LayoutWarning, which the module holds.
+PyObject* layoutWarning = nullptr;
+
+void warn(const std::string& message) {
+  if (PyErr_WarnEx(layoutWarning, message.c_str(), 1) != 0) throw py::error_already_set();
+}
+
+void warnOfContour(const vmr::ContourProblems& contour) {
+  if (contour.coincidingNeighbours > 0)
+    warn(contour.coincidingInWords() + "; give them distinct positions, or start from a planar "
+                                       "drawing with pos=None and border=\"circle\"");
+  if (contour.inconsistentOrders + contour.missingEdges > 0) warn(contour.unfollowedInWords());
+}
+
+// Farther from the solution than the sweeps' tolerance, where sweeps that
+// ran out stopped shows; a direct solve is off by its rounding only.
+void warnOfDistance(const vmr::TutteLayoutOutcome& outcome, double tolerance) {
+  if (!outcome.distance || !(*outcome.distance > tolerance)) return;
+  std::ostringstream distance;
+  distance.precision(2);
+  distance << *outcome.distance;
+  warn("the sweeps stopped " + distance.str() +
+       " of the drawing's size from the solution; use method=\"auto\"");
+}
+
+// A layout: x and y per node, the fixed nodes, the contour's nodes by
+// component (indices into the flat graph), and what the layout did.
+struct Laid {
+  py::array_t<double> positions;
+  std::vector<std::size_t> fixed;
+  std::vector<std::vector<std::size_t>> borders;
+  vmr::TutteLayoutOutcome outcome;
+};
+
+// Lays out g, warning of what the contour walk met and of sweeps stopped
+// far from the solution.
+Laid layOut(FlatGraph& g, const Choice& c) {
   if (g.fixedGiven && std::find(g.fixed.begin(), g.fixed.end(), 1) == g.fixed.end())
     throw py::value_error(
         "no node is marked fixed; fixed names the nodes that stay where they are");
@@ -200,15 +253,24 @@ py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
   }
   if (progress.interrupted) throw py::error_already_set();
   if (!outcome.done) throw py::value_error(outcome.error);
+  warnOfContour(outcome.contour);
+  warnOfDistance(outcome, options.tolerance);
   checkSignals();
-  py::array_t<double> positions({py::ssize_t(g.nodes), py::ssize_t(2)});
-  auto out = positions.mutable_unchecked<2>();
+  Laid laid{py::array_t<double>({py::ssize_t(g.nodes), py::ssize_t(2)}), {}, {}, outcome};
+  auto out = laid.positions.mutable_unchecked<2>();
   for (std::size_t i = 0; i < g.nodes; ++i) {
     const vmr::Coord& p = result.getNodeValue(s.nodes[i]);
     out(py::ssize_t(i), 0) = p.x();
     out(py::ssize_t(i), 1) = p.y();
+    if (s.fixed->getNodeValue(s.nodes[i])) laid.fixed.push_back(i);
   }
-  return positions;
+  const std::vector<std::size_t> index = s.indexById();
+  for (const std::vector<vmr::node>& border : outcome.borders) {
+    laid.borders.emplace_back();
+    for (const vmr::node n : border)
+      laid.borders.back().push_back(index[n.id]);
+  }
+  return laid;
 }
 
 // ---- networkx graphs ----
@@ -426,14 +488,103 @@ py::dict positionsByNode(const py::list& nodes, const py::array_t<double>& posit
   return builtins.attr("dict")(builtins.attr("zip")(nodes, positions));
 }
 
-py::dict tutteLayout(const py::object& G, const py::object& pos, const py::object& fixed,
-                     const py::object& weight, const std::string& border, const std::string& method,
-                     const std::optional<int>& threads) {
+// Where rescaling puts the drawing: its mean at center, its largest absolute
+// coordinate from there scale; either may be left as it is.
+struct Rescaling {
+  std::optional<double> scale;
+  std::optional<std::pair<double, double>> center;
+};
+
+Rescaling rescalingOf(const std::optional<double>& scale, const py::object& center) {
+  Rescaling r{scale, std::nullopt};
+  if (scale && !(*scale > 0 && std::isfinite(*scale)))
+    throw py::value_error("scale is a positive number");
+  if (!center.is_none())
+    r.center = asValue([&] { return coordinates(center.ptr()); },
+                       [] { return std::string("center is a pair of numbers (x, y)"); });
+  else if (scale)
+    r.center = std::pair{0.0, 0.0};
+  return r;
+}
+
+// As networkx's rescale_layout, then moved to the center.
+void rescale(py::array_t<double>& positions, const Rescaling& r) {
+  if (!r.center) return;
+  auto p = positions.mutable_unchecked<2>();
+  const py::ssize_t count = p.shape(0);
+  double mx = 0, my = 0;
+  for (py::ssize_t i = 0; i < count; ++i) {
+    mx += p(i, 0);
+    my += p(i, 1);
+  }
+  mx = count > 0 ? mx / double(count) : 0;
+  my = count > 0 ? my / double(count) : 0;
+  double largest = 0;
+  for (py::ssize_t i = 0; i < count; ++i)
+    largest = std::max({largest, std::abs(p(i, 0) - mx), std::abs(p(i, 1) - my)});
+  const double factor = r.scale && largest > 0 ? *r.scale / largest : 1;
+  for (py::ssize_t i = 0; i < count; ++i) {
+    p(i, 0) = (p(i, 0) - mx) * factor + r.center->first;
+    p(i, 1) = (p(i, 1) - my) * factor + r.center->second;
+  }
+}
+
+const char* methodName(vmr::Method method) {
+  switch (method) {
+  case vmr::Method::NONE:
+    return "none";
+  case vmr::Method::SWEEPS:
+    return "sweeps";
+  case vmr::Method::FACTORISATION:
+    return "factorisation";
+  case vmr::Method::MULTIGRID:
+    return "multigrid";
+  }
+  return "none";
+}
+
+// What return_info gives beside the positions, the nodes as G names them.
+py::dict infoOf(const py::list& nodes, const Laid& laid) {
+  const auto named = [&](const std::vector<std::size_t>& indices) {
+    py::list out;
+    for (const std::size_t i : indices)
+      out.append(nodes[i]);
+    return out;
+  };
+  py::list borders;
+  for (const std::vector<std::size_t>& border : laid.borders)
+    borders.append(named(border));
+  const vmr::TutteLayoutOutcome& o = laid.outcome;
+  py::dict completion;
+  completion["components"] = o.completion.components;
+  completion["faces"] = o.completion.faces;
+  completion["nodes"] = o.completion.nodes;
+  completion["edges"] = o.completion.edges;
+  py::dict info;
+  info["fixed"] = named(laid.fixed);
+  info["borders"] = borders;
+  info["method"] = methodName(o.method);
+  info["sweeps"] = o.sweeps;
+  info["distance"] = o.distance ? py::object(py::float_(*o.distance)) : py::none();
+  info["completion"] = completion;
+  return info;
+}
+
+py::object tutteLayout(const py::object& G, const py::object& pos, const py::object& fixed,
+                       const py::object& weight, const std::string& border,
+                       const std::string& method, const std::optional<int>& threads,
+                       const std::optional<double>& scale, const py::object& center,
+                       bool returnInfo) {
   const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !pos.is_none());
+  const Rescaling rescaling = rescalingOf(scale, center);
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
   checkSignals();
-  return positionsByNode(n.nodes, layOut(g, c));
+  Laid laid = layOut(g, c);
+  rescale(laid.positions, rescaling);
+  py::dict positions = positionsByNode(n.nodes, laid.positions);
+  if (!returnInfo) return positions;
+  return py::make_tuple(positions, infoOf(n.nodes, laid));
 }
 
 // ---- NumPy arrays ----
@@ -522,36 +673,43 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
   const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !positions.is_none());
   FlatGraph g = flatArrays(edges, positions, fixed, weights, nodeCount(positions, nodes));
   checkSignals();
-  return layOut(g, c);
+  return layOut(g, c).positions;
 }
 
 // ---- the report ----
 
 py::dict report(const py::object& G, const py::dict& pos, const py::object& fixed,
-                const py::object& weight) {
+                const py::object& weight, const std::optional<py::dict>& start) {
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
   Stored s(g);
-  std::vector<std::vector<vmr::node>> borders;
+  FlatGraph started;
+  if (start) {
+    started.nodes = g.nodes;
+    addPositions(n, *start, started);
+  }
+  vmr::OuterContour contour;
   {
     py::gil_scoped_release released;
     // The outer contour and its order are the ones the layout would fix.
     if (!g.fixedGiven) {
       s.initial->computeEmbedding(s.graph.get());
-      vmr::LayoutProperty unused(s.graph.get());
-      vmr::TutteLayoutOptions options;
-      options.solver = vmr::Solver::DIRECT;
-      borders = vmr::tutteLayout(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
-                                 &unused, options)
-                    .borders;
+      contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get());
     }
   }
+  warnOfContour(contour.problems);
   checkSignals();
   vmr::DrawingReport r;
+  std::optional<vmr::CrossingCount> startCrossings;
   {
     py::gil_scoped_release released;
     r = vmr::reportOnDrawing(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
-                             borders);
+                             contour.borders);
+    if (start) {
+      vmr::LayoutProperty startLayout(s.graph.get());
+      s.place(started.positions, startLayout);
+      startCrossings = vmr::countCrossings(s.graph.get(), &startLayout);
+    }
   }
   py::dict out;
   out["crossing_pairs"] = r.crossingPairs;
@@ -560,6 +718,12 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   out["border_convex"] = r.borderConvex ? py::object(py::bool_(*r.borderConvex)) : py::none();
   out["largest_residual"] = r.largestResidual;
   out["parts_without_fixed_node"] = r.partsWithoutFixedNode;
+  out["planar"] = r.planar;
+  out["connectivity"] = r.connectivity;
+  out["start_crossings"] =
+      startCrossings ? py::object(py::int_(startCrossings->pairs)) : py::none();
+  out["start_crossings_counted"] =
+      startCrossings ? py::object(py::bool_(startCrossings->counted)) : py::none();
   return out;
 }
 
@@ -568,10 +732,20 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
 PYBIND11_MODULE(velmor, m) {
   m.doc() = "Barycentric (Tutte) layout of graphs: every free node at the weighted barycentre "
             "of its neighbours.";
+  m.attr("__version__") = VELMOR_VERSION;
+  layoutWarning = PyErr_NewExceptionWithDoc(
+      "velmor.LayoutWarning",
+      "What a layout or a report met that may spoil the drawing: nodes drawn on one spot at the "
+      "start of the contour walk, edge orders the walk could not follow, sweeps stopped far from "
+      "the solution.",
+      PyExc_UserWarning, nullptr);
+  if (layoutWarning == nullptr) throw py::error_already_set();
+  m.attr("LayoutWarning") = py::reinterpret_steal<py::object>(layoutWarning);
 
   m.def("tutte_layout", &tutteLayout, py::arg("G"), py::arg("pos") = py::none(),
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
-        py::arg("method") = "auto", py::arg("threads") = py::none(),
+        py::arg("method") = "auto", py::arg("threads") = py::none(), py::arg("scale") = py::none(),
+        py::arg("center") = py::none(), py::arg("return_info") = false,
         R"(Position the nodes of G by the barycentric (Tutte) layout.
 
 Every free node goes to the weighted barycentre of its neighbours; the fixed
@@ -606,23 +780,50 @@ method : {"auto", "sweeps", "direct"}, optional
     solution on small or large graphs. "direct": the linear system solved
     exactly.
 threads : int or None, optional
-    Threads of the parallel steps; None: the OpenMP runtime's default.
+    Threads of the parallel steps; None or 0: the OpenMP runtime's default.
+scale : float or None, optional
+    Rescale the result as networkx's ``rescale_layout`` does: the mean of
+    the positions at center, the largest absolute coordinate from there
+    scale, the fixed nodes moved with the rest. None: the positions as
+    computed (moved to center when center is given).
+center : (float, float) or None, optional
+    Where the mean of the positions goes; (0, 0) when scale is given.
+return_info : bool, optional
+    Return ``(pos, info)``: info is a dict of the fixed nodes (``"fixed"``,
+    a list in G's order), each component's contour nodes in contour order
+    (``"borders"``, a list of lists; empty with fixed given), how the free
+    nodes were placed (``"method"``: "none", "sweeps", "factorisation" or
+    "multigrid"), the sweeps run (``"sweeps"``), the distance of the result
+    from the solution over the drawing's longer side (``"distance"``, None
+    when not estimated) and what completing components that are not
+    3-connected added (``"completion"``: components, faces, nodes, edges).
 
 Returns
 -------
 dict
-    ``{node: numpy.ndarray([x, y])}``, like networkx's layout functions.
+    ``{node: numpy.ndarray([x, y])}``, like networkx's layout functions;
+    ``(pos, info)`` with return_info.
 
 Raises
 ------
 ValueError
     A node without a position or with one that is not finite, a node of
-    fixed not in G, a non-planar G without pos, or a layout that fails.
+    fixed not in G, a non-planar G without pos, a bad scale or center, or a
+    layout that fails.
+
+Warns
+-----
+LayoutWarning
+    Nodes drawn on the spot of a contour walk's start, nodes whose edge
+    order the walk could not follow, or sweeps that stopped far from the
+    solution. Nothing goes to standard output.
 
 Examples
 --------
 >>> G = nx.triangular_lattice_graph(4, 6)
 >>> pos = velmor.tutte_layout(G, pos=nx.get_node_attributes(G, "pos"))
+>>> pos, info = velmor.tutte_layout(G, pos=pos, scale=1, return_info=True)
+>>> rim = info["borders"][0]  # the outer contour's nodes, in order
 )");
 
   m.def("layout_arrays", &layoutArrays, py::arg("edges"), py::arg("positions"),
@@ -658,10 +859,15 @@ Raises
 ValueError
     Arrays of the wrong shape, an edge end or fixed node out of range, a
     position that is not finite, or a layout that fails.
+
+Warns
+-----
+LayoutWarning
+    As tutte_layout.
 )");
 
   m.def("report", &report, py::arg("G"), py::arg("pos"), py::arg("fixed") = py::none(),
-        py::arg("weight") = "weight",
+        py::arg("weight") = "weight", py::arg("start") = py::none(),
         R"(What a straight-line drawing of G gets right and wrong.
 
 Parameters
@@ -674,6 +880,9 @@ fixed : iterable of nodes or None, optional
     fix it; its order gives the border.
 weight : str or None, optional
     As for tutte_layout.
+start : dict or None, optional
+    The drawing a layout started from, ``{node: (x, y)}``, whose crossings
+    go in start_crossings.
 
 Returns
 -------
@@ -693,10 +902,27 @@ dict
         neighbours, over the longer side of the drawing.
     parts_without_fixed_node : int
         Connected parts of more than one node that no fixed node holds.
+    planar : bool
+        Whether G is planar, whatever the drawing; loops and parallel
+        edges change nothing.
+    connectivity : int
+        The least vertex connectivity of G's components of two nodes or
+        more, at most 3: 1 with a cut vertex, 2 with a separation pair; 0
+        without such a component.
+    start_crossings : int or None
+        Pairs of edges that cross in start, counted as crossing_pairs;
+        None without start. start_crossings_counted as crossings_counted.
+
+The contour is walked without laying anything out.
 
 Raises
 ------
 ValueError
     As for tutte_layout.
+
+Warns
+-----
+LayoutWarning
+    As tutte_layout, for the contour walk with fixed None.
 )");
 }

@@ -1,10 +1,8 @@
 #include "LayoutReport.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <sstream>
-#include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,40 +11,62 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool blank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+// "at least 3 pairs of edges cross" when counting stopped early.
+std::string crossings(const CrossingCount& count, const std::string& one, const std::string& many) {
+  return (count.counted ? "" : "at least ") + counted(count.pairs, one, many);
 }
 
-// "1 pair of edges crosses", "3 pairs of edges cross".
-std::string counted(std::size_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-std::string crossingProblem(const DrawingReport& report, const RunFacts& run) {
-  std::string text = report.crossingsCounted ? "" : "at least ";
-  text += counted(report.crossingPairs, "pair of edges crosses", "pairs of edges cross");
-  if (run.fixedNodes == "input")
-    return text + ": the graph is not planar or the fixed nodes are not its outer face on a "
-                  "convex polygon; try --fixed contour --border circle";
-  // A convex border leaves the graph itself to blame.
-  if (run.border == "circle" || report.borderConvex == true)
-    return text + ": the graph is not planar or not 3-connected";
-  if (run.border == "keep")
-    return text + ": the graph is not planar or its border is not convex; try --border circle";
+// The causes that were checked, then what was not tried: "a; b; try c d".
+std::string explained(std::string text, const std::vector<std::string>& causes,
+                      const std::vector<std::string>& tries) {
+  for (size_t k = 0; k < causes.size(); ++k)
+    text += (k == 0 ? ": " : "; ") + causes[k];
+  for (size_t k = 0; k < tries.size(); ++k)
+    text += (k == 0 ? "; try " : " ") + tries[k];
   return text;
 }
 
-std::string sharingProblem(const DrawingReport& report, const ContourMessages& contour) {
+// What is left to blame in a planar graph: a cut vertex or a separation
+// pair, when the graph has one.
+std::optional<std::string> separation(const DrawingReport& report) {
+  if (report.connectivity == 1) return "the graph is not 3-connected: it has a cut vertex";
+  if (report.connectivity == 2) return "the graph is not 3-connected: it has a separation pair";
+  return std::nullopt;
+}
+
+std::string crossingProblem(const DrawingReport& report, const RunFacts& run) {
+  std::string text = crossings({report.crossingPairs, report.crossingsCounted},
+                               "pair of edges crosses", "pairs of edges cross");
+  // No drawing of a graph that is not planar avoids crossings.
+  if (!report.planar) return text + ": the graph is not planar";
+  // What makes another algorithm cross is not known here.
+  if (run.fixedNodes.empty()) return text;
+  std::vector<std::string> causes, tries;
+  if (run.fixedNodes == "input") {
+    causes.push_back("the fixed nodes may not be the graph's outer face on a convex polygon");
+    tries.push_back("--fixed contour --border circle");
+  } else if (run.startCrossings.pairs > 0) {
+    // A contour walked on a drawing that crosses itself need not be a face.
+    causes.push_back("the starting drawing had " +
+                     crossings(run.startCrossings, "crossing pair", "crossing pairs"));
+    if (run.initial != "planar") tries.push_back("--initial planar");
+  } else if (report.borderConvex == false) {
+    causes.push_back("the border is not convex");
+    if (run.border != "circle") tries.push_back("--border circle");
+  }
+  if (const auto cut = separation(report)) causes.push_back(*cut);
+  return explained(std::move(text), causes, tries);
+}
+
+std::string sharingProblem(const DrawingReport& report, const RunFacts& run) {
   std::string text =
       counted(report.nodesSharingAPosition, "node shares", "nodes share") + " a position";
-  if (contour.coincidingNeighbours > 0)
-    return text + ": the initial drawing puts nodes on one spot (the contour's first node and " +
-           counted(contour.coincidingNeighbours, "neighbour", "neighbours") +
-           "); give them distinct positions or start from --initial planar";
+  if (run.contour.coincidingNeighbours > 0)
+    return text + ": " + run.contour.coincidingInWords() + "; give them distinct positions" +
+           (run.initial == "planar" ? "" : " or start from --initial planar");
   // A part without a fixed node collapses, which its own problem explains.
-  if (report.partsWithoutFixedNode > 0) return text;
-  return text + ": a part of the graph hangs from one node, or the initial drawing put them on "
-                "one spot; try --initial planar";
+  if (report.partsWithoutFixedNode > 0 || report.connectivity != 1) return text;
+  return text + ": the graph has a cut vertex, onto which a part that hangs from it folds";
 }
 
 const char* methodName(Method method) {
@@ -80,64 +100,21 @@ std::string byMethod(Method method) {
   return method == Method::NONE ? "" : std::string(" by ") + methodName(method);
 }
 
-ContourMessages foldContourMessages(const std::vector<std::string>& lines) {
-  ContourMessages folded;
-  // Longest first: "ERROR" is written without an end of line, so it may
-  // run into the line after it; "ERROR::" is the colouring's, not the walk's.
-  const std::pair<std::string_view, std::size_t*> known[] = {
-      {"Disconnected regions cannot find contour", nullptr},
-      {"grid error", &folded.coincidingNeighbours},
-      {"ERROR1", &folded.inconsistentOrders},
-  };
-  for (const std::string& line : lines) {
-    std::string rest;
-    std::string_view text = line;
-    while (!text.empty()) {
-      bool matched = false;
-      for (const auto& [token, count] : known) {
-        if (!text.starts_with(token)) continue;
-        if (count != nullptr)
-          ++*count;
-        else
-          folded.isolatedStart = true;
-        text.remove_prefix(token.size());
-        matched = true;
-        break;
-      }
-      if (matched) continue;
-      if (text.starts_with("ERROR") && !text.starts_with("ERROR:")) {
-        ++folded.missingEdges;
-        text.remove_prefix(5);
-        continue;
-      }
-      rest += text.front();
-      text.remove_prefix(1);
-    }
-    if (!blank(rest)) folded.other.push_back(rest);
-  }
-  return folded;
-}
-
-std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run,
-                                  const ContourMessages& contour) {
+std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run) {
   std::vector<std::string> found;
-  if (contour.isolatedStart)
-    found.push_back("no contour was found, since the lowest node has no edge, so no node was "
-                    "fixed; remove the isolated nodes, or mark fixed nodes and use --fixed input");
+  const ContourProblems& contour = run.contour;
   if (contour.inconsistentOrders + contour.missingEdges > 0)
-    found.push_back("the contour walk met " +
-                    counted(contour.inconsistentOrders + contour.missingEdges, "node", "nodes") +
-                    " whose edge order it could not follow; the fixed nodes may not be the "
-                    "outer face");
+    found.push_back(contour.unfollowedInWords());
   if (report.crossingPairs > 0)
     found.push_back(crossingProblem(report, run));
   else if (!report.crossingsCounted)
     found.push_back("crossings were not counted: too many edges overlap in their bounding "
                     "boxes");
-  if (report.nodesSharingAPosition > 0) found.push_back(sharingProblem(report, contour));
+  if (report.nodesSharingAPosition > 0) found.push_back(sharingProblem(report, run));
   // With every node fixed, as on a tree's contour, the border shapes nothing.
   if (report.crossingPairs == 0 && report.borderConvex == false && run.fixedCount < run.nodes)
-    found.push_back("the border is not convex, so faces may fold; try --border circle");
+    found.push_back(std::string("the border is not convex, so faces may fold") +
+                    (run.border == "circle" ? "" : "; try --border circle"));
   if (report.partsWithoutFixedNode > 0)
     found.push_back(counted(report.partsWithoutFixedNode, "part", "parts") +
                     " of the graph without a fixed node, which nothing holds in place; lay out "
@@ -147,8 +124,22 @@ std::vector<std::string> problems(const DrawingReport& report, const RunFacts& r
   return found;
 }
 
-std::string reportJson(const DrawingReport& report, const RunFacts& run,
-                       const ContourMessages& contour) {
+std::string summary(const DrawingReport& report, const RunFacts& run) {
+  std::ostringstream line;
+  line.precision(3);
+  line << run.input << ": " << counted(run.nodes, "node", "nodes") << ", "
+       << counted(run.edges, "edge", "edges") << ", "
+       << counted(run.fixedCount, "fixed node", "fixed nodes") << ", "
+       << run.algorithm
+       // The plug-in has no other method than its sweeps.
+       << (run.algorithm == "Barycenter" ? "" : byMethod(run.method)) << " in " << run.layoutSeconds
+       << " s";
+  for (const std::string& problem : problems(report, run))
+    line << "; " << problem;
+  return line.str();
+}
+
+std::string reportJson(const DrawingReport& report, const RunFacts& run) {
   Json j;
   j["input"] = run.input;
   j["algorithm"] = run.algorithm;
@@ -164,16 +155,21 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run,
   j["report_seconds"] = run.reportSeconds;
   j["crossing_pairs"] = report.crossingPairs;
   j["crossings_counted"] = report.crossingsCounted;
+  j["start_crossings"] = run.startCrossings.pairs;
+  j["start_crossings_counted"] = run.startCrossings.counted;
   j["nodes_sharing_a_position"] = report.nodesSharingAPosition;
   j["border_convex"] = report.borderConvex ? Json(*report.borderConvex) : Json();
   j["largest_residual"] = report.largestResidual;
   j["parts_without_fixed_node"] = report.partsWithoutFixedNode;
+  j["planar"] = report.planar;
+  j["connectivity"] = report.connectivity;
+  const ContourProblems& contour = run.contour;
   j["contour_messages"] = {{"grid_error", contour.coincidingNeighbours},
-                           {"no_edge_at_lowest_node", contour.isolatedStart},
+                           {"no_edge_at_lowest_node", contour.isolatedLowestNode},
                            {"inconsistent_edge_order", contour.inconsistentOrders},
                            {"no_first_edge", contour.missingEdges}};
-  j["messages"] = contour.other;
-  j["problems"] = problems(report, run, contour);
+  j["messages"] = run.messages;
+  j["problems"] = problems(report, run);
   return j.dump(2) + "\n";
 }
 

@@ -1,6 +1,6 @@
-// What velmor-layout tells its user about the drawing it made: the problems
-// of the report in plain words, each with a hint, and the whole report as
-// JSON.
+// What velmor-layout tells its user about the drawing it made: the summary
+// line, the problems of the report in plain words, each with a hint, and
+// the whole report as JSON.
 #ifndef VELMOR_TOOLS_LAYOUTREPORT_H
 #define VELMOR_TOOLS_LAYOUTREPORT_H
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <velmor/ContourProblems.h>
 #include <velmor/DrawingReport.h>
 #include <velmor/TutteLayout.h>
 
@@ -18,9 +19,12 @@ namespace vmr::tools {
 struct RunFacts {
   std::string input;
   std::string algorithm;
+  // "contour" or "input"; empty for another algorithm.
   std::string fixedNodes;
   // Empty when the algorithm has no border option.
   std::string border;
+  // "keep" or "planar".
+  std::string initial;
   std::size_t nodes = 0;
   std::size_t edges = 0;
   std::size_t fixedCount = 0;
@@ -33,19 +37,14 @@ struct RunFacts {
   std::optional<std::size_t> sweeps;
   double layoutSeconds = 0;
   double reportSeconds = 0;
+  // The crossings of the drawing the layout started from, before any
+  // border was placed.
+  CrossingCount startCrossings;
+  // What the contour walk met; nothing for another algorithm.
+  ContourProblems contour;
+  // What another algorithm wrote to standard output, line by line.
+  std::vector<std::string> messages;
 };
-
-// The contour walk's own lines, counted and taken out of the messages.
-struct ContourMessages {
-  std::size_t coincidingNeighbours = 0;
-  bool isolatedStart = false;
-  std::size_t inconsistentOrders = 0;
-  std::size_t missingEdges = 0;
-  // What is left, line by line.
-  std::vector<std::string> other;
-};
-
-ContourMessages foldContourMessages(const std::vector<std::string>& lines);
 
 // " by factorisation", " by multigrid", " by sweeps"; empty for NONE.
 std::string byMethod(Method method);
@@ -55,12 +54,14 @@ std::string byMethod(Method method);
 constexpr double SOLUTION_TOLERANCE = 1e-4;
 
 // One phrase per problem, "12 pairs of edges cross: ...; try ...".
-std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run,
-                                  const ContourMessages& contour);
+std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run);
+
+// "g.gml: 12 nodes, 30 edges, 12 fixed nodes, Barycenter in 0.01 s", then
+// "; " and each problem.
+std::string summary(const DrawingReport& report, const RunFacts& run);
 
 // Everything, as a JSON document.
-std::string reportJson(const DrawingReport& report, const RunFacts& run,
-                       const ContourMessages& contour);
+std::string reportJson(const DrawingReport& report, const RunFacts& run);
 
 } // namespace vmr::tools
 

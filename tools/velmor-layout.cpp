@@ -49,7 +49,6 @@
 #include <velmor/PluginCategories.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
-#include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
 #include <velmor/io/GraphConversion.h>
@@ -119,10 +118,10 @@ std::optional<std::string> graphDestination(const Options& o) {
   return std::nullopt;
 }
 
-// Plug-ins and the contour walk ("grid error", ...) write their messages to
-// standard output, which may be carrying the graph: while plug-in code runs
-// they go to a temporary file instead, to be explained in the summary or
-// passed on to standard error afterwards.
+// Plug-ins write their messages to standard output, and so may the solvers'
+// libraries, while it may be carrying the graph: while their code runs the
+// messages go to a temporary file instead, to be passed on to standard error
+// afterwards.
 class CapturedMessages {
 public:
   CapturedMessages() : file(std::tmpfile()) {
@@ -355,8 +354,8 @@ std::string megabytes(std::size_t bytes) {
 }
 
 std::string counts(const vmr::Graph& graph) {
-  return std::to_string(graph.nodeCount()) + " nodes, " + std::to_string(graph.edgeCount()) +
-         " edges";
+  return vmr::counted(graph.nodeCount(), "node", "nodes") + ", " +
+         vmr::counted(graph.edgeCount(), "edge", "edges");
 }
 
 bool blank(std::string_view text) {
@@ -608,60 +607,40 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
 struct Told {
   vmr::DrawingReport report;
   vmr::tools::RunFacts facts;
-  vmr::tools::ContourMessages contour;
 };
 
 Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
-              const vmr::LayoutProperty& result, const vmr::BooleanProperty& fixed,
-              const Run& run) {
+              const vmr::LayoutProperty& initial, const vmr::LayoutProperty& result,
+              const vmr::BooleanProperty& fixed, const Run& run) {
   Told told;
   const auto start = std::chrono::steady_clock::now();
-  // An algorithm that weighs nothing weighs every edge 1.
-  vmr::SizeProperty unweighted(graph);
-  unweighted.setAllEdgeValue(vmr::Size(1, 1, 0));
-  const vmr::SizeProperty* weights = graph->hasProperty("weights")
-                                         ? graph->getProperty<vmr::SizeProperty>("weights")
-                                         : &unweighted;
-  if (weights == nullptr) weights = &unweighted;
-  told.report = vmr::reportOnDrawing(graph, &result, &fixed, weights, run.borders);
-  told.contour = vmr::tools::foldContourMessages(run.messages);
-  told.contour.coincidingNeighbours += run.contour.coincidingNeighbours;
-  told.contour.isolatedStart |= run.contour.isolatedLowestNode;
-  told.contour.inconsistentOrders += run.contour.inconsistentOrders;
-  told.contour.missingEdges += run.contour.missingEdges;
-  told.facts = {
-      .input = in.name,
-      .algorithm = layoutName(o),
-      .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
-      .border = borderOf(o),
-      .nodes = graph->nodeCount(),
-      .edges = graph->edgeCount(),
-      .fixedCount = run.fixedNodes,
-      .method = run.method,
-      .distance = run.distance,
-      .sweeps = run.sweeps,
-      .layoutSeconds = run.seconds,
-      .reportSeconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+  // The weights the layout took; an algorithm that weighs nothing finds
+  // none, and every edge weighs 1.
+  told.report = vmr::reportOnDrawing(graph, &result, &fixed, nullptr, run.borders);
+  told.facts = {.input = in.name,
+                .algorithm = layoutName(o),
+                .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
+                .border = borderOf(o),
+                .initial = o.initial,
+                .nodes = graph->nodeCount(),
+                .edges = graph->edgeCount(),
+                .fixedCount = run.fixedNodes,
+                .method = run.method,
+                .distance = run.distance,
+                .sweeps = run.sweeps,
+                .layoutSeconds = run.seconds,
+                .startCrossings = vmr::countCrossings(graph, &initial),
+                .contour = run.contour,
+                .messages = run.messages};
+  told.facts.reportSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return told;
 }
 
 void printSummary(const Told& told) {
-  std::ostringstream seconds;
-  seconds.precision(3);
-  seconds << told.facts.layoutSeconds;
-  for (const std::string& line : told.contour.other)
+  for (const std::string& line : told.facts.messages)
     std::cerr << line << '\n';
-  std::cerr << program << ": " << told.facts.input << ": " << told.facts.nodes << " nodes, "
-            << told.facts.edges << " edges, " << told.facts.fixedCount << " fixed nodes, "
-            << told.facts.algorithm
-            // The plug-in has no other method than its sweeps.
-            << (told.facts.algorithm == iterativeLayout ? ""
-                                                        : vmr::tools::byMethod(told.facts.method))
-            << " in " << seconds.str() << " s";
-  for (const std::string& problem : vmr::tools::problems(told.report, told.facts, told.contour))
-    std::cerr << "; " << problem;
-  std::cerr << '\n';
+  std::cerr << program << ": " << vmr::tools::summary(told.report, told.facts) << '\n';
 }
 
 vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
@@ -823,11 +802,10 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   else
     times.add("writing", writeFile());
   times.start("report");
-  const Told told = reportOn(o, in, graph, result, fixed, run);
+  const Told told = reportOn(o, in, graph, initial, result, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
-  if (!o.report.empty())
-    outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts, told.contour);
+  if (!o.report.empty()) outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts);
   times.start("writing");
   deliver(outputs, in.document, format, warnings);
   times.stop();

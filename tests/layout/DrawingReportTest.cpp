@@ -10,6 +10,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DrawingReport.h>
+#include <velmor/PlanarityTest.h>
 #include <velmor/SizeProperty.h>
 
 #include "Crossings.h"
@@ -168,6 +169,7 @@ TEST_P(DrawingReport, TellsWhatTheDrawingGetsWrong) {
   EXPECT_EQ(r.borderConvex, c.convex);
   EXPECT_NEAR(r.largestResidual, c.residual, 1e-6);
   EXPECT_EQ(r.partsWithoutFixedNode, c.loose);
+  EXPECT_EQ(vmr::countCrossings(d.graph.get(), d.layout).pairs, c.crossings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DrawingReport, testing::ValuesIn(CASES),
@@ -183,6 +185,83 @@ TEST(DrawingReportCrossings, CommonEndsLoopsAndParallelEdges) {
   vmr::SizeProperty weights(d.graph.get());
   const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {});
   EXPECT_EQ(r.crossingPairs, 1u) << "0-1 runs along 0-2";
+}
+
+struct GraphCase {
+  std::string name;
+  int nodes;
+  std::vector<std::pair<int, int>> edges;
+  bool planar;
+  // Empty: every node on one spot, which leaves edge orders that form no
+  // planar map, so that Boyer and Myrvold's test decides.
+  std::vector<vmr::Coord> positions = {};
+};
+
+std::vector<std::pair<int, int>> withLoopsAndParallels(std::vector<std::pair<int, int>> e) {
+  const size_t simple = e.size();
+  for (size_t k = 0; k < simple; ++k) {
+    e.push_back(e[k]);
+    e.emplace_back(e[k].second, e[k].first);
+    e.emplace_back(e[k].first, e[k].first);
+  }
+  return e;
+}
+
+std::vector<std::pair<int, int>> k33() {
+  std::vector<std::pair<int, int>> e;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 3; b < 6; ++b)
+      e.emplace_back(a, b);
+  return e;
+}
+
+class DrawingReportPlanarity : public testing::TestWithParam<GraphCase> {};
+
+TEST_P(DrawingReportPlanarity, IsTheGraphsWhateverItsLoopsAndParallelEdges) {
+  const GraphCase& c = GetParam();
+  const bool drawn = !c.positions.empty();
+  fixtures::Drawing d = fixtures::makeDrawing(
+      drawn ? c.positions : std::vector<vmr::Coord>(size_t(c.nodes), {0, 0, 0}), c.edges);
+  if (!drawn && c.nodes > 0) {
+    ASSERT_FALSE(vmr::PlanarityTest::isPlanarEmbedding(d.graph.get()));
+  }
+  vmr::BooleanProperty fixed(d.graph.get());
+  EXPECT_EQ(vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, nullptr, {}).planar, c.planar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, DrawingReportPlanarity,
+    testing::Values(
+        GraphCase{"Empty", 0, {}, true}, GraphCase{"K4", 4, complete(4), true},
+        GraphCase{"K4DrawnWithoutCrossings",
+                  4,
+                  complete(4),
+                  true,
+                  {{0, 0, 0}, {4, 0, 0}, {2, 4, 0}, {2, 1, 0}}},
+        // 24 edges on 4 nodes, more than a simple planar graph has.
+        GraphCase{"K4WithLoopsAndParallelEdges", 4, withLoopsAndParallels(complete(4)), true},
+        GraphCase{"K5", 5, complete(5), false},
+        GraphCase{"K33WithLoopsAndParallelEdges", 6, withLoopsAndParallels(k33()), false}),
+    [](const auto& info) { return info.param.name; });
+
+// Without weights the report weighs the edges as the layout does: by the
+// graph's "weights", else each edge 1.
+TEST(DrawingReportWeights, NullTakesTheGraphsWeights) {
+  fixtures::Drawing d = fixtures::makeDrawing(
+      {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}}, SQUARE_AND_CENTRE);
+  vmr::BooleanProperty fixed(d.graph.get());
+  for (int i = 0; i < 4; ++i)
+    fixed.setNodeValue(d.nodes[i], true);
+  const auto residual = [&] {
+    return vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, nullptr, {}).largestResidual;
+  };
+  EXPECT_EQ(residual(), 0) << "unweighted, the centre is at its barycentre";
+  vmr::SizeProperty* weights = d.graph->getProperty<vmr::SizeProperty>("weights");
+  weights->setAllEdgeValue(vmr::Size(1, 1, 0));
+  // The centre's edge to (0, 0) weighs 3 seen from the centre: its
+  // barycentre is (2/3, 2/3), in a drawing of side 2.
+  weights->setEdgeValue(d.graph->edgeVector()[4], vmr::Size(1, 3, 0));
+  EXPECT_NEAR(residual(), std::hypot(1 - 2.0 / 3, 1 - 2.0 / 3) / 2, 1e-6);
 }
 
 // The spatial index must find every crossing of a big drawing: a grid whose

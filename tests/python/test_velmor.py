@@ -6,6 +6,7 @@ import math
 import os
 import re
 import subprocess
+import warnings
 
 import networkx as nx
 import numpy as np
@@ -223,8 +224,14 @@ def test_without_positions_a_planar_drawing_goes_on_a_circle():
      'method is "auto", "sweeps" or "direct"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="square"),
      'border is "keep" or "circle"'),
-    (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=0),
-     "threads is at least 1"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=-1),
+     "threads is 0 (the default) or more"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, scale=0),
+     "scale is a positive number"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, scale=math.inf),
+     "scale is a positive number"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, center=(1.0,)),
+     "center is a pair of numbers (x, y)"),
 ])
 def test_errors_are_value_errors_with_the_tools_messages(call, message):
     G = nx.icosahedral_graph()
@@ -300,6 +307,99 @@ def test_report_tells_crossings_shared_positions_and_loose_parts():
     assert told["largest_residual"] < 1e-6 and told["crossings_counted"]
 
 
+@pytest.mark.parametrize("scale, center", [(2.0, None), (1.0, (3.0, -1.0)), (None, (5.0, 5.0)),
+                                           (None, None)])
+def test_scale_and_center_rescale_as_networkx_does(scale, center):
+    G, pos = graph_case("dodecahedron")
+    computed = velmor.tutte_layout(G, pos=pos)
+    rescaled = velmor.tutte_layout(G, pos=pos, scale=scale, center=center)
+    xy = np.array([computed[n] for n in G])
+    if scale is not None:
+        expected = nx.rescale_layout(xy.copy(), scale=scale) + np.array(center or (0, 0))
+    elif center is not None:
+        expected = xy - xy.mean(axis=0) + np.array(center)
+    else:
+        expected = xy
+    got = np.array([rescaled[n] for n in G])
+    assert np.allclose(got, expected, rtol=0, atol=1e-12)
+    if scale is not None:
+        assert math.isclose(np.abs(got - (center or (0, 0))).max(), scale)
+
+
+def test_info_gives_the_fixed_nodes_and_each_border_in_contour_order():
+    G, pos = graph_case("two components")
+    laid, info = velmor.tutte_layout(G, pos=pos, return_info=True)
+    assert all(np.array_equal(laid[n], p) for n, p in velmor.tutte_layout(G, pos=pos).items())
+    _, tool_fixed = tool_layout(G, pos)
+    assert info["fixed"] == [n for n in G if n in tool_fixed]
+    assert len(info["borders"]) == 2
+    assert sorted(n for border in info["borders"] for n in border) == sorted(info["fixed"])
+    for border in info["borders"]:
+        for a, b in zip(border, border[1:] + border[:1]):
+            assert G.has_edge(a, b), (a, b)
+    assert info["method"] == "factorisation" and info["distance"] < 1e-6
+    assert set(info["completion"]) == {"components", "faces", "nodes", "edges"}
+
+    _, swept = velmor.tutte_layout(G, pos=pos, method="sweeps", return_info=True)
+    assert swept["method"] == "sweeps" and swept["sweeps"] > 0 and swept["distance"] >= 0
+
+    _, exact = velmor.tutte_layout(G, pos=pos, method="direct", return_info=True)
+    assert exact["method"] == "factorisation" and exact["sweeps"] == 0
+    assert exact["distance"] < 1e-6
+
+    given = [11, 3, 0]
+    _, held = velmor.tutte_layout(G, pos=pos, fixed=given, return_info=True)
+    assert held["fixed"] == [0, 3, 11] and held["borders"] == []
+
+
+def octahedron_with_a_neighbour_on_the_lowest_node():
+    G = nx.octahedral_graph()
+    pos = {n: tuple(float(c) for c in p) for n, p in nx.planar_layout(G).items()}
+    lowest = min(G, key=lambda n: pos[n][1])
+    pos[next(iter(G[lowest]))] = pos[lowest]
+    return G, pos
+
+
+def test_contour_problems_are_layout_warnings_not_output(capfd):
+    assert issubclass(velmor.LayoutWarning, UserWarning)
+    G, pos = octahedron_with_a_neighbour_on_the_lowest_node()
+    spot = re.escape("the initial drawing puts nodes on one spot (the contour's first node and "
+                     "1 neighbour)")
+    with pytest.warns(velmor.LayoutWarning, match=spot):
+        velmor.tutte_layout(G, pos=pos)
+    with pytest.warns(velmor.LayoutWarning, match=spot):
+        velmor.layout_arrays(np.array(list(G.edges())), np.array([pos[n] for n in G]))
+    with pytest.warns(velmor.LayoutWarning, match=spot):
+        velmor.report(G, pos)
+    with warnings.catch_warnings():
+        warnings.simplefilter("error", velmor.LayoutWarning)
+        with pytest.raises(velmor.LayoutWarning):
+            velmor.tutte_layout(G, pos=pos)
+        clean, clean_pos = graph_case("icosahedron")
+        velmor.tutte_layout(clean, pos=clean_pos)
+        velmor.report(clean, clean_pos)
+    assert capfd.readouterr().out == ""
+
+
+def test_report_tells_planarity_connectivity_and_the_starts_crossings():
+    K5 = nx.complete_graph(5)
+    pentagram = {k: (math.cos(4 * math.pi * k / 5), math.sin(4 * math.pi * k / 5)) for k in K5}
+    told = velmor.report(K5, pentagram, fixed=list(K5), start=pentagram)
+    assert told["planar"] is False
+    assert told["start_crossings"] == 5 and told["start_crossings_counted"] is True
+
+    # The doubled and looped octahedron of GRAPHS has an edge more than a
+    # planar graph of 6 nodes can; this one doubles edges it has.
+    G = nx.MultiGraph(nx.octahedral_graph())
+    G.add_edges_from([(0, 1), (0, 1), (2, 4), (4, 4)])
+    pos = planar_positions(G)
+    told = velmor.report(G, velmor.tutte_layout(G, pos=pos), start=pos)
+    assert told["planar"] is True and told["start_crossings"] == 0
+    assert isinstance(told["connectivity"], int)
+    assert velmor.report(G, pos)["start_crossings"] is None
+    assert velmor.report(*graph_case("multigraph with a loop"))["planar"] is False
+
+
 def test_node_ids_and_position_types_do_not_change_the_layout():
     G, pos = graph_case("icosahedron")
     expected = velmor.tutte_layout(G, pos=pos)
@@ -310,3 +410,25 @@ def test_node_ids_and_position_types_do_not_change_the_layout():
                       {renamed.get(n, n): np.array(p, dtype=np.float32) for n, p in pos.items()}):
         ours = velmor.tutte_layout(H, pos=positions)
         assert all(np.array_equal(ours[renamed.get(n, n)], expected[n]) for n in G)
+
+
+def test_threads_zero_is_the_default():
+    G, pos = graph_case("icosahedron")
+    for method in ("sweeps", "direct"):
+        ours = velmor.tutte_layout(G, pos=pos, method=method, threads=0)
+        theirs = velmor.tutte_layout(G, pos=pos, method=method)
+        assert all(np.array_equal(ours[n], theirs[n]) for n in G), method
+
+
+def test_version_is_the_tools():
+    shown = subprocess.run([TOOL, "--version"], capture_output=True, text=True, check=True).stdout
+    assert shown.split() == ["velmor-layout", velmor.__version__]
+
+
+def test_sweeps_stopped_far_from_the_solution_warn_how_far():
+    G, pos = unit_lattice_gathered()
+    with pytest.warns(velmor.LayoutWarning, match=r"the sweeps stopped 0\.\d+ of the drawing's size"):
+        velmor.tutte_layout(G, pos=pos, method="sweeps")
+    with warnings.catch_warnings():
+        warnings.simplefilter("error", velmor.LayoutWarning)
+        velmor.tutte_layout(G, pos=pos)

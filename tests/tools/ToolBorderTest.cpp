@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -161,8 +162,7 @@ TEST_F(Tool, APlanarStartWithItsOwnBorderCrossesAndTheSummarySaysWhatToTry) {
       MatchesRegex(
           "velmor-layout: in.gml: 400 nodes, [0-9]+ edges, [0-9]+ fixed "
           "nodes, Tutte layout by factorisation in [0-9.e-]+ s; [0-9]+ pairs of edges cross: "
-          "the graph is not planar or its border is not convex; try "
-          "--border circle\n"));
+          "the border is not convex; try --border circle\n"));
 }
 
 class FixedInput : public testing::WithParamInterface<std::string>, public vmr::test::Tool {};
@@ -276,62 +276,158 @@ INSTANTIATE_TEST_SUITE_P(
 struct Told {
   std::string name;
   std::string gml;
-  std::string problem;
+  std::vector<std::string> args;
+  // The summary line between the file's name and the algorithm's.
+  std::string counts;
+  // The rest after the seconds: "; " and each problem, or nothing.
+  std::string problems;
+  // What the report holds about the start and the graph.
+  std::size_t startCrossings;
+  bool planar;
 };
 
 class Summary : public testing::WithParamInterface<Told>, public vmr::test::Tool {};
 
-// What the summary line names, the contour's own lines folded into it: on
-// standard error only, and nothing at all under -q.
-TEST_P(Summary, NamesTheProblemInPlainWords) {
-  spit(dir / "in.gml", GetParam().gml);
-  const Result r = run({"in.gml", "--to", "gml"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-  EXPECT_THAT(r.err, HasSubstr(GetParam().problem));
-  EXPECT_THAT(r.out, Not(HasSubstr("grid error")));
-  std::istringstream graph(r.out);
-  EXPECT_EQ(vmr::io::readDocument(graph, vmr::io::Format::GML, "out").nodes.size(), 5u);
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
 
-  const Result quiet = run({"in.gml", "--to", "gml", "-q"});
+// What the summary line names, and the report beside it: on standard error
+// only, nothing at all under -q, and the contour's problems never on
+// standard output, which carries the graph.
+TEST_P(Summary, NamesTheProblemInPlainWords) {
+  const Told& c = GetParam();
+  spit(dir / "in.gml", c.gml);
+  std::vector<std::string> args{"in.gml", "--to", "gml", "--report", "report.json"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const Result r = run(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, MatchesRegex("velmor-layout: in.gml: " + escaped(c.counts) +
+                                  ", Tutte layout( by [a-z]+)? in [0-9.e-]+ s" +
+                                  escaped(c.problems) + "\n"));
+  std::istringstream graph(r.out);
+  EXPECT_EQ(vmr::io::readDocument(graph, vmr::io::Format::GML, "out").nodes.size(),
+            read("in.gml").nodes.size());
+  const auto report = nlohmann::json::parse(slurp(dir / "report.json"));
+  EXPECT_EQ(report["start_crossings"], c.startCrossings);
+  EXPECT_EQ(report["planar"], c.planar);
+
+  args.emplace_back("-q");
+  const Result quiet = run(args);
   EXPECT_EQ(quiet.status, 0);
   EXPECT_EQ(quiet.err, "");
 }
 
-std::string drawn(const std::vector<std::pair<double, double>>& at,
+struct Place {
+  double x, y;
+  bool fixed = false;
+};
+
+std::string drawn(const std::vector<Place>& at,
                   const std::vector<std::pair<unsigned int, unsigned int>>& edges) {
   vmr::io::GraphDocument d = bare(unsigned(at.size()), edges);
   for (size_t i = 0; i < at.size(); ++i) {
-    d.nodes[i].x = at[i].first;
-    d.nodes[i].y = at[i].second;
+    d.nodes[i].x = at[i].x;
+    d.nodes[i].y = at[i].y;
+    if (at[i].fixed) d.nodes[i].fixed = true;
   }
   return gml(d);
 }
 
-std::vector<std::pair<unsigned int, unsigned int>> k5() {
+std::vector<std::pair<unsigned int, unsigned int>> complete(unsigned int k) {
   std::vector<std::pair<unsigned int, unsigned int>> e;
-  for (unsigned int i = 0; i < 5; ++i)
-    for (unsigned int j = i + 1; j < 5; ++j)
+  for (unsigned int i = 0; i < k; ++i)
+    for (unsigned int j = i + 1; j < k; ++j)
       e.emplace_back(i, j);
   return e;
 }
+
+// K4 on a square, its diagonals crossing, as a drawing made elsewhere (say
+// by neato) hands it over.
+const std::vector<Place> SQUARE{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
 
 INSTANTIATE_TEST_SUITE_P(
     Drawings, Summary,
     testing::Values(
         Told{"K5DrawnWithCrossings",
-             drawn({{0, -1}, {0.95, -0.31}, {0.59, 0.81}, {-0.59, 0.81}, {-0.95, -0.31}}, k5()),
-             "; 5 pairs of edges cross: the graph is not planar or not 3-connected\n"},
+             drawn({{0, -1}, {0.95, -0.31}, {0.59, 0.81}, {-0.59, 0.81}, {-0.95, -0.31}},
+                   complete(5)),
+             {},
+             "5 nodes, 10 edges, 5 fixed nodes",
+             "; 5 pairs of edges cross: the graph is not planar",
+             5,
+             false},
+        Told{"PlanarGraphFromACrossingStart",
+             drawn(SQUARE, complete(4)),
+             {},
+             "4 nodes, 6 edges, 4 fixed nodes",
+             "; 1 pair of edges crosses: the starting drawing had 1 crossing pair; try --initial "
+             "planar",
+             1,
+             true},
+        Told{"PlanarGraphFromACrossingStartOnACircle",
+             drawn(SQUARE, complete(4)),
+             {"--border", "circle"},
+             "4 nodes, 6 edges, 4 fixed nodes",
+             "; 1 pair of edges crosses: the starting drawing had 1 crossing pair; try --initial "
+             "planar",
+             1,
+             true},
+        Told{"PlanarStartGiven",
+             drawn(SQUARE, complete(4)),
+             {"--initial", "planar"},
+             "4 nodes, 6 edges, 3 fixed nodes",
+             "",
+             0,
+             true},
         Told{"AllNodesAtOnePoint",
              drawn({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
                    {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}}),
+             {},
+             "5 nodes, 8 edges, 0 fixed nodes",
              "; 5 nodes share a position: the initial drawing puts nodes on one spot (the "
              "contour's first node and 3 neighbours); give them distinct positions or start "
-             "from --initial planar; "},
+             "from --initial planar; 1 part of the graph without a fixed node, which nothing "
+             "holds in place; lay out the parts one by one, or mark fixed nodes in each and use "
+             "--fixed input",
+             0,
+             true},
+        // Each component holds its own contour: nothing left to collapse.
         Told{"Disconnected",
              drawn({{0, 0}, {2, 0}, {1, 2}, {5, 0}, {6, 0}}, {{0, 1}, {1, 2}, {2, 0}, {3, 4}}),
-             // Each component holds its own contour: nothing left to collapse.
-             "4 edges, 5 fixed nodes, Tutte layout in "}),
+             {},
+             "5 nodes, 4 edges, 5 fixed nodes",
+             "",
+             0,
+             true},
+        // The lowest node has no edge; the triangle's walk fixes it all the
+        // same.
+        Told{"LowestNodeAlone",
+             drawn({{0, 0}, {6, 0}, {3, 6}, {1, 1}, {8, -4}}, complete(4)),
+             {},
+             "5 nodes, 6 edges, 3 fixed nodes",
+             "",
+             0,
+             true},
+        Told{"OneFixedNodeAndOneEdge",
+             drawn({{0, 0, true}, {1, 0}}, {{0, 1}}),
+             {"--fixed", "input"},
+             "2 nodes, 1 edge, 1 fixed node",
+             "; 2 nodes share a position",
+             0,
+             true},
+        Told{"OneNodeWithALoop",
+             drawn({{0, 0}}, {{0, 0}}),
+             {},
+             "1 node, 1 edge, 0 fixed nodes",
+             "",
+             0,
+             true}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -5,6 +5,7 @@
 #define VELMOR_CONTOURPROBLEMS_H
 
 #include <cstddef>
+#include <string>
 
 namespace vmr {
 
@@ -24,7 +25,19 @@ struct ContourProblems {
   bool any() const {
     return coincidingNeighbours + inconsistentOrders + missingEdges > 0 || isolatedLowestNode;
   }
+
+  /// The coinciding neighbours in the words of the tool and the Python
+  /// module, for the caller to add its remedy to: "the initial drawing puts
+  /// nodes on one spot (the contour's first node and 3 neighbours)".
+  std::string coincidingInWords() const;
+  /// The nodes and walks the walk could not follow, in the same words: "the
+  /// contour walk met 2 nodes whose edge order it could not follow; the
+  /// fixed nodes may not be the outer face".
+  std::string unfollowedInWords() const;
 };
+
+/// n and the word for one or for more: "1 node", "3 nodes".
+std::string counted(std::size_t n, const std::string& one, const std::string& many);
 
 } // namespace vmr
 

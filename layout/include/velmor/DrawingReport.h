@@ -67,7 +67,9 @@ struct DrawingReport {
 /// \param graph the graph drawn.
 /// \param layout the drawing.
 /// \param fixed marks the fixed nodes.
-/// \param weights the edges' weights as the layout weighs them.
+/// \param weights the edges' weights as the layout weighs them; null takes
+///        the graph's "weights", as tutteLayout does, and weighs every edge
+///        (1, 1) when the graph has no "weights" that is a SizeProperty.
 /// \param borders each component's border nodes in order (none when there
 ///        is no border).
 /// \return what the drawing gets right and wrong.
@@ -79,6 +81,20 @@ struct DrawingReport {
 DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<std::vector<node>>& borders);
+
+/// The pairs of edges of a drawing that cross.
+struct CrossingCount {
+  /// As DrawingReport::crossingPairs.
+  std::size_t pairs = 0;
+  /// As DrawingReport::crossingsCounted.
+  bool counted = true;
+};
+
+/// The crossings of a drawing, counted as reportOnDrawing counts them: of a
+/// starting drawing, say, to set beside the report on the layout.
+///
+/// \complexity As reportOnDrawing's crossing count.
+CrossingCount countCrossings(const Graph* graph, const LayoutProperty* layout);
 
 } // namespace vmr
 

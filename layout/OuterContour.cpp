@@ -1,0 +1,56 @@
+#include <velmor/OuterContour.h>
+
+#include <cmath>
+#include <unordered_set>
+#include <utility>
+
+#include "tutte/contourorders.h"
+#include "tutte/layoutinputs.h"
+
+namespace vmr {
+namespace {
+
+double distanceBetween(const Coord& a, const Coord& b) {
+  return std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
+}
+
+// The orders of the walks, each from its own start.
+std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty* layout,
+                                        const ContourWalks& walks) {
+  std::vector<ContourOrder> orders(walks.count());
+  std::unordered_set<unsigned int> seen;
+  for (size_t k = 0; k < walks.count(); ++k) {
+    ContourOrder& order = orders[k];
+    for (const ContourStep* s = walks.begin(k); s != walks.end(k); ++s) {
+      if (seen.insert(s->from.id).second) {
+        order.nodes.push_back(s->from);
+        order.distance.push_back(order.length);
+      }
+      const node next = graph->otherEnd(s->e, s->from);
+      order.length += distanceBetween(layout->getNodeValue(s->from), layout->getNodeValue(next));
+    }
+  }
+  return orders;
+}
+
+} // namespace
+
+std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout,
+                                            BooleanProperty* fixed, ContourFacts& facts) {
+  const ContourWalks walks = outerContour(graph, layout, facts);
+  if (fixed != nullptr) markFixedNodes(graph, fixed, walks);
+  return contourOrders(graph, layout, walks);
+}
+
+OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty* fixed,
+                          bool printProblems) {
+  ContourFacts facts;
+  facts.print = printProblems;
+  OuterContour contour;
+  for (ContourOrder& order : walkContourOrders(graph, layout, fixed, facts))
+    contour.borders.push_back(std::move(order.nodes));
+  contour.problems = facts.problems;
+  return contour;
+}
+
+} // namespace vmr

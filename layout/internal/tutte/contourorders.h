@@ -1,0 +1,33 @@
+// The outer contour's walks as the layout places them on a circle: each
+// walk's nodes with their distances along it.
+#ifndef VELMOR_TUTTE_CONTOURORDERS_H
+#define VELMOR_TUTTE_CONTOURORDERS_H
+
+#include <vector>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/Graph.h>
+#include <velmor/LayoutProperty.h>
+
+#include "contour.h"
+
+namespace vmr {
+
+// A contour walk's nodes, each at its first visit, with its distance from
+// the start along the walk in layout; length is the whole walk's.
+struct ContourOrder {
+  std::vector<node> nodes;
+  std::vector<double> distance;
+  double length = 0;
+};
+
+// The orders of the walks around the outer contour of layout, each from its
+// own start, after setting the graph's edge orders after layout when they do
+// not form a planar map; fixed, when not null, marks exactly the contour's
+// nodes. What the walks met is counted in facts.
+std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout,
+                                            BooleanProperty* fixed, ContourFacts& facts);
+
+} // namespace vmr
+
+#endif
