@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <limits>
 #include <memory>
-#include <numbers>
-#include <unordered_set>
 #include <utility>
 
 #include <velmor/BooleanProperty.h>
@@ -14,6 +11,7 @@
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 
+#include "tutte/circleborder.h"
 #include "tutte/exactinput.h"
 #include "tutte/layoutinputs.h"
 #include "tutte/layoutrun.h"
@@ -24,85 +22,6 @@
 
 namespace vmr {
 namespace {
-
-// A contour walk's nodes, each at its first visit, with its distance from
-// the start along the walk in layout; length is the whole walk's.
-struct ContourOrder {
-  std::vector<node> nodes;
-  std::vector<double> distance;
-  double length = 0;
-};
-
-double distanceBetween(const Coord& a, const Coord& b) {
-  return std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
-}
-
-// The orders of the walks, each from its own start.
-std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty* layout,
-                                        const ContourWalks& walks) {
-  std::vector<ContourOrder> orders(walks.count());
-  std::unordered_set<unsigned int> seen;
-  for (size_t k = 0; k < walks.count(); ++k) {
-    ContourOrder& order = orders[k];
-    for (const ContourStep* s = walks.begin(k); s != walks.end(k); ++s) {
-      if (seen.insert(s->from.id).second) {
-        order.nodes.push_back(s->from);
-        order.distance.push_back(order.length);
-      }
-      const node next = graph->otherEnd(s->e, s->from);
-      order.length += distanceBetween(layout->getNodeValue(s->from), layout->getNodeValue(next));
-    }
-  }
-  return orders;
-}
-
-// The walks' orders one after the other, as one.
-ContourOrder joined(const std::vector<ContourOrder>& orders) {
-  ContourOrder all;
-  for (const ContourOrder& order : orders) {
-    for (size_t k = 0; k < order.nodes.size(); ++k) {
-      all.nodes.push_back(order.nodes[k]);
-      all.distance.push_back(all.length + order.distance[k]);
-    }
-    all.length += order.length;
-  }
-  return all;
-}
-
-// The centre and the longer side of the bounding box of the finite
-// positions.
-struct Extent {
-  double cx = 0, cy = 0, side = 0;
-};
-
-Extent extentOf(const Graph* graph, const LayoutProperty* layout) {
-  double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
-  for (const node n : graph->nodeVector()) {
-    const Coord& p = layout->getNodeValue(n);
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
-    x0 = std::min(x0, double(p.x()));
-    x1 = std::max(x1, double(p.x()));
-    y0 = std::min(y0, double(p.y()));
-    y1 = std::max(y1, double(p.y()));
-  }
-  if (x0 > x1) return {};
-  return {(x0 + x1) / 2, (y0 + y1) / 2, std::max(x1 - x0, y1 - y0)};
-}
-
-// The contour's nodes moved in start onto the circle around the drawing.
-void placeOnCircle(const ContourOrder& order, const Extent& extent, LayoutProperty* start) {
-  // A drawing of no size gets a circle all the same, so that the layout
-  // has room.
-  const double radius = extent.side > 0 ? extent.side / 2 : 1;
-  const bool byLength = order.length > 0 && std::isfinite(order.length);
-  const double whole = byLength ? order.length : double(order.nodes.size());
-  for (size_t k = 0; k < order.nodes.size(); ++k) {
-    const double along = byLength ? order.distance[k] : double(k);
-    const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * along / whole;
-    start->setNodeValue(order.nodes[k], Coord(float(extent.cx + radius * std::cos(angle)),
-                                              float(extent.cy + radius * std::sin(angle)), 0));
-  }
-}
 
 // The unknowns' positions from the solution of the system, x then y, and
 // the most that rounding them to floats moved one; false when one of them
@@ -279,7 +198,7 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
     if (options.border == Border::CIRCLE) {
       moved = std::make_unique<LayoutProperty>(graph);
       *moved = *initial;
-      placeOnCircle(joined(orders), extentOf(graph, initial), moved.get());
+      placeOnCircles(graph, orders, options.spacing, moved.get());
       start = moved.get();
     }
   }

@@ -11,7 +11,7 @@ Components::Components(const Graph* graph) : up(graph->nodeCount()) {
   unsigned int idBound = 0;
   for (const node n : nodes)
     idBound = std::max(idBound, n.id + 1);
-  std::vector<unsigned int> place(idBound);
+  place.resize(idBound);
   for (unsigned int i = 0; i < nodes.size(); ++i)
     place[nodes[i].id] = i;
   std::iota(up.begin(), up.end(), 0u);

@@ -13,8 +13,11 @@ public:
 
   // The place of the component's representative.
   unsigned int root(unsigned int v);
+  unsigned int rootOf(vmr::node n) { return root(place[n.id]); }
 
 private:
+  // Node id -> place.
+  std::vector<unsigned int> place;
   std::vector<unsigned int> up;
 };
 
