@@ -39,7 +39,8 @@ RowPacking packInRows(const std::vector<Size2>& sizes) {
   // known.
   double x = 0, top = 0, rowHeight = 0;
   bool rowEmpty = true;
-  for (const std::size_t k : largestFirst(sizes)) {
+  packing.order = largestFirst(sizes);
+  for (const std::size_t k : packing.order) {
     const Size2& s = sizes[k];
     if (!rowEmpty && x + s.width() > limit) {
       top -= rowHeight;

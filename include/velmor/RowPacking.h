@@ -4,6 +4,7 @@
 #ifndef VELMOR_ROWPACKING_H
 #define VELMOR_ROWPACKING_H
 
+#include <cstddef>
 #include <vector>
 
 #include <velmor/Vector.h>
@@ -14,6 +15,8 @@ namespace vmr {
 struct RowPacking {
   /// Each box's lower-left corner, in the order of the sizes given.
   std::vector<Vector<double, 2>> corners;
+  /// The boxes in the order they were placed, the largest first.
+  std::vector<std::size_t> order;
   /// The width and height of the whole: every box lies in
   /// [0, width] x [0, height].
   Vector<double, 2> extent;

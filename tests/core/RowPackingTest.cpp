@@ -52,6 +52,7 @@ TEST_P(RowPackingOf, BoxesApartInsideTheExtentTheLargestFirst) {
                               [&](const Size2& a, const Size2& b) { return side(a) < side(b); }) -
              sizes.begin());
   EXPECT_EQ(p.corners[largest], Size2(0, p.extent.y() - sizes[largest].height()));
+  EXPECT_EQ(p.order.front(), largest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
