@@ -96,6 +96,8 @@ struct Options {
   // Empty: not given.
   std::string border;
   // Empty: not given.
+  std::string spacing;
+  // Empty: not given.
   std::string solver;
   std::string report;
   double size = 800;
@@ -493,6 +495,9 @@ void checkLayoutOptions(const Options& o) {
   if (o.fixedNodes == "input" && !o.border.empty())
     throw usage("--border places the contour's nodes; with --fixed input the marked nodes stay "
                 "where they are");
+  if (!o.spacing.empty() && borderOf(o) != "circle")
+    throw usage("--spacing spaces the contour's nodes on their circles: it works with --border "
+                "circle");
 }
 
 struct Run {
@@ -536,6 +541,7 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
   options.fixedNodes =
       o.fixedNodes == "input" ? vmr::FixedNodes::GIVEN : vmr::FixedNodes::OUTER_CONTOUR;
   options.border = borderOf(o) == "circle" ? vmr::Border::CIRCLE : vmr::Border::KEEP;
+  options.spacing = o.spacing == "length" ? vmr::Spacing::LENGTH : vmr::Spacing::EVEN;
   vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
@@ -869,10 +875,16 @@ void declareOptions(CLI::App& app, Options& o) {
       ->option_text("contour|input");
   app.add_option("--border", o.border,
                  "keep: the contour's nodes stay where they are (default with --initial keep); "
-                 "circle: they go on a circle around the drawing, in contour order (default "
-                 "with --initial planar)")
+                 "circle: each component's go on a circle of its own, in contour order, the "
+                 "circles side by side (default with --initial planar)")
       ->check(CLI::IsMember({"keep", "circle"}))
       ->option_text("keep|circle");
+  app.add_option("--spacing", o.spacing,
+                 "How --border circle spaces a contour's nodes: even (default): as the corners "
+                 "of a regular polygon; length: as their distances along the contour, in x, y "
+                 "and z")
+      ->check(CLI::IsMember({"even", "length"}))
+      ->option_text("even|length");
   app.add_option("--solver", o.solver,
                  "How Barycenter (exact) solves its system: auto (default: multigrid under "
                  "mpirun when the solve takes P ranks, two or more, and the system has 200,000 / P "
