@@ -56,6 +56,7 @@ struct FlatGraph {
 
 struct Choice {
   vmr::Border border = vmr::Border::KEEP;
+  vmr::Spacing spacing = vmr::Spacing::EVEN;
   vmr::Solver solver = vmr::Solver::SWEEPS;
   unsigned int threads = 0;
 };
@@ -65,13 +66,20 @@ void checkSignals() {
   if (PyErr_CheckSignals() != 0) throw py::error_already_set();
 }
 
-Choice choiceOf(const std::string& border, const std::string& method,
+Choice choiceOf(const std::string& border, const std::string& spacing, const std::string& method,
                 const std::optional<int>& threads, bool fixedGiven, bool positionsGiven) {
   Choice c;
   if (border == "circle")
     c.border = vmr::Border::CIRCLE;
   else if (border != "keep")
     throw py::value_error("border is \"keep\" or \"circle\", not \"" + border + "\"");
+  if (spacing == "length")
+    c.spacing = vmr::Spacing::LENGTH;
+  else if (spacing != "even")
+    throw py::value_error("spacing is \"even\" or \"length\", not \"" + spacing + "\"");
+  if (c.spacing == vmr::Spacing::LENGTH && c.border != vmr::Border::CIRCLE)
+    throw py::value_error("spacing=\"length\" spaces the contour's nodes on their circles: it "
+                          "works with border=\"circle\"");
   if (method == "direct")
     c.solver = vmr::Solver::DIRECT;
   else if (method != "sweeps")
@@ -176,6 +184,7 @@ py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
   vmr::TutteLayoutOptions options;
   options.fixedNodes = !g.fixedGiven ? vmr::FixedNodes::OUTER_CONTOUR : vmr::FixedNodes::GIVEN;
   options.border = c.border;
+  options.spacing = c.spacing;
   options.solver = c.solver;
   options.threads = c.threads;
   options.name = c.solver == vmr::Solver::DIRECT ? "Barycenter (exact)" : "Barycenter";
@@ -422,8 +431,8 @@ py::dict positionsByNode(const py::list& nodes, const py::array_t<double>& posit
 
 py::dict tutteLayout(const py::object& G, const py::object& pos, const py::object& fixed,
                      const py::object& weight, const std::string& border, const std::string& method,
-                     const std::optional<int>& threads) {
-  const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !pos.is_none());
+                     const std::optional<int>& threads, const std::string& spacing) {
+  const Choice c = choiceOf(border, spacing, method, threads, !fixed.is_none(), !pos.is_none());
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
   checkSignals();
@@ -512,8 +521,10 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
                                  const py::object& fixed, const py::object& weights,
                                  const std::string& border, const std::string& method,
                                  const std::optional<int>& threads,
-                                 const std::optional<std::size_t>& nodes) {
-  const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !positions.is_none());
+                                 const std::optional<std::size_t>& nodes,
+                                 const std::string& spacing) {
+  const Choice c =
+      choiceOf(border, spacing, method, threads, !fixed.is_none(), !positions.is_none());
   FlatGraph g = flatArrays(edges, positions, fixed, weights, nodeCount(positions, nodes));
   checkSignals();
   return layOut(g, c);
@@ -565,7 +576,7 @@ PYBIND11_MODULE(velmor, m) {
 
   m.def("tutte_layout", &tutteLayout, py::arg("G"), py::arg("pos") = py::none(),
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
-        py::arg("method") = "sweeps", py::arg("threads") = py::none(),
+        py::arg("method") = "sweeps", py::arg("threads") = py::none(), py::arg("spacing") = "even",
         R"(Position the nodes of G by the barycentric (Tutte) layout.
 
 Every free node goes to the weighted barycentre of its neighbours; the fixed
@@ -589,14 +600,19 @@ weight : str or None, optional
     ``"target_" + weight``, when present, weigh the edge as seen from its
     source and from its target. None: every edge weighs 1.
 border : {"keep", "circle"}, optional
-    "keep": the fixed nodes keep their positions. "circle": the contour's
-    nodes go on a circle around the drawing, in contour order (only without
-    fixed).
+    "keep": the fixed nodes keep their positions. "circle": each component's
+    contour nodes go on a circle of its own, in contour order, as wide as
+    the component's drawing, the circles side by side in rows and the nodes
+    without edges in a row below (only without fixed).
 method : {"sweeps", "direct"}, optional
     "sweeps": relaxation sweeps until no node moves by more than 0.001.
     "direct": the linear system solved exactly.
 threads : int or None, optional
     Threads of the parallel steps; None: the OpenMP runtime's default.
+spacing : {"even", "length"}, optional
+    How ``border="circle"`` spaces a contour's nodes: "even", as the corners
+    of a regular polygon; "length", as their distances along the contour
+    (only with ``border="circle"``).
 
 Returns
 -------
@@ -618,7 +634,7 @@ Examples
   m.def("layout_arrays", &layoutArrays, py::arg("edges"), py::arg("positions"),
         py::arg("fixed") = py::none(), py::arg("weights") = py::none(), py::arg("border") = "keep",
         py::arg("method") = "sweeps", py::arg("threads") = py::none(),
-        py::arg("nodes") = py::none(),
+        py::arg("nodes") = py::none(), py::arg("spacing") = "even",
         R"(The barycentric (Tutte) layout of a graph held as NumPy arrays.
 
 Parameters
@@ -634,7 +650,7 @@ fixed : array of int or bool, or None, optional
 weights : (E,) or (E, 2) array of float or None, optional
     Each edge's weight, or its weight seen from its source and from its
     target. None: every edge weighs 1.
-border, method, threads
+border, method, threads, spacing
     As for tutte_layout.
 nodes : int or None, optional
     The number of nodes, needed when positions is None.
