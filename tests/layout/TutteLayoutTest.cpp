@@ -205,6 +205,28 @@ INSTANTIATE_TEST_SUITE_P(Spacings, TutteLayoutSpacing,
                                              "Length", vmr::Spacing::LENGTH, {0, 5, 6, 11}}),
                          [](const auto& info) { return info.param.name; });
 
+// Two squares 3.3e38 wide side by side: their circles, one above the other
+// with room between, would reach past the largest float, and are packed
+// smaller instead.
+TEST(TutteLayoutCircle, CirclesBeyondTheFloatsArePackedSmaller) {
+  fixtures::Sketch s;
+  s.square(vmr::Coord(-3.35e38f, -1.65e38f, 0), 3.3e38f, vmr::Coord(-2e38f, 1e37f, 0));
+  s.square(vmr::Coord(0.05e38f, -1.65e38f, 0), 3.3e38f, vmr::Coord(2e38f, -1e37f, 0));
+  fixtures::Drawing d = fixtures::makeDrawing(s.positions, s.edges);
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::LayoutProperty result(d.graph.get());
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
+                       optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, Solver::DIRECT));
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  for (const vmr::node n : d.nodes)
+    EXPECT_TRUE(std::isfinite(result.getNodeValue(n).x()) &&
+                std::isfinite(result.getNodeValue(n).y()))
+        << result.getNodeValue(n);
+  EXPECT_THAT(fixtures::circleBorderFaults(d.graph.get(), result, outcome.borders),
+              testing::IsEmpty());
+}
+
 TEST(TutteLayoutCircle, OnlyTheContourGoesOnACircle) {
   fixtures::Drawing d = fixtures::wheel(6, 1, vmr::Coord(0, 0, 0));
   vmr::BooleanProperty fixed(d.graph.get());
