@@ -42,7 +42,7 @@ RowPacking packInRows(const std::vector<Size2>& sizes) {
   packing.order = largestFirst(sizes);
   for (const std::size_t k : packing.order) {
     const Size2& s = sizes[k];
-    if (!rowEmpty && x + s.width() > limit) {
+    if (!rowEmpty && x >= limit) {
       top -= rowHeight;
       x = rowHeight = 0;
     }

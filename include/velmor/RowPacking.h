@@ -24,11 +24,12 @@ struct RowPacking {
 
 /// Packs boxes of the given widths and heights in rows: the boxes by their
 /// longer side, the largest first (ties in the order given), left to right,
-/// each at the top of its row, the rows from the top down. A row takes the
-/// next box unless it would grow wider than the side of a square of the
-/// boxes' whole area, or than the widest box, so that the packing is about
-/// as wide as it is high. Boxes may touch but never overlap: the room
-/// between them is the caller's, inside the sizes.
+/// each at the top of its row, the rows from the top down. A row takes
+/// boxes until it is as wide as the side of a square of the boxes' whole
+/// area, or as the widest box, so that the packing is about as wide as it
+/// is high, or wider: two equal boxes side by side, three as two and one.
+/// Boxes may touch but never overlap: the room between them is the
+/// caller's, inside the sizes.
 /// \complexity O(n log n) for n boxes.
 RowPacking packInRows(const std::vector<Vector<double, 2>>& sizes);
 

@@ -62,11 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PackingCase{"OneLargeManySmall", oneLargeManySmall()}),
     [](const testing::TestParamInfo<PackingCase>& i) { return i.param.name; });
 
-TEST(RowPacking, EqualSquaresMakeASquareAndNothingTakesNoRoom) {
+TEST(RowPacking, EqualSquaresMakeASquareOrAWiderBoxAndNothingTakesNoRoom) {
   const vmr::RowPacking nine = vmr::packInRows(std::vector<Size2>(9, Size2(1, 1)));
   EXPECT_EQ(nine.extent, Size2(3, 3));
   EXPECT_EQ(nine.corners[0], Size2(0, 2));
   EXPECT_EQ(nine.corners[8], Size2(2, 0));
+  EXPECT_EQ(vmr::packInRows(std::vector<Size2>(2, Size2(1, 1))).extent, Size2(2, 1));
+  EXPECT_EQ(vmr::packInRows(std::vector<Size2>(3, Size2(1, 1))).extent, Size2(2, 2));
   EXPECT_EQ(vmr::packInRows({}).extent, Size2(0, 0));
 }
 
