@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/boyer_myrvold_planar_test.hpp>
+#include <boost/graph/connected_components.hpp>
 // Boost's drawing code reads an iterator that g++ cannot prove it has set
 // (clang has no such warning).
 #pragma GCC diagnostic push
@@ -14,11 +16,12 @@
 #include <boost/graph/chrobak_payne_drawing.hpp>
 #pragma GCC diagnostic pop
 #include <boost/graph/make_biconnected_planar.hpp>
-#include <boost/graph/make_connected.hpp>
 #include <boost/graph/make_maximal_planar.hpp>
 #include <boost/graph/planar_canonical_ordering.hpp>
 #include <boost/graph/planar_face_traversal.hpp>
 #include <boost/property_map/property_map.hpp>
+
+#include <velmor/RowPacking.h>
 
 namespace vmr::io {
 
@@ -98,11 +101,9 @@ std::vector<Vertex> largestFace(PlanarGraph& g, Embedding& embedding) {
   return visitor.largest;
 }
 
-} // namespace
-
-std::optional<std::vector<Vec2f>>
-planarStraightLineDrawing(unsigned int nodeCount,
-                          const std::vector<std::pair<unsigned int, unsigned int>>& edges) {
+// The drawing of a connected graph of simple edges; nullopt when it is not
+// planar.
+std::optional<std::vector<Vec2f>> drawConnected(unsigned int nodeCount, const EdgeList& edges) {
   if (nodeCount < 3) {
     std::vector<Vec2f> line;
     for (unsigned int n = 0; n < nodeCount; ++n)
@@ -110,11 +111,9 @@ planarStraightLineDrawing(unsigned int nodeCount,
     return line;
   }
 
-  PlanarGraph connected = graphOf(nodeCount, simpleEdges(nodeCount, edges));
+  PlanarGraph connected = graphOf(nodeCount, edges);
   Embedding embedding;
   if (!embed(connected, embedding)) return std::nullopt;
-  boost::make_connected(connected);
-  embed(connected, embedding);
   boost::make_biconnected_planar(connected, embeddingMap(embedding, connected));
   embed(connected, embedding);
 
@@ -144,6 +143,85 @@ planarStraightLineDrawing(unsigned int nodeCount,
   for (auto p = grid.begin() + 1; p != grid.end(); ++p)
     positions.emplace_back(float(p->x), float(p->y));
   return positions;
+}
+
+// A connected component: its nodes in increasing order, and its edges
+// between their places in that order.
+struct Component {
+  std::vector<unsigned int> nodes;
+  EdgeList edges;
+};
+
+std::vector<Component> componentsOf(unsigned int nodeCount, const EdgeList& edges) {
+  std::vector<std::size_t> of(nodeCount);
+  const std::size_t count = boost::connected_components(graphOf(nodeCount, edges), of.data());
+  std::vector<Component> components(count);
+  std::vector<unsigned int> place(nodeCount);
+  for (unsigned int n = 0; n < nodeCount; ++n) {
+    place[n] = unsigned(components[of[n]].nodes.size());
+    components[of[n]].nodes.push_back(n);
+  }
+  for (auto [u, v] : edges)
+    components[of[u]].edges.emplace_back(place[u], place[v]);
+  return components;
+}
+
+// Two grid units between components, twice the least distance between the
+// nodes of one.
+constexpr double MARGIN = 1;
+
+using Size2 = Vector<double, 2>;
+
+struct Bounds {
+  Size2 low, high;
+};
+
+Bounds boundsOf(const std::vector<Vec2f>& drawing) {
+  Bounds b{{drawing[0].x(), drawing[0].y()}, {drawing[0].x(), drawing[0].y()}};
+  for (const Vec2f& p : drawing) {
+    b.low = Size2(std::min(b.low.x(), double(p.x())), std::min(b.low.y(), double(p.y())));
+    b.high = Size2(std::max(b.high.x(), double(p.x())), std::max(b.high.y(), double(p.y())));
+  }
+  return b;
+}
+
+// The components' drawings side by side, in rows by size; the largest keeps
+// its drawing's place.
+std::vector<Vec2f> packed(unsigned int nodeCount, const std::vector<Component>& components,
+                          const std::vector<std::vector<Vec2f>>& drawings) {
+  if (components.empty()) return {};
+  std::vector<Bounds> bounds;
+  std::vector<Size2> cells;
+  for (const std::vector<Vec2f>& drawing : drawings) {
+    bounds.push_back(boundsOf(drawing));
+    cells.push_back(bounds.back().high - bounds.back().low + Size2(2 * MARGIN, 2 * MARGIN));
+  }
+  const RowPacking packing = packInRows(cells);
+  const std::size_t largest = packing.order.front();
+  const Size2 shift = bounds[largest].low - packing.corners[largest] - Size2(MARGIN, MARGIN);
+  std::vector<Vec2f> positions(nodeCount);
+  for (std::size_t k = 0; k < components.size(); ++k) {
+    const Size2 move = packing.corners[k] + Size2(MARGIN, MARGIN) - bounds[k].low + shift;
+    for (std::size_t i = 0; i < components[k].nodes.size(); ++i)
+      positions[components[k].nodes[i]] =
+          Vec2f(float(drawings[k][i].x() + move.x()), float(drawings[k][i].y() + move.y()));
+  }
+  return positions;
+}
+
+} // namespace
+
+std::optional<std::vector<Vec2f>>
+planarStraightLineDrawing(unsigned int nodeCount,
+                          const std::vector<std::pair<unsigned int, unsigned int>>& edges) {
+  const std::vector<Component> components = componentsOf(nodeCount, simpleEdges(nodeCount, edges));
+  std::vector<std::vector<Vec2f>> drawings;
+  for (const Component& c : components) {
+    std::optional<std::vector<Vec2f>> drawing = drawConnected(unsigned(c.nodes.size()), c.edges);
+    if (!drawing) return std::nullopt;
+    drawings.push_back(std::move(*drawing));
+  }
+  return packed(nodeCount, components, drawings);
 }
 
 } // namespace vmr::io

@@ -12,22 +12,25 @@
 
 namespace vmr::io {
 
-/// Positions on an integer grid of about 2n by n for the nodes 0 .. n-1 of the
-/// graph with those edges (pairs of node indices below nodeCount), with no two
-/// edges crossing; nullopt when the graph is not planar.
+/// Positions on an integer grid for the nodes 0 .. n-1 of the graph with those
+/// edges (pairs of node indices below nodeCount), with no two edges crossing;
+/// nullopt when the graph is not planar.
 ///
 /// Loops and parallel edges are ignored, and so is every edge with an end out
-/// of range; components are joined, and the graph is completed to a maximal
-/// planar one, for the drawing only: the result holds the original nodes and
-/// the drawing of the original edges is a subdrawing. The outer face is a
-/// face with the most nodes, once the graph is made 2-connected. Graphs of
-/// fewer than three nodes are placed on a line.
+/// of range. Each connected component of k nodes is drawn on its own, in about
+/// 2k by k: completed to a maximal planar graph for the drawing only, so that
+/// the drawing of its edges is a subdrawing, its outer face a face with the
+/// most nodes once it is made 2-connected; a component of fewer than three
+/// nodes is placed on a line. The drawings are packed in rows, the largest
+/// first, two grid units apart at least (a node alone takes a cell of two
+/// by two), so that no component lies on another; the largest keeps the
+/// place of its own drawing.
 ///
 /// \param nodeCount the nodes 0 .. nodeCount-1.
 /// \param edges pairs of node indices.
 /// \return one position per node, or nullopt when the graph is not planar.
 /// \complexity O(n) after removing the duplicates of the m edges,
-///             O(m log m).
+///             O(m log m), and O(c log c) for packing c components.
 std::optional<std::vector<Vec2f>>
 planarStraightLineDrawing(unsigned int nodeCount,
                           const std::vector<std::pair<unsigned int, unsigned int>>& edges);

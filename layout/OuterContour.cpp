@@ -11,10 +11,11 @@ namespace vmr {
 namespace {
 
 double distanceBetween(const Coord& a, const Coord& b) {
-  return std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
+  return std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y(), double(b.z()) - a.z());
 }
 
-// The orders of the walks, each from its own start.
+} // namespace
+
 std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty* layout,
                                         const ContourWalks& walks) {
   std::vector<ContourOrder> orders(walks.count());
@@ -32,8 +33,6 @@ std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty
   }
   return orders;
 }
-
-} // namespace
 
 std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout,
                                             BooleanProperty* fixed, ContourFacts& facts) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -13,6 +12,7 @@
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 
+#include "tutte/circleborder.h"
 #include "tutte/contourorders.h"
 #include "tutte/exactinput.h"
 #include "tutte/layoutinputs.h"
@@ -24,54 +24,6 @@
 
 namespace vmr {
 namespace {
-
-// The walks' orders one after the other, as one.
-ContourOrder joined(const std::vector<ContourOrder>& orders) {
-  ContourOrder all;
-  for (const ContourOrder& order : orders) {
-    for (size_t k = 0; k < order.nodes.size(); ++k) {
-      all.nodes.push_back(order.nodes[k]);
-      all.distance.push_back(all.length + order.distance[k]);
-    }
-    all.length += order.length;
-  }
-  return all;
-}
-
-// The centre and the longer side of the bounding box of the finite
-// positions.
-struct Extent {
-  double cx = 0, cy = 0, side = 0;
-};
-
-Extent extentOf(const Graph* graph, const LayoutProperty* layout) {
-  double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
-  for (const node n : graph->nodeVector()) {
-    const Coord& p = layout->getNodeValue(n);
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
-    x0 = std::min(x0, double(p.x()));
-    x1 = std::max(x1, double(p.x()));
-    y0 = std::min(y0, double(p.y()));
-    y1 = std::max(y1, double(p.y()));
-  }
-  if (x0 > x1) return {};
-  return {(x0 + x1) / 2, (y0 + y1) / 2, std::max(x1 - x0, y1 - y0)};
-}
-
-// The contour's nodes moved in start onto the circle around the drawing.
-void placeOnCircle(const ContourOrder& order, const Extent& extent, LayoutProperty* start) {
-  // A drawing of no size gets a circle all the same, so that the layout
-  // has room.
-  const double radius = extent.side > 0 ? extent.side / 2 : 1;
-  const bool byLength = order.length > 0 && std::isfinite(order.length);
-  const double whole = byLength ? order.length : double(order.nodes.size());
-  for (size_t k = 0; k < order.nodes.size(); ++k) {
-    const double along = byLength ? order.distance[k] : double(k);
-    const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * along / whole;
-    start->setNodeValue(order.nodes[k], Coord(float(extent.cx + radius * std::cos(angle)),
-                                              float(extent.cy + radius * std::sin(angle)), 0));
-  }
-}
 
 // The unknowns' positions from the solution of the system, x then y, and
 // the most that rounding them to floats moved one; false when one of them
@@ -304,7 +256,7 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
     if (options.border == Border::CIRCLE) {
       moved = std::make_unique<LayoutProperty>(graph);
       *moved = *initial;
-      placeOnCircle(joined(orders), extentOf(graph, initial), moved.get());
+      placeOnCircles(graph, orders, options.spacing, moved.get());
       start = moved.get();
     }
   }

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
-#include <numeric>
 #include <vector>
 
 #include <velmor/EdgeMapIterator.h>
 #include <velmor/ForEach.h>
+
+#include "tutte/components.h"
 
 using namespace vmr;
 
@@ -24,37 +25,6 @@ struct Lowest {
   // Whether a walk over the nodes in order keeps this one over b: lower, or
   // as low and met earlier.
   bool before(const Lowest& b) const { return y < b.y || (y == b.y && place < b.place); }
-};
-
-// The connected components of a graph, each node by its place in
-// nodeVector().
-class Components {
-public:
-  explicit Components(const Graph* graph) : up(graph->nodeCount()) {
-    const std::vector<node>& nodes = graph->nodeVector();
-    unsigned int idBound = 0;
-    for (const node n : nodes)
-      idBound = std::max(idBound, n.id + 1);
-    std::vector<unsigned int> place(idBound);
-    for (unsigned int i = 0; i < nodes.size(); ++i)
-      place[nodes[i].id] = i;
-    std::iota(up.begin(), up.end(), 0u);
-    for (const edge e : graph->edgeVector()) {
-      const std::pair<node, node>& ends = graph->endsOf(e);
-      const unsigned int a = root(place[ends.first.id]), b = root(place[ends.second.id]);
-      if (a != b) up[std::max(a, b)] = std::min(a, b);
-    }
-  }
-
-  // The place of the component's representative.
-  unsigned int root(unsigned int v) {
-    while (up[v] != v)
-      v = up[v] = up[up[v]];
-    return v;
-  }
-
-private:
-  std::vector<unsigned int> up;
 };
 
 // How far a set of nodes reaches left, right and up.

@@ -58,6 +58,7 @@ struct FlatGraph {
 
 struct Choice {
   vmr::Border border = vmr::Border::KEEP;
+  vmr::Spacing spacing = vmr::Spacing::EVEN;
   vmr::Solver solver = vmr::Solver::AUTO;
   unsigned int threads = 0;
 };
@@ -67,13 +68,20 @@ void checkSignals() {
   if (PyErr_CheckSignals() != 0) throw py::error_already_set();
 }
 
-Choice choiceOf(const std::string& border, const std::string& method,
+Choice choiceOf(const std::string& border, const std::string& spacing, const std::string& method,
                 const std::optional<int>& threads, bool fixedGiven, bool positionsGiven) {
   Choice c;
   if (border == "circle")
     c.border = vmr::Border::CIRCLE;
   else if (border != "keep")
     throw py::value_error("border is \"keep\" or \"circle\", not \"" + border + "\"");
+  if (spacing == "length")
+    c.spacing = vmr::Spacing::LENGTH;
+  else if (spacing != "even")
+    throw py::value_error("spacing is \"even\" or \"length\", not \"" + spacing + "\"");
+  if (c.spacing == vmr::Spacing::LENGTH && c.border != vmr::Border::CIRCLE)
+    throw py::value_error("spacing=\"length\" spaces the contour's nodes on their circles: it "
+                          "works with border=\"circle\"");
   if (method == "direct")
     c.solver = vmr::Solver::DIRECT;
   else if (method == "sweeps")
@@ -231,6 +239,7 @@ Laid layOut(FlatGraph& g, const Choice& c) {
   vmr::TutteLayoutOptions options;
   options.fixedNodes = !g.fixedGiven ? vmr::FixedNodes::OUTER_CONTOUR : vmr::FixedNodes::GIVEN;
   options.border = c.border;
+  options.spacing = c.spacing;
   options.solver = c.solver;
   // The plug-in's own rule, so that "sweeps" draws what "Barycenter" draws.
   options.sweepsStop = vmr::SweepsStop::STILL;
@@ -574,8 +583,8 @@ py::object tutteLayout(const py::object& G, const py::object& pos, const py::obj
                        const py::object& weight, const std::string& border,
                        const std::string& method, const std::optional<int>& threads,
                        const std::optional<double>& scale, const py::object& center,
-                       bool returnInfo) {
-  const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !pos.is_none());
+                       bool returnInfo, const std::string& spacing) {
+  const Choice c = choiceOf(border, spacing, method, threads, !fixed.is_none(), !pos.is_none());
   const Rescaling rescaling = rescalingOf(scale, center);
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
@@ -669,8 +678,10 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
                                  const py::object& fixed, const py::object& weights,
                                  const std::string& border, const std::string& method,
                                  const std::optional<int>& threads,
-                                 const std::optional<std::size_t>& nodes) {
-  const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !positions.is_none());
+                                 const std::optional<std::size_t>& nodes,
+                                 const std::string& spacing) {
+  const Choice c =
+      choiceOf(border, spacing, method, threads, !fixed.is_none(), !positions.is_none());
   FlatGraph g = flatArrays(edges, positions, fixed, weights, nodeCount(positions, nodes));
   checkSignals();
   return layOut(g, c).positions;
@@ -745,7 +756,7 @@ PYBIND11_MODULE(velmor, m) {
   m.def("tutte_layout", &tutteLayout, py::arg("G"), py::arg("pos") = py::none(),
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
         py::arg("method") = "auto", py::arg("threads") = py::none(), py::arg("scale") = py::none(),
-        py::arg("center") = py::none(), py::arg("return_info") = false,
+        py::arg("center") = py::none(), py::arg("return_info") = false, py::arg("spacing") = "even",
         R"(Position the nodes of G by the barycentric (Tutte) layout.
 
 Every free node goes to the weighted barycentre of its neighbours; the fixed
@@ -769,9 +780,10 @@ weight : str or None, optional
     ``"target_" + weight``, when present, weigh the edge as seen from its
     source and from its target. None: every edge weighs 1.
 border : {"keep", "circle"}, optional
-    "keep": the fixed nodes keep their positions. "circle": the contour's
-    nodes go on a circle around the drawing, in contour order (only without
-    fixed).
+    "keep": the fixed nodes keep their positions. "circle": each component's
+    contour nodes go on a circle of its own, in contour order, as wide as
+    the component's drawing, the circles side by side in rows and the nodes
+    without edges in a row below (only without fixed).
 method : {"auto", "sweeps", "direct"}, optional
     "auto" (default): the solution, by the method that reaches it soonest
     (the linear system solved exactly, or multigrid under mpirun).
@@ -797,6 +809,10 @@ return_info : bool, optional
     from the solution over the drawing's longer side (``"distance"``, None
     when not estimated) and what completing components that are not
     3-connected added (``"completion"``: components, faces, nodes, edges).
+spacing : {"even", "length"}, optional
+    How ``border="circle"`` spaces a contour's nodes: "even", as the corners
+    of a regular polygon; "length", as their distances along the contour
+    (only with ``border="circle"``).
 
 Returns
 -------
@@ -829,6 +845,7 @@ Examples
   m.def("layout_arrays", &layoutArrays, py::arg("edges"), py::arg("positions"),
         py::arg("fixed") = py::none(), py::arg("weights") = py::none(), py::arg("border") = "keep",
         py::arg("method") = "auto", py::arg("threads") = py::none(), py::arg("nodes") = py::none(),
+        py::arg("spacing") = "even",
         R"(The barycentric (Tutte) layout of a graph held as NumPy arrays.
 
 Parameters
@@ -844,7 +861,7 @@ fixed : array of int or bool, or None, optional
 weights : (E,) or (E, 2) array of float or None, optional
     Each edge's weight, or its weight seen from its source and from its
     target. None: every edge weighs 1.
-border, method, threads
+border, method, threads, spacing
     As for tutte_layout.
 nodes : int or None, optional
     The number of nodes, needed when positions is None.

@@ -99,6 +99,8 @@ struct Options {
   // Empty: not given.
   std::string border;
   // Empty: not given.
+  std::string spacing;
+  // Empty: not given.
   std::string solver;
   std::string report;
   double size = 800;
@@ -497,6 +499,9 @@ void checkLayoutOptions(const Options& o) {
   if (o.fixedNodes == "input" && !o.border.empty())
     throw usage("--border places the contour's nodes; with --fixed input the marked nodes stay "
                 "where they are");
+  if (!o.spacing.empty() && borderOf(o) != "circle")
+    throw usage("--spacing spaces the contour's nodes on their circles: it works with --border "
+                "circle");
 }
 
 // Who lays out, in messages.
@@ -551,6 +556,7 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
   options.fixedNodes =
       o.fixedNodes == "input" ? vmr::FixedNodes::GIVEN : vmr::FixedNodes::OUTER_CONTOUR;
   options.border = borderOf(o) == "circle" ? vmr::Border::CIRCLE : vmr::Border::KEEP;
+  options.spacing = o.spacing == "length" ? vmr::Spacing::LENGTH : vmr::Spacing::EVEN;
   vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
@@ -873,10 +879,16 @@ void declareOptions(CLI::App& app, Options& o) {
       ->option_text("contour|input");
   app.add_option("--border", o.border,
                  "keep: the contour's nodes stay where they are (default with --initial keep); "
-                 "circle: they go on a circle around the drawing, in contour order (default "
-                 "with --initial planar)")
+                 "circle: each component's go on a circle of its own, in contour order, the "
+                 "circles side by side (default with --initial planar)")
       ->check(CLI::IsMember({"keep", "circle"}))
       ->option_text("keep|circle");
+  app.add_option("--spacing", o.spacing,
+                 "How --border circle spaces a contour's nodes: even (default): as the corners "
+                 "of a regular polygon; length: as their distances along the contour, in x, y "
+                 "and z")
+      ->check(CLI::IsMember({"even", "length"}))
+      ->option_text("even|length");
   app.add_option("--solver", o.solver,
                  "How the default layout and Barycenter (exact) solve the system: auto (default: "
                  "multigrid under "

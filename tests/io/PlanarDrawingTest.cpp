@@ -1,5 +1,6 @@
 #include <velmor/io/PlanarDrawing.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -112,6 +113,53 @@ INSTANTIATE_TEST_SUITE_P(
                     GraphCase{"TriangulatedGrid", 400, triangulatedGrid(20, 20, false)},
                     GraphCase{"RaggedGrid", 300, triangulatedGrid(20, 15, true)}),
     [](const testing::TestParamInfo<GraphCase>& i) { return i.param.name; });
+
+// A wheel on the even nodes, and on the odd ones a triangle, a path and five
+// nodes alone: the boxes around the components' drawings lie two grid units
+// apart at least, and the wheel, the largest, is drawn as it is alone.
+TEST(PlanarDrawing, ComponentsSideBySideTheLargestAsItIsAlone) {
+  const Edges alone = wheel(12);
+  Edges all;
+  for (auto [u, v] : alone)
+    all.emplace_back(2 * u, 2 * v);
+  const std::vector<std::vector<unsigned int>> components = {
+      {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24},
+      {1, 3, 5},
+      {7, 9, 11, 13},
+      {15},
+      {17},
+      {19},
+      {21},
+      {23}};
+  all = joined(all, {{1, 3}, {3, 5}, {5, 1}, {7, 9}, {9, 11}, {11, 13}});
+  const auto positions = planarStraightLineDrawing(25, all);
+  ASSERT_TRUE(positions.has_value());
+  EXPECT_THAT(vmr::test::planeDrawingFaults(*positions, all), testing::IsEmpty());
+
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes;
+  for (const auto& nodes : components) {
+    Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const unsigned int n : nodes) {
+      const vmr::Vec2f p = (*positions)[n];
+      b = {std::min(b.x0, p.x()), std::min(b.y0, p.y()), std::max(b.x1, p.x()),
+           std::max(b.y1, p.y())};
+    }
+    for (size_t k = 0; k < boxes.size(); ++k) {
+      const Box& o = boxes[k];
+      EXPECT_TRUE(b.x0 - o.x1 >= 2 || o.x0 - b.x1 >= 2 || b.y0 - o.y1 >= 2 || o.y0 - b.y1 >= 2)
+          << "components " << k << " and " << boxes.size();
+    }
+    boxes.push_back(b);
+  }
+
+  const auto wheelAlone = planarStraightLineDrawing(13, alone);
+  ASSERT_TRUE(wheelAlone.has_value());
+  for (unsigned int i = 0; i < 13; ++i)
+    EXPECT_EQ((*positions)[2 * i], (*wheelAlone)[i]) << "wheel node " << i;
+}
 
 TEST(PlanarDrawing, NonPlanarGraphsHaveNone) {
   Edges k33;

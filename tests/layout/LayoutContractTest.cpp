@@ -2,8 +2,10 @@
 // table of graph families that users bring: the run succeeds or says why,
 // every position is finite, the outer contour of every component is fixed
 // where it was drawn, and the barycentric drawing of a planar family is a
-// plane drawing on which the two plug-ins agree.
+// plane drawing on which the two plug-ins agree; and what the layout
+// function's border choices promise of the planar families.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,7 +15,10 @@
 
 #include <velmor/DataSet.h>
 #include <velmor/DoubleProperty.h>
+#include <velmor/DrawingReport.h>
+#include <velmor/TutteLayout.h>
 
+#include "CircleBorderCheck.h"
 #include "LayoutFamilies.h"
 #include "LayoutFixtures.h"
 #include "PluginRuns.h"
@@ -150,6 +155,58 @@ TEST_P(PlaneFamily, BothPluginsDrawItWithoutCrossingsAndAgree) {
 
 INSTANTIATE_TEST_SUITE_P(Families, PlaneFamily, testing::ValuesIn(planeFamilies()),
                          [](const auto& info) { return info.param.name; });
+
+namespace {
+
+class BorderChoice : public testing::TestWithParam<std::tuple<Border, Family>> {};
+
+std::string borderName(const testing::TestParamInfo<BorderChoice::ParamType>& info) {
+  return (std::get<0>(info.param) == Border::KEEP ? "Keep_" : "Circle_") +
+         std::get<1>(info.param).name;
+}
+
+} // namespace
+
+// Either way the drawing is plane. Kept, the contours stay where they were
+// drawn; on circles, each is a regular polygon with its component inside,
+// apart from the others, and convex in the report when it has three nodes
+// or more.
+TEST_P(BorderChoice, PlaneDrawingWithTheFixedNodesWhereTheBorderPutsThem) {
+  const auto& [border, family] = GetParam();
+  std::vector<int> contour;
+  const Drawing d = draw(family, &contour);
+  BooleanProperty fixed(d.graph.get());
+  LayoutProperty result(d.graph.get());
+  TutteLayoutOptions options;
+  options.border = border;
+  options.solver = Solver::DIRECT;
+  const TutteLayoutOutcome outcome =
+      tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, options);
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  EXPECT_THAT(fixtures::planeDrawingFaults(d.graph.get(), &result), testing::IsEmpty());
+  for (const int i : contour) {
+    const node n = d.nodes[size_t(i)];
+    EXPECT_TRUE(fixed.getNodeValue(n)) << "node " << i;
+    const Coord drawn = d.layout->getNodeValue(n);
+    if (border == Border::KEEP) {
+      EXPECT_EQ(result.getNodeValue(n), Coord(drawn.x(), drawn.y(), 0)) << "node " << i;
+    }
+  }
+  if (border == Border::KEEP) return;
+  EXPECT_THAT(fixtures::circleBorderFaults(d.graph.get(), result, outcome.borders),
+              testing::IsEmpty());
+  const DrawingReport report =
+      reportOnDrawing(d.graph.get(), &result, &fixed, d.graph->getProperty<SizeProperty>("weights"),
+                      outcome.borders);
+  const bool cornered = std::any_of(outcome.borders.begin(), outcome.borders.end(),
+                                    [](const std::vector<node>& b) { return b.size() >= 3; });
+  EXPECT_EQ(report.borderConvex, cornered ? std::optional(true) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, BorderChoice,
+                         testing::Combine(testing::Values(Border::KEEP, Border::CIRCLE),
+                                          testing::ValuesIn(planeFamilies())),
+                         borderName);
 
 namespace {
 

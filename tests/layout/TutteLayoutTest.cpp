@@ -14,6 +14,8 @@
 #include <velmor/TutteLayout.h>
 
 #include "BitIdentical.h"
+#include "CircleBorderCheck.h"
+#include "LayoutFamilies.h"
 #include "LayoutFixtures.h"
 
 namespace {
@@ -112,28 +114,80 @@ TEST_P(TutteLayout, CircleBorderMendsANonConvexOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Solvers, TutteLayout, testing::Values(Solver::SWEEPS, Solver::DIRECT),
-                         solverName);
-
-// A 3 x 1 rectangle and its centre: the contour is 8 long, so its nodes go
-// 3/8, 1/8, 3/8 and 1/8 of the way round, from the bottom, counter-clockwise,
-// on the circle of radius 1.5 about (1.5, 0.5).
-TEST(TutteLayoutCircle, ContourNodesSpacedByTheirDistancesAlongIt) {
-  fixtures::Drawing d =
-      fixtures::makeDrawing({{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {0, 1, 0}, {1, 0.5f, 0}},
-                            {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}});
+// Two wheels drawn over one another, a small square apart, and a node
+// without edges where the largest circle lands: each component goes on a
+// circle of its own as wide as its drawing, the circles apart, each border
+// convex, the drawing plane, and the lone node off every circle.
+TEST_P(TutteLayout, CircleBorderSetsComponentsSideBySide) {
+  fixtures::Sketch s;
+  s.wheel(vmr::Coord(0, 0, 0), 10, 6);
+  s.wheel(vmr::Coord(3, 2, 0), 6, 5);
+  s.square(vmr::Coord(30, -4, 0), 2, vmr::Coord(31, -3.5f, 0));
+  s.add(vmr::Coord(11, 1, 0));
+  fixtures::Drawing d = fixtures::makeDrawing(s.positions, s.edges);
   vmr::BooleanProperty fixed(d.graph.get());
   vmr::LayoutProperty result(d.graph.get());
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
-                       optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, Solver::DIRECT));
+                       optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, GetParam()));
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  ASSERT_EQ(outcome.borders.size(), 3u);
+  EXPECT_THAT(fixtures::planeDrawingFaults(d.graph.get(), &result), testing::IsEmpty());
+  EXPECT_THAT(fixtures::circleBorderFaults(d.graph.get(), result, outcome.borders),
+              testing::IsEmpty());
+  const vmr::DrawingReport report =
+      vmr::reportOnDrawing(d.graph.get(), &result, &fixed,
+                           d.graph->getProperty<vmr::SizeProperty>("weights"), outcome.borders);
+  EXPECT_EQ(report.borderConvex, true);
+
+  const auto borderOf = fixtures::componentBorders(d.graph.get(), outcome.borders);
+  for (size_t k = 0; k < outcome.borders.size(); ++k) {
+    std::vector<vmr::Coord> component;
+    for (const vmr::node n : d.nodes)
+      if (borderOf.at(n.id) == int(k)) component.push_back(d.layout->getNodeValue(n));
+    EXPECT_NEAR(2 * fixtures::circleOf(result, outcome.borders[k]).radius,
+                fixtures::extentOf(component), 1e-5 * fixtures::extentOf(component))
+        << "border " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solvers, TutteLayout, testing::Values(Solver::SWEEPS, Solver::DIRECT),
+                         solverName);
+
+struct SpacingCase {
+  const char* name;
+  vmr::Spacing spacing;
+  // Each contour node's way round the circle, in twelfths.
+  double along[4];
+};
+
+void PrintTo(const SpacingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TutteLayoutSpacing : public testing::TestWithParam<SpacingCase> {};
+
+// A 3 x 1 rectangle, one short side lifted to z = 4, and its centre: in
+// three dimensions the sides are 5, 1, 5 and 1 long, so that by length the
+// nodes go 5/12, 1/12, 5/12 and 1/12 of the way round, evenly a quarter
+// each, from the bottom, counter-clockwise, on the circle of radius 1.5
+// about (1.5, 0.5).
+TEST_P(TutteLayoutSpacing, ContourNodesGoRoundTheCircleAsSpacingSays) {
+  fixtures::Drawing d =
+      fixtures::makeDrawing({{0, 0, 0}, {3, 0, 4}, {3, 1, 4}, {0, 1, 0}, {1, 0.5f, 2}},
+                            {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}});
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::LayoutProperty result(d.graph.get());
+  vmr::TutteLayoutOptions o = optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, Solver::DIRECT);
+  o.spacing = GetParam().spacing;
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, o);
   ASSERT_TRUE(outcome.done) << outcome.error;
   EXPECT_THAT(outcome.borders, testing::ElementsAre(testing::ElementsAre(d.nodes[0], d.nodes[1],
                                                                          d.nodes[2], d.nodes[3])));
-  const double along[] = {0, 3, 4, 7};
   double meanX = 0, meanY = 0;
   for (int i = 0; i < 4; ++i) {
-    const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * along[i] / 8;
+    const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * GetParam().along[i] / 12;
     const double x = 1.5 + 1.5 * std::cos(angle), y = 0.5 + 1.5 * std::sin(angle);
     EXPECT_NEAR(result.getNodeValue(d.nodes[i]).x(), x, 1e-6);
     EXPECT_NEAR(result.getNodeValue(d.nodes[i]).y(), y, 1e-6);
@@ -142,7 +196,35 @@ TEST(TutteLayoutCircle, ContourNodesSpacedByTheirDistancesAlongIt) {
   }
   EXPECT_NEAR(result.getNodeValue(d.nodes[4]).x(), meanX, 1e-6);
   EXPECT_NEAR(result.getNodeValue(d.nodes[4]).y(), meanY, 1e-6);
-  EXPECT_EQ(d.layout->getNodeValue(d.nodes[1]), vmr::Coord(3, 0, 0)) << "the initial drawing stays";
+  EXPECT_EQ(d.layout->getNodeValue(d.nodes[1]), vmr::Coord(3, 0, 4)) << "the initial drawing stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spacings, TutteLayoutSpacing,
+                         testing::Values(SpacingCase{"Even", vmr::Spacing::EVEN, {0, 3, 6, 9}},
+                                         SpacingCase{
+                                             "Length", vmr::Spacing::LENGTH, {0, 5, 6, 11}}),
+                         [](const auto& info) { return info.param.name; });
+
+// Two squares 3.3e38 wide side by side: their circles, one above the other
+// with room between, would reach past the largest float, and are packed
+// smaller instead.
+TEST(TutteLayoutCircle, CirclesBeyondTheFloatsArePackedSmaller) {
+  fixtures::Sketch s;
+  s.square(vmr::Coord(-3.35e38f, -1.65e38f, 0), 3.3e38f, vmr::Coord(-2e38f, 1e37f, 0));
+  s.square(vmr::Coord(0.05e38f, -1.65e38f, 0), 3.3e38f, vmr::Coord(2e38f, -1e37f, 0));
+  fixtures::Drawing d = fixtures::makeDrawing(s.positions, s.edges);
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::LayoutProperty result(d.graph.get());
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
+                       optionsFor(FixedNodes::OUTER_CONTOUR, Border::CIRCLE, Solver::DIRECT));
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  for (const vmr::node n : d.nodes)
+    EXPECT_TRUE(std::isfinite(result.getNodeValue(n).x()) &&
+                std::isfinite(result.getNodeValue(n).y()))
+        << result.getNodeValue(n);
+  EXPECT_THAT(fixtures::circleBorderFaults(d.graph.get(), result, outcome.borders),
+              testing::IsEmpty());
 }
 
 TEST(TutteLayoutCircle, OnlyTheContourGoesOnACircle) {

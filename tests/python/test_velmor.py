@@ -194,6 +194,50 @@ def test_without_positions_a_planar_drawing_goes_on_a_circle():
     assert told["nodes_sharing_a_position"] == 0
 
 
+def rim_circle(pos, rim):
+    """The mean of the rim's positions and each one's distance from it: the
+    centre and radius of its circle when it is spaced evenly."""
+    xy = np.array([pos[n] for n in rim])
+    centre = xy.mean(axis=0)
+    return centre, np.hypot(*(xy - centre).T)
+
+
+# Both spacings put the rim on one circle, which the even one shows.
+def test_circle_border_spaces_the_rim_evenly_or_by_length_as_the_tool_does():
+    G = nx.grid_2d_graph(8, 5)
+    pos = {n: tuple(float(c) for c in p) for n, p in nx.planar_layout(G).items()}
+    gaps = {}
+    for spacing in ("even", "length"):
+        ours = velmor.tutte_layout(G, pos=pos, border="circle", spacing=spacing)
+        theirs, rim = tool_layout(G, pos, "--border", "circle", "--spacing", spacing)
+        for n in G:
+            assert np.array_equal(np.float32(ours[n]), np.float32(theirs[n])), (spacing, n)
+        if spacing == "even":
+            centre, radii = rim_circle(ours, rim)
+            radius = radii.max()
+        assert all(abs(np.hypot(*(ours[n] - centre)) - radius) <= 1e-5 * radius for n in rim)
+        turns = np.sort([math.atan2(*(ours[n] - centre)[::-1]) for n in rim])
+        gaps[spacing] = np.diff(np.append(turns, turns[0] + 2 * math.pi))
+    assert np.ptp(gaps["even"]) <= 1e-5
+    assert gaps["length"].max() > 2 * gaps["length"].min()
+
+
+def test_components_go_on_circles_apart():
+    G, pos = graph_case("two components")
+    laid = velmor.tutte_layout(G, pos=pos, border="circle", method="direct")
+    _, fixed = tool_layout(G, pos, "--border", "circle")
+    circles = []
+    for component in nx.connected_components(G):
+        centre, radius = rim_circle(laid, fixed & component)
+        for n in component:
+            assert np.hypot(*(laid[n] - centre)) <= radius.max() * (1 + 1e-6), n
+        circles.append((centre, radius.max()))
+    (a, r), (b, s) = circles
+    assert np.hypot(*(a - b)) > r + s
+    told = velmor.report(G, laid)
+    assert told["crossing_pairs"] == 0 and told["border_convex"] is True
+
+
 @pytest.mark.parametrize("call, message", [
     (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (math.nan, 0.0)}),
      'node "3" has a position that is not a finite number'),
@@ -232,6 +276,10 @@ def test_without_positions_a_planar_drawing_goes_on_a_circle():
      "scale is a positive number"),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, center=(1.0,)),
      "center is a pair of numbers (x, y)"),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="circle", spacing="wide"),
+     'spacing is "even" or "length"'),
+    (lambda G, pos: velmor.tutte_layout(G, pos=pos, spacing="length"),
+     'it works with border="circle"'),
 ])
 def test_errors_are_value_errors_with_the_tools_messages(call, message):
     G = nx.icosahedral_graph()

@@ -61,12 +61,12 @@ struct Sketch {
     }
     return wheel(rim, centre + vmr::Coord(radius / 3, radius / 5, 1));
   }
-  // The generated drawing, each coordinate times scale, its outer face the
-  // contour.
-  void planar(const graphgen::PlanarDrawing& g, float scale = 1) {
+  // The generated drawing, each coordinate times scale, moved by offset, its
+  // outer face the contour.
+  void planar(const graphgen::PlanarDrawing& g, float scale = 1, vmr::Coord offset = {}) {
     const int first = int(positions.size());
     for (const graphgen::Point& q : g.positions)
-      add(vmr::Coord(float(q.x) * scale, float(q.y) * scale, 0));
+      add(offset + vmr::Coord(float(q.x) * scale, float(q.y) * scale, 0));
     for (const auto& [a, b] : g.edges)
       edges.emplace_back(first + int(a), first + int(b));
     for (const unsigned int n : g.outerFace)
@@ -204,6 +204,15 @@ inline const std::vector<Family>& families() {
          Sketch s;
          s.square(vmr::Coord(0, 0, 0), 100, vmr::Coord(40, 60, 0));
          s.wheel(vmr::Coord(50, 20, 0), 5, 6);
+         return s;
+       }},
+      // The same, and a grid beside them, of three sizes, with depth.
+      {"ThreeComponents",
+       [] {
+         Sketch s;
+         s.square(vmr::Coord(0, 0, 0), 100, vmr::Coord(40, 60, 0));
+         s.wheel(vmr::Coord(50, 20, 0), 5, 6);
+         s.planar(graphgen::triangulatedGrid(6, 0.19, 2), 4, vmr::Coord(120, 10, 3));
          return s;
        }},
       {"Star",

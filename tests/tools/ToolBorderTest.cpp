@@ -270,7 +270,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"-a", "Welsh & Powell", "--border", "circle"},
                 2,
                 "\"Welsh & Powell\" is not a layout algorithm"},
-        Refusal{"UnknownBorder", {"--border", "square"}, 2, "--border"}),
+        Refusal{"UnknownBorder", {"--border", "square"}, 2, "--border"},
+        Refusal{"SpacingWithoutACircle",
+                {"--spacing", "length"},
+                2,
+                "--spacing spaces the contour's nodes on their circles: it works with --border "
+                "circle\n"},
+        Refusal{"UnknownSpacing", {"--border", "circle", "--spacing", "wide"}, 2, "--spacing"}),
     [](const auto& info) { return info.param.name; });
 
 struct Told {

@@ -47,10 +47,16 @@ enum class Border {
   /// The fixed nodes keep their initial positions.
   KEEP,
   /// Each component's contour nodes on a circle of its own, in contour
-  /// order, counter-clockwise from the bottom, spaced as Spacing says; the
-  /// circles are packed in rows, the largest first, without overlapping,
-  /// and the nodes without edges set in a row beside them. Only with
-  /// FixedNodes::OUTER_CONTOUR.
+  /// order, counter-clockwise from the bottom, spaced as Spacing says. So
+  /// that the drawing keeps its scale, a circle is as wide as the longer
+  /// side of its component's bounding box in the initial drawing, or, for a
+  /// component drawn on one point, as a square grid of its n nodes a unit
+  /// apart (the square root of n); the component's other nodes start moved
+  /// and scaled with it. The circles are packed in rows, the largest first,
+  /// at least a tenth of the smaller diameter apart, about the centre of the
+  /// components' bounding box: one component's circle is centred on its
+  /// box, the box's longer side its diameter. The nodes without edges to
+  /// others are set in a row below the circles. Only with FixedNodes::OUTER_CONTOUR.
   CIRCLE
 };
 
@@ -59,7 +65,7 @@ enum class Spacing {
   /// Evenly: the nodes are the corners of a regular polygon.
   EVEN,
   /// As their distances along the contour of the initial drawing, in three
-  /// dimensions (evenly when the contour has no length).
+  /// dimensions (evenly when the contour's length is 0 or not finite).
   LENGTH
 };
 

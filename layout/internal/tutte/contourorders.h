@@ -14,12 +14,16 @@
 namespace vmr {
 
 // A contour walk's nodes, each at its first visit, with its distance from
-// the start along the walk in layout; length is the whole walk's.
+// the start along the walk in three dimensions; length is the whole walk's.
 struct ContourOrder {
   std::vector<node> nodes;
   std::vector<double> distance;
   double length = 0;
 };
+
+// The orders of the walks in layout, each from its own start.
+std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty* layout,
+                                        const ContourWalks& walks);
 
 // The orders of the walks around the outer contour of layout, each from its
 // own start, after setting the graph's edge orders after layout when they do
