@@ -21,6 +21,7 @@
 #include <velmor/SizeProperty.h>
 
 #include "tutte/boxtree.h"
+#include "tutte/graphconnectivity.h"
 #include "tutte/runthreads.h"
 #include "tutte/sortoverthreads.h"
 
@@ -513,6 +514,7 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
   const double residual = largestResidual(graph, f, fixed, weights);
   report.largestResidual = side > 0 ? residual / side : 0;
   report.partsWithoutFixedNode = partsWithoutFixedNode(graph, f, fixed);
+  report.connectivity = graphConnectivity(graph);
   return report;
 }
 
