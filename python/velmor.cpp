@@ -58,6 +58,7 @@ struct Choice {
   vmr::Border border = vmr::Border::KEEP;
   vmr::Solver solver = vmr::Solver::SWEEPS;
   unsigned int threads = 0;
+  bool complete = true;
 };
 
 // Between phases, so that Ctrl-C stops a long run.
@@ -178,6 +179,7 @@ py::array_t<double> layOut(FlatGraph& g, const Choice& c) {
   options.border = c.border;
   options.solver = c.solver;
   options.threads = c.threads;
+  options.complete = c.complete;
   options.name = c.solver == vmr::Solver::DIRECT ? "Barycenter (exact)" : "Barycenter";
   checkSignals();
   vmr::TutteLayoutOutcome outcome;
@@ -422,8 +424,9 @@ py::dict positionsByNode(const py::list& nodes, const py::array_t<double>& posit
 
 py::dict tutteLayout(const py::object& G, const py::object& pos, const py::object& fixed,
                      const py::object& weight, const std::string& border, const std::string& method,
-                     const std::optional<int>& threads) {
-  const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !pos.is_none());
+                     const std::optional<int>& threads, bool complete) {
+  Choice c = choiceOf(border, method, threads, !fixed.is_none(), !pos.is_none());
+  c.complete = complete;
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
   checkSignals();
@@ -512,8 +515,9 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
                                  const py::object& fixed, const py::object& weights,
                                  const std::string& border, const std::string& method,
                                  const std::optional<int>& threads,
-                                 const std::optional<std::size_t>& nodes) {
-  const Choice c = choiceOf(border, method, threads, !fixed.is_none(), !positions.is_none());
+                                 const std::optional<std::size_t>& nodes, bool complete) {
+  Choice c = choiceOf(border, method, threads, !fixed.is_none(), !positions.is_none());
+  c.complete = complete;
   FlatGraph g = flatArrays(edges, positions, fixed, weights, nodeCount(positions, nodes));
   checkSignals();
   return layOut(g, c);
@@ -565,7 +569,7 @@ PYBIND11_MODULE(velmor, m) {
 
   m.def("tutte_layout", &tutteLayout, py::arg("G"), py::arg("pos") = py::none(),
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
-        py::arg("method") = "sweeps", py::arg("threads") = py::none(),
+        py::arg("method") = "sweeps", py::arg("threads") = py::none(), py::arg("complete") = true,
         R"(Position the nodes of G by the barycentric (Tutte) layout.
 
 Every free node goes to the weighted barycentre of its neighbours; the fixed
@@ -597,6 +601,11 @@ method : {"sweeps", "direct"}, optional
     "direct": the linear system solved exactly.
 threads : int or None, optional
     Threads of the parallel steps; None: the OpenMP runtime's default.
+complete : bool, optional
+    True: a component that is not 3-connected gets nodes inside the faces
+    where a piece held by one or two nodes would collapse onto them or cross,
+    for the solve only, so that its drawing has no crossing when its outer
+    face is fixed on a convex polygon. False: it is solved as it is.
 
 Returns
 -------
@@ -618,7 +627,7 @@ Examples
   m.def("layout_arrays", &layoutArrays, py::arg("edges"), py::arg("positions"),
         py::arg("fixed") = py::none(), py::arg("weights") = py::none(), py::arg("border") = "keep",
         py::arg("method") = "sweeps", py::arg("threads") = py::none(),
-        py::arg("nodes") = py::none(),
+        py::arg("nodes") = py::none(), py::arg("complete") = true,
         R"(The barycentric (Tutte) layout of a graph held as NumPy arrays.
 
 Parameters
@@ -634,7 +643,7 @@ fixed : array of int or bool, or None, optional
 weights : (E,) or (E, 2) array of float or None, optional
     Each edge's weight, or its weight seen from its source and from its
     target. None: every edge weighs 1.
-border, method, threads
+border, method, threads, complete
     As for tutte_layout.
 nodes : int or None, optional
     The number of nodes, needed when positions is None.

@@ -101,6 +101,7 @@ struct Options {
   double size = 800;
   // 0: the cores the process may run on.
   unsigned int threads = 0;
+  bool noCompletion = false;
   bool labels = false;
   bool list = false;
   bool quiet = false;
@@ -536,6 +537,7 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
   options.fixedNodes =
       o.fixedNodes == "input" ? vmr::FixedNodes::GIVEN : vmr::FixedNodes::OUTER_CONTOUR;
   options.border = borderOf(o) == "circle" ? vmr::Border::CIRCLE : vmr::Border::KEEP;
+  options.complete = !o.noCompletion;
   vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
@@ -873,6 +875,10 @@ void declareOptions(CLI::App& app, Options& o) {
                  "with --initial planar)")
       ->check(CLI::IsMember({"keep", "circle"}))
       ->option_text("keep|circle");
+  app.add_flag("--no-completion", o.noCompletion,
+               "Barycenter and Barycenter (exact) solve a component that is not 3-connected as "
+               "it is, without the nodes they otherwise add inside some of its faces for the "
+               "solve, which keep the pieces held by one or two nodes apart and uncrossed");
   app.add_option("--solver", o.solver,
                  "How Barycenter (exact) solves its system: auto (default: multigrid under "
                  "mpirun when the solve takes P ranks, two or more, and the system has 200,000 / P "
