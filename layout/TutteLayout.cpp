@@ -14,6 +14,7 @@
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 
+#include "tutte/completion.h"
 #include "tutte/exactinput.h"
 #include "tutte/layoutinputs.h"
 #include "tutte/layoutrun.h"
@@ -267,10 +268,11 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
 
   const LayoutProperty* start = initial;
   std::unique_ptr<LayoutProperty> moved;
+  ContourWalks walks;
   if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
     ContourFacts facts;
     facts.print = options.printContourProblems;
-    const ContourWalks walks = outerContour(graph, initial, facts);
+    walks = outerContour(graph, initial, facts);
     markFixedNodes(graph, fixed, walks);
     outcome.contour = facts.problems;
     const std::vector<ContourOrder> orders = contourOrders(graph, initial, walks);
@@ -282,6 +284,24 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
       placeOnCircle(joined(orders), extentOf(graph, initial), moved.get());
       start = moved.get();
     }
+  } else if (options.complete) {
+    ContourFacts facts;
+    facts.print = false;
+    walks = outerFaces(graph, initial, facts);
+  }
+
+  // From here on the solve sees the completed copy of the graph, when a
+  // face needs completing; the original nodes' positions come back after.
+  const std::unique_ptr<CompletedGraph> completed =
+      options.complete ? completedGraph(graph, start, fixed, weights, walks) : nullptr;
+  LayoutProperty* const caller = result;
+  if (completed != nullptr) {
+    outcome.completion = completed->added;
+    graph = completed->graph.get();
+    start = completed->start.get();
+    fixed = completed->fixed.get();
+    weights = completed->weights.get();
+    result = completed->result.get();
   }
 
   if (options.solver != Solver::SWEEPS) {
@@ -291,6 +311,7 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
                                SweepSettings{.threads = runThreads.available()});
     outcome.done = true;
   }
+  if (completed != nullptr && outcome.done) completed->copyBack(caller);
   return outcome;
 }
 
