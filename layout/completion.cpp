@@ -87,26 +87,25 @@ std::unique_ptr<CompletedGraph> copyOf(const Graph* graph, const FlatArray<unsig
 }
 
 // Face k's ring, k_i joined to w_i, w_(i+1), k_(i+1) and the centre, which
-// starts at the mean of the corners, each k_i halfway from w_i to it.
+// starts at the mean of the corners, each k_i halfway from w_i to it, in
+// double: two floats near the limit add up beyond it.
 void addRing(const FacesToComplete& faces, size_t k, float weight, CompletedGraph& c) {
   Graph* g = c.graph.get();
   const unsigned int* w = faces.corners.data() + faces.begins[k];
   const unsigned int m = faces.begins[k + 1] - faces.begins[k];
-  double x = 0, y = 0;
+  double cx = 0, cy = 0;
   for (unsigned int i = 0; i < m; ++i) {
     const Coord& p = c.start->getNodeValue(c.copies[w[i]]);
-    x += p.x();
-    y += p.y();
+    cx += double(p.x()) / m;
+    cy += double(p.y()) / m;
   }
-  const Coord centre(float(x / m), float(y / m), 0);
   const node hub = g->addNode();
-  c.start->setNodeValue(hub, centre);
+  c.start->setNodeValue(hub, Coord(float(cx), float(cy), 0));
   std::vector<node> ring(m);
   for (unsigned int i = 0; i < m; ++i) {
     ring[i] = g->addNode();
-    const Coord& corner = c.start->getNodeValue(c.copies[w[i]]);
-    c.start->setNodeValue(ring[i],
-                          Coord((corner.x() + centre.x()) / 2, (corner.y() + centre.y()) / 2, 0));
+    const Coord& p = c.start->getNodeValue(c.copies[w[i]]);
+    c.start->setNodeValue(ring[i], Coord(float((p.x() + cx) / 2), float((p.y() + cy) / 2), 0));
   }
   const Size both(weight, weight, 0);
   for (unsigned int i = 0; i < m; ++i) {

@@ -173,5 +173,21 @@ TEST_P(CompletionSolvers, GivenFixedNodesCompletedWithTheEdgesAsTheyWere) {
     EXPECT_EQ(g->source(g->edgeVector()[k]), sources[k]) << "edge " << k;
 }
 
+// Corners 3e38 apart, near the largest float: the rings, their start and
+// their solve stay within range, and the nodes apart.
+TEST_P(CompletionSolvers, CornersNearTheFloatLimit) {
+  const fixtures::Drawing d = drawingOf(fixtures::separableFamily("KFourLessAnEdge"));
+  for (const vmr::node n : d.nodes)
+    d.layout->setNodeValue(n, d.layout->getNodeValue(n) * 5e37f);
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::LayoutProperty result(d.graph.get());
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
+                       optionsFor(Border::KEEP, GetParam(), true));
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  EXPECT_EQ(outcome.completion.faces, 2u);
+  EXPECT_GT(closestApproach(d, result), 1e-6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Solvers, CompletionSolvers,
                          testing::Values(Solver::SWEEPS, Solver::DIRECT), solverName);
