@@ -18,18 +18,56 @@ std::vector<bool> facesRepeatingANode(const PlaneMap& map) {
   return repeats;
 }
 
-// Whether every inner face has three corners and no node two darts to one
-// neighbour: two triangles that share two nodes then share the one edge
-// between them, and no inner face separates but by passing a node twice.
-bool innerFacesAreTriangles(const PlaneMap& map, const std::vector<bool>& inner) {
-  for (unsigned int f = 0; f < map.faceCount(); ++f)
-    if (inner[f] && map.faceOffsets[f + 1] - map.faceOffsets[f] != 3) return false;
+// Whether no node has two darts to one neighbour.
+bool simple(const PlaneMap& map) {
   std::vector<unsigned int> reachedFrom(map.nodeCount(), NO_DART);
   for (unsigned int d = 0; d < map.tail.size(); ++d) {
     if (reachedFrom[map.head[d]] == map.tail[d]) return false;
     reachedFrom[map.head[d]] = map.tail[d];
   }
   return true;
+}
+
+unsigned int cornersOf(const PlaneMap& map, unsigned int f) {
+  return map.faceOffsets[f + 1] - map.faceOffsets[f];
+}
+
+// Whether every inner face is a triangle, in a simple map: two triangles
+// that share two nodes then share the one edge between them, and no
+// triangle passes a node twice.
+bool innerFacesAreTriangles(const PlaneMap& map, const std::vector<bool>& inner) {
+  for (unsigned int f = 0; f < map.faceCount(); ++f)
+    if (inner[f] && cornersOf(map, f) != 3) return false;
+  return simple(map);
+}
+
+// In a simple, 2-connected map whose components have each one face at most
+// that is not a triangle, per component: whether it has a chord of that
+// face, an edge between two of its corners that is not one of its sides.
+// Two triangles never separate, and a triangle separates from the other
+// face exactly across a chord. Empty when the map is not such a one.
+std::vector<bool> separatedByChords(const PlaneMap& map) {
+  std::vector<unsigned int> other(map.componentCount(), NO_DART);
+  for (unsigned int f = 0; f < map.faceCount(); ++f) {
+    if (cornersOf(map, f) == 3) continue;
+    unsigned int& only = other[map.componentOfFace(f)];
+    if (only != NO_DART) return {};
+    only = f;
+  }
+  if (!simple(map)) return {};
+  std::vector<unsigned int> cornerOf(map.nodeCount(), NO_DART);
+  for (const unsigned int f : other)
+    if (f != NO_DART)
+      for (unsigned int p = map.faceOffsets[f]; p < map.faceOffsets[f + 1]; ++p)
+        cornerOf[map.tail[map.faceDarts[p]]] = f;
+  std::vector<bool> chord(map.componentCount(), false);
+  for (unsigned int d = 0; d < map.tail.size(); ++d) {
+    const unsigned int f = cornerOf[map.tail[d]];
+    if (f != NO_DART && cornerOf[map.head[d]] == f && map.faceOf[d] != f &&
+        map.faceOf[map.mate[d]] != f)
+      chord[map.componentOf[map.tail[d]]] = true;
+  }
+  return chord;
 }
 
 // One path x - w - y of the graph of nodes and faces, with the darts of
@@ -232,18 +270,21 @@ std::vector<bool> separatingInnerFaces(const PlaneMap& map,
 }
 
 unsigned int leastConnectivity(const PlaneMap& map) {
-  std::vector<bool> cut(map.componentCount(), false);
-  const std::vector<bool> repeats = facesRepeatingANode(map);
-  for (unsigned int f = 0; f < map.faceCount(); ++f)
-    if (repeats[f]) cut[map.componentOfFace(f)] = true;
-  const std::vector<bool> noneInner(map.faceCount(), false);
-  const QuadrangleSearch search(map, noneInner);
-  unsigned int least = 0;
+  // A lone edge or a cut vertex anywhere makes the least 1.
+  bool edged = false;
   for (unsigned int c = 0; c < map.componentCount(); ++c) {
-    const unsigned int n = map.componentNodes[c];
-    if (n == 1) continue;
-    const unsigned int k = n == 2 || cut[c] ? 1 : n == 3 || !search.separated[c] ? 3 : 2;
-    least = least == 0 ? k : std::min(least, k);
+    if (map.componentNodes[c] == 2) return 1;
+    edged = edged || map.componentNodes[c] > 2;
   }
-  return least;
+  if (!edged) return 0;
+  const std::vector<bool> repeats = facesRepeatingANode(map);
+  if (std::find(repeats.begin(), repeats.end(), true) != repeats.end()) return 1;
+  std::vector<bool> separated = separatedByChords(map);
+  if (separated.empty()) {
+    const std::vector<bool> noneInner(map.faceCount(), false);
+    separated = QuadrangleSearch(map, noneInner).separated;
+  }
+  for (unsigned int c = 0; c < map.componentCount(); ++c)
+    if (map.componentNodes[c] > 3 && separated[c]) return 2;
+  return 3;
 }

@@ -25,7 +25,9 @@ std::vector<bool> separatingInnerFaces(const PlaneMap& map,
 
 // The least over the map's components of two nodes or more of their vertex
 // connectivity and 3 (1 for a lone edge or a path, 3 for a triangle); 0
-// without such a component.
+// without such a component. A triangulated disc, every face a triangle but
+// the outer one, needs no search: only a chord of its outer face separates
+// it.
 unsigned int leastConnectivity(const PlaneMap& map);
 
 #endif
