@@ -47,9 +47,19 @@ graphgen::PlanarDrawing triangulationWithAPendant(unsigned int nodes) {
   return d;
 }
 
+// The wheel with every other spoke left out: its inner faces have four
+// corners, so the search runs, from a hub of half the rim's nodes.
+graphgen::PlanarDrawing wheelOfQuadrangles(unsigned int nodes) {
+  graphgen::PlanarDrawing d = graphgen::wheel(nodes);
+  const unsigned int hub = nodes - 1;
+  std::erase_if(d.edges, [&](const auto& e) { return e.second == hub && e.first % 2 == 1; });
+  return d;
+}
+
 std::unique_ptr<vmr::Graph> graphOf(const std::string& family, unsigned int nodes) {
   if (family == "cycle") return graphgen::toGraph(circle(nodes));
   if (family == "delaunay-pendant") return graphgen::toGraph(triangulationWithAPendant(nodes));
+  if (family == "quadrangle-wheel") return graphgen::toGraph(wheelOfQuadrangles(nodes));
   return graphgen::toGraph(graphgen::generate(family, nodes, benchsupport::SEED));
 }
 
@@ -87,7 +97,7 @@ void BM_Connectivity(benchmark::State& state, const std::string& family, unsigne
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   for (const std::string family :
-       {"grid", "delaunay", "wheel", "star", "cycle", "delaunay-pendant"})
+       {"grid", "delaunay", "wheel", "quadrangle-wheel", "star", "cycle", "delaunay-pendant"})
     for (const unsigned int nodes : benchsupport::sizes()) {
       const std::string graph = family + "/" + benchsupport::sizeName(nodes);
       benchmark::RegisterBenchmark(("Completion/" + graph).c_str(), BM_Completion, family, nodes)
