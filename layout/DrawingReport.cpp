@@ -13,17 +13,15 @@
 #include <tuple>
 #include <utility>
 
-#include <boost/graph/adjacency_list.hpp>
-#include <boost/graph/boyer_myrvold_planar_test.hpp>
 #include <omp.h>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/ParallelWalk.h>
-#include <velmor/PlanarityTest.h>
 #include <velmor/SizeProperty.h>
 
 #include "tutte/boxtree.h"
+#include "tutte/graphconnectivity.h"
 #include "tutte/runthreads.h"
 #include "tutte/sortoverthreads.h"
 
@@ -490,17 +488,6 @@ size_t partsWithoutFixedNode(const Graph* graph, const Flat& f, const BooleanPro
   return loose;
 }
 
-// Edge orders that form a planar map prove the graph planar in linear time.
-// Boyer and Myrvold's test, which loops and parallel edges do not mislead,
-// decides the rest: Boost's takes far more than linear time on large planar
-// graphs, a minute for a triangulation of a million nodes.
-bool isPlanar(const Graph* graph, const Flat& f) {
-  if (PlanarityTest::isPlanarEmbedding(graph)) return true;
-  const boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS> g(
-      f.ends.begin(), f.ends.end(), f.at.size());
-  return boost::boyer_myrvold_planarity_test(g);
-}
-
 // The crossing count is one long step whose threads take the edges a
 // stretch at a time, so that one that gets a core late holds up little: it
 // takes the threads the caller allows, for enough edges to each, asked
@@ -540,7 +527,9 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
   const double residual = largestResidual(graph, f, fixed, weightsOf(graph, weights));
   report.largestResidual = side > 0 ? residual / side : 0;
   report.partsWithoutFixedNode = partsWithoutFixedNode(graph, f, fixed);
-  report.planar = isPlanar(graph, f);
+  const GraphStructure structure = graphStructure(graph);
+  report.planar = structure.planar;
+  report.connectivity = structure.connectivity;
   return report;
 }
 

@@ -35,8 +35,9 @@ std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty
 }
 
 std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout,
-                                            BooleanProperty* fixed, ContourFacts& facts) {
-  const ContourWalks walks = outerContour(graph, layout, facts);
+                                            BooleanProperty* fixed, ContourFacts& facts,
+                                            ContourWalks& walks) {
+  walks = outerContour(graph, layout, facts);
   if (fixed != nullptr) markFixedNodes(graph, fixed, walks);
   return contourOrders(graph, layout, walks);
 }
@@ -46,7 +47,8 @@ OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty*
   ContourFacts facts;
   facts.print = printProblems;
   OuterContour contour;
-  for (ContourOrder& order : walkContourOrders(graph, layout, fixed, facts))
+  ContourWalks walks;
+  for (ContourOrder& order : walkContourOrders(graph, layout, fixed, facts, walks))
     contour.borders.push_back(std::move(order.nodes));
   contour.problems = facts.problems;
   return contour;

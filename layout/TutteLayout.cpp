@@ -13,6 +13,7 @@
 #include <velmor/SizeProperty.h>
 
 #include "tutte/circleborder.h"
+#include "tutte/completion.h"
 #include "tutte/contourorders.h"
 #include "tutte/exactinput.h"
 #include "tutte/layoutinputs.h"
@@ -246,10 +247,11 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
 
   const LayoutProperty* start = initial;
   std::unique_ptr<LayoutProperty> moved;
+  ContourWalks walks;
   if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
     ContourFacts facts;
     facts.print = options.printContourProblems;
-    const std::vector<ContourOrder> orders = walkContourOrders(graph, initial, fixed, facts);
+    const std::vector<ContourOrder> orders = walkContourOrders(graph, initial, fixed, facts, walks);
     outcome.contour = facts.problems;
     for (const ContourOrder& order : orders)
       outcome.borders.push_back(order.nodes);
@@ -259,9 +261,28 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
       placeOnCircles(graph, orders, options.spacing, moved.get());
       start = moved.get();
     }
+  } else if (options.complete) {
+    ContourFacts facts;
+    facts.print = false;
+    walks = outerFaces(graph, initial, facts);
+  }
+
+  // From here on the solve sees the completed copy of the graph, when a
+  // face needs completing; the original nodes' positions come back after.
+  const std::unique_ptr<CompletedGraph> completed =
+      options.complete ? completedGraph(graph, start, fixed, weights, walks) : nullptr;
+  LayoutProperty* const caller = result;
+  if (completed != nullptr) {
+    outcome.completion = completed->added;
+    graph = completed->graph.get();
+    start = completed->start.get();
+    fixed = completed->fixed.get();
+    weights = completed->weights.get();
+    result = completed->result.get();
   }
 
   place(graph, start, fixed, weights, result, options, runThreads.available(), progress, outcome);
+  if (completed != nullptr && outcome.done) completed->copyBack(caller);
   return outcome;
 }
 

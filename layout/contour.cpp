@@ -272,9 +272,13 @@ void ContourFacts::missingEdge() {
   if (print) std::cout << "ERROR" << std::flush;
 }
 
-ContourWalks walkOuterContours(Graph* graph, LayoutProperty* layout, ContourFacts& facts) {
+ContourWalks outerFaceWalks(Graph* graph, LayoutProperty* layout, ContourFacts& facts) {
   if (graph->nodeCount() < 2) return ContourWalks{{}, {0}};
-  ContourWalks walks = walkOuterFaces(graph, layout, walkStarts(graph, layout, facts), facts);
+  return walkOuterFaces(graph, layout, walkStarts(graph, layout, facts), facts);
+}
+
+ContourWalks walkOuterContours(Graph* graph, LayoutProperty* layout, ContourFacts& facts) {
+  ContourWalks walks = outerFaceWalks(graph, layout, facts);
   for (const ContourStep& s : walks.steps)
     updateEdge(graph, s.e, s.from);
   return walks;

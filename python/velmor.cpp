@@ -61,6 +61,7 @@ struct Choice {
   vmr::Spacing spacing = vmr::Spacing::EVEN;
   vmr::Solver solver = vmr::Solver::AUTO;
   unsigned int threads = 0;
+  bool complete = true;
 };
 
 // Between phases, so that Ctrl-C stops a long run.
@@ -244,6 +245,7 @@ Laid layOut(FlatGraph& g, const Choice& c) {
   // The plug-in's own rule, so that "sweeps" draws what "Barycenter" draws.
   options.sweepsStop = vmr::SweepsStop::STILL;
   options.threads = c.threads;
+  options.complete = c.complete;
   options.name = c.solver == vmr::Solver::DIRECT   ? "Barycenter (exact)"
                  : c.solver == vmr::Solver::SWEEPS ? "Barycenter"
                                                    : "Tutte layout";
@@ -583,8 +585,9 @@ py::object tutteLayout(const py::object& G, const py::object& pos, const py::obj
                        const py::object& weight, const std::string& border,
                        const std::string& method, const std::optional<int>& threads,
                        const std::optional<double>& scale, const py::object& center,
-                       bool returnInfo, const std::string& spacing) {
-  const Choice c = choiceOf(border, spacing, method, threads, !fixed.is_none(), !pos.is_none());
+                       bool returnInfo, const std::string& spacing, bool complete) {
+  Choice c = choiceOf(border, spacing, method, threads, !fixed.is_none(), !pos.is_none());
+  c.complete = complete;
   const Rescaling rescaling = rescalingOf(scale, center);
   const NetworkxGraph n = networkxGraph(G);
   FlatGraph g = flatGraph(n, pos, fixed, weight);
@@ -679,9 +682,9 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
                                  const std::string& border, const std::string& method,
                                  const std::optional<int>& threads,
                                  const std::optional<std::size_t>& nodes,
-                                 const std::string& spacing) {
-  const Choice c =
-      choiceOf(border, spacing, method, threads, !fixed.is_none(), !positions.is_none());
+                                 const std::string& spacing, bool complete) {
+  Choice c = choiceOf(border, spacing, method, threads, !fixed.is_none(), !positions.is_none());
+  c.complete = complete;
   FlatGraph g = flatArrays(edges, positions, fixed, weights, nodeCount(positions, nodes));
   checkSignals();
   return layOut(g, c).positions;
@@ -757,6 +760,7 @@ PYBIND11_MODULE(velmor, m) {
         py::arg("fixed") = py::none(), py::arg("weight") = "weight", py::arg("border") = "keep",
         py::arg("method") = "auto", py::arg("threads") = py::none(), py::arg("scale") = py::none(),
         py::arg("center") = py::none(), py::arg("return_info") = false, py::arg("spacing") = "even",
+        py::arg("complete") = true,
         R"(Position the nodes of G by the barycentric (Tutte) layout.
 
 Every free node goes to the weighted barycentre of its neighbours; the fixed
@@ -813,6 +817,11 @@ spacing : {"even", "length"}, optional
     How ``border="circle"`` spaces a contour's nodes: "even", as the corners
     of a regular polygon; "length", as their distances along the contour
     (only with ``border="circle"``).
+complete : bool, optional
+    True: a component that is not 3-connected gets nodes inside the faces
+    where a piece held by one or two nodes would collapse onto them or cross,
+    for the solve only, so that its drawing has no crossing when its outer
+    face is fixed on a convex polygon. False: it is solved as it is.
 
 Returns
 -------
@@ -845,7 +854,7 @@ Examples
   m.def("layout_arrays", &layoutArrays, py::arg("edges"), py::arg("positions"),
         py::arg("fixed") = py::none(), py::arg("weights") = py::none(), py::arg("border") = "keep",
         py::arg("method") = "auto", py::arg("threads") = py::none(), py::arg("nodes") = py::none(),
-        py::arg("spacing") = "even",
+        py::arg("spacing") = "even", py::arg("complete") = true,
         R"(The barycentric (Tutte) layout of a graph held as NumPy arrays.
 
 Parameters
@@ -861,7 +870,7 @@ fixed : array of int or bool, or None, optional
 weights : (E,) or (E, 2) array of float or None, optional
     Each edge's weight, or its weight seen from its source and from its
     target. None: every edge weighs 1.
-border, method, threads, spacing
+border, method, threads, spacing, complete
     As for tutte_layout.
 nodes : int or None, optional
     The number of nodes, needed when positions is None.

@@ -106,6 +106,7 @@ struct Options {
   double size = 800;
   // 0: the cores the process may run on.
   unsigned int threads = 0;
+  bool noCompletion = false;
   bool labels = false;
   bool list = false;
   bool quiet = false;
@@ -557,6 +558,7 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
       o.fixedNodes == "input" ? vmr::FixedNodes::GIVEN : vmr::FixedNodes::OUTER_CONTOUR;
   options.border = borderOf(o) == "circle" ? vmr::Border::CIRCLE : vmr::Border::KEEP;
   options.spacing = o.spacing == "length" ? vmr::Spacing::LENGTH : vmr::Spacing::EVEN;
+  options.complete = !o.noCompletion;
   vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
@@ -889,6 +891,11 @@ void declareOptions(CLI::App& app, Options& o) {
                  "and z")
       ->check(CLI::IsMember({"even", "length"}))
       ->option_text("even|length");
+  app.add_flag("--no-completion", o.noCompletion,
+               "The default layout, Barycenter and Barycenter (exact) solve a component that is "
+               "not 3-connected as it is, without the nodes they otherwise add inside some of its "
+               "faces for the "
+               "solve, which keep the pieces held by one or two nodes apart and uncrossed");
   app.add_option("--solver", o.solver,
                  "How the default layout and Barycenter (exact) solve the system: auto (default: "
                  "multigrid under "

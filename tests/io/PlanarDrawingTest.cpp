@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "Crossings.h"
+#include "generators.h"
 
 namespace {
 
+using graphgen::complete;
+using graphgen::cycle;
+using graphgen::Edges;
+using graphgen::joined;
 using vmr::io::planarStraightLineDrawing;
-using Edges = std::vector<std::pair<unsigned int, unsigned int>>;
 
 struct GraphCase {
   std::string name;
@@ -22,21 +26,6 @@ struct GraphCase {
 
 void PrintTo(const GraphCase& c, std::ostream* os) {
   *os << c.name;
-}
-
-Edges cycle(unsigned int n, unsigned int first = 0) {
-  Edges e;
-  for (unsigned int i = 0; i < n; ++i)
-    e.emplace_back(first + i, first + (i + 1) % n);
-  return e;
-}
-
-Edges complete(unsigned int n, unsigned int first = 0) {
-  Edges e;
-  for (unsigned int i = 0; i < n; ++i)
-    for (unsigned int j = i + 1; j < n; ++j)
-      e.emplace_back(first + i, first + j);
-  return e;
 }
 
 Edges wheel(unsigned int rim) {
@@ -72,11 +61,6 @@ Edges randomTree(unsigned int n, unsigned int seed) {
   for (unsigned int i = 1; i < n; ++i)
     e.emplace_back(std::uniform_int_distribution<unsigned int>(0, i - 1)(random), i);
   return e;
-}
-
-Edges joined(Edges a, const Edges& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 class PlanarGraphs : public testing::TestWithParam<GraphCase> {};

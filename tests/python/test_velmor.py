@@ -175,6 +175,21 @@ def test_given_fixed_nodes_stay_and_the_rest_solve():
     assert tuple(ours[(3, 3)]) == (3.0, 5.5)
 
 
+def test_completion_keeps_a_node_off_the_edge_it_would_be_drawn_on():
+    # K4 less an edge: d, inside the triangle abc, is joined to a and c only.
+    G = nx.Graph([("a", "b"), ("b", "c"), ("c", "a"), ("a", "d"), ("d", "c")])
+    pos = {"a": (0.0, 0.0), "b": (6.0, 0.0), "c": (3.0, 5.0), "d": (3.0, 1.5)}
+    on_ac = (1.5, 2.5)
+    plain = velmor.tutte_layout(G, pos=pos, method="direct", complete=False)
+    assert np.allclose(plain["d"], on_ac)
+    edges = np.array([[0, 1], [1, 2], [2, 0], [0, 3], [3, 2]])
+    positions = np.array([pos[n] for n in "abcd"])
+    assert np.allclose(velmor.layout_arrays(edges, positions, complete=False)[3], on_ac, atol=1e-3)
+    for d in (velmor.tutte_layout(G, pos=pos)["d"], velmor.layout_arrays(edges, positions)[3]):
+        # On b's side of ac, within the triangle.
+        assert 5 * d[0] - 3 * d[1] > 0.1 and d[1] > 0.1 and 5 * d[0] + 3 * d[1] < 30
+
+
 def test_weights_can_be_turned_off():
     G = weighted_grid()
     pos = grid_positions(G)

@@ -317,6 +317,30 @@ inline PlanarDrawing shuffled(const PlanarDrawing& d, uint32_t seed) {
   return s;
 }
 
+using Edges = std::vector<std::pair<unsigned int, unsigned int>>;
+
+// The cycle through nodes first .. first + n - 1 in order.
+inline Edges cycle(unsigned int n, unsigned int first = 0) {
+  Edges e;
+  for (unsigned int i = 0; i < n; ++i)
+    e.emplace_back(first + i, first + (i + 1) % n);
+  return e;
+}
+
+// Every two of nodes first .. first + n - 1 joined.
+inline Edges complete(unsigned int n, unsigned int first = 0) {
+  Edges e;
+  for (unsigned int i = 0; i < n; ++i)
+    for (unsigned int j = i + 1; j < n; ++j)
+      e.emplace_back(first + i, first + j);
+  return e;
+}
+
+inline Edges joined(Edges a, const Edges& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // The families by name, for command lines: "grid" (jittered by 0.15),
 // "grid-at-rest" (not jittered), "delaunay", "shuffled-delaunay", "wheel",
 // "star"; nodes is rounded to the nearest square for the grids.

@@ -424,7 +424,8 @@ INSTANTIATE_TEST_SUITE_P(
              drawn({{0, 0, true}, {1, 0}}, {{0, 1}}),
              {"--fixed", "input"},
              "2 nodes, 1 edge, 1 fixed node",
-             "; 2 nodes share a position",
+             "; 2 nodes share a position: the graph has a cut vertex, onto which a part that "
+             "hangs from it folds",
              0,
              true},
         Told{"OneNodeWithALoop",

@@ -268,7 +268,7 @@ TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
 // nothing is written.
 TEST_F(Tool, ExactPositionsBeyondTheFloatRangeAreAFailure) {
   // The free node is pulled twice towards (3e38, 0) and pushed once from
-  // (0, 0): its barycentre is (6e38, 0).
+  // (0, 0): its barycentre is (6e38, 0), unless a completion pulls it in.
   spit(dir / "far.gml",
        "graph [\n"
        "  node [ id 0 x 0 y 0 ] node [ id 1 x 3e38 y 0 ]\n"
@@ -278,7 +278,7 @@ TEST_F(Tool, ExactPositionsBeyondTheFloatRangeAreAFailure) {
        "  edge [ source 2 target 3 ] edge [ source 3 target 0 ]\n"
        "  edge [ source 4 target 1 weight 2 ] edge [ source 4 target 0 weight -1 ]\n"
        "]\n");
-  const Result r = run({"far.gml", "-a", "Barycenter (exact)", "-o", "out.gml"});
+  const Result r = run({"far.gml", "-a", "Barycenter (exact)", "--no-completion", "-o", "out.gml"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "velmor-layout: far.gml: Barycenter (exact) failed: some positions lie beyond "
                    "the range of the layout's coordinates\n");

@@ -58,7 +58,12 @@ struct DrawingReport {
   /// The least vertex connectivity of the graph's components of two nodes or
   /// more, at most 3: 1 when one has a cut vertex, 2 when one has a
   /// separation pair, 3 when every one is 3-connected (or has three nodes or
-  /// fewer, which no pair separates); 0 without such a component.
+  /// fewer, which no pair separates); 0 without such a component. Loops and
+  /// parallel edges do not count. For a graph that is not planar, a
+  /// 2-connected component of four nodes or more counts 3 only when taking
+  /// out each of its nodes in turn leaves it 2-connected, which is tested
+  /// while the nodes tested times the graph's nodes and edges stay within
+  /// 2^24 (some 2,000 nodes of a graph of mean degree 6); beyond, it counts 2.
   unsigned int connectivity = 0;
 };
 

@@ -10,10 +10,13 @@
 ///  if (!outcome.done) std::cerr << outcome.error << '\n';
 /// \endcode
 ///
-/// Every free node ends at the weighted barycentre of its neighbours, the fixed
-/// nodes where the border option puts them. For a planar 3-connected graph
-/// whose fixed nodes are its outer face on a convex polygon (the circle
-/// border), the drawing has no crossing and every face is convex.
+/// Every free node ends at the weighted barycentre of its neighbours, among
+/// them the nodes the completion adds for the solve, the fixed nodes where
+/// the border option puts them. For a planar 3-connected graph whose fixed
+/// nodes are its outer face on a convex polygon (the circle border), the
+/// drawing has no crossing and every face is convex; with the completion
+/// (TutteLayoutOptions::complete), a planar graph of any connectivity whose
+/// outer faces lie on strictly convex polygons is drawn without crossings.
 #ifndef VELMOR_TUTTELAYOUT_H
 #define VELMOR_TUTTELAYOUT_H
 
@@ -129,8 +132,15 @@ struct TutteLayoutOptions {
   /// fraction of the longer side of the drawing's bounding box.
   double tolerance = 1e-4;
   ExactSolver exactSolver = ExactSolver::AUTO; ///< How Solver::DIRECT solves.
-  /// Whether a component that is not 3-connected is completed to a
-  /// 3-connected one for the solve (see TutteLayoutOutcome::completion).
+  /// Whether a planar component that is not 3-connected is completed for
+  /// the solve: each inner face that passes a node twice, or shares nodes
+  /// with another inner face other than the ends of one edge between them,
+  /// gets a ring of nodes inside, one per corner, and a centre, which the
+  /// solve places and the result leaves out (see
+  /// TutteLayoutOutcome::completion). With the outer face on a strictly
+  /// convex border, the drawing then has no crossing and no two nodes on
+  /// one spot. A 3-connected graph, or edge orders that are not planar
+  /// (loops aside), are solved as they are.
   bool complete = true;
   /// Whether the outcome estimates the distance to the solution when the
   /// sweeps ran, which costs up to a few hundred sweeps more.
@@ -199,7 +209,8 @@ struct TutteLayoutOutcome {
 ///
 /// With the outer contour, the graph's edge orders are set after initial when
 /// they do not form a planar map, and the contour edges are turned into a
-/// directed cycle.
+/// directed cycle; with given fixed nodes and options.complete, the orders
+/// are set so too, and no edge is turned.
 ///
 /// \param graph the graph to lay out; loops and parallel edges are allowed.
 /// \param initial the starting drawing, read only.
@@ -219,8 +230,8 @@ struct TutteLayoutOutcome {
 ///         contour's nodes.
 /// \pre graph, initial, fixed and result belong to the same graph;
 ///      Border::CIRCLE only with FixedNodes::OUTER_CONTOUR.
-/// \complexity The set-up is O(N + E) after the colouring; each sweep is
-///             O(N + E).
+/// \complexity The set-up is O(N + E) after the colouring, the completion's
+///             search too; each sweep is O(N + E).
 TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanProperty* fixed,
                                SizeProperty* weights, LayoutProperty* result,
                                const TutteLayoutOptions& options = {},

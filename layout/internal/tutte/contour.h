@@ -47,6 +47,10 @@ struct ContourFacts {
 // facts; every edge met is turned as findContours turns it.
 ContourWalks walkOuterContours(vmr::Graph* graph, vmr::LayoutProperty* layout, ContourFacts& facts);
 
+// The walks of walkOuterContours, no edge turned: given fixed nodes keep
+// the edges' directions, which tell the sides of their weights.
+ContourWalks outerFaceWalks(vmr::Graph* graph, vmr::LayoutProperty* layout, ContourFacts& facts);
+
 // The edges around the outer face of the drawing in layout, in walk order,
 // one walk per connected component of two nodes or more, the lowest
 // component first: from the component's lowest node along the edge that

@@ -28,9 +28,11 @@ std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty
 // The orders of the walks around the outer contour of layout, each from its
 // own start, after setting the graph's edge orders after layout when they do
 // not form a planar map; fixed, when not null, marks exactly the contour's
-// nodes. What the walks met is counted in facts.
+// nodes. What the walks met is counted in facts, and the walks are left in
+// walks.
 std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout,
-                                            BooleanProperty* fixed, ContourFacts& facts);
+                                            BooleanProperty* fixed, ContourFacts& facts,
+                                            ContourWalks& walks);
 
 } // namespace vmr
 

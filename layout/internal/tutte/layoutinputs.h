@@ -51,6 +51,12 @@ inline ContourWalks outerContour(vmr::Graph* graph, vmr::LayoutProperty* l, Cont
   return walkOuterContours(graph, l, facts);
 }
 
+// The walks of outerContour, no edge turned, for given fixed nodes.
+inline ContourWalks outerFaces(vmr::Graph* graph, vmr::LayoutProperty* l, ContourFacts& facts) {
+  if (!vmr::PlanarityTest::isPlanarEmbedding(graph)) l->computeEmbedding(graph);
+  return outerFaceWalks(graph, l, facts);
+}
+
 // The ends of the outer contour of l marked in sel, and only they, its
 // walk's problems printed as the plug-ins print them. Returns the walks.
 inline ContourWalks fixOuterContour(vmr::Graph* graph, vmr::LayoutProperty* l,
