@@ -14,32 +14,12 @@
 #include <gtest/gtest.h>
 
 #include "LayoutFamilies.h"
+#include "SketchFiles.h"
 #include "ToolFixture.h"
 
 namespace {
 
 using namespace vmr::test;
-
-// The sketch as GML, every coordinate times scale, each edge with its two
-// weights.
-std::string gml(const fixtures::Family& f, double scale) {
-  const fixtures::Sketch s = f.sketch();
-  std::vector<vmr::Size> weights(s.edges.size(), vmr::Size(1, 1, 0));
-  for (const auto& [e, w] : f.weights)
-    weights[size_t(e)] = w;
-  std::ostringstream out;
-  out.precision(9);
-  out << "graph [\n";
-  for (size_t i = 0; i < s.positions.size(); ++i)
-    out << "  node [ id " << i << " graphics [ x " << s.positions[i].x() * scale << " y "
-        << s.positions[i].y() * scale << " ] ]\n";
-  for (size_t e = 0; e < s.edges.size(); ++e)
-    out << "  edge [ source " << s.edges[e].first << " target " << s.edges[e].second
-        << " source_weight " << weights[e].width() << " target_weight " << weights[e].height()
-        << " ]\n";
-  out << "]\n";
-  return out.str();
-}
 
 // A side x side lattice of triangles in the unit box, its interior at the
 // centre, its nodes numbered at random.
@@ -104,7 +84,8 @@ class FamilyAtScale : public DefaultLayout,
                       public testing::WithParamInterface<std::tuple<fixtures::Family, double>> {};
 
 TEST_P(FamilyAtScale, DefaultIsTheExactSolution) {
-  expectTheSolution(gml(std::get<0>(GetParam()), std::get<1>(GetParam())));
+  const fixtures::Family& family = std::get<0>(GetParam());
+  expectTheSolution(sketchGml(family.sketch(), family.weights, std::get<1>(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyAtScale,
