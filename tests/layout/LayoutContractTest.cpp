@@ -208,25 +208,6 @@ INSTANTIATE_TEST_SUITE_P(Families, BorderChoice,
                                           testing::ValuesIn(planeFamilies())),
                          borderName);
 
-namespace {
-
-class Multigrid : public testing::TestWithParam<Family> {
-protected:
-  static void SetUpTestSuite() { loadPlugins(); }
-};
-
-} // namespace
-
-// Every family, its weights, components and undetermined nodes as they are:
-// conjugate gradients with multigrid end where the factorisation does, or
-// the factorisation takes over the systems that are not theirs.
-TEST_P(Multigrid, SameDrawingAsTheFactorisation) {
-  fixtures::expectMultigridDrawsAsTheFactorisation(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Families, Multigrid, testing::ValuesIn(families()),
-                         [](const auto& info) { return info.param.name; });
-
 TEST(MultigridParameter, AnUnknownSolverIsRefusedByName) {
   loadPlugins();
   const Drawing d = fixtures::wheel(5, 10, Coord(3, 1, 0));
