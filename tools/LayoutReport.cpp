@@ -168,6 +168,10 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run) {
                            {"no_edge_at_lowest_node", contour.isolatedLowestNode},
                            {"inconsistent_edge_order", contour.inconsistentOrders},
                            {"no_first_edge", contour.missingEdges}};
+  j["completion"] = {{"components", run.completion.components},
+                     {"faces", run.completion.faces},
+                     {"nodes", run.completion.nodes},
+                     {"edges", run.completion.edges}};
   j["messages"] = run.messages;
   j["problems"] = problems(report, run);
   return j.dump(2) + "\n";

@@ -42,6 +42,8 @@ struct RunFacts {
   CrossingCount startCrossings;
   // What the contour walk met; nothing for another algorithm.
   ContourProblems contour;
+  // What the completion added for the solve and took away again.
+  Completion completion;
   // What another algorithm wrote to standard output, line by line.
   std::vector<std::string> messages;
 };

@@ -518,6 +518,7 @@ struct Run {
   std::optional<double> distance;
   std::vector<std::vector<vmr::node>> borders;
   vmr::ContourProblems contour;
+  vmr::Completion completion;
   std::vector<std::string> messages;
 };
 
@@ -567,6 +568,7 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
   run.distance = outcome.distance;
   run.borders = outcome.borders;
   run.contour = outcome.contour;
+  run.completion = outcome.completion;
   message = outcome.error;
   return outcome.done;
 }
@@ -639,6 +641,7 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
                 .layoutSeconds = run.seconds,
                 .startCrossings = vmr::countCrossings(graph, &initial),
                 .contour = run.contour,
+                .completion = run.completion,
                 .messages = run.messages};
   told.facts.reportSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -48,6 +48,11 @@ TEST_P(Separable, NoCrossingAndNoNodeOnAnother) {
   EXPECT_EQ(report["nodes_sharing_a_position"], 0);
   EXPECT_EQ(report["connectivity"], family.connectivity);
   EXPECT_EQ(report["parts_without_fixed_node"], 0);
+  // Which faces leave no room depends on the drawing: the planar one may put
+  // a part outside, on the outer face.
+  if (start.positions) {
+    EXPECT_EQ(report["completion"]["faces"], family.facesToComplete) << report["completion"];
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
