@@ -11,6 +11,7 @@
 #include <boost/graph/connected_components.hpp>
 #include <boost/graph/filtered_graph.hpp>
 
+#include <velmor/DrawingReport.h>
 #include <velmor/ParallelWalk.h>
 
 #include "tutte/planemap.h"
@@ -130,6 +131,7 @@ GraphStructure graphStructure(const Graph* graph) {
   if (const PlaneMap ordered = planeMap(rotationsOf(graph, denseIndex(graph->nodeVector())));
       ordered.planar())
     return {true, leastConnectivity(ordered)};
+  if (graph->edgeCount() > PLANARITY_TEST_EDGES) return {std::nullopt, 0};
   const Simple g = simpleGraphOf(graph);
   Embedding embedding(boost::num_vertices(g));
   if (boost::boyer_myrvold_planarity_test(boost::boyer_myrvold_params::graph = g,

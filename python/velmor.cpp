@@ -732,7 +732,7 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   out["border_convex"] = r.borderConvex ? py::object(py::bool_(*r.borderConvex)) : py::none();
   out["largest_residual"] = r.largestResidual;
   out["parts_without_fixed_node"] = r.partsWithoutFixedNode;
-  out["planar"] = r.planar;
+  out["planar"] = r.planar ? py::object(py::bool_(*r.planar)) : py::none();
   out["connectivity"] = r.connectivity;
   out["start_crossings"] =
       startCrossings ? py::object(py::int_(startCrossings->pairs)) : py::none();

@@ -38,7 +38,7 @@ std::string crossingProblem(const DrawingReport& report, const RunFacts& run) {
   std::string text = crossings({report.crossingPairs, report.crossingsCounted},
                                "pair of edges crosses", "pairs of edges cross");
   // No drawing of a graph that is not planar avoids crossings.
-  if (!report.planar) return text + ": the graph is not planar";
+  if (report.planar == false) return text + ": the graph is not planar";
   // What makes another algorithm cross is not known here.
   if (run.fixedNodes.empty()) return text;
   std::vector<std::string> causes, tries;
@@ -161,7 +161,7 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run) {
   j["border_convex"] = report.borderConvex ? Json(*report.borderConvex) : Json();
   j["largest_residual"] = report.largestResidual;
   j["parts_without_fixed_node"] = report.partsWithoutFixedNode;
-  j["planar"] = report.planar;
+  j["planar"] = report.planar ? Json(*report.planar) : Json();
   j["connectivity"] = report.connectivity;
   const ContourProblems& contour = run.contour;
   j["contour_messages"] = {{"grid_error", contour.coincidingNeighbours},

@@ -15,6 +15,7 @@
 
 #include "Crossings.h"
 #include "LayoutFixtures.h"
+#include "generators.h"
 
 namespace {
 
@@ -243,6 +244,21 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"K5", 5, complete(5), false},
         GraphCase{"K33WithLoopsAndParallelEdges", 6, withLoopsAndParallels(k33()), false}),
     [](const auto& info) { return info.param.name; });
+
+// A graph too large for the planarity test, its orders not planar: the report
+// does not guess, and names no cause that would need the test.
+TEST(DrawingReportPlanarity, NotTestedOnALargeGraphWithoutPlanarOrders) {
+  const graphgen::PlanarDrawing grid = graphgen::triangulatedGrid(220, 0, 1);
+  ASSERT_GT(grid.edges.size(), vmr::PLANARITY_TEST_EDGES);
+  fixtures::Drawing d =
+      fixtures::makeDrawing(std::vector<vmr::Coord>(grid.positions.size(), {0, 0, 0}),
+                            {grid.edges.begin(), grid.edges.end()});
+  ASSERT_FALSE(vmr::PlanarityTest::isPlanarEmbedding(d.graph.get()));
+  vmr::BooleanProperty fixed(d.graph.get());
+  const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, nullptr, {});
+  EXPECT_EQ(r.planar, std::nullopt);
+  EXPECT_EQ(r.connectivity, 0u);
+}
 
 // Without weights the report weighs the edges as the layout does: by the
 // graph's "weights", else each edge 1.

@@ -33,6 +33,11 @@ class SizeProperty;
 /// direction, so that such drawings are counted in full.
 constexpr std::size_t CANDIDATES_PER_EDGE = 64;
 
+/// The most edges of a graph whose edge orders are not planar that the report
+/// tests for planarity: the test it uses grows faster than the graph, 3 s on a
+/// triangulation of 100k nodes and 40 s on a grid of 1M.
+constexpr std::size_t PLANARITY_TEST_EDGES = std::size_t(1) << 17;
+
 /// What one drawing gets right and wrong.
 struct DrawingReport {
   /// Pairs of edges that meet other than at a common end, or overlap along a
@@ -53,8 +58,11 @@ struct DrawingReport {
   double largestResidual = 0;
   /// Connected parts of the graph of more than one node without a fixed node.
   std::size_t partsWithoutFixedNode = 0;
-  /// Whether the graph is planar, whatever its drawing.
-  bool planar = true;
+  /// Whether the graph is planar, whatever its drawing; empty, and
+  /// connectivity 0, when the graph's edge orders do not form a planar map
+  /// and it has more than PLANARITY_TEST_EDGES edges, whose planarity test
+  /// would take far longer than the layout.
+  std::optional<bool> planar = true;
   /// The least vertex connectivity of the graph's components of two nodes or
   /// more, at most 3: 1 when one has a cut vertex, 2 when one has a
   /// separation pair, 3 when every one is 3-connected (or has three nodes or

@@ -5,6 +5,7 @@
 #define VELMOR_TUTTE_GRAPHCONNECTIVITY_H
 
 #include <cstddef>
+#include <optional>
 
 #include <velmor/Graph.h>
 
@@ -18,7 +19,7 @@ struct GraphStructure {
   // Whether the graph is planar: its own orders form a planar map, loops
   // aside, or the Boyer-Myrvold test finds an embedding, which loops and
   // parallel edges do not mislead.
-  bool planar = true;
+  std::optional<bool> planar = true;
   // The least over the components of two nodes or more of their vertex
   // connectivity and 3, as DrawingReport::connectivity tells it. A planar
   // graph is read from its own orders when they are planar, else from the
@@ -27,11 +28,12 @@ struct GraphStructure {
   unsigned int connectivity = 0;
 };
 
+// Neither is told (planar empty, connectivity 0) for a graph whose orders are
+// not planar and that has more than PLANARITY_TEST_EDGES edges.
 // \complexity O(N + E) for planar orders; Boost's planarity test
 //             otherwise, which takes far more than linear time on large
-//             graphs (a minute for a planar one of a million nodes), and
-//             for a graph that is not planar at most NON_PLANAR_TEST_WORK
-//             steps more.
+//             graphs, and for a graph that is not planar at most
+//             NON_PLANAR_TEST_WORK steps more.
 GraphStructure graphStructure(const vmr::Graph* graph);
 
 #endif
