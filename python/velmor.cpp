@@ -928,13 +928,14 @@ dict
         neighbours, over the longer side of the drawing.
     parts_without_fixed_node : int
         Connected parts of more than one node that no fixed node holds.
-    planar : bool
+    planar : bool or None
         Whether G is planar, whatever the drawing; loops and parallel
-        edges change nothing.
+        edges change nothing. None for a graph of more than 131,072 edges
+        whose drawing crosses, which the test would take too long on.
     connectivity : int
         The least vertex connectivity of G's components of two nodes or
         more, at most 3: 1 with a cut vertex, 2 with a separation pair; 0
-        without such a component.
+        without such a component, and when planar is None.
     start_crossings : int or None
         Pairs of edges that cross in start, counted as crossing_pairs;
         None without start. start_crossings_counted as crossings_counted.
