@@ -935,7 +935,7 @@ void declareOptions(CLI::App& app, Options& o) {
       "Without -o the graph goes to standard output, unless a picture is asked for and no --to "
       "is given: then only the pictures are written. The output format is --to, else the "
       "extension of -o, else the input's format; without --to, -o with a .png or .svg extension "
-      "writes that picture instead. Fixed nodes (the contour, for Barycenter) are "
+      "writes that picture instead. Fixed nodes (the contour, for the Tutte layouts) are "
       "marked fixed in the output and drawn in another colour.\n"
       "Exit status: 0 done, 1 bad input or failed layout, 2 usage error.");
 }
