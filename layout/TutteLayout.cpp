@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <utility>
 
 #include <velmor/BooleanProperty.h>
@@ -212,6 +213,29 @@ void place(Graph* graph, const LayoutProperty* start, const BooleanProperty* fix
 
 bool joinSolveRanks() {
   return joinRanks();
+}
+
+const char* methodName(Method method) {
+  switch (method) {
+  case Method::NONE:
+    break;
+  case Method::SWEEPS:
+    return "sweeps";
+  case Method::FACTORISATION:
+    return "factorisation";
+  case Method::MULTIGRID:
+    return "multigrid";
+  }
+  return "none";
+}
+
+std::string sweepsDistanceInWords(double distance) {
+  if (!std::isfinite(distance))
+    return "the sweeps stopped where they no longer come closer to the solution";
+  std::ostringstream text;
+  text.precision(2);
+  text << "the sweeps stopped about " << distance << " of the drawing's size from the solution";
+  return text.str();
 }
 
 bool exactSolverNamed(const std::string& name, ExactSolver& solver) {

@@ -14,7 +14,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -211,11 +210,7 @@ void warnOfContour(const vmr::ContourProblems& contour) {
 // ran out stopped shows; a direct solve is off by its rounding only.
 void warnOfDistance(const vmr::TutteLayoutOutcome& outcome, double tolerance) {
   if (!outcome.distance || !(*outcome.distance > tolerance)) return;
-  std::ostringstream distance;
-  distance.precision(2);
-  distance << *outcome.distance;
-  warn("the sweeps stopped " + distance.str() +
-       " of the drawing's size from the solution; use method=\"auto\"");
+  warn(vmr::sweepsDistanceInWords(*outcome.distance) + "; use method=\"auto\"");
 }
 
 // A layout: x and y per node, the fixed nodes, the contour's nodes by
@@ -540,20 +535,6 @@ void rescale(py::array_t<double>& positions, const Rescaling& r) {
   }
 }
 
-const char* methodName(vmr::Method method) {
-  switch (method) {
-  case vmr::Method::NONE:
-    return "none";
-  case vmr::Method::SWEEPS:
-    return "sweeps";
-  case vmr::Method::FACTORISATION:
-    return "factorisation";
-  case vmr::Method::MULTIGRID:
-    return "multigrid";
-  }
-  return "none";
-}
-
 // What return_info gives beside the positions, the nodes as G names them.
 py::dict infoOf(const py::list& nodes, const Laid& laid) {
   const auto named = [&](const std::vector<std::size_t>& indices) {
@@ -574,7 +555,7 @@ py::dict infoOf(const py::list& nodes, const Laid& laid) {
   py::dict info;
   info["fixed"] = named(laid.fixed);
   info["borders"] = borders;
-  info["method"] = methodName(o.method);
+  info["method"] = vmr::methodName(o.method);
   info["sweeps"] = o.sweeps;
   info["distance"] = o.distance ? py::object(py::float_(*o.distance)) : py::none();
   info["completion"] = completion;

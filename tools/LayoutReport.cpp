@@ -1,6 +1,5 @@
 #include "LayoutReport.h"
 
-#include <cmath>
 #include <sstream>
 #include <utility>
 
@@ -69,29 +68,9 @@ std::string sharingProblem(const DrawingReport& report, const RunFacts& run) {
   return text + ": the graph has a cut vertex, onto which a part that hangs from it folds";
 }
 
-const char* methodName(Method method) {
-  switch (method) {
-  case Method::SWEEPS:
-    return "sweeps";
-  case Method::FACTORISATION:
-    return "factorisation";
-  case Method::MULTIGRID:
-    return "multigrid";
-  case Method::NONE:
-    break;
-  }
-  return "";
-}
-
 std::string distanceProblem(double distance) {
-  std::ostringstream text;
-  text.precision(2);
-  if (std::isfinite(distance))
-    text << "the sweeps stopped about " << distance << " of the drawing's size from the solution";
-  else
-    text << "the sweeps stopped where they no longer come closer to the solution";
-  text << "; run without -a, or with -a \"Barycenter (exact)\", for the solution";
-  return text.str();
+  return sweepsDistanceInWords(distance) +
+         "; run without -a, or with -a \"Barycenter (exact)\", for the solution";
 }
 
 } // namespace

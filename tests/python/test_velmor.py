@@ -490,7 +490,7 @@ def test_version_is_the_tools():
 
 def test_sweeps_stopped_far_from_the_solution_warn_how_far():
     G, pos = unit_lattice_gathered()
-    with pytest.warns(velmor.LayoutWarning, match=r"the sweeps stopped 0\.\d+ of the drawing's size"):
+    with pytest.warns(velmor.LayoutWarning, match=r"the sweeps stopped about 0\.\d+ of the drawing's size"):
         velmor.tutte_layout(G, pos=pos, method="sweeps")
     with warnings.catch_warnings():
         warnings.simplefilter("error", velmor.LayoutWarning)

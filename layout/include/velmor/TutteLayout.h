@@ -166,6 +166,15 @@ enum class Method {
   MULTIGRID
 };
 
+/// "none", "sweeps", "factorisation" or "multigrid".
+const char* methodName(Method method);
+
+/// What the sweeps' distance from the solution, as a fraction of the
+/// drawing's size, tells a user: "the sweeps stopped about 0.24 of the
+/// drawing's size from the solution", or, when the distance is not finite,
+/// that they stopped where they no longer came closer.
+std::string sweepsDistanceInWords(double distance);
+
 /// What the completion of components that are not 3-connected added for the
 /// solve and took away again.
 struct Completion {
