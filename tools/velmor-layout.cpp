@@ -513,12 +513,8 @@ std::string layoutName(const Options& o) {
 struct Run {
   unsigned int fixedNodes = 0;
   double seconds = 0;
-  std::optional<size_t> sweeps;
-  vmr::Method method = vmr::Method::NONE;
-  std::optional<double> distance;
-  std::vector<std::vector<vmr::node>> borders;
-  vmr::ContourProblems contour;
-  vmr::Completion completion;
+  // What a Tutte layout did; as it starts for another algorithm.
+  vmr::TutteLayoutOutcome outcome;
   std::vector<std::string> messages;
 };
 
@@ -561,16 +557,9 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
   options.spacing = o.spacing == "length" ? vmr::Spacing::LENGTH : vmr::Spacing::EVEN;
   options.complete = !o.noCompletion;
   vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
-  const vmr::TutteLayoutOutcome outcome =
-      vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
-  if (outcome.method == vmr::Method::SWEEPS) run.sweeps = outcome.sweeps;
-  run.method = outcome.method;
-  run.distance = outcome.distance;
-  run.borders = outcome.borders;
-  run.contour = outcome.contour;
-  run.completion = outcome.completion;
-  message = outcome.error;
-  return outcome.done;
+  run.outcome = vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
+  message = run.outcome.error;
+  return run.outcome.done;
 }
 
 // Runs the algorithm from the initial layout into result; the fixed marks
@@ -626,7 +615,8 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
   const auto start = std::chrono::steady_clock::now();
   // The weights the layout took; an algorithm that weighs nothing finds
   // none, and every edge weighs 1.
-  told.report = vmr::reportOnDrawing(graph, &result, &fixed, nullptr, run.borders);
+  const vmr::TutteLayoutOutcome& outcome = run.outcome;
+  told.report = vmr::reportOnDrawing(graph, &result, &fixed, nullptr, outcome.borders);
   told.facts = {.input = in.name,
                 .algorithm = layoutName(o),
                 .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
@@ -635,13 +625,15 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
                 .nodes = graph->nodeCount(),
                 .edges = graph->edgeCount(),
                 .fixedCount = run.fixedNodes,
-                .method = run.method,
-                .distance = run.distance,
-                .sweeps = run.sweeps,
+                .method = outcome.method,
+                .distance = outcome.distance,
+                .sweeps = outcome.method == vmr::Method::SWEEPS
+                              ? std::optional<size_t>(outcome.sweeps)
+                              : std::nullopt,
                 .layoutSeconds = run.seconds,
                 .startCrossings = vmr::countCrossings(graph, &initial),
-                .contour = run.contour,
-                .completion = run.completion,
+                .contour = outcome.contour,
+                .completion = outcome.completion,
                 .messages = run.messages};
   told.facts.reportSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
