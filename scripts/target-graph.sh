@@ -30,10 +30,11 @@ import sys
 RANKS = {
     "velmor-core": 0,
     "velmor-tutte": 1, "velmor-io": 1,
-    "barycenterlayout": 2, "barycenterexact": 2,
+    "barycenterlayout": 2, "barycenterexact": 2, "velmor-mesh": 2,
     "velmor-layout": 3, "velmor-make-examples": 3, "velmor": 3,
 }
 INTERNALS = {"velmor-tutte-internals": "velmor-tutte", "velmor-io-internals": "velmor-io",
+             "velmor-mesh-internals": "velmor-mesh",
              "velmor-test-support": None}
 
 source, target = sys.argv[1], sys.argv[2]
@@ -67,7 +68,7 @@ def group(name):
     return "tests"
 
 shapes = {"velmor-core": "doubleoctagon", "velmor-io": "doubleoctagon",
-          "velmor-tutte": "octagon", "barycenterlayout": "tripleoctagon",
+          "velmor-tutte": "octagon", "velmor-mesh": "octagon", "barycenterlayout": "tripleoctagon",
           "barycenterexact": "tripleoctagon", "velmor-layout": "egg",
           "velmor-make-examples": "egg", "velmor": "tripleoctagon"}
 kept = sorted({(group(a), group(b)) for a, b in edges if group(a) != group(b)})

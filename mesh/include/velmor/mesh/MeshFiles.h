@@ -1,0 +1,66 @@
+/// \file
+/// Reading and writing mesh files: OFF, OBJ and PLY (ASCII and binary),
+/// positions in double precision, vertices in the file's order.
+///
+/// \code
+///  vmr::mesh::MeshFile file = vmr::mesh::readMeshFile("bunny.off");
+///  vmr::mesh::Parameterization p = vmr::mesh::parameterize(file.mesh);
+///  vmr::mesh::writeMeshFile("bunny.obj", file, p.disks, p.uv);
+/// \endcode
+///
+/// The readers throw vmr::io::FormatError, naming the file and the line or element,
+/// on bad input, among it an edge in more than two faces or in two faces of
+/// the same direction, a vertex whose faces are not one fan, and a face
+/// that passes a vertex twice.
+#ifndef VELMOR_MESH_MESHFILES_H
+#define VELMOR_MESH_MESHFILES_H
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <velmor/mesh/Mesh.h>
+#include <velmor/mesh/MeshDisks.h>
+
+namespace vmr::mesh {
+
+/// The mesh file formats read and written.
+enum class MeshFormat { OFF, OBJ, PLY };
+
+/// "off", "obj" or "ply".
+const char* meshFormatName(MeshFormat format);
+/// The inverse of meshFormatName, ignoring case.
+std::optional<MeshFormat> meshFormatFromName(std::string_view name);
+/// From the file's extension, ignoring case.
+std::optional<MeshFormat> meshFormatFromExtension(std::string_view fileName);
+
+/// What a mesh file held: the mesh, and what else the writer keeps when it
+/// writes the parameterisation back.
+struct MeshFile {
+  MeshFormat format = MeshFormat::OFF;
+  /// A PLY file's binary encoding, kept by its writer.
+  bool binary = false;
+  Mesh mesh;
+  /// The file's other content, opaque: kept by the writer of the same
+  /// format.
+  struct Kept;
+  std::shared_ptr<const Kept> kept;
+};
+
+/// Reads path (its format from its extension unless given).
+MeshFile readMeshFile(const std::string& path, std::optional<MeshFormat> format = {});
+
+/// Writes file's mesh with the parameterisation uv of disks.mesh (two values
+/// per vertex) to path, in format (file's own unless given): OBJ with vt
+/// lines and f v/vt corners, PLY with u and v on each vertex, OFF with
+/// (u, v, 0) as the positions; a seam's copies become vertices of their own
+/// where the format has no texture corners. Written beside path and renamed
+/// into place when complete.
+void writeMeshFile(const std::string& path, const MeshFile& file, const MeshDisks& disks,
+                   const std::vector<double>& uv, std::optional<MeshFormat> format = {});
+
+} // namespace vmr::mesh
+
+#endif
