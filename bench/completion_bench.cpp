@@ -12,6 +12,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 
 #include "support.h"
@@ -70,10 +71,11 @@ void BM_Completion(benchmark::State& state, const std::string& family, unsigned 
   vmr::BooleanProperty fixed(g.get());
   vmr::SizeProperty* weights = edgeWeights(g.get());
   const ContourWalks walks = fixOuterContour(g.get(), layout, &fixed);
+  const vmr::NodePositions start(g.get(), *layout);
   size_t added = 0;
   for (auto _ : state) {
     const std::unique_ptr<CompletedGraph> c =
-        completedGraph(g.get(), layout, &fixed, weights, walks);
+        completedGraph(g.get(), start, &fixed, weights, walks);
     added = c == nullptr ? 0 : c->added.nodes;
     benchmark::DoNotOptimize(c.get());
   }

@@ -86,8 +86,8 @@ std::vector<unsigned int> numberUnknowns(const RelaxationArrays& a, const std::v
 // Row k: s_i on the diagonal less the weights of i's loops, -w_ij for every
 // unknown neighbour j (parallel edges summed), w_ij p_j on the right for
 // every other neighbour. True when no weight of an unknown is negative.
-bool assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknown,
-              BarycentricSystem& s) {
+bool assemble(const RelaxationArrays& a, const vmr::FlatArray<vmr::Vec2d>& at,
+              const std::vector<unsigned int>& unknown, BarycentricSystem& s) {
   bool nonNegative = true;
   const size_t m = s.solved.size();
   CompressedRows& rows = s.matrix;
@@ -109,8 +109,8 @@ bool assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknow
       else if (unknown[n] != NONE)
         row.emplace_back(int(unknown[n]), -w);
       else {
-        s.rhs[k] += w * a.cpuinpos[n].x();
-        s.rhs[m + k] += w * a.cpuinpos[n].y();
+        s.rhs[k] += w * at[n].x();
+        s.rhs[m + k] += w * at[n].y();
       }
     }
     row.emplace_back(int(k), diagonal);
@@ -152,10 +152,11 @@ double inverseOr1(double v) {
 
 } // namespace
 
-BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed) {
+BarycentricSystem barycentricSystem(const RelaxationArrays& a, const vmr::FlatArray<vmr::Vec2d>& at,
+                                    const std::vector<bool>& fixed) {
   BarycentricSystem s;
   const std::vector<unsigned int> unknown = numberUnknowns(a, fixed, s.solved);
-  s.symmetricNonNegative = assemble(a, unknown, s) && isSymmetric(s.matrix);
+  s.symmetricNonNegative = assemble(a, at, unknown, s) && isSymmetric(s.matrix);
   s.unknownScale.assign(s.solved.size(), 1.0);
   return s;
 }
