@@ -17,6 +17,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/ParallelWalk.h>
 #include <velmor/SizeProperty.h>
 
@@ -40,7 +41,17 @@ struct Flat {
   std::vector<std::pair<unsigned int, unsigned int>> ends;
 };
 
-Flat flatten(const Graph* graph, const LayoutProperty* layout) {
+// x and y of n, as the report reads them.
+Point pointOf(const LayoutProperty* layout, node n) {
+  const Coord& p = layout->getNodeValue(n);
+  return {p.x(), p.y()};
+}
+Point pointOf(const NodePositions& layout, node n) {
+  return {layout[n].x(), layout[n].y()};
+}
+
+// layout is a LayoutProperty* or NodePositions.
+template <typename Positions> Flat flatten(const Graph* graph, const Positions& layout) {
   Flat f;
   const std::vector<node>& nodes = graph->nodeVector();
   unsigned int largestId = 0;
@@ -52,8 +63,7 @@ Flat flatten(const Graph* graph, const LayoutProperty* layout) {
 #pragma omp parallel for if (size_t(count) >= PARALLEL_WALK_FROM)
   for (long i = 0; i < count; ++i) {
     f.indexOfId[nodes[i].id] = unsigned(i);
-    const Coord& p = layout->getNodeValue(nodes[i]);
-    f.at[i] = {p.x(), p.y()};
+    f.at[i] = pointOf(layout, nodes[i]);
   }
   const std::vector<edge>& edges = graph->edgeVector();
   const long edgeCount = long(edges.size());
@@ -504,11 +514,10 @@ RunThreads walkThreads(const Graph* graph) {
   return RunThreads(0, edges, edges / SET_UP_NODES_PER_THREAD);
 }
 
-} // namespace
-
-DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
-                              const BooleanProperty* fixed, const SizeProperty* weights,
-                              const std::vector<std::vector<node>>& borders) {
+// The report on the drawing of layout, a LayoutProperty* or NodePositions.
+template <typename Positions>
+DrawingReport reportOn(const Graph* graph, const Positions& layout, const BooleanProperty* fixed,
+                       const SizeProperty* weights, const std::vector<std::vector<node>>& borders) {
   const unsigned int team = crossingTeam(graph);
   const RunThreads threads = walkThreads(graph);
   const Flat f = flatten(graph, layout);
@@ -533,10 +542,33 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
   return report;
 }
 
-CrossingCount countCrossings(const Graph* graph, const LayoutProperty* layout) {
+template <typename Positions>
+CrossingCount crossingsOf(const Graph* graph, const Positions& layout) {
   const unsigned int team = crossingTeam(graph);
   const RunThreads threads = walkThreads(graph);
   return crossingPairs(flatten(graph, layout), team);
+}
+
+} // namespace
+
+DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
+                              const BooleanProperty* fixed, const SizeProperty* weights,
+                              const std::vector<std::vector<node>>& borders) {
+  return reportOn(graph, layout, fixed, weights, borders);
+}
+
+DrawingReport reportOnDrawing(const Graph* graph, const NodePositions& layout,
+                              const BooleanProperty* fixed, const SizeProperty* weights,
+                              const std::vector<std::vector<node>>& borders) {
+  return reportOn(graph, layout, fixed, weights, borders);
+}
+
+CrossingCount countCrossings(const Graph* graph, const LayoutProperty* layout) {
+  return crossingsOf(graph, layout);
+}
+
+CrossingCount countCrossings(const Graph* graph, const NodePositions& layout) {
+  return crossingsOf(graph, layout);
 }
 
 } // namespace vmr

@@ -23,6 +23,7 @@ namespace vmr {
 
 class BooleanProperty;
 class LayoutProperty;
+class NodePositions;
 class SizeProperty;
 
 /// Counting crossings stops once a thread has tested this many candidate pairs
@@ -95,6 +96,11 @@ DrawingReport reportOnDrawing(const Graph* graph, const LayoutProperty* layout,
                               const BooleanProperty* fixed, const SizeProperty* weights,
                               const std::vector<std::vector<node>>& borders);
 
+/// As above, of a drawing in double precision.
+DrawingReport reportOnDrawing(const Graph* graph, const NodePositions& layout,
+                              const BooleanProperty* fixed, const SizeProperty* weights,
+                              const std::vector<std::vector<node>>& borders);
+
 /// The pairs of edges of a drawing that cross.
 struct CrossingCount {
   /// As DrawingReport::crossingPairs.
@@ -108,6 +114,9 @@ struct CrossingCount {
 ///
 /// \complexity As reportOnDrawing's crossing count.
 CrossingCount countCrossings(const Graph* graph, const LayoutProperty* layout);
+
+/// As above, of a drawing in double precision.
+CrossingCount countCrossings(const Graph* graph, const NodePositions& layout);
 
 } // namespace vmr
 
