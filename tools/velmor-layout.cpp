@@ -45,6 +45,7 @@
 #include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/Plugin.h>
 #include <velmor/PluginCategories.h>
 #include <velmor/PluginLister.h>
@@ -447,9 +448,9 @@ std::vector<std::pair<unsigned int, unsigned int>> documentEdges(const vmr::io::
   return edges;
 }
 
-// Gives every node its starting position in layout: the file's, or a planar
-// straight-line drawing.
-void placeNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
+// Gives every node its starting position in b's positions and in layout:
+// the file's, or a planar straight-line drawing.
+void placeNodes(const Options& o, const Input& in, vmr::io::BuiltGraph& b,
                 vmr::LayoutProperty& layout) {
   if (o.initial == "planar") {
     const auto positions =
@@ -458,12 +459,14 @@ void placeNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
       throw Failure{exitBadInput, in.name +
                                       ": the graph is not planar: --initial planar cannot draw it "
                                       "without crossings"};
-    for (size_t i = 0; i < b.mapping.nodes.size(); ++i)
-      layout.setNodeValue(b.mapping.nodes[i],
-                          vmr::Coord((*positions)[i].x(), (*positions)[i].y(), 0));
+    for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
+      const vmr::Vec2f& p = (*positions)[i];
+      layout.setNodeValue(b.mapping.nodes[i], vmr::Coord(p.x(), p.y(), 0));
+      b.positions[b.mapping.nodes[i]] = vmr::Vec2d(p.x(), p.y());
+    }
     return;
   }
-  // Single precision is what the layout holds.
+  // The contour walk and the sweeps read the drawing in single precision.
   const auto usable = [](vmr::io::OptionalReal c) {
     return c && std::abs(*c) <= std::numeric_limits<float>::max();
   };
@@ -513,6 +516,10 @@ std::string layoutName(const Options& o) {
 struct Run {
   unsigned int fixedNodes = 0;
   double seconds = 0;
+  // Where the nodes went: from a Tutte layout in double precision, or from
+  // a plug-in's result in single precision, which pluginResult keeps.
+  vmr::NodePositions positions;
+  std::unique_ptr<vmr::LayoutProperty> pluginResult;
   // What a Tutte layout did; as it starts for another algorithm.
   vmr::TutteLayoutOutcome outcome;
   std::vector<std::string> messages;
@@ -535,14 +542,22 @@ void markFixedNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph
 
 // The two barycentric layouts run through the layout function, which takes
 // the fixed-node and border options; any other algorithm as a plug-in.
-bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& initial,
-                  vmr::BooleanProperty& fixed, vmr::LayoutProperty& result, Run& run,
-                  std::string& message, vmr::PluginProgress* progress) {
+bool runAlgorithm(const Options& o, const vmr::io::BuiltGraph& b, vmr::LayoutProperty& initial,
+                  vmr::BooleanProperty& fixed, Run& run, std::string& message,
+                  vmr::PluginProgress* progress) {
+  vmr::Graph* graph = b.graph.get();
   if (!isTutteLayout(o.algorithm)) {
     vmr::DataSet parameters;
     parameters.set("initial layout", &initial);
     parameters.set("fixed nodes", &fixed);
-    return graph->applyPropertyAlgorithm(o.algorithm, &result, message, progress, &parameters);
+    // Nodes an algorithm leaves alone keep their place.
+    run.pluginResult = std::make_unique<vmr::LayoutProperty>(graph);
+    *run.pluginResult = initial;
+    if (!graph->applyPropertyAlgorithm(o.algorithm, run.pluginResult.get(), message, progress,
+                                       &parameters))
+      return false;
+    run.positions = vmr::NodePositions(graph, *run.pluginResult);
+    return true;
   }
   vmr::TutteLayoutOptions options;
   options.name = layoutName(o);
@@ -557,15 +572,17 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
   options.spacing = o.spacing == "length" ? vmr::Spacing::LENGTH : vmr::Spacing::EVEN;
   options.complete = !o.noCompletion;
   vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
-  run.outcome = vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
+  run.positions = vmr::NodePositions(graph);
+  run.outcome =
+      vmr::tutteLayout(graph, b.positions, &fixed, nullptr, run.positions, options, progress);
   message = run.outcome.error;
   return run.outcome.done;
 }
 
-// Runs the algorithm from the initial layout into result; the fixed marks
-// start as the file's and end as the algorithm leaves them.
+// Runs the algorithm from the initial drawing; the fixed marks start as the
+// file's and end as the algorithm leaves them.
 Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
-           vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed, vmr::LayoutProperty& result,
+           vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed,
            vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   vmr::Graph* graph = b.graph.get();
   progress.phase("embedding and contour", counts(*graph));
@@ -574,8 +591,6 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   // The contour is that of the drawing the user sees, whatever edge order
   // the file implied; given fixed nodes need no contour.
   if (o.fixedNodes != "input") initial.computeEmbedding(graph);
-  // Nodes an algorithm leaves alone keep their place.
-  result = initial;
 
   times.stop();
   Run run;
@@ -586,7 +601,7 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   bool done;
   {
     CapturedMessages captured;
-    done = runAlgorithm(o, graph, initial, fixed, result, run, message, &algorithmProgress);
+    done = runAlgorithm(o, b, initial, fixed, run, message, &algorithmProgress);
     run.messages = captured.lines();
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -608,15 +623,15 @@ struct Told {
   vmr::tools::RunFacts facts;
 };
 
-Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
-              const vmr::LayoutProperty& initial, const vmr::LayoutProperty& result,
+Told reportOn(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
               const vmr::BooleanProperty& fixed, const Run& run) {
+  vmr::Graph* graph = b.graph.get();
   Told told;
   const auto start = std::chrono::steady_clock::now();
   // The weights the layout took; an algorithm that weighs nothing finds
   // none, and every edge weighs 1.
   const vmr::TutteLayoutOutcome& outcome = run.outcome;
-  told.report = vmr::reportOnDrawing(graph, &result, &fixed, nullptr, outcome.borders);
+  told.report = vmr::reportOnDrawing(graph, run.positions, &fixed, nullptr, outcome.borders);
   told.facts = {.input = in.name,
                 .algorithm = layoutName(o),
                 .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
@@ -631,7 +646,7 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
                               ? std::optional<size_t>(outcome.sweeps)
                               : std::nullopt,
                 .layoutSeconds = run.seconds,
-                .startCrossings = vmr::countCrossings(graph, &initial),
+                .startCrossings = vmr::countCrossings(graph, b.positions),
                 .contour = outcome.contour,
                 .completion = outcome.completion,
                 .messages = run.messages};
@@ -647,13 +662,13 @@ void printSummary(const Told& told) {
 }
 
 vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
-                           const vmr::LayoutProperty& layout, const vmr::BooleanProperty& fixed) {
+                           const vmr::NodePositions& layout, const vmr::BooleanProperty& fixed) {
   vmr::io::Drawing d;
   d.edges = documentEdges(b);
   for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
     const vmr::node n = b.mapping.nodes[i];
-    const vmr::Coord& p = layout.getNodeValue(n);
-    d.positions.emplace_back(p.x(), p.y());
+    d.positions.emplace_back(vmr::singlePrecision(layout[n].x()),
+                             vmr::singlePrecision(layout[n].y()));
     d.fixed.push_back(fixed.getNodeValue(n));
     d.labels.push_back(in.document.nodes[i].label.value_or(in.document.nodes[i].id));
     d.ids.push_back(in.document.nodes[i].id);
@@ -767,13 +782,12 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
   vmr::BooleanProperty fixed(graph);
-  vmr::LayoutProperty result(graph);
-  const Run run = layOut(o, in, built, initial, fixed, result, progress, times);
+  const Run run = layOut(o, in, built, initial, fixed, progress, times);
 
   size_t next = graphOutput ? 1 : 0;
   if (!o.svg.empty() || !o.png.empty()) {
     times.start("pictures");
-    const vmr::io::Drawing drawing = drawingOf(in, built, result, fixed);
+    const vmr::io::Drawing drawing = drawingOf(in, built, run.positions, fixed);
     const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
     for (const auto& [path, format] : {std::pair{&o.svg, vmr::io::PictureFormat::SVG},
                                        std::pair{&o.png, vmr::io::PictureFormat::PNG}}) {
@@ -789,7 +803,10 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   times.start("writing");
   const Format format = outputFormat(o, in);
   std::vector<std::string> warnings;
-  if (graphOutput) vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
+  if (graphOutput && run.pluginResult != nullptr)
+    vmr::io::updateDocument(in.document, *graph, built.mapping, *run.pluginResult, &fixed);
+  else if (graphOutput)
+    vmr::io::updateDocument(in.document, *graph, built.mapping, run.positions, &fixed);
   // The report reads the graph and the result, the writer the document: with
   // a second thread allowed, the file is written while the report is made.
   // A document written is let go; standard output still needs it.
@@ -805,7 +822,7 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   else
     times.add("writing", writeFile());
   times.start("report");
-  const Told told = reportOn(o, in, graph, initial, result, fixed, run);
+  const Told told = reportOn(o, in, built, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
   if (!o.report.empty()) outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts);
