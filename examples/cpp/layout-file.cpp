@@ -1,6 +1,6 @@
-// Reads a graph file, lays it out by relaxation sweeps from the drawing the
-// file holds, the outer contour fixed, as the "Barycenter" plug-in does, and
-// writes it back with the new positions and the fixed marks:
+// Reads a graph file, lays it out from the drawing the file holds, the outer
+// contour fixed, in double precision, and writes it back with the new
+// positions and the fixed marks:
 //
 //   layout-file mesh.graphml mesh-layout.graphml
 #include <fstream>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include <velmor/BooleanProperty.h>
-#include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/TutteLayout.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
@@ -36,15 +36,14 @@ int main(int argc, char** argv) {
     if (!built.allNodesPositioned) throw std::runtime_error(input + ": some node has no position");
 
     vmr::Graph* graph = built.graph.get();
-    vmr::LayoutProperty* initial = graph->getProperty<vmr::LayoutProperty>("viewLayout");
     vmr::BooleanProperty fixed(graph);
-    vmr::LayoutProperty result(graph);
+    vmr::NodePositions result(graph);
     // The default options: the outer contour fixed where it is drawn, the
-    // other nodes relaxed by sweeps; null weights take "weights".
-    const vmr::TutteLayoutOutcome outcome =
-        vmr::tutteLayout(graph, initial, &fixed, nullptr, &result, vmr::TutteLayoutOptions());
+    // other nodes solved for; null weights take "weights".
+    const vmr::TutteLayoutOutcome outcome = vmr::tutteLayout(
+        graph, built.positions, &fixed, nullptr, result, vmr::TutteLayoutOptions());
     if (!outcome.done) throw std::runtime_error(input + ": " + outcome.error);
-    std::cout << "layout-file: " << outcome.sweeps << " sweeps\n";
+    std::cout << "layout-file: " << vmr::methodName(outcome.method) << '\n';
 
     vmr::io::updateDocument(document, *graph, built.mapping, result, &fixed);
     std::ofstream out(output, std::ios::binary);
