@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -37,7 +38,7 @@ enum class Precision { SINGLE, DOUBLE };
 // is not a finite number of that precision, which the result cannot hold.
 // The positions stay unrounded: the result takes them in its own precision.
 bool positionsOf(const BarycentricSystem& s, const std::vector<double>& solution,
-                 Precision precision, std::vector<Vec2d>& positions, double& rounding) {
+                 Precision precision, FlatArray<Vec2d>& positions, double& rounding) {
   const size_t m = s.solved.size();
   const bool single = precision == Precision::SINGLE;
   const double largest = single ? FLT_MAX : DBL_MAX;
@@ -55,7 +56,7 @@ bool positionsOf(const BarycentricSystem& s, const std::vector<double>& solution
 
 // The longer side of the bounding box of the finite positions; 0 when there
 // is none.
-double longerSide(const std::vector<Vec2d>& positions) {
+double longerSide(std::span<const Vec2d> positions) {
   double x0 = DBL_MAX, y0 = DBL_MAX, x1 = -DBL_MAX, y1 = -DBL_MAX;
   for (const Vec2d& p : positions) {
     if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
@@ -68,7 +69,7 @@ double longerSide(const std::vector<Vec2d>& positions) {
 }
 
 void writePositions(NodePositions& result, const DenseIndex& index,
-                    const std::vector<Vec2d>& positions) {
+                    const FlatArray<Vec2d>& positions) {
   for (size_t i = 0; i < positions.size(); ++i)
     result[index.vMap[i]] = positions[i];
 }
@@ -123,8 +124,6 @@ void solveDirectly(Graph* graph, const NodePositions& start, const BooleanProper
                    TutteLayoutOutcome& outcome) {
   ExactInput input(graph, start, fixed, weights);
   BarycentricSystem& system = input.system;
-  // Stopped before the end, the run leaves every node where it started.
-  std::vector<Vec2d> positions(input.start.begin(), input.start.end());
   std::vector<double> solution;
   std::string problem;
   if (!system.solved.empty() &&
@@ -148,6 +147,9 @@ void solveDirectly(Graph* graph, const NodePositions& start, const BooleanProper
       }
     }
   }
+  // The answer goes over the start, which the system no longer needs: a
+  // run stopped before the end leaves every node where it started.
+  FlatArray<Vec2d>& positions = input.start;
   double rounding = 0;
   if (!positionsOf(system, solution, precision, positions, rounding)) {
     outcome.error =
