@@ -68,7 +68,8 @@ WeightedNeighbours givenWeights(const ParameterizationOptions& options, const Me
       const Index u = options.neighbours[e];
       Index beside = u;
       for (std::uint32_t a = adjacent.start[v]; a < adjacent.start[v + 1]; ++a)
-        if (disks.original[adjacent.neighbours[a]] == u) beside = adjacent.neighbours[a];
+        if (const Index w = adjacent.neighbours[a]; w < t.meshVertices && disks.original[w] == u)
+          beside = w;
       g.neighbours.push_back(beside);
       g.weights.push_back(options.edgeWeights[e]);
     }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -291,4 +292,36 @@ TEST(Parameterization, AFaceWithoutAreaIsNamed) {
   const vmr::mesh::Parameterization p = vmr::mesh::parameterize(m);
   EXPECT_FALSE(p.done);
   EXPECT_NE(p.error.find("the weights of vertex"), std::string::npos) << p.error;
+}
+
+// Given weights of 1 on every edge, by the mesh's vertices, are the uniform
+// weights: the same uv, a hole's cone weighed as its vertices weigh their
+// other neighbours.
+TEST(Parameterization, GivenWeightsAsTheUniformOnes) {
+  for (const bool holed : {false, true}) {
+    const Mesh m = hexagon(5, 0.1, holed, 0, bump);
+    std::vector<std::set<Index>> around(m.vertexCount());
+    for (std::size_t f = 0; f < m.faceCount(); ++f)
+      for (std::size_t k = 0; k < m.faceSize(f); ++k) {
+        const Index a = m.faceBegin(f)[k], b = m.faceBegin(f)[(k + 1) % m.faceSize(f)];
+        around[a].insert(b);
+        around[b].insert(a);
+      }
+    vmr::mesh::ParameterizationOptions given;
+    given.weights = Weights::GIVEN;
+    given.neighbourStart = {0};
+    for (const std::set<Index>& neighbours : around) {
+      given.neighbours.insert(given.neighbours.end(), neighbours.begin(), neighbours.end());
+      given.neighbourStart.push_back(std::uint32_t(given.neighbours.size()));
+    }
+    given.edgeWeights.assign(given.neighbours.size(), 1.0);
+    vmr::mesh::ParameterizationOptions uniform;
+    uniform.weights = Weights::UNIFORM;
+    const vmr::mesh::Parameterization a = vmr::mesh::parameterize(m, given),
+                                      b = vmr::mesh::parameterize(m, uniform);
+    ASSERT_TRUE(a.done) << a.error;
+    ASSERT_TRUE(b.done) << b.error;
+    for (std::size_t k = 0; k < a.uv.size(); ++k)
+      EXPECT_NEAR(a.uv[k], b.uv[k], 1e-13) << "value " << k << (holed ? " holed" : "");
+  }
 }
