@@ -59,6 +59,7 @@ struct Choice {
   vmr::Border border = vmr::Border::KEEP;
   vmr::Spacing spacing = vmr::Spacing::EVEN;
   vmr::Solver solver = vmr::Solver::AUTO;
+  vmr::ExactSolver exactSolver = vmr::ExactSolver::AUTO;
   unsigned int threads = 0;
   bool complete = true;
 };
@@ -82,12 +83,16 @@ Choice choiceOf(const std::string& border, const std::string& spacing, const std
   if (c.spacing == vmr::Spacing::LENGTH && c.border != vmr::Border::CIRCLE)
     throw py::value_error("spacing=\"length\" spaces the contour's nodes on their circles: it "
                           "works with border=\"circle\"");
-  if (method == "direct")
-    c.solver = vmr::Solver::DIRECT;
-  else if (method == "sweeps")
+  if (method == "sweeps") {
     c.solver = vmr::Solver::SWEEPS;
-  else if (method != "auto")
-    throw py::value_error("method is \"auto\", \"sweeps\" or \"direct\", not \"" + method + "\"");
+  } else if (method == "direct" || method == "multigrid") {
+    // The exact plug-in's solvers, as its "solver" parameter names them.
+    c.solver = vmr::Solver::DIRECT;
+    c.exactSolver = method == "direct" ? vmr::ExactSolver::DIRECT : vmr::ExactSolver::MULTIGRID;
+  } else if (method != "auto") {
+    throw py::value_error("method is \"auto\", \"sweeps\", \"direct\" or \"multigrid\", not \"" +
+                          method + "\"");
+  }
   if (threads) {
     if (*threads < 0) throw py::value_error("threads is 0 (the default) or more");
     c.threads = unsigned(*threads);
@@ -237,6 +242,7 @@ Laid layOut(FlatGraph& g, const Choice& c) {
   options.border = c.border;
   options.spacing = c.spacing;
   options.solver = c.solver;
+  options.exactSolver = c.exactSolver;
   // The plug-in's own rule, so that "sweeps" draws what "Barycenter" draws.
   options.sweepsStop = vmr::SweepsStop::STILL;
   options.threads = c.threads;
@@ -769,13 +775,16 @@ border : {"keep", "circle"}, optional
     contour nodes go on a circle of its own, in contour order, as wide as
     the component's drawing, the circles side by side in rows and the nodes
     without edges in a row below (only without fixed).
-method : {"auto", "sweeps", "direct"}, optional
+method : {"auto", "sweeps", "direct", "multigrid"}, optional
     "auto" (default): the solution, by the method that reaches it soonest
     (the linear system solved exactly, or multigrid under mpirun).
     "sweeps": the "Barycenter" plug-in's relaxation sweeps, until no node
     moves by more than 0.001, however small the drawing: far from the
     solution on small or large graphs. "direct": the linear system solved
-    exactly.
+    by a sparse factorisation. "multigrid": by conjugate gradients with
+    algebraic multigrid (PETSc and hypre), to within 1e-7 of the drawing's
+    extent, for weights that are symmetric and not negative (any other
+    system is factorised): the exact plug-in's solver "multigrid".
 threads : int or None, optional
     Threads of the parallel steps; None or 0: the OpenMP runtime's default.
 scale : float or None, optional

@@ -152,6 +152,22 @@ def test_default_is_the_solution_at_any_scale(name, scale):
     assert furthest <= 1e-4 * extent(exact)
 
 
+# Multigrid takes symmetric weights and hands one-sided ones to the
+# factorisation; "auto" factorises in one process.
+@pytest.mark.parametrize("method, name, ran", [
+    ("multigrid", "triangular lattice", "multigrid"),
+    ("multigrid", "two components", "multigrid"),
+    ("multigrid", "weighted grid", "factorisation"),
+    ("auto", "triangular lattice", "factorisation"),
+])
+def test_the_exact_solvers_reach_the_factorisations_drawing(method, name, ran):
+    G, pos = graph_case(name)
+    ours, info = velmor.tutte_layout(G, pos=pos, method=method, return_info=True)
+    exact = velmor.tutte_layout(G, pos=pos, method="direct")
+    assert info["method"] == ran
+    assert max(math.dist(ours[n], exact[n]) for n in G) <= 1e-6 * extent(exact)
+
+
 @pytest.mark.parametrize("name", GRAPHS)
 def test_direct_solve_is_the_sparse_solution(name):
     G, pos = graph_case(name)
@@ -280,7 +296,7 @@ def test_components_go_on_circles_apart():
     (lambda G, pos: velmor.tutte_layout(nx.complete_graph(5), border="circle"),
      "the graph is not planar"),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, method="exact"),
-     'method is "auto", "sweeps" or "direct"'),
+     'method is "auto", "sweeps", "direct" or "multigrid"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="square"),
      'border is "keep" or "circle"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=-1),
