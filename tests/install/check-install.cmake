@@ -74,13 +74,11 @@ string(STRIP "${output}" plugin_dir)
 if(NOT EXISTS ${plugin_dir}/libbarycenterlayout-5.0.0.so)
   message(FATAL_ERROR "pkg-config's plugindir ${plugin_dir} holds no Barycenter plug-in")
 endif()
-run("pkg-config's libdir" ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
-    pkg-config --variable=libdir velmor)
-string(STRIP "${output}" lib_dir)
 separate_arguments(extra_flags UNIX_COMMAND "${CXX_FLAGS}")
 run("building the example with pkg-config" ${CXX} -std=c++20 ${extra_flags}
-    ${EXAMPLE_DIR}/layout-file.cpp -o ${WORK_DIR}/layout-file-pc ${pc_flags}
-    -Wl,-rpath,${lib_dir})
-run("running the example built with pkg-config" ${WORK_DIR}/layout-file-pc ${EXAMPLE}
-    ${WORK_DIR}/example-pc.gml)
+    ${EXAMPLE_DIR}/layout-file.cpp -o ${WORK_DIR}/layout-file-pc ${pc_flags})
+# The flags alone must let it find the libraries of the prefix, which is no
+# folder the loader searches.
+run("running the example built with pkg-config" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
+    ${WORK_DIR}/layout-file-pc ${EXAMPLE} ${WORK_DIR}/example-pc.gml)
 expect_laid_out(${WORK_DIR}/example-pc.gml)
