@@ -41,6 +41,12 @@ if(TARGET velmor-layout)
   install(FILES ${VELMOR_IO_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velmor/io
           COMPONENT development)
   install(TARGETS velmor-layout RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The graph generator beside the tool, which finds the libraries as it does.
+  if(TARGET make-graph)
+    get_target_property(velmor_tool_rpath velmor-layout INSTALL_RPATH)
+    set_target_properties(make-graph PROPERTIES INSTALL_RPATH "${velmor_tool_rpath}")
+    install(TARGETS make-graph RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
 endif()
 
 # velmor.pc for builds without CMake; its prefix is found from its own place,

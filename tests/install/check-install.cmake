@@ -1,6 +1,7 @@
 # Installs the build tree BUILD_DIR into WORK_DIR/prefix, builds and runs the
 # consumer project in CONSUMER_DIR against it, and runs the installed tool,
-# which must find the installed plug-in by itself. With EXAMPLE_DIR, also
+# which must find the installed plug-in by itself, on EXAMPLE and on a graph
+# of the installed make-graph. With EXAMPLE_DIR, also
 # builds the C++ example there twice, with CMake's package file and with
 # pkg-config (compiler CXX), against the installed layout library, and lays
 # out EXAMPLE with each build.
@@ -37,6 +38,12 @@ endif()
 run("the installed velmor-layout" ${prefix}/bin/velmor-layout ${EXAMPLE} -o ${WORK_DIR}/laid-out.gml -q)
 if(NOT EXISTS ${WORK_DIR}/laid-out.gml)
   message(FATAL_ERROR "the installed velmor-layout wrote nothing")
+endif()
+run("the installed make-graph" ${prefix}/bin/make-graph delaunay 500 ${WORK_DIR}/delaunay.graphml)
+run("the installed velmor-layout on make-graph's graph" ${prefix}/bin/velmor-layout
+    ${WORK_DIR}/delaunay.graphml -o ${WORK_DIR}/delaunay-laid-out.graphml -q)
+if(NOT EXISTS ${WORK_DIR}/delaunay-laid-out.graphml)
+  message(FATAL_ERROR "the installed velmor-layout wrote nothing for make-graph's graph")
 endif()
 
 if(NOT EXAMPLE_DIR)
