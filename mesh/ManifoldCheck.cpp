@@ -45,29 +45,29 @@ std::optional<MeshFault> findRepeatedVertex(const Mesh& mesh) {
   return std::nullopt;
 }
 
-// The half-edges stably ordered by key(c) < vertexCount, by counting.
-template <typename Key>
-std::vector<Index> countingSort(const std::vector<Index>& order, std::size_t vertexCount, Key key) {
-  std::vector<Index> start(vertexCount + 1, 0);
-  for (const Index c : order)
-    ++start[key(c) + 1];
-  for (std::size_t v = 0; v < vertexCount; ++v)
-    start[v + 1] += start[v];
-  std::vector<Index> sorted(order.size());
-  for (const Index c : order)
-    sorted[start[key(c)]++] = c;
+// The n half-edges item(0) .. item(n - 1) stably ordered by key(c), which
+// is below keys, by counting.
+template <typename Item, typename Key>
+std::vector<Index> countingSort(std::size_t n, Item item, std::size_t keys, Key key) {
+  std::vector<Index> start(keys + 1, 0);
+  for (std::size_t i = 0; i < n; ++i)
+    ++start[key(item(i)) + 1];
+  for (std::size_t k = 0; k < keys; ++k)
+    start[k + 1] += start[k];
+  std::vector<Index> sorted(n);
+  for (std::size_t i = 0; i < n; ++i)
+    sorted[start[key(item(i))]++] = item(i);
   return sorted;
 }
 
 // The half-edges ordered by their edge, (low end, high end), so that the
 // half-edges of one edge are side by side.
 std::vector<Index> halfEdgesByEdge(const Corners& corners) {
-  std::vector<Index> all(corners.mesh.corners.size());
-  for (Index c = 0; c < all.size(); ++c)
-    all[c] = c;
-  const std::size_t n = corners.mesh.vertexCount();
-  const std::vector<Index> byHigh = countingSort(all, n, [&](Index c) { return corners.high(c); });
-  return countingSort(byHigh, n, [&](Index c) { return corners.low(c); });
+  const std::size_t n = corners.mesh.corners.size(), keys = corners.mesh.vertexCount();
+  const std::vector<Index> byHigh = countingSort(
+      n, [](std::size_t i) { return Index(i); }, keys, [&](Index c) { return corners.high(c); });
+  return countingSort(
+      n, [&](std::size_t i) { return byHigh[i]; }, keys, [&](Index c) { return corners.low(c); });
 }
 
 // Each half-edge's opposite (NONE on the border), or the first edge that

@@ -50,13 +50,25 @@ class ObjReader {
 public:
   ObjReader(const std::string& path, MeshFile& file) : path(path), file(file), kept(keptOf(file)) {}
 
-  void read(std::string_view text) {
-    while (!text.empty()) {
-      const std::size_t end = std::min(text.find('\n'), text.size());
-      const std::string_view content = text.substr(0, end);
-      text.remove_prefix(std::min(end + 1, text.size()));
+  // Line by line, a block of the file at a time, so that the file's text
+  // is never held whole.
+  void read(std::istream& in) {
+    std::string text;
+    std::vector<char> block(std::size_t(1) << 20);
+    while (in.read(block.data(), std::streamsize(block.size())) || in.gcount() > 0) {
+      text.append(block.data(), std::size_t(in.gcount()));
+      std::string_view rest(text);
+      for (std::size_t end = rest.find('\n'); end != std::string_view::npos;
+           end = rest.find('\n')) {
+        ++line;
+        readLine(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+      }
+      text.erase(0, text.size() - rest.size());
+    }
+    if (!text.empty()) {
       ++line;
-      readLine(content);
+      readLine(text);
     }
     finish();
   }
@@ -174,23 +186,13 @@ private:
   std::vector<unsigned int> faceLines;
 };
 
-std::string readText(const std::string& path) {
-  std::ifstream in = openMeshFile(path);
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0);
-  std::string text(std::size_t(size), '\0');
-  if (!in.read(text.data(), size)) throw io::FormatError(path, 0, "cannot be read");
-  return text;
-}
-
 } // namespace
 
 MeshFile readObjFile(const std::string& path) {
   MeshFile file;
   file.format = MeshFormat::OBJ;
-  const std::string text = readText(path);
-  ObjReader(path, file).read(text);
+  std::ifstream in = openMeshFile(path);
+  ObjReader(path, file).read(in);
   return file;
 }
 
