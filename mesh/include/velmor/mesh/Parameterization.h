@@ -34,15 +34,6 @@ enum class BorderShape {
   GIVEN
 };
 
-/// How the border's vertices are spaced along the shape.
-enum class BorderSpacing {
-  /// Evenly.
-  UNIFORM,
-  /// As their 3-D distances along the border loop (evenly when the loop's
-  /// length is 0).
-  LENGTH
-};
-
 /// The weight of each edge, seen from each of its ends.
 enum class Weights {
   /// 1 on every edge: Tutte's barycentric mapping.
@@ -61,7 +52,9 @@ enum class Weights {
 /// The choices of one parameterisation.
 struct ParameterizationOptions {
   BorderShape border = BorderShape::CIRCLE;
-  BorderSpacing spacing = BorderSpacing::LENGTH;
+  /// How the border's vertices are spaced along the shape: evenly, or as
+  /// their 3-D distances along the border loop (evenly when its length is 0).
+  Spacing spacing = Spacing::LENGTH;
   /// With BorderShape::SQUARE, the border vertices (of the mesh as read) at
   /// the square's corners, counter-clockwise from (0, 0); empty spreads the
   /// corners by length (or evenly, as spacing says) along the border.
@@ -98,7 +91,9 @@ struct Parameterization {
   MeshDisks disks;
   /// Two values per vertex of disks.mesh: u, v. A component is drawn in
   /// its shape's box; the components are set side by side, the largest
-  /// first; an unreferenced vertex is at (0, 0).
+  /// first in the shape's own box and each next one moved right by 1.1
+  /// times the box's width; an unreferenced vertex is at (0, 0). A given
+  /// border keeps the given positions, whatever the components.
   std::vector<double> uv;
   /// How the system was solved.
   Method method = Method::NONE;
