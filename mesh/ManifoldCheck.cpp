@@ -1,41 +1,17 @@
 #include "mesh/ManifoldCheck.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <vector>
+
+#include "mesh/halfedges.h"
 
 namespace vmr::mesh {
 namespace {
 
-constexpr Index NONE = UINT32_MAX;
-
-// Each corner stands for the half-edge from its vertex to the next corner's:
-// the faces' corners give the half-edges in turn, and a corner's face is
-// what the messages name.
-struct Corners {
-  const Mesh& mesh;
-  std::vector<Index> face;
-
-  explicit Corners(const Mesh& m) : mesh(m), face(m.corners.size()) {
-    for (Index f = 0; f < m.faceCount(); ++f)
-      for (Index c = m.faceStart[f]; c < m.faceStart[f + 1]; ++c)
-        face[c] = f;
-  }
-  Index next(Index c) const {
-    return c + 1 == mesh.faceStart[face[c] + 1] ? mesh.faceStart[face[c]] : c + 1;
-  }
-  Index prev(Index c) const {
-    return c == mesh.faceStart[face[c]] ? mesh.faceStart[face[c] + 1] - 1 : c - 1;
-  }
-  Index from(Index c) const { return mesh.corners[c]; }
-  Index to(Index c) const { return mesh.corners[next(c)]; }
-  Index low(Index c) const { return std::min(from(c), to(c)); }
-  Index high(Index c) const { return std::max(from(c), to(c)); }
-};
-
 std::optional<MeshFault> findRepeatedVertex(const Mesh& mesh) {
   // The last face seen at each vertex: a face that meets its own mark has
   // passed the vertex before.
-  std::vector<Index> lastFace(mesh.vertexCount(), NONE);
+  std::vector<Index> lastFace(mesh.vertexCount(), NO_INDEX);
   for (Index f = 0; f < mesh.faceCount(); ++f)
     for (const Index* v = mesh.faceBegin(f); v != mesh.faceEnd(f); ++v) {
       if (lastFace[*v] == f)
@@ -45,7 +21,14 @@ std::optional<MeshFault> findRepeatedVertex(const Mesh& mesh) {
   return std::nullopt;
 }
 
-// The n half-edges item(0) .. item(n - 1) stably ordered by key(c), which
+Index low(const HalfEdges& he, Index h) {
+  return std::min(he.from(h), he.to(h));
+}
+Index high(const HalfEdges& he, Index h) {
+  return std::max(he.from(h), he.to(h));
+}
+
+// The n half-edges item(0) .. item(n - 1) stably ordered by key(h), which
 // is below keys, by counting.
 template <typename Item, typename Key>
 std::vector<Index> countingSort(std::size_t n, Item item, std::size_t keys, Key key) {
@@ -62,79 +45,67 @@ std::vector<Index> countingSort(std::size_t n, Item item, std::size_t keys, Key 
 
 // The half-edges ordered by their edge, (low end, high end), so that the
 // half-edges of one edge are side by side.
-std::vector<Index> halfEdgesByEdge(const Corners& corners) {
-  const std::size_t n = corners.mesh.corners.size(), keys = corners.mesh.vertexCount();
+std::vector<Index> halfEdgesByEdge(const HalfEdges& he, std::size_t vertexCount) {
   const std::vector<Index> byHigh = countingSort(
-      n, [](std::size_t i) { return Index(i); }, keys, [&](Index c) { return corners.high(c); });
+      he.count(), [](std::size_t i) { return Index(i); }, vertexCount,
+      [&](Index h) { return high(he, h); });
   return countingSort(
-      n, [&](std::size_t i) { return byHigh[i]; }, keys, [&](Index c) { return corners.low(c); });
+      he.count(), [&](std::size_t i) { return byHigh[i]; }, vertexCount,
+      [&](Index h) { return low(he, h); });
 }
 
-// Each half-edge's opposite (NONE on the border), or the first edge that
-// has more than two half-edges or two in the same direction.
-std::optional<MeshFault> findOpposites(const Corners& corners, std::vector<Index>& opposite) {
-  const std::vector<Index> sorted = halfEdgesByEdge(corners);
-  opposite.assign(sorted.size(), NONE);
+// The first edge, in the order of its ends, that has more than two
+// half-edges or two in the same direction.
+std::optional<MeshFault> findEdgeFault(const HalfEdges& he, std::size_t vertexCount) {
+  const std::vector<Index> sorted = halfEdgesByEdge(he, vertexCount);
   for (std::size_t i = 0; i < sorted.size();) {
     const Index a = sorted[i];
     std::size_t j = i + 1;
-    while (j < sorted.size() && corners.low(sorted[j]) == corners.low(a) &&
-           corners.high(sorted[j]) == corners.high(a))
+    while (j < sorted.size() && low(he, sorted[j]) == low(he, a) &&
+           high(he, sorted[j]) == high(he, a))
       ++j;
-    const std::array<Index, 2> ends{corners.low(a), corners.high(a)};
+    const std::array<Index, 2> ends{low(he, a), high(he, a)};
     if (j - i > 2)
       return MeshFault{MeshFaultKind::EDGE_IN_MANY_FACES,
                        ends,
-                       {corners.face[a], corners.face[sorted[i + 1]], corners.face[sorted[i + 2]]},
+                       {he.face(a), he.face(sorted[i + 1]), he.face(sorted[i + 2])},
                        j - i};
-    if (j - i == 2) {
-      const Index b = sorted[i + 1];
-      if (corners.from(a) == corners.from(b))
-        return MeshFault{
-            MeshFaultKind::EDGE_SAME_DIRECTION, ends, {corners.face[a], corners.face[b], 0}, 2};
-      opposite[a] = b;
-      opposite[b] = a;
-    }
+    if (j - i == 2 && he.from(a) == he.from(sorted[i + 1]))
+      return MeshFault{
+          MeshFaultKind::EDGE_SAME_DIRECTION, ends, {he.face(a), he.face(sorted[i + 1]), 0}, 2};
     i = j;
   }
   return std::nullopt;
 }
 
-// Around a vertex, from one of its corners to the next, turning
-// counter-clockwise: the incoming half-edge's opposite leaves the vertex in
-// the next face. NONE at the border.
-Index turnForward(const Corners& corners, const std::vector<Index>& opposite, Index c) {
-  return opposite[corners.prev(c)];
+// The half-edge leaving h's start before h, clockwise: the way back of
+// nextAround.
+Index previousAround(const HalfEdges& he, Index h) {
+  return he.onBoundary(h) ? NO_INDEX : he.next(he.twin(h));
 }
 
-Index turnBack(const Corners& corners, const std::vector<Index>& opposite, Index c) {
-  return opposite[c] == NONE ? NONE : corners.next(opposite[c]);
-}
-
-// Walks each vertex's fans, each once from its first corner (the border's,
-// or any on a closed fan); a vertex that starts a second fan is the fault.
-std::optional<MeshFault> findVertexNotFan(const Corners& corners,
-                                          const std::vector<Index>& opposite) {
-  std::vector<Index> firstFan(corners.mesh.vertexCount(), NONE);
-  std::vector<bool> walked(opposite.size(), false);
-  for (Index c = 0; c < opposite.size(); ++c) {
-    if (walked[c]) continue;
-    const Index v = corners.from(c);
-    if (firstFan[v] != NONE)
-      return MeshFault{MeshFaultKind::VERTEX_NOT_FAN,
-                       {v, 0},
-                       {corners.face[firstFan[v]], corners.face[c], 0},
-                       0};
-    Index start = c;
-    for (Index b = turnBack(corners, opposite, start); b != NONE && b != c;
-         b = turnBack(corners, opposite, b))
+// Walks each vertex's fans, each once from its first half-edge (the
+// border's, or any on a closed fan); a vertex that starts a second fan is
+// the fault. Every edge must have passed findEdgeFault, so that the twins
+// are the edges' other halves.
+std::optional<MeshFault> findVertexNotFan(const HalfEdges& he, std::size_t vertexCount) {
+  std::vector<Index> firstFan(vertexCount, NO_INDEX);
+  std::vector<bool> walked(he.count(), false);
+  for (Index h = 0; h < he.count(); ++h) {
+    if (walked[h]) continue;
+    const Index v = he.from(h);
+    if (firstFan[v] != NO_INDEX)
+      return MeshFault{
+          MeshFaultKind::VERTEX_NOT_FAN, {v, 0}, {he.face(firstFan[v]), he.face(h), 0}, 0};
+    firstFan[v] = h;
+    Index start = h;
+    for (Index b = previousAround(he, start); b != NO_INDEX && b != h; b = previousAround(he, b))
       start = b;
-    firstFan[v] = c;
     Index t = start;
     do {
       walked[t] = true;
-      t = turnForward(corners, opposite, t);
-    } while (t != NONE && t != start);
+      t = he.nextAround(t);
+    } while (t != NO_INDEX && t != start);
   }
   return std::nullopt;
 }
@@ -143,10 +114,9 @@ std::optional<MeshFault> findVertexNotFan(const Corners& corners,
 
 std::optional<MeshFault> findManifoldFault(const Mesh& mesh) {
   if (std::optional<MeshFault> repeated = findRepeatedVertex(mesh)) return repeated;
-  const Corners corners(mesh);
-  std::vector<Index> opposite;
-  if (std::optional<MeshFault> edge = findOpposites(corners, opposite)) return edge;
-  return findVertexNotFan(corners, opposite);
+  const HalfEdges halfEdges(mesh);
+  if (std::optional<MeshFault> edge = findEdgeFault(halfEdges, mesh.vertexCount())) return edge;
+  return findVertexNotFan(halfEdges, mesh.vertexCount());
 }
 
 } // namespace vmr::mesh
