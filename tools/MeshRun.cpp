@@ -202,6 +202,14 @@ io::Drawing meshDrawing(const mesh::Parameterization& p) {
   return d;
 }
 
+// The library's message after the tool's own words, without the library's
+// name it starts with.
+std::string failed(std::string message) {
+  const std::string_view named = "Parameterization: ";
+  if (message.starts_with(named)) message.erase(0, named.size());
+  return "Tutte parameterisation failed: " + message;
+}
+
 std::string counts(const mesh::Mesh& m) {
   return counted(m.vertexCount(), "vertex", "vertices") + ", " +
          counted(m.faceCount(), "face", "faces");
@@ -241,7 +249,7 @@ MeshFacts runMesh(const MeshRunOptions& o, PhaseTimes& times) {
   progress.phase("parameterisation", counts(file.mesh));
   if (choices.border == BorderShape::GIVEN) fixBorderAsRead(o.input, file.mesh, choices);
   const mesh::Parameterization p = mesh::parameterize(file.mesh, choices);
-  if (!p.done) throw Failure{EXIT_BAD_INPUT, o.input + ": " + p.error};
+  if (!p.done) throw Failure{EXIT_BAD_INPUT, o.input + ": " + failed(p.error)};
 
   if (!to.mesh.empty()) {
     times.start("writing");
