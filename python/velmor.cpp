@@ -998,7 +998,9 @@ void writeMesh(const std::string& path, const Reals& V, const py::object& F, con
   disks.original.resize(file.mesh.vertexCount());
   std::iota(disks.original.begin(), disks.original.end(), MeshIndex(0));
   std::vector<double> coordinates;
-  if (!uv.is_none()) {
+  if (uv.is_none())
+    throw py::value_error("the mesh files are written with a uv per vertex: give uv");
+  {
     const Reals given = uv.cast<Reals>();
     if (given.ndim() != 2 || given.shape(1) != 2 ||
         std::size_t(given.shape(0)) != file.mesh.vertexCount())
@@ -1342,15 +1344,15 @@ path : str
     Written beside and renamed into place when complete.
 V, F
     As for parameterize.
-uv : (N, 2) array of float or None, optional
+uv : (N, 2) array of float
     A uv per vertex: OBJ ``vt`` lines and ``f v/vt`` corners, PLY ``u`` and
-    ``v`` on each vertex, OFF (u, v, 0) as the positions. None: the mesh
-    alone.
+    ``v`` on each vertex, OFF (u, v, 0) as the positions. Required: the
+    writers write a parameterisation.
 
 Raises
 ------
 ValueError
-    Arrays of the wrong shape, an extension that names no mesh format, or a
-    file that cannot be written.
+    Arrays of the wrong shape, no uv, an extension that names no mesh
+    format, or a file that cannot be written.
 )");
 }

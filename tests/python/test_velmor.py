@@ -559,31 +559,40 @@ def test_polygon_rows_are_the_triangles_fan():
     assert np.allclose(UV, V[:, :2], rtol=0, atol=1e-12)
 
 
+def write_off(path, V, F):
+    rows = ["OFF", "%d %d 0" % (len(V), len(F))]
+    rows += [" ".join(repr(float(c)) for c in v) for v in V]
+    rows += [" ".join(str(c) for c in [len(f), *f]) for f in F]
+    path.write_text("\n".join(rows) + "\n")
+
+
 def test_parameterize_gives_what_the_tool_writes(tmp_path):
     V, F, _ = jittered_grid()
     V[:, 2] = np.sin(3 * V[:, 0]) * V[:, 1]
-    velmor.write_mesh(str(tmp_path / "disk.off"), V, F)
+    write_off(tmp_path / "disk.off", V, F)
     subprocess.run([TOOL, "disk.off", "-o", "disk.obj", "--weights", "cotangent", "-q"],
                    cwd=tmp_path, check=True)
     vt = [line.split()[1:3] for line in (tmp_path / "disk.obj").read_text().splitlines()
           if line.startswith("vt ")]
     assert np.array_equal(np.array(vt, dtype=float),
                           velmor.parameterize(V, F, weights="cotangent"))
+    assert np.array_equal(velmor.read_mesh(str(tmp_path / "disk.off"))[0], V)
 
 
-@pytest.mark.parametrize("extension", ["off", "obj", "ply"])
+@pytest.mark.parametrize("extension", ["obj", "ply", "off"])
 def test_meshes_read_back_as_written_to_the_last_digit(tmp_path, extension):
     V, F, _ = jittered_grid(n=4)
     V[:, 2] = 0.1234567890123
-    path = str(tmp_path / ("disk." + extension))
-    velmor.write_mesh(path, V, F)
-    V2, F2 = velmor.read_mesh(path)
-    assert np.array_equal(V2, V) and np.array_equal(F2, F)
     UV = velmor.parameterize(V, F)
+    path = str(tmp_path / ("disk." + extension))
     velmor.write_mesh(path, V, F, uv=UV)
-    assert np.array_equal(velmor.read_mesh(path)[1], F)
+    V2, F2 = velmor.read_mesh(path)
+    assert np.array_equal(F2, F)
+    # OFF has no uv of its own: the uv are its positions.
+    expected = np.column_stack([UV, np.zeros(len(V))]) if extension == "off" else V
+    assert np.array_equal(V2, expected)
     mixed = [[0, 1, 5, 4], [1, 2, 6], [1, 6, 5]]
-    velmor.write_mesh(path, V[:7], mixed)
+    velmor.write_mesh(path, V[:7], mixed, uv=np.zeros((7, 2)))
     assert [list(f) for f in velmor.read_mesh(path)[1]] == mixed
 
 
@@ -610,7 +619,8 @@ def test_a_seam_cut_gives_the_cut_mesh_with_its_uv():
     (lambda V, F: velmor.parameterize(V, F, fixed=[99]), "vertex 99 in fixed"),
     (lambda V, F: velmor.parameterize(*tetrahedron()), "closed"),
     (lambda V, F: velmor.parameterize(*tetrahedron(), cut="auto"), "return_info=True"),
-    (lambda V, F: velmor.write_mesh("disk.gml", V, F), "extension of disk.gml"),
+    (lambda V, F: velmor.write_mesh("disk.gml", V, F, uv=V[:, :2]), "extension of disk.gml"),
+    (lambda V, F: velmor.write_mesh("disk.obj", V, F), "give uv"),
     (lambda V, F: velmor.read_mesh("no-such-mesh.off"), "no-such-mesh.off"),
 ])
 def test_mesh_errors_are_value_errors_with_the_librarys_messages(call, message):
