@@ -202,11 +202,8 @@ io::Drawing meshDrawing(const mesh::Parameterization& p) {
   return d;
 }
 
-// The library's message after the tool's own words, without the library's
-// name it starts with.
-std::string failed(std::string message) {
-  const std::string_view named = "Parameterization: ";
-  if (message.starts_with(named)) message.erase(0, named.size());
+// The library's message after the tool's own words.
+std::string failed(const std::string& message) {
   return "Tutte parameterisation failed: " + message;
 }
 
