@@ -202,9 +202,11 @@ io::Drawing meshDrawing(const mesh::Parameterization& p) {
   return d;
 }
 
-// The library's message after the tool's own words.
-std::string failed(const std::string& message) {
-  return "Tutte parameterisation failed: " + message;
+// The library's message after the tool's own words, with the option that
+// opens a closed surface.
+std::string failed(const mesh::Parameterization& p) {
+  return "Tutte parameterisation failed: " + p.error +
+         (p.disks.closed ? "; give --cut auto to cut it open along a seam" : "");
 }
 
 std::string counts(const mesh::Mesh& m) {
@@ -246,7 +248,7 @@ MeshFacts runMesh(const MeshRunOptions& o, PhaseTimes& times) {
   progress.phase("parameterisation", counts(file.mesh));
   if (choices.border == BorderShape::GIVEN) fixBorderAsRead(o.input, file.mesh, choices);
   const mesh::Parameterization p = mesh::parameterize(file.mesh, choices);
-  if (!p.done) throw Failure{EXIT_BAD_INPUT, o.input + ": " + failed(p.error)};
+  if (!p.done) throw Failure{EXIT_BAD_INPUT, o.input + ": " + failed(p)};
 
   if (!to.mesh.empty()) {
     times.start("writing");

@@ -617,7 +617,7 @@ def test_a_seam_cut_gives_the_cut_mesh_with_its_uv():
     (lambda V, F: velmor.parameterize(V, F, corners=[0, 6, 48, 42]), 'border="square"'),
     (lambda V, F: velmor.parameterize(V, F, uv=V[:, :2]), "it works with fixed"),
     (lambda V, F: velmor.parameterize(V, F, fixed=[99]), "vertex 99 in fixed"),
-    (lambda V, F: velmor.parameterize(*tetrahedron()), "closed"),
+    (lambda V, F: velmor.parameterize(*tetrahedron()), "closed.*cut=\"auto\""),
     (lambda V, F: velmor.parameterize(*tetrahedron(), cut="auto"), "return_info=True"),
     (lambda V, F: velmor.write_mesh("disk.gml", V, F, uv=V[:, :2]), "extension of disk.gml"),
     (lambda V, F: velmor.write_mesh("disk.obj", V, F), "give uv"),

@@ -180,7 +180,7 @@ TEST_F(ToolMesh, AClosedMeshIsCutOpenOnlyWhenAsked) {
   const Result refused = run({"octahedron.off", "-o", "out.obj"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_THAT(refused.err, HasSubstr("octahedron.off: "));
-  EXPECT_THAT(refused.err, HasSubstr("closed"));
+  EXPECT_THAT(refused.err, HasSubstr("is closed, so it has no border; give --cut auto"));
   const Result cut = run({"octahedron.off", "-o", "out.obj", "--cut", "auto"});
   ASSERT_EQ(cut.status, 0) << cut.err;
   EXPECT_THAT(cut.err, HasSubstr(", a seam of "));
