@@ -170,6 +170,9 @@ void fixBorderAsRead(const std::string& input, const mesh::Mesh& m,
       c.fixed[disks.original[v]] = true;
 }
 
+// The most faces whose edges a picture draws.
+constexpr std::size_t OUTLINED_FACES = 5000;
+
 // The faces in uv, coloured by their angle distortion, the flipped ones
 // marked, the borders and holes as the drawing's edges.
 io::Drawing meshDrawing(const mesh::Parameterization& p) {
@@ -199,6 +202,14 @@ io::Drawing meshDrawing(const mesh::Parameterization& p) {
     for (const std::vector<mesh::Index>& hole : disk.holes)
       addLoop(hole);
   }
+  // A small mesh shows its edges too, each inner one once (from its lower
+  // end), which a large one's would cover.
+  if (m.faceCount() <= OUTLINED_FACES)
+    for (std::size_t f = 0; f < m.faceCount(); ++f)
+      for (std::size_t k = 0, size = m.faceSize(f); k < size; ++k) {
+        const mesh::Index a = m.faceBegin(f)[k], b = m.faceBegin(f)[(k + 1) % size];
+        if (a < b) d.edges.emplace_back(a, b);
+      }
   return d;
 }
 
