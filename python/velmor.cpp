@@ -961,8 +961,8 @@ py::object parameterize(const Reals& V, const py::object& F, const std::string& 
   }
   checkSignals();
   if (!p.done)
-    throw py::value_error(p.error +
-                          (p.disks.closed ? "; pass cut=\"auto\" to cut it open along a seam" : ""));
+    throw py::value_error(
+        p.error + (p.disks.closed ? "; pass cut=\"auto\" to cut it open along a seam" : ""));
   if (!returnInfo && p.disks.seamEdges > 0)
     throw py::value_error("the mesh was cut open along a seam, whose vertices have two uv each: "
                           "ask for return_info=True, whose uv_faces and uv_vertices give the cut "
