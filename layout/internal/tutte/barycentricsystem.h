@@ -10,6 +10,10 @@
 
 #include "relaxationarrays.h"
 
+namespace vmr {
+struct WeightedNeighbours;
+}
+
 // A square sparse matrix by rows: row r holds the columns
 // columns[rowStart[r]] .. columns[rowStart[r + 1] - 1], in increasing order,
 // each once, with their values.
@@ -41,11 +45,10 @@ struct BarycentricSystem {
 
 // The system of the graph in a (records and weights by dense index), at[i]
 // the position of node i, fixed[i] telling whether node i is fixed, as
-// assembled. The
-// unknowns are the free nodes whose weights do not sum to 0 and that a chain
-// of edges of non-zero weight, each followed from the node whose weight it
-// is, leads from to a fixed node through other unknowns; every other node
-// keeps its initial position.
+// assembled. The unknowns are the free nodes whose weights do not sum to 0
+// and that a chain of edges of non-zero weight, each followed from the node
+// whose weight it is, leads from to a fixed node through other unknowns;
+// every other node keeps its initial position.
 //
 // Multigrid solves it as assembled: its interpolation carries the constant
 // vector, on which the interior rows of a barycentric system vanish, while a
@@ -54,6 +57,11 @@ struct BarycentricSystem {
 // grid (on a 100k-node Delaunay triangulation, 61 iterations against 8).
 BarycentricSystem barycentricSystem(const RelaxationArrays& a, const vmr::FlatArray<vmr::Vec2d>& at,
                                     const std::vector<bool>& fixed);
+
+// The same for a graph given as arrays, its known positions in xy (x then y
+// of each node), every weight in double precision.
+BarycentricSystem barycentricSystem(const vmr::WeightedNeighbours& graph,
+                                    const std::vector<double>& xy, const std::vector<bool>& fixed);
 
 // Scales the system as assembled in place for a factorisation, whose pivots
 // weights of very different magnitudes would otherwise make look singular;
