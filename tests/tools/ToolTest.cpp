@@ -160,19 +160,21 @@ TEST_F(Tool, EveryThreadCountWritesTheSameBytes) {
   }
 }
 
+// The edges of a wheel of six, its rim nodes 0 to 5 and its hub 6, as GML.
+constexpr const char* WHEEL_EDGES = "  edge [ source 0 target 1 ] edge [ source 1 target 2 ]\n"
+                                    "  edge [ source 2 target 3 ] edge [ source 3 target 4 ]\n"
+                                    "  edge [ source 4 target 5 ] edge [ source 5 target 0 ]\n"
+                                    "  edge [ source 6 target 0 ] edge [ source 6 target 1 ]\n"
+                                    "  edge [ source 6 target 2 ] edge [ source 6 target 3 ]\n"
+                                    "  edge [ source 6 target 4 ] edge [ source 6 target 5 ]\n";
+
 TEST_F(Tool, PlanarInitialDrawingForAGraphWithoutPositions) {
   // A wheel of six around its hub, and a pendant path: no position anywhere.
-  spit(dir / "bare.gml", "graph [\n"
-                         "  node [ id 0 ] node [ id 1 ] node [ id 2 ] node [ id 3 ]\n"
-                         "  node [ id 4 ] node [ id 5 ] node [ id 6 ] node [ id 7 ]\n"
-                         "  edge [ source 0 target 1 ] edge [ source 1 target 2 ]\n"
-                         "  edge [ source 2 target 3 ] edge [ source 3 target 4 ]\n"
-                         "  edge [ source 4 target 5 ] edge [ source 5 target 0 ]\n"
-                         "  edge [ source 6 target 0 ] edge [ source 6 target 1 ]\n"
-                         "  edge [ source 6 target 2 ] edge [ source 6 target 3 ]\n"
-                         "  edge [ source 6 target 4 ] edge [ source 6 target 5 ]\n"
-                         "  edge [ source 5 target 7 ]\n"
-                         "]\n");
+  spit(dir / "bare.gml",
+       std::string("graph [\n"
+                   "  node [ id 0 ] node [ id 1 ] node [ id 2 ] node [ id 3 ]\n"
+                   "  node [ id 4 ] node [ id 5 ] node [ id 6 ] node [ id 7 ]\n") +
+           WHEEL_EDGES + "  edge [ source 5 target 7 ]\n]\n");
   const Result kept = run({"bare.gml", "-o", "out.gml"});
   EXPECT_EQ(kept.status, 1);
   EXPECT_THAT(kept.err, HasSubstr("--initial planar"));
@@ -272,18 +274,12 @@ TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
 TEST_F(Tool, TheDirectAnswerReachesTheFileInDoublePrecision) {
   // A hexagon's rim, fixed as the contour, about a hub drawn off centre;
   // a path whose ends the file marks fixed.
-  spit(dir / "wheel.gml", "graph [\n"
-                          "  node [ id 0 x 0.1 y 0.3 ] node [ id 1 x 0.7 y 0.1 ]\n"
-                          "  node [ id 2 x 1.3 y 0.3 ] node [ id 3 x 1.3 y 0.9 ]\n"
-                          "  node [ id 4 x 0.7 y 1.1 ] node [ id 5 x 0.2 y 0.9 ]\n"
-                          "  node [ id 6 x 0.6 y 0.7 ]\n"
-                          "  edge [ source 0 target 1 ] edge [ source 1 target 2 ]\n"
-                          "  edge [ source 2 target 3 ] edge [ source 3 target 4 ]\n"
-                          "  edge [ source 4 target 5 ] edge [ source 5 target 0 ]\n"
-                          "  edge [ source 6 target 0 ] edge [ source 6 target 1 ]\n"
-                          "  edge [ source 6 target 2 ] edge [ source 6 target 3 ]\n"
-                          "  edge [ source 6 target 4 ] edge [ source 6 target 5 ]\n"
-                          "]\n");
+  spit(dir / "wheel.gml", std::string("graph [\n"
+                                      "  node [ id 0 x 0.1 y 0.3 ] node [ id 1 x 0.7 y 0.1 ]\n"
+                                      "  node [ id 2 x 1.3 y 0.3 ] node [ id 3 x 1.3 y 0.9 ]\n"
+                                      "  node [ id 4 x 0.7 y 1.1 ] node [ id 5 x 0.2 y 0.9 ]\n"
+                                      "  node [ id 6 x 0.6 y 0.7 ]\n") +
+                              WHEEL_EDGES + "]\n");
   spit(dir / "path.gml", "graph [\n"
                          "  node [ id 0 x 0.1 y 0.3333333333333333 fixed 1 ]\n"
                          "  node [ id 1 x 2 y 2 ] node [ id 2 x 3 y 0 ]\n"
