@@ -17,6 +17,10 @@
 /// drawing has no crossing and every face is convex; with the completion
 /// (TutteLayoutOptions::complete), a planar graph of any connectivity whose
 /// outer faces lie on strictly convex polygons is drawn without crossings.
+///
+/// The drawing comes in and goes out as a LayoutProperty, the framework's
+/// floats, or as NodePositions, which keep the fixed nodes' positions and
+/// the direct solve's answer in double precision.
 #ifndef VELMOR_TUTTELAYOUT_H
 #define VELMOR_TUTTELAYOUT_H
 
