@@ -29,7 +29,8 @@ namespace vmr {
 namespace {
 
 // What the caller keeps the result in: the graph store's floats, or
-// doubles. The direct solve's answer must fit it, and is rounded to it.
+// doubles. The direct solve's answer must fit it, and its rounding to it is
+// the answer's distance from the solution.
 enum class Precision { SINGLE, DOUBLE };
 
 // The unknowns' positions from the solution of the system, x then y, and
