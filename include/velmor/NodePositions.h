@@ -19,6 +19,7 @@
 
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/ParallelWalk.h>
 #include <velmor/Vector.h>
 
 namespace vmr {
@@ -46,13 +47,8 @@ public:
     at.resize(largest);
   }
 
-  /// Every node of graph at its x and y in layout.
-  NodePositions(const Graph* graph, const LayoutProperty& layout) : NodePositions(graph) {
-    for (const node n : graph->nodeVector()) {
-      const Coord& p = layout.getNodeValue(n);
-      at[n.id] = Vec2d(p.x(), p.y());
-    }
-  }
+  /// Every node of graph at its x and y in layout, read over the threads.
+  NodePositions(const Graph* graph, const LayoutProperty& layout);
 
   /// \pre n was a node of the graph when the positions were made.
   const Vec2d& operator[](node n) const { return at[n.id]; }
@@ -75,6 +71,17 @@ public:
 private:
   std::vector<Vec2d> at;
 };
+
+inline NodePositions::NodePositions(const Graph* graph, const LayoutProperty& layout)
+    : NodePositions(graph) {
+  const std::vector<node>& nodes = graph->nodeVector();
+  const long count = long(nodes.size());
+#pragma omp parallel for if (nodes.size() >= PARALLEL_WALK_FROM)
+  for (long i = 0; i < count; ++i) {
+    const Coord& p = layout.getNodeValue(nodes[i]);
+    at[nodes[i].id] = Vec2d(p.x(), p.y());
+  }
+}
 
 } // namespace vmr
 

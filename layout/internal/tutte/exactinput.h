@@ -27,7 +27,9 @@ inline std::vector<bool> fixedMarks(const DenseIndex& index, const vmr::BooleanP
 inline vmr::FlatArray<vmr::Vec2d> denseStart(const DenseIndex& index,
                                              const vmr::NodePositions& start) {
   vmr::FlatArray<vmr::Vec2d> at(index.vMap.size());
-  for (size_t i = 0; i < at.size(); ++i)
+  const long count = long(at.size());
+#pragma omp parallel for if (at.size() >= vmr::PARALLEL_WALK_FROM)
+  for (long i = 0; i < count; ++i)
     at[i] = start[index.vMap[i]];
   return at;
 }
