@@ -23,7 +23,9 @@ namespace vmr::mesh {
 enum class Cut {
   /// Refuse it: it has no border.
   NONE,
-  /// Cut a closed component of genus 0 open along a short seam.
+  /// Cut a closed component of genus 0 open along a short seam: two edges
+  /// from its lowest vertex, the middle one copied, so that its border is
+  /// the slit's four vertices.
   AUTO
 };
 
@@ -31,11 +33,15 @@ enum class Cut {
 /// bounded by one or more loops of boundary edges.
 struct Disk {
   /// The longest boundary loop, by 3-D length: the border. Vertices of the
-  /// solved mesh, each once, in the order that keeps the faces on the left
-  /// (counter-clockwise when the faces are seen from their front).
+  /// solved mesh, each once, from the lowest, in the order that keeps the
+  /// faces on the left (counter-clockwise when the faces are seen from their
+  /// front). Ties in length go to the loop of most vertices, then to the
+  /// lowest first vertex.
   std::vector<Index> border;
   /// The component's other boundary loops, the holes, in the same
-  /// orientation; the solve closes each with a temporary vertex.
+  /// orientation (the faces on the left, so clockwise where the border runs
+  /// counter-clockwise), each from its lowest vertex, in the order of those;
+  /// the solve closes each with a temporary vertex.
   std::vector<std::vector<Index>> holes;
   /// The component's vertices of the solved mesh, in increasing order.
   std::vector<Index> vertices;
@@ -45,9 +51,10 @@ struct Disk {
 
 /// The mesh as it is solved, with the way back to the mesh as read.
 struct MeshDisks {
-  /// Why the mesh cannot be parameterised (a closed component without
-  /// Cut::AUTO, a component of genus above 0, naming the genus); empty when
-  /// it can.
+  /// Why the mesh cannot be parameterised (a component of genus above 0,
+  /// naming the genus, else a closed component without Cut::AUTO), the
+  /// component named by its vertices' count and its lowest vertex, counted
+  /// from 0; empty when it can. disks is empty then.
   std::string error;
   /// The mesh solved: the mesh as read, or, after a cut, the same with the
   /// seam's vertices copied (copies after the original vertices) and the
