@@ -21,8 +21,7 @@
 #include "tutte/layoutrun.h"
 #include "tutte/multigridsolver.h"
 #include "tutte/runthreads.h"
-#include "tutte/solverchoice.h"
-#include "tutte/sparsesolver.h"
+#include "tutte/systemsolve.h"
 
 namespace vmr {
 namespace {
@@ -63,50 +62,6 @@ void writePositions(LayoutProperty* result, const DenseIndex& index,
     result->setNodeValue(index.vMap[i], Coord(positions[i].x(), positions[i].y(), 0));
 }
 
-// The phases of the direct solve that report progress, in order.
-enum Step { FACTORISATION, SOLVE, STEPS };
-
-// Reports the phase about to start; false when the caller asked to stop.
-bool goOn(PluginProgress* progress, const std::string& name, int step, const std::string& phase) {
-  if (progress == nullptr) return true;
-  progress->setComment(name + ": " + phase);
-  return progress->progress(step, STEPS) == VMR_CONTINUE;
-}
-
-// Multigrid on team ranks: what was asked for, or what "auto" finds faster.
-bool multigridFits(const BarycentricSystem& s, ExactSolver choice, int team) {
-  if (!s.symmetricNonNegative || choice == ExactSolver::DIRECT) return false;
-  return choice == ExactSolver::MULTIGRID || multigridPays(s.matrix, team);
-}
-
-// Factorises, then solves x and y; false with problem set when it cannot.
-// A stop asked for before the solve leaves solution empty.
-bool solveWith(SparseSolver& solver, const BarycentricSystem& s, const std::string& name,
-               PluginProgress* progress, std::vector<double>& solution, std::string& problem) {
-  return solver.factorise(s.matrix, problem) &&
-         (!goOn(progress, name, SOLVE, "solve") || solver.solve(s.rhs, solution, problem));
-}
-
-// The system as assembled by multigrid on team ranks, which takes its matrix
-// over; false when the solver cannot be had or its iterations do not
-// converge, and then, when multigrid was asked for and cannot be loaded,
-// with the run's error set. A stop asked for before the solve leaves
-// solution empty.
-bool solveByMultigrid(BarycentricSystem& s, int team, const TutteLayoutOptions& options,
-                      PluginProgress* progress, std::vector<double>& solution,
-                      TutteLayoutOutcome& outcome) {
-  std::string problem;
-  const std::unique_ptr<MultigridSolver> multigrid = multigridSolver(team, problem);
-  if (multigrid == nullptr) {
-    if (options.exactSolver == ExactSolver::MULTIGRID)
-      outcome.error = options.name + ": " + problem;
-    return false;
-  }
-  return multigrid->setUp(std::move(s.matrix), problem) &&
-         (!goOn(progress, options.name, SOLVE, "solve") ||
-          multigrid->solve(s.rhs, solution, problem));
-}
-
 void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
                    const SizeProperty* weights, LayoutProperty* result,
                    const TutteLayoutOptions& options, PluginProgress* progress,
@@ -115,36 +70,22 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
   BarycentricSystem& system = input.system;
   // Stopped before the end, the run leaves every node where it started.
   std::vector<Vec2f> positions(input.arrays.cpuinpos.begin(), input.arrays.cpuinpos.end());
-  std::vector<double> solution;
-  std::string problem;
-  if (!system.solved.empty() &&
-      goOn(progress, options.name, FACTORISATION, "ordering and factorisation")) {
-    const int team = solveTeam();
-    bool multigrid = false;
-    if (multigridFits(system, options.exactSolver, team)) {
-      multigrid = solveByMultigrid(system, team, options, progress, solution, outcome);
-      if (!outcome.error.empty()) return;
-      // Iterations that do not converge leave the system to the
-      // factorisation, whose answer is exact; multigrid took the matrix.
-      if (!multigrid) system = input.assembledSystem(fixed);
-    }
-    outcome.method = multigrid ? Method::MULTIGRID : Method::FACTORISATION;
-    if (!multigrid) {
-      scaleForFactorisation(system);
-      if (!solveWith(*sparseSolver(system.symmetricNonNegative), system, options.name, progress,
-                     solution, problem)) {
-        outcome.error = options.name + ": " + problem;
-        return;
-      }
-    }
+  SystemSolve solve;
+  const bool solved = solveSystem(
+      system, [&] { return input.assembledSystem(fixed); }, options.exactSolver, options.name,
+      progress, solve);
+  outcome.method = solve.method;
+  if (!solved) {
+    outcome.error = solve.error;
+    return;
   }
+  const std::vector<double>& solution = solve.solution;
   double rounding = 0;
   if (!positionsOf(system, solution, positions, rounding)) {
     outcome.error =
         options.name + ": some positions lie beyond the range of the layout's coordinates";
     return;
   }
-  goOn(progress, options.name, STEPS, "done");
   const double side = longerSide(positions);
   outcome.distance = side > 0 ? rounding / side : 0;
   writePositions(result, input.index, positions);

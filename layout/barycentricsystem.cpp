@@ -6,21 +6,48 @@
 #include <cstddef>
 #include <utility>
 
+#include <velmor/BarycentricSolve.h>
+
 namespace {
 
 constexpr unsigned int NONE = UINT_MAX;
 
+// The records of the layout's flat arrays, read in double precision.
+struct ArrayRecords {
+  const RelaxationArrays& a;
+
+  template <typename F> void forEachNeighbour(unsigned int i, F&& f) const {
+    const int o = a.cpunode[i], d = a.cpugraph[o];
+    for (int j = 1; j <= d; ++j)
+      f(unsigned(a.cpugraph[o + j]), double(a.cpuweights[o + j]));
+  }
+  double x(unsigned int n) const { return a.cpuinpos[n].x(); }
+  double y(unsigned int n) const { return a.cpuinpos[n].y(); }
+};
+
+// The records of a weighted graph given as arrays, positions x then y.
+struct NeighbourRecords {
+  const vmr::WeightedNeighbours& g;
+  const std::vector<double>& xy;
+
+  template <typename F> void forEachNeighbour(unsigned int i, F&& f) const {
+    for (std::uint32_t e = g.start[i]; e < g.start[i + 1]; ++e)
+      f(unsigned(g.neighbours[e]), g.weights[e]);
+  }
+  double x(unsigned int n) const { return xy[2 * size_t(n)]; }
+  double y(unsigned int n) const { return xy[2 * size_t(n) + 1]; }
+};
+
 // The sum of node i's weights, in double precision.
-double weightSum(const RelaxationArrays& a, unsigned int i) {
-  const int o = a.cpunode[i], d = a.cpugraph[o];
+template <typename Records> double weightSum(const Records& r, unsigned int i) {
   double sum = 0;
-  for (int j = 1; j <= d; ++j)
-    sum += a.cpuweights[o + j];
+  r.forEachNeighbour(i, [&](unsigned int, double w) { sum += w; });
   return sum;
 }
 
 // Free nodes with a non-zero weight sum: the nodes that may be unknowns.
-std::vector<bool> candidates(const RelaxationArrays& a, const std::vector<bool>& fixed) {
+template <typename Records>
+std::vector<bool> candidates(const Records& a, const std::vector<bool>& fixed) {
   std::vector<bool> c(fixed.size());
   for (unsigned int i = 0; i < fixed.size(); ++i)
     c[i] = !fixed[i] && weightSum(a, i) != 0;
@@ -34,18 +61,17 @@ struct Dependents {
   std::vector<unsigned int> nodes;
 };
 
-Dependents dependents(const RelaxationArrays& a, const std::vector<bool>& candidate) {
+template <typename Records>
+Dependents dependents(const Records& a, const std::vector<bool>& candidate) {
   const unsigned int n = unsigned(candidate.size());
   Dependents deps;
   deps.start.assign(n + 1, 0);
   auto forEachDependency = [&](auto&& f) {
     for (unsigned int i = 0; i < n; ++i) {
       if (!candidate[i]) continue;
-      const int o = a.cpunode[i], d = a.cpugraph[o];
-      for (int j = 1; j <= d; ++j) {
-        const unsigned int k = unsigned(a.cpugraph[o + j]);
-        if (k != i && a.cpuweights[o + j] != 0) f(i, k);
-      }
+      a.forEachNeighbour(i, [&](unsigned int k, double w) {
+        if (k != i && w != 0) f(i, k);
+      });
     }
   };
   forEachDependency([&](unsigned int, unsigned int k) { ++deps.start[k + 1]; });
@@ -59,7 +85,8 @@ Dependents dependents(const RelaxationArrays& a, const std::vector<bool>& candid
 
 // The unknown number of every node, NONE for the nodes that keep their
 // positions: a search from the fixed nodes back along the dependencies.
-std::vector<unsigned int> numberUnknowns(const RelaxationArrays& a, const std::vector<bool>& fixed,
+template <typename Records>
+std::vector<unsigned int> numberUnknowns(const Records& a, const std::vector<bool>& fixed,
                                          std::vector<unsigned int>& solved) {
   const std::vector<bool> candidate = candidates(a, fixed);
   const Dependents deps = dependents(a, candidate);
@@ -86,8 +113,8 @@ std::vector<unsigned int> numberUnknowns(const RelaxationArrays& a, const std::v
 // Row k: s_i on the diagonal less the weights of i's loops, -w_ij for every
 // unknown neighbour j (parallel edges summed), w_ij p_j on the right for
 // every other neighbour. True when no weight of an unknown is negative.
-bool assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknown,
-              BarycentricSystem& s) {
+template <typename Records>
+bool assemble(const Records& a, const std::vector<unsigned int>& unknown, BarycentricSystem& s) {
   bool nonNegative = true;
   const size_t m = s.solved.size();
   CompressedRows& rows = s.matrix;
@@ -96,12 +123,9 @@ bool assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknow
   std::vector<std::pair<int, double>> row;
   for (size_t k = 0; k < m; ++k) {
     const unsigned int i = s.solved[k];
-    const int o = a.cpunode[i], d = a.cpugraph[o];
     double diagonal = 0;
     row.clear();
-    for (int j = 1; j <= d; ++j) {
-      const unsigned int n = unsigned(a.cpugraph[o + j]);
-      const double w = a.cpuweights[o + j];
+    a.forEachNeighbour(i, [&](unsigned int n, double w) {
       nonNegative = nonNegative && w >= 0;
       diagonal += w;
       if (n == i)
@@ -109,10 +133,10 @@ bool assemble(const RelaxationArrays& a, const std::vector<unsigned int>& unknow
       else if (unknown[n] != NONE)
         row.emplace_back(int(unknown[n]), -w);
       else {
-        s.rhs[k] += w * a.cpuinpos[n].x();
-        s.rhs[m + k] += w * a.cpuinpos[n].y();
+        s.rhs[k] += w * a.x(n);
+        s.rhs[m + k] += w * a.y(n);
       }
-    }
+    });
     row.emplace_back(int(k), diagonal);
     std::sort(row.begin(), row.end(),
               [](const auto& p, const auto& q) { return p.first < q.first; });
@@ -150,14 +174,24 @@ double inverseOr1(double v) {
   return v > 0 && std::isfinite(v) ? 1 / v : 1;
 }
 
+template <typename Records>
+BarycentricSystem systemOf(const Records& records, const std::vector<bool>& fixed) {
+  BarycentricSystem s;
+  const std::vector<unsigned int> unknown = numberUnknowns(records, fixed, s.solved);
+  s.symmetricNonNegative = assemble(records, unknown, s) && isSymmetric(s.matrix);
+  s.unknownScale.assign(s.solved.size(), 1.0);
+  return s;
+}
+
 } // namespace
 
 BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed) {
-  BarycentricSystem s;
-  const std::vector<unsigned int> unknown = numberUnknowns(a, fixed, s.solved);
-  s.symmetricNonNegative = assemble(a, unknown, s) && isSymmetric(s.matrix);
-  s.unknownScale.assign(s.solved.size(), 1.0);
-  return s;
+  return systemOf(ArrayRecords{a}, fixed);
+}
+
+BarycentricSystem barycentricSystem(const vmr::WeightedNeighbours& graph,
+                                    const std::vector<double>& xy, const std::vector<bool>& fixed) {
+  return systemOf(NeighbourRecords{graph, xy}, fixed);
 }
 
 // Weights of 1e-45 or 3e38 on one node make pivots that differ by far more

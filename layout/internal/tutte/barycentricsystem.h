@@ -10,6 +10,10 @@
 
 #include "relaxationarrays.h"
 
+namespace vmr {
+struct WeightedNeighbours;
+}
+
 // A square sparse matrix by rows: row r holds the columns
 // columns[rowStart[r]] .. columns[rowStart[r + 1] - 1], in increasing order,
 // each once, with their values.
@@ -52,6 +56,11 @@ struct BarycentricSystem {
 // nodes' weight sums, which vary from node to node on any mesh but a regular
 // grid (on a 100k-node Delaunay triangulation, 61 iterations against 8).
 BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed);
+
+// The same for a graph given as arrays, its known positions in xy (x then y
+// of each node), every weight in double precision.
+BarycentricSystem barycentricSystem(const vmr::WeightedNeighbours& graph,
+                                    const std::vector<double>& xy, const std::vector<bool>& fixed);
 
 // Scales the system as assembled in place for a factorisation, whose pivots
 // weights of very different magnitudes would otherwise make look singular;

@@ -11,7 +11,23 @@
 /// The readers throw vmr::io::FormatError, naming the file and the line or element,
 /// on bad input, among it an edge in more than two faces or in two faces of
 /// the same direction, a vertex whose faces are not one fan, and a face
-/// that passes a vertex twice.
+/// that passes a vertex twice. Faces are named from 0 in the file's order
+/// (with their line in OBJ), vertices by the file's own numbers: from 1 in
+/// OBJ, from 0 in OFF and PLY. Vertices in no face are kept.
+///
+/// What the writer keeps of the file read (MeshFile::kept), when it writes
+/// the same format:
+/// - OBJ: every line other than v, vt and f (comments, mtllib, o, g,
+///   usemtl, s, vn, l ...) in order, among the faces as they were (those
+///   before the first face go first); each corner's vn; what follows a
+///   vertex's coordinates on its line (a colour).
+/// - PLY: the encoding (ASCII, binary of either byte order), the comment and
+///   obj_info lines, and the vertices' and faces' other scalar properties,
+///   of their own types; the file's own u, v (s, t, texture_u, texture_v)
+///   give way to the new ones. List properties other than the corners and
+///   elements other than vertex and face are dropped.
+/// - OFF: the vertex colours of a COFF file; normals, texture coordinates,
+///   face colours and the binary encoding are dropped.
 #ifndef VELMOR_MESH_MESHFILES_H
 #define VELMOR_MESH_MESHFILES_H
 
@@ -56,8 +72,11 @@ MeshFile readMeshFile(const std::string& path, std::optional<MeshFormat> format 
 /// per vertex) to path, in format (file's own unless given): OBJ with vt
 /// lines and f v/vt corners, PLY with u and v on each vertex, OFF with
 /// (u, v, 0) as the positions; a seam's copies become vertices of their own
-/// where the format has no texture corners. Written beside path and renamed
-/// into place when complete.
+/// where the format has no texture corners. Numbers are written with the
+/// fewest digits that read back to the same double. Written beside path and
+/// renamed into place when complete. Throws std::invalid_argument when uv or
+/// disks.original does not fit disks.mesh or disks.mesh has not the file's
+/// faces, std::runtime_error naming path when it cannot be written.
 void writeMeshFile(const std::string& path, const MeshFile& file, const MeshDisks& disks,
                    const std::vector<double>& uv, std::optional<MeshFormat> format = {});
 

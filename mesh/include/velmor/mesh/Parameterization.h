@@ -91,7 +91,9 @@ struct Parameterization {
   MeshDisks disks;
   /// Two values per vertex of disks.mesh: u, v. A component is drawn in
   /// its shape's box; the components are set side by side, the largest
-  /// first; an unreferenced vertex is at (0, 0).
+  /// first in the shape's own box and each next one moved right by 1.1
+  /// times the box's width; an unreferenced vertex is at (0, 0). A given
+  /// border keeps the given positions, whatever the components.
   std::vector<double> uv;
   /// How the system was solved.
   Method method = Method::NONE;

@@ -1,0 +1,107 @@
+// bench-mesh-files: reading and writing a mesh of a million vertices in
+// each format, and the manifold check the readers run on it.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <velmor/mesh/MeshFiles.h>
+
+#include "mesh/ManifoldCheck.h"
+
+namespace {
+
+using namespace vmr::mesh;
+
+// A side x side grid of vertices on a wavy sheet, two triangles a square,
+// with coordinates that need all their digits.
+Mesh wavyGrid(Index side) {
+  Mesh mesh;
+  for (Index j = 0; j < side; ++j)
+    for (Index i = 0; i < side; ++i) {
+      const double x = double(i) / (side - 1), y = double(j) / (side - 1);
+      mesh.points.insert(mesh.points.end(),
+                         {1.1 * x, 0.9 * y, 0.1 * std::sin(3 * x) * std::cos(2 * y)});
+    }
+  for (Index j = 0; j + 1 < side; ++j)
+    for (Index i = 0; i + 1 < side; ++i) {
+      const Index a = j * side + i, b = a + 1, c = a + side, d = c + 1;
+      mesh.addFace({a, b, d});
+      mesh.addFace({a, d, c});
+    }
+  return mesh;
+}
+
+// The grid and its files, written once for all the benchmarks, in a folder
+// removed at the end.
+struct Corpus {
+  MeshFile file;
+  MeshDisks disks;
+  std::vector<double> uv;
+  std::filesystem::path folder;
+
+  Corpus() {
+    file.mesh = wavyGrid(1000);
+    disks.mesh = file.mesh;
+    for (Index v = 0; v < file.mesh.vertexCount(); ++v) {
+      disks.original.push_back(v);
+      uv.push_back(file.mesh.points[3 * v] / 1.1);
+      uv.push_back(file.mesh.points[3 * v + 1] / 0.9);
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmor-mesh-XXXXXX").string();
+    folder = ::mkdtemp(pattern.data());
+    for (const char* name : {"grid.off", "grid.obj", "grid.ply", "grid-binary.ply"})
+      write(name);
+  }
+  ~Corpus() { std::filesystem::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  void write(const std::string& name) {
+    MeshFile as = file;
+    as.format = *meshFormatFromExtension(name);
+    as.binary = name.find("binary") != std::string::npos;
+    writeMeshFile(path(name), as, disks, uv);
+  }
+};
+
+Corpus& corpus() {
+  static Corpus c;
+  return c;
+}
+
+const char* const names[] = {"grid.off", "grid.obj", "grid.ply", "grid-binary.ply"};
+
+void BM_Read(benchmark::State& state) {
+  const std::string path = corpus().path(names[state.range(0)]);
+  state.SetLabel(names[state.range(0)]);
+  for (auto _ : state) {
+    MeshFile file = readMeshFile(path);
+    benchmark::DoNotOptimize(file.mesh.points.data());
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t(corpus().file.mesh.vertexCount()));
+}
+BENCHMARK(BM_Read)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_Write(benchmark::State& state) {
+  const std::string name = std::string("out-") + names[state.range(0)];
+  state.SetLabel(names[state.range(0)]);
+  for (auto _ : state)
+    corpus().write(name);
+  state.SetItemsProcessed(state.iterations() * std::int64_t(corpus().file.mesh.vertexCount()));
+}
+BENCHMARK(BM_Write)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_ManifoldCheck(benchmark::State& state) {
+  const Mesh& mesh = corpus().file.mesh;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(findManifoldFault(mesh));
+  state.SetItemsProcessed(state.iterations() * std::int64_t(mesh.vertexCount()));
+}
+BENCHMARK(BM_ManifoldCheck)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
