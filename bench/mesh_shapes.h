@@ -118,8 +118,10 @@ private:
 
   std::size_t row(std::int64_t j) const { return std::size_t(j + half); }
 
+  // The circle's centre is off the grid's points, so that the border is not
+  // symmetric and its length takes any value.
   bool cellIn(std::int64_t i, std::int64_t j) const {
-    const double x = (double(i) + 0.5) / radius, y = (double(j) + 0.5) / radius;
+    const double x = (double(i) + 0.19) / radius, y = (double(j) + 0.33) / radius;
     if (x * x + y * y >= 1) return false;
     return std::none_of(holeCircles.begin(), holeCircles.end(), [&](const Circle& c) {
       return (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y) < c.r * c.r;
