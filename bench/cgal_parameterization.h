@@ -45,6 +45,11 @@ struct CgalOptions {
   vmr::Spacing spacing = vmr::Spacing::LENGTH;
   vmr::mesh::Weights weights = vmr::mesh::Weights::MEAN_VALUE;
   CgalSolver solver = CgalSolver::ITERATIVE;
+  // With the square: the four border vertices at its corners, in any order;
+  // empty lets CGAL take the border's start and the vertices nearest the
+  // quarters of its length, each side's vertices then keeping their
+  // fraction of the whole border.
+  std::vector<vmr::mesh::Index> corners;
 };
 
 struct CgalAnswer {
@@ -111,12 +116,23 @@ CgalAnswer run(SurfaceMesh& sm, Halfedge bhd, Parameterizer parameterizer) {
   return answer;
 }
 
-template <class Border, class Solver>
-CgalAnswer runWeights(SurfaceMesh& sm, Halfedge bhd, vmr::mesh::Weights weights) {
+template <class Solver, class Border>
+CgalAnswer runWeights(SurfaceMesh& sm, Halfedge bhd, vmr::mesh::Weights weights,
+                      const Border& border) {
   namespace smp = CGAL::Surface_mesh_parameterization;
   if (weights == vmr::mesh::Weights::UNIFORM)
-    return run(sm, bhd, smp::Barycentric_mapping_parameterizer_3<SurfaceMesh, Border, Solver>());
-  return run(sm, bhd, smp::Mean_value_coordinates_parameterizer_3<SurfaceMesh, Border, Solver>());
+    return run(sm, bhd,
+               smp::Barycentric_mapping_parameterizer_3<SurfaceMesh, Border, Solver>(border));
+  return run(sm, bhd,
+             smp::Mean_value_coordinates_parameterizer_3<SurfaceMesh, Border, Solver>(border));
+}
+
+template <class Solver, class Square>
+CgalAnswer runSquare(SurfaceMesh& sm, Halfedge bhd, const CgalOptions& options) {
+  const std::vector<vmr::mesh::Index>& c = options.corners;
+  if (c.empty()) return runWeights<Solver>(sm, bhd, options.weights, Square());
+  return runWeights<Solver>(sm, bhd, options.weights,
+                            Square(Vertex(c[0]), Vertex(c[1]), Vertex(c[2]), Vertex(c[3])));
 }
 
 template <class Solver>
@@ -124,14 +140,14 @@ CgalAnswer runBorder(SurfaceMesh& sm, Halfedge bhd, const CgalOptions& options) 
   namespace smp = CGAL::Surface_mesh_parameterization;
   const bool length = options.spacing == vmr::Spacing::LENGTH;
   if (options.border == vmr::mesh::BorderShape::SQUARE)
-    return length ? runWeights<smp::Square_border_arc_length_parameterizer_3<SurfaceMesh>, Solver>(
-                        sm, bhd, options.weights)
-                  : runWeights<smp::Square_border_uniform_parameterizer_3<SurfaceMesh>, Solver>(
-                        sm, bhd, options.weights);
-  return length ? runWeights<smp::Circular_border_arc_length_parameterizer_3<SurfaceMesh>, Solver>(
-                      sm, bhd, options.weights)
-                : runWeights<smp::Circular_border_uniform_parameterizer_3<SurfaceMesh>, Solver>(
-                      sm, bhd, options.weights);
+    return length ? runSquare<Solver, smp::Square_border_arc_length_parameterizer_3<SurfaceMesh>>(
+                        sm, bhd, options)
+                  : runSquare<Solver, smp::Square_border_uniform_parameterizer_3<SurfaceMesh>>(
+                        sm, bhd, options);
+  return length ? runWeights<Solver>(sm, bhd, options.weights,
+                                     smp::Circular_border_arc_length_parameterizer_3<SurfaceMesh>())
+                : runWeights<Solver>(sm, bhd, options.weights,
+                                     smp::Circular_border_uniform_parameterizer_3<SurfaceMesh>());
 }
 
 // CGAL's parameterisation of sm (one disk) with the border loop border, as

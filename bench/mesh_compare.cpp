@@ -151,7 +151,7 @@ void compareLayouts(const vmr::mesh::MeshFile& file, const Settings& s) {
         const Clock::time_point start = Clock::now();
         const vmr::mesh::Parameterization p = vmr::mesh::parameterize(file.mesh, options);
         const double call = since(start);
-        std::cout << "  " << std::left << std::setw(10) << name(w) << std::setw(7) << name(b)
+        std::cout << "  " << std::left << std::setw(11) << name(w) << std::setw(7) << name(b)
                   << std::setw(7) << name(spacing) << std::right;
         if (!p.done) {
           std::cout << "ours failed: " << p.error << '\n';
@@ -168,7 +168,7 @@ void compareLayouts(const vmr::mesh::MeshFile& file, const Settings& s) {
         }
         if (!sm) sm = cgalref::surfaceMesh(p.disks.mesh);
         const cgalref::CgalAnswer theirs =
-            cgalref::cgalParameterize(*sm, disk.border, {b, spacing, w, s.solver});
+            cgalref::cgalParameterize(*sm, disk.border, {b, spacing, w, s.solver, {}});
         if (!theirs.done) {
           std::cout << "  CGAL failed after " << theirs.seconds << " s: " << theirs.error << '\n';
           continue;
@@ -195,10 +195,13 @@ double ourWholeRun(const std::string& path, const std::string& output, const Set
   return since(start);
 }
 
-double toolRun(const std::string& tool, const std::string& path, const std::string& output) {
+// The tool's run, or nothing when it fails (its message on the standard
+// error).
+std::optional<double> toolRun(const std::string& tool, const std::string& path,
+                              const std::string& output) {
   const std::string command = "'" + tool + "' '" + path + "' -o '" + output + "' > /dev/null";
   const Clock::time_point start = Clock::now();
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+  if (std::system(command.c_str()) != 0) return {};
   return since(start);
 }
 
@@ -239,8 +242,14 @@ void compareWholeRuns(const std::string& path, const Settings& s) {
   const std::string stem = s.out + "/mesh-compare";
   const double ours = ourWholeRun(path, stem + "-ours.obj", s);
   std::cout << "  whole run: ours " << std::setprecision(3) << ours << " s (library)";
-  if (!s.tool.empty())
-    std::cout << ", " << toolRun(s.tool, path, stem + "-tool.obj") << " s (tool)";
+  if (!s.tool.empty()) {
+    const std::optional<double> tool = toolRun(s.tool, path, stem + "-tool.obj");
+    std::cout << ", ";
+    if (tool)
+      std::cout << *tool << " s (tool)";
+    else
+      std::cout << "the tool failed";
+  }
   if (s.cut == vmr::mesh::Cut::NONE) {
     const double cgal = cgalWholeRun(path, stem + "-cgal.off", s);
     std::cout << "; CGAL " << cgal << " s, " << cgal / ours << "x the library's";
@@ -260,7 +269,7 @@ int main(int argc, char** argv) {
       const vmr::mesh::MeshFile file = vmr::mesh::readMeshFile(path);
       std::cout << path << ": " << file.mesh.vertexCount() << " vertices, " << file.mesh.faceCount()
                 << " faces, read in " << std::setprecision(3) << since(start) << " s\n"
-                << "  weights   border spacing   ours (w+s)  our call  our flip/0  CGAL call"
+                << "  weights    border spacing   ours (w+s)  our call  our flip/0  CGAL call"
                    "   ratio  CGAL flip/0   distance  method\n";
       compareLayouts(file, s);
       if (s.whole) compareWholeRuns(path, s);
