@@ -11,15 +11,18 @@
 // each one's flipped and zero-area faces. Then the whole run from the mesh
 // file to the parameterised file: ours through the library (readMeshFile,
 // parameterize, writeMeshFile to OBJ) and through the tool, CGAL's through
-// read_polygon_mesh, longest_border, parameterize and output_uvmap_to_off,
-// with the defaults both share (mean-value weights, circle spaced by length).
+// read_polygon_mesh, longest_border, parameterize and output_uvmap_to_off.
+// The whole runs take the first of each choice; CGAL's runs only with the
+// defaults both share (mean-value weights, circle spaced by length).
 //
 // Options: --weights uniform,mean-value --border circle,square
 // --spacing length,even (each a list; default all), --cgal-solver
 // iterative|lu (CGAL's default BiCGSTAB, or Eigen's sparse LU), --cut
 // (cut closed meshes open; CGAL gets the cut mesh), --tool PATH (the tool
 // for the whole run), --out DIR (where the whole runs write, default /tmp),
-// --threads N, --no-whole.
+// --threads N, --solver auto|multigrid|direct (ours), --no-whole (no whole
+// runs), --no-cgal (ours alone). Under mpirun, rank 0 runs it and the other
+// ranks take part in the multigrid solves.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +63,9 @@ struct Settings {
   std::string tool;
   std::string out = "/tmp";
   unsigned int threads = 0;
+  vmr::ExactSolver ourSolver = vmr::ExactSolver::AUTO;
   bool whole = true;
+  bool cgal = true;
 };
 
 const char* name(Weights w) {
@@ -120,8 +125,13 @@ Settings settings(int argc, char** argv) {
       s.out = value();
     else if (a == "--threads")
       s.threads = unsigned(std::stoul(value()));
-    else if (a == "--no-whole")
+    else if (a == "--solver") {
+      if (!vmr::exactSolverNamed(value(), s.ourSolver))
+        throw std::invalid_argument("--solver auto|multigrid|direct");
+    } else if (a == "--no-whole")
       s.whole = false;
+    else if (a == "--no-cgal")
+      s.cgal = false;
     else if (a.starts_with("--"))
       throw std::invalid_argument("unknown option " + a);
     else
@@ -129,6 +139,14 @@ Settings settings(int argc, char** argv) {
   }
   if (s.meshes.empty()) throw std::invalid_argument("no mesh given");
   return s;
+}
+
+// The method, and how our layout's time splits.
+std::string steps(const vmr::mesh::Parameterization& p) {
+  char text[96];
+  std::snprintf(text, sizeof text, "  %s (weights %.3g s, solve %.3g s)", vmr::methodName(p.method),
+                p.times.weights, p.times.solve);
+  return text;
 }
 
 std::string faces(const cgalref::FaceSigns& s) {
@@ -148,6 +166,7 @@ void compareLayouts(const vmr::mesh::MeshFile& file, const Settings& s) {
         options.spacing = spacing;
         options.cut = s.cut;
         options.threads = s.threads;
+        options.solver = s.ourSolver;
         const Clock::time_point start = Clock::now();
         const vmr::mesh::Parameterization p = vmr::mesh::parameterize(file.mesh, options);
         const double call = since(start);
@@ -162,6 +181,10 @@ void compareLayouts(const vmr::mesh::MeshFile& file, const Settings& s) {
         const cgalref::FaceSigns ourFaces = cgalref::faceSigns(p.disks.mesh, p.uv, disk.border);
         std::cout << std::setprecision(3) << std::setw(10) << ours << " s" << std::setw(9) << call
                   << " s " << std::setw(14) << faces(ourFaces);
+        if (!s.cgal) {
+          std::cout << steps(p) << '\n';
+          continue;
+        }
         if (p.disks.disks.size() != 1 || !disk.holes.empty()) {
           std::cout << "  (CGAL: one disk without holes only)\n";
           continue;
@@ -178,7 +201,7 @@ void compareLayouts(const vmr::mesh::MeshFile& file, const Settings& s) {
                   << theirs.seconds / ours << "x " << std::setw(14)
                   << faces(cgalref::faceSigns(p.disks.mesh, theirs.uv, disk.border))
                   << std::setw(11) << std::setprecision(2) << a.distance
-                  << (a.mirrored ? " mirrored" : "") << "  " << vmr::methodName(p.method) << '\n';
+                  << (a.mirrored ? " mirrored" : "") << steps(p) << '\n';
       }
 }
 
@@ -187,8 +210,12 @@ double ourWholeRun(const std::string& path, const std::string& output, const Set
   const Clock::time_point start = Clock::now();
   const vmr::mesh::MeshFile file = vmr::mesh::readMeshFile(path);
   vmr::mesh::ParameterizationOptions options;
+  options.weights = s.weights.front();
+  options.border = s.borders.front();
+  options.spacing = s.spacings.front();
   options.cut = s.cut;
   options.threads = s.threads;
+  options.solver = s.ourSolver;
   const vmr::mesh::Parameterization p = vmr::mesh::parameterize(file.mesh, options);
   if (!p.done) throw std::runtime_error(path + ": " + p.error);
   vmr::mesh::writeMeshFile(output, file, p.disks, p.uv, vmr::mesh::MeshFormat::OBJ);
@@ -250,7 +277,10 @@ void compareWholeRuns(const std::string& path, const Settings& s) {
     else
       std::cout << "the tool failed";
   }
-  if (s.cut == vmr::mesh::Cut::NONE) {
+  const bool cgalDefaults = s.weights.front() == Weights::MEAN_VALUE &&
+                            s.borders.front() == BorderShape::CIRCLE &&
+                            s.spacings.front() == vmr::Spacing::LENGTH;
+  if (s.cgal && cgalDefaults && s.cut == vmr::mesh::Cut::NONE) {
     const double cgal = cgalWholeRun(path, stem + "-cgal.off", s);
     std::cout << "; CGAL " << cgal << " s, " << cgal / ours << "x the library's";
   }
@@ -262,6 +292,7 @@ void compareWholeRuns(const std::string& path, const Settings& s) {
 } // namespace
 
 int main(int argc, char** argv) {
+  if (vmr::joinSolveRanks()) return 0;
   try {
     const Settings s = settings(argc, argv);
     for (const std::string& path : s.meshes) {
