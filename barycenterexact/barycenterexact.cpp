@@ -31,10 +31,10 @@ BarycenterExact::BarycenterExact(const vmr::PluginContext* context)
       parameterHelp("String", "How the system is solved: \"multigrid\" by conjugate gradients "
                               "with algebraic multigrid (PETSc and hypre), for systems whose "
                               "weights are symmetric and not negative; \"direct\" by a sparse "
-                              "factorisation; \"auto\" multigrid under mpirun when the solve "
-                              "takes P ranks, two or more, and the system has 200,000 / P "
-                              "unknowns, at least 20,000 (1,000,000 / P, at least 250,000, when "
-                              "its nodes come in a scattered order), where it is the faster, the "
+                              "factorisation; \"auto\" by multigrid under mpirun, where it is "
+                              "the faster, when the solve takes P ranks, two or more, and the "
+                              "system has at least 200,000 / P unknowns and 20,000 (1,000,000 / P "
+                              "and 250,000 when its nodes come in a scattered order), by the "
                               "factorisation otherwise"),
       "auto", false, vmr::IN_PARAM, "auto, multigrid, direct");
 }
@@ -43,7 +43,7 @@ std::string BarycenterExact::name() const {
   return "Barycenter (exact)";
 }
 std::string BarycenterExact::group() const {
-  return "Force Directed";
+  return vmr::BARYCENTRIC_GROUP;
 }
 std::string BarycenterExact::author() const {
   return "Velmor layout team";

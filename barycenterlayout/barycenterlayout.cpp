@@ -39,7 +39,7 @@ std::string Barycenter::name() const {
   return "Barycenter";
 }
 std::string Barycenter::group() const {
-  return "Force Directed";
+  return vmr::BARYCENTRIC_GROUP;
 }
 std::string Barycenter::author() const {
   return "Velmor layout team";

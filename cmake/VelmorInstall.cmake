@@ -6,15 +6,20 @@ include(CMakePackageConfigHelpers)
 
 set(VELMOR_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velmor)
 
-install(TARGETS velmor-petsc LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# Components: "libraries" (the shared libraries), "python" (the module),
+# which are what the module's wheel takes (setup.py), and "development" (the
+# linker's links, the static library, the headers, the package files); the
+# tool and the plug-ins are the default component.
+set_target_properties(velmor-petsc PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS velmor-petsc LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libraries)
 # The layout library is static: its package entry names what it links
 # (CHOLMOD, UMFPACK, OpenMP), so that a program linking it links them too.
 install(TARGETS velmor-core velmor-tutte EXPORT VelmorTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libraries NAMELINK_COMPONENT development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/velmor ${PROJECT_SOURCE_DIR}/layout/include/velmor
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 
 # The plug-ins find the core in the library folder above their own.
 cmake_path(ABSOLUTE_PATH VELMOR_PLUGIN_INSTALL_DIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
@@ -31,9 +36,17 @@ set(VELMOR_WITH_IO OFF)
 if(TARGET velmor-layout)
   set(VELMOR_WITH_IO ON)
   set_target_properties(velmor-io PROPERTIES INSTALL_RPATH "$ORIGIN")
-  install(TARGETS velmor-io EXPORT VelmorTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  install(FILES ${VELMOR_IO_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velmor/io)
+  install(TARGETS velmor-io EXPORT VelmorTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          COMPONENT libraries NAMELINK_COMPONENT development)
+  install(FILES ${VELMOR_IO_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velmor/io
+          COMPONENT development)
   install(TARGETS velmor-layout RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The graph generator beside the tool, which finds the libraries as it does.
+  if(TARGET make-graph)
+    get_target_property(velmor_tool_rpath velmor-layout INSTALL_RPATH)
+    set_target_properties(make-graph PROPERTIES INSTALL_RPATH "${velmor_tool_rpath}")
+    install(TARGETS make-graph RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
 endif()
 
 # velmor.pc for builds without CMake; its prefix is found from its own place,
@@ -53,9 +66,11 @@ if(VELMOR_WITH_IO)
   set(VELMOR_PC_REQUIRES "cairo")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/velmor.pc.in ${PROJECT_BINARY_DIR}/velmor.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/velmor.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/velmor.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT development)
 
-install(EXPORT VelmorTargets NAMESPACE Velmor:: DESTINATION ${VELMOR_CMAKE_INSTALL_DIR})
+install(EXPORT VelmorTargets NAMESPACE Velmor:: DESTINATION ${VELMOR_CMAKE_INSTALL_DIR}
+        COMPONENT development)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/VelmorConfig.cmake.in
   ${PROJECT_BINARY_DIR}/VelmorConfig.cmake
   INSTALL_DESTINATION ${VELMOR_CMAKE_INSTALL_DIR}
@@ -63,4 +78,4 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/VelmorConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/VelmorConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/VelmorConfig.cmake ${PROJECT_BINARY_DIR}/VelmorConfigVersion.cmake
-  DESTINATION ${VELMOR_CMAKE_INSTALL_DIR})
+  DESTINATION ${VELMOR_CMAKE_INSTALL_DIR} COMPONENT development)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "FaceColours.h"
 #include "SvgPicture.h"
 
 namespace vmr::io {
@@ -53,6 +54,84 @@ double nodeRadius(const Drawing& d, const PageFrame& f, const PictureOptions& o)
   auto middle = lengths.begin() + std::ptrdiff_t(lengths.size() / 2);
   std::nth_element(lengths.begin(), middle, lengths.end());
   return std::clamp(0.14 * *middle, 1.0, largest);
+}
+
+void setColour(cairo_t* cr, const std::array<double, 3>& c) {
+  cairo_set_source_rgb(cr, c[0], c[1], c[2]);
+}
+
+void facePath(cairo_t* cr, const Drawing& d, const PageFrame& f, std::size_t face) {
+  for (unsigned int k = d.faces.start[face]; k < d.faces.start[face + 1]; ++k) {
+    const Vec2f& p = d.positions[d.faces.corners[k]];
+    if (k == d.faces.start[face])
+      cairo_move_to(cr, f.pageX(p.x()), f.pageY(p.y()));
+    else
+      cairo_line_to(cr, f.pageX(p.x()), f.pageY(p.y()));
+  }
+  cairo_close_path(cr);
+}
+
+// Each level filled as one path, and stroked in its own colour, thinly, so
+// that no seam of background shows between neighbours; the marked faces
+// outlined on top.
+void drawFaces(cairo_t* cr, const Drawing& d, const PageFrame& f) {
+  const auto levels = facesByLevel(d);
+  cairo_set_line_width(cr, 0.5);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (int level = 0; level < FACE_LEVELS; ++level) {
+    if (levels[level].empty()) continue;
+    for (const std::size_t face : levels[level])
+      facePath(cr, d, f, face);
+    setColour(cr, d.faces.values.empty() ? PLAIN_FACE : levelColour(level));
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+  }
+  bool anyMarked = false;
+  for (const auto& level : levels)
+    for (const std::size_t face : level)
+      if (marked(d, face)) {
+        facePath(cr, d, f, face);
+        anyMarked = true;
+      }
+  if (!anyMarked) return;
+  setColour(cr, MARKED_FACE);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+// In the top margin: the map from 0 to infinity, its middle at 1, and the
+// mark.
+void drawFaceLegend(cairo_t* cr, const Drawing& d) {
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 8);
+  double x = 6;
+  const auto text = [&](const std::string& words) {
+    setColour(cr, labelColour);
+    cairo_move_to(cr, x, 10);
+    cairo_show_text(cr, words.c_str());
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, words.c_str(), &extents);
+    x += extents.x_advance + 3;
+  };
+  if (!d.faces.values.empty()) {
+    text("0");
+    constexpr double width = 80;
+    for (int level = 0; level < FACE_LEVELS; ++level) {
+      setColour(cr, levelColour(level));
+      cairo_rectangle(cr, x + width * level / FACE_LEVELS, 3, width / FACE_LEVELS + 0.3, 8);
+      cairo_fill(cr);
+    }
+    x += width + 3;
+    text("\u221e  " + d.faces.valueName + " (1 midway)");
+  }
+  if (std::find(d.faces.marked.begin(), d.faces.marked.end(), true) == d.faces.marked.end()) return;
+  x += 6;
+  setColour(cr, MARKED_FACE);
+  cairo_set_line_width(cr, 1.5);
+  cairo_rectangle(cr, x, 3, 8, 8);
+  cairo_stroke(cr);
+  x += 11;
+  text(d.faces.markName);
 }
 
 cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
@@ -126,6 +205,7 @@ void draw(cairo_t* cr, const Drawing& d, const PictureOptions& o) {
 
   setColour(cr, background);
   cairo_paint(cr);
+  if (d.faces.count() > 0) drawFaces(cr, d, f);
 
   setColour(cr, edgeColour);
   cairo_set_line_width(cr, std::max(0.6, r / 2.5));
@@ -139,6 +219,7 @@ void draw(cairo_t* cr, const Drawing& d, const PictureOptions& o) {
 
   // Fixed nodes last and a little larger, so that the contour stands out.
   for (const bool fixedPass : {false, true}) {
+    if (!d.dots) break;
     setColour(cr, fixedPass ? fixedColour : freeColour);
     const double radius = fixedPass ? 1.4 * r : r;
     for (unsigned int n = 0; n < d.positions.size(); ++n) {
@@ -149,6 +230,7 @@ void draw(cairo_t* cr, const Drawing& d, const PictureOptions& o) {
     cairo_fill(cr);
   }
 
+  if (d.faces.count() > 0) drawFaceLegend(cr, d);
   if (!o.labels) return;
   setColour(cr, labelColour);
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);

@@ -18,6 +18,7 @@
 #ifndef VELMOR_IO_PICTURE_H
 #define VELMOR_IO_PICTURE_H
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -28,6 +29,27 @@
 #include <velmor/Vector.h>
 
 namespace vmr::io {
+
+/// Filled polygons beneath a drawing's edges: a mesh's faces.
+struct DrawingFaces {
+  /// Face f's corners, indices into Drawing::positions, are
+  /// corners[start[f]] .. corners[start[f + 1] - 1]; a face with a corner
+  /// that is not drawable is not drawn.
+  std::vector<unsigned int> start{0};
+  std::vector<unsigned int> corners;
+  /// Empty, or one per face, 0 or more: its colour on a sequential map,
+  /// pale at 0 and dark as the value grows, at v / (1 + v) along the map;
+  /// a legend tells the values.
+  std::vector<double> values;
+  /// What the values measure, in the legend.
+  std::string valueName;
+  /// Empty, or one per face: faces outlined in red, and named in the legend
+  /// by markName.
+  std::vector<bool> marked;
+  std::string markName;
+
+  std::size_t count() const { return start.size() - 1; }
+};
 
 /// What a picture shows, one entry per node or edge.
 struct Drawing {
@@ -45,6 +67,11 @@ struct Drawing {
   /// Empty, or one per edge: whether the edge is directed, drawn in SVG with
   /// an arrow at its target.
   std::vector<bool> arrows;
+  /// Faces drawn beneath the edges.
+  DrawingFaces faces;
+  /// Whether the nodes are drawn as dots; a mesh's faces and border show
+  /// without them.
+  bool dots = true;
 };
 
 /// The page of a picture.
@@ -61,8 +88,8 @@ struct PictureOptions {
 enum class PictureFormat { SVG, PNG };
 
 /// Where the drawing lands on the page. Nodes whose coordinates are not finite
-/// are left out of the extent and of the picture, with the edges that touch
-/// them.
+/// are left out of the extent and of the picture, with the edges and faces
+/// that touch them.
 struct PageFrame {
   double width = 0;
   double height = 0;
@@ -83,7 +110,8 @@ struct PageFrame {
 PageFrame pageFrame(const Drawing& drawing, const PictureOptions& options);
 
 /// Paints the whole page of pageFrame(drawing, options) on cr, whose origin
-/// is the page's upper-left corner: background, edges, nodes, then labels.
+/// is the page's upper-left corner: background, faces, edges, nodes, labels,
+/// then the faces' legend.
 void draw(cairo_t* cr, const Drawing& drawing, const PictureOptions& options);
 
 /// Writes the picture to out.

@@ -2,44 +2,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <utility>
 
-#include <boost/graph/adjacency_list.hpp>
-#include <boost/graph/boyer_myrvold_planar_test.hpp>
-#include <boost/graph/connected_components.hpp>
-// Boost's drawing code reads an iterator that g++ cannot prove it has set
-// (clang has no such warning).
-#pragma GCC diagnostic push
-#ifndef __clang__
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <boost/graph/chrobak_payne_drawing.hpp>
-#pragma GCC diagnostic pop
-#include <boost/graph/make_biconnected_planar.hpp>
-#include <boost/graph/make_maximal_planar.hpp>
-#include <boost/graph/planar_canonical_ordering.hpp>
-#include <boost/graph/planar_face_traversal.hpp>
-#include <boost/property_map/property_map.hpp>
-
 #include <velmor/RowPacking.h>
+
+#include "PlanarCompletion.h"
+#include "PlanarEmbedding.h"
+#include "PlaneMap.h"
+#include "ShiftDrawing.h"
 
 namespace vmr::io {
 
 namespace {
-
-// With vecS vertices the vertex index is the vertex itself, so the nodes
-// keep their numbers whatever edges the completion adds.
-using PlanarGraph =
-    boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
-                          boost::property<boost::edge_index_t, std::size_t>>;
-using Vertex = boost::graph_traits<PlanarGraph>::vertex_descriptor;
-using Edge = boost::graph_traits<PlanarGraph>::edge_descriptor;
-using Embedding = std::vector<std::vector<Edge>>;
-
-struct GridPoint {
-  std::size_t x;
-  std::size_t y;
-};
 
 using EdgeList = std::vector<std::pair<unsigned int, unsigned int>>;
 
@@ -53,54 +28,6 @@ EdgeList simpleEdges(unsigned int nodeCount, const EdgeList& edges) {
   return simple;
 }
 
-// The graph with its nodes numbered from offset on.
-PlanarGraph graphOf(unsigned int nodeCount, const EdgeList& edges, unsigned int offset = 0) {
-  PlanarGraph g(nodeCount + offset);
-  for (auto [u, v] : edges)
-    boost::add_edge(u + offset, v + offset, g);
-  return g;
-}
-
-EdgeList edgesOf(const PlanarGraph& g) {
-  EdgeList all;
-  for (Edge e : boost::make_iterator_range(boost::edges(g)))
-    all.emplace_back(unsigned(boost::source(e, g)), unsigned(boost::target(e, g)));
-  return all;
-}
-
-auto embeddingMap(Embedding& embedding, const PlanarGraph& g) {
-  return boost::make_iterator_property_map(embedding.begin(), boost::get(boost::vertex_index, g));
-}
-
-// Every completion step adds edges without an index and leaves the
-// embedding stale: number the edges afresh and embed again.
-bool embed(PlanarGraph& g, Embedding& embedding) {
-  std::size_t count = 0;
-  for (Edge e : boost::make_iterator_range(boost::edges(g)))
-    boost::put(boost::edge_index, g, e, count++);
-  embedding.assign(boost::num_vertices(g), {});
-  return boost::boyer_myrvold_planarity_test(boost::boyer_myrvold_params::graph = g,
-                                             boost::boyer_myrvold_params::embedding =
-                                                 embeddingMap(embedding, g));
-}
-
-// The nodes around a face with the most nodes.
-struct LargestFace : public boost::planar_face_traversal_visitor {
-  std::vector<Vertex> face;
-  std::vector<Vertex> largest;
-  void begin_face() { face.clear(); }
-  void next_vertex(Vertex v) { face.push_back(v); }
-  void end_face() {
-    if (face.size() > largest.size()) largest = face;
-  }
-};
-
-std::vector<Vertex> largestFace(PlanarGraph& g, Embedding& embedding) {
-  LargestFace visitor;
-  boost::planar_face_traversal(g, embeddingMap(embedding, g), visitor);
-  return visitor.largest;
-}
-
 // The drawing of a connected graph of simple edges; nullopt when it is not
 // planar.
 std::optional<std::vector<Vec2f>> drawConnected(unsigned int nodeCount, const EdgeList& edges) {
@@ -110,38 +37,22 @@ std::optional<std::vector<Vec2f>> drawConnected(unsigned int nodeCount, const Ed
       line.emplace_back(float(n), 0.f);
     return line;
   }
+  const std::optional<detail::Rotation> rotation = detail::planarEmbedding(nodeCount, edges);
+  if (!rotation) return std::nullopt;
+  detail::PlaneMap map(nodeCount, edges, *rotation);
 
-  PlanarGraph connected = graphOf(nodeCount, edges);
-  Embedding embedding;
-  if (!embed(connected, embedding)) return std::nullopt;
-  boost::make_biconnected_planar(connected, embeddingMap(embedding, connected));
-  embed(connected, embedding);
-
-  // The drawing's outer face is a triangle around node 0, the first of the
-  // canonical ordering. A node 0 added inside the largest face and joined
-  // to its nodes makes that face the outer one once node 0 is left out: a
-  // barycentric layout then fixes as many nodes as any face offers, rather
+  // The drawing's outer face is a triangle around the hub, which sits in
+  // the largest face and is left out: that face becomes the outer one, and
+  // a barycentric layout then fixes as many nodes as any face offers, rather
   // than perhaps a triangle, which squeezes the inside beyond what floats
   // tell apart.
-  PlanarGraph g = graphOf(nodeCount, edgesOf(connected), 1);
-  for (const Vertex v : largestFace(connected, embedding))
-    boost::add_edge(0, v + 1, g);
-  embed(g, embedding);
-  boost::make_maximal_planar(g, embeddingMap(embedding, g));
-  embed(g, embedding);
-
-  std::vector<Vertex> ordering;
-  boost::planar_canonical_ordering(g, embeddingMap(embedding, g), std::back_inserter(ordering));
-
-  std::vector<GridPoint> grid(nodeCount + 1);
-  boost::chrobak_payne_straight_line_drawing(
-      g, embeddingMap(embedding, g), ordering.begin(), ordering.end(),
-      boost::make_iterator_property_map(grid.begin(), boost::get(boost::vertex_index, g)));
+  const unsigned int hub = detail::triangulateAroundLargestFace(map);
+  const std::vector<detail::GridPoint> grid = detail::shiftDrawing(map, map.out[hub]);
 
   std::vector<Vec2f> positions;
   positions.reserve(nodeCount);
-  for (auto p = grid.begin() + 1; p != grid.end(); ++p)
-    positions.emplace_back(float(p->x), float(p->y));
+  for (unsigned int v = 0; v < nodeCount; ++v)
+    positions.emplace_back(float(grid[v].x), float(grid[v].y));
   return positions;
 }
 
@@ -152,12 +63,31 @@ struct Component {
   EdgeList edges;
 };
 
+// Components numbered in the order of their smallest nodes, found by
+// joining the ends of every edge in a union-find forest.
 std::vector<Component> componentsOf(unsigned int nodeCount, const EdgeList& edges) {
-  std::vector<std::size_t> of(nodeCount);
-  const std::size_t count = boost::connected_components(graphOf(nodeCount, edges), of.data());
-  std::vector<Component> components(count);
+  std::vector<unsigned int> parent(nodeCount);
+  std::iota(parent.begin(), parent.end(), 0U);
+  auto root = [&parent](unsigned int v) {
+    while (parent[v] != v)
+      v = parent[v] = parent[parent[v]];
+    return v;
+  };
+  for (auto [u, v] : edges) {
+    const unsigned int a = root(u), b = root(v);
+    parent[std::max(a, b)] = std::min(a, b);
+  }
+  std::vector<unsigned int> of(nodeCount);
+  std::vector<Component> components;
   std::vector<unsigned int> place(nodeCount);
   for (unsigned int n = 0; n < nodeCount; ++n) {
+    const unsigned int r = root(n);
+    if (r == n) {
+      of[n] = unsigned(components.size());
+      components.emplace_back();
+    } else {
+      of[n] = of[r];
+    }
     place[n] = unsigned(components[of[n]].nodes.size());
     components[of[n]].nodes.push_back(n);
   }

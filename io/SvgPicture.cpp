@@ -1,11 +1,16 @@
 #include "SvgPicture.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include <pugixml.hpp>
+
+#include "FaceColours.h"
 
 namespace vmr::io {
 
@@ -18,6 +23,8 @@ constexpr const char* style =
     ".free circle, path.free { fill: #1f4a8f; stroke: #1f4a8f }\n"
     ".fixed circle, path.fixed { fill: #d94514; stroke: #d94514 }\n"
     "path.free, path.fixed { stroke-linecap: round }\n"
+    ".faces { stroke-width: 0.5; stroke-linejoin: round }\n"
+    ".marked { fill: none; stroke: #d91212; stroke-width: 1.5; stroke-linejoin: round }\n"
     "text { font-family: sans-serif; fill: #1a1a1a }\n";
 
 // Page coordinates to a tenth of a point: finer than any screen shows, and
@@ -52,15 +59,17 @@ public:
     page.append_attribute("width") = "100%";
     page.append_attribute("height") = "100%";
     page.append_attribute("fill") = "white";
+    if (d.faces.count() > 0) faces(svg);
     if (d.positions.size() + d.edges.size() <= SVG_ELEMENTS_ONE_BY_ONE) {
       edgesOneByOne(svg);
-      nodesOneByOne(svg);
+      if (d.dots) nodesOneByOne(svg);
     } else {
       edgesAsOnePath(svg);
-      nodesAsOnePath(svg, false);
-      nodesAsOnePath(svg, true);
+      if (d.dots) nodesAsOnePath(svg, false);
+      if (d.dots) nodesAsOnePath(svg, true);
     }
-    legend(svg);
+    if (d.dots) legend(svg);
+    if (d.faces.count() > 0) faceLegend(svg);
     document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
     if (!out) throw std::runtime_error("cannot write the SVG picture");
   }
@@ -185,6 +194,92 @@ private:
     nodes.append_attribute("stroke-width") =
         number(2 * (fixedPass ? 1.4 : 1) * f.nodeRadius).c_str();
     nodes.append_attribute("d") = path.c_str();
+  }
+
+  void appendFace(std::string& path, std::size_t face) const {
+    for (unsigned int k = d.faces.start[face]; k < d.faces.start[face + 1]; ++k) {
+      const unsigned int n = d.faces.corners[k];
+      path += k == d.faces.start[face] ? 'M' : 'L';
+      appendNumber(path, X(n));
+      path += ' ';
+      appendNumber(path, Y(n));
+    }
+    path += 'Z';
+  }
+
+  // One path per level of the colour map, stroked in its own colour so that
+  // no seam shows between neighbours, then the marked faces' outlines.
+  void faces(pugi::xml_node svg) {
+    const auto levels = facesByLevel(d);
+    std::string outlined;
+    for (int level = 0; level < FACE_LEVELS; ++level) {
+      if (levels[level].empty()) continue;
+      std::string path;
+      for (const std::size_t face : levels[level]) {
+        appendFace(path, face);
+        if (marked(d, face)) appendFace(outlined, face);
+      }
+      const std::string colour =
+          hexColour(d.faces.values.empty() ? PLAIN_FACE : levelColour(level));
+      pugi::xml_node faces = svg.append_child("path");
+      faces.append_attribute("class") = "faces";
+      faces.append_attribute("fill") = colour.c_str();
+      faces.append_attribute("stroke") = colour.c_str();
+      faces.append_attribute("d") = path.c_str();
+    }
+    if (outlined.empty()) return;
+    pugi::xml_node marks = svg.append_child("path");
+    marks.append_attribute("class") = "marked";
+    marks.append_attribute("d") = outlined.c_str();
+  }
+
+  static std::string hexColour(const std::array<double, 3>& c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", int(std::lround(c[0] * 255)),
+                  int(std::lround(c[1] * 255)), int(std::lround(c[2] * 255)));
+    return text;
+  }
+
+  // In the top margin, as the PNG has it: the map from 0 to infinity, its
+  // middle at 1, and the mark.
+  void faceLegend(pugi::xml_node svg) {
+    pugi::xml_node group = svg.append_child("g");
+    group.append_attribute("class") = "legend";
+    const auto text = [&](double x, const std::string& words) {
+      pugi::xml_node t = group.append_child("text");
+      t.append_attribute("x") = number(x).c_str();
+      t.append_attribute("y") = "10";
+      t.append_attribute("font-size") = "8";
+      t.text() = words.c_str();
+    };
+    double x = 6;
+    if (!d.faces.values.empty()) {
+      text(x, "0");
+      x += 8;
+      constexpr double width = 80;
+      for (int level = 0; level < FACE_LEVELS; ++level) {
+        pugi::xml_node step = group.append_child("rect");
+        step.append_attribute("x") = number(x + width * level / FACE_LEVELS).c_str();
+        step.append_attribute("y") = "3";
+        step.append_attribute("width") = number(width / FACE_LEVELS + 0.3).c_str();
+        step.append_attribute("height") = "8";
+        step.append_attribute("fill") = hexColour(levelColour(level)).c_str();
+      }
+      x += width + 3;
+      const std::string name = "\u221e  " + d.faces.valueName + " (1 midway)";
+      text(x, name);
+      // About half the font size a character.
+      x += 4.4 * double(name.size()) + 6;
+    }
+    if (std::find(d.faces.marked.begin(), d.faces.marked.end(), true) == d.faces.marked.end())
+      return;
+    pugi::xml_node mark = group.append_child("rect");
+    mark.append_attribute("class") = "marked";
+    mark.append_attribute("x") = number(x).c_str();
+    mark.append_attribute("y") = "3";
+    mark.append_attribute("width") = "8";
+    mark.append_attribute("height") = "8";
+    text(x + 11, d.faces.markName);
   }
 
   // In the top margin, out of the drawing's way.

@@ -22,15 +22,14 @@ std::string parameterHelp(const std::string& typeName, const std::string& senten
 void declareLayoutParameters(vmr::ParameterDescriptionList& parameters) {
   parameters.add<vmr::BooleanProperty>(
       "fixed nodes",
-      parameterHelp("BooleanProperty", "Determine the fixed nodes in the layout, if the "
-                                       "parameters is not given,  "
-                                       "the algorithm will use the nodes on the outerface of the "
-                                       "layout, the graph "
-                                       "must be planar triconnected to acheive that operation"),
+      parameterHelp("BooleanProperty",
+                    "Receives the fixed nodes' marks: the nodes of the outer contour of the "
+                    "initial layout stay where they are, and the drawing has no crossings when "
+                    "the graph is planar and 3-connected and that contour is convex"),
       "viewSelection", false, vmr::IN_PARAM);
-  parameters.add<vmr::LayoutProperty>("initial layout",
-                                      parameterHelp("LayoutProperty", "Initial position of nodes"),
-                                      "viewLayout", false, vmr::IN_PARAM);
+  parameters.add<vmr::LayoutProperty>(
+      "initial layout", parameterHelp("LayoutProperty", "The initial positions of the nodes"),
+      "viewLayout", false, vmr::IN_PARAM);
 }
 
 bool findLayoutInputs(vmr::Graph* graph, vmr::DataSet* dataSet, const std::string& plugin,

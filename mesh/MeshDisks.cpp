@@ -52,8 +52,8 @@ std::string componentName(const MeshComponents& components, Index c) {
 
 // Why the surface cannot be parameterised, the largest component that
 // cannot first: a genus above 0, which no cut mends, before a closed
-// component that Cut::AUTO would open.
-std::string refusal(const Surface& surface, Cut cut) {
+// component that Cut::AUTO would open, which sets closed.
+std::string refusal(const Surface& surface, Cut cut, bool& closed) {
   const std::vector<Index> order = largestFirst(surface.components);
   for (const Index c : order)
     if (surface.genus[c] != 0)
@@ -62,9 +62,10 @@ std::string refusal(const Surface& surface, Cut cut) {
              "; only a disk or a closed surface of genus 0 can be parameterised";
   if (cut == Cut::NONE)
     for (const Index c : order)
-      if (surface.loopsOf[c].empty())
-        return componentName(surface.components, c) +
-               " is closed, so it has no border; give --cut auto to cut it open along a seam";
+      if (surface.loopsOf[c].empty()) {
+        closed = true;
+        return componentName(surface.components, c) + " is closed, so it has no border";
+      }
   return {};
 }
 
@@ -129,7 +130,7 @@ MeshDisks meshDisks(const Mesh& mesh, Cut cut) {
   result.original.resize(mesh.vertexCount());
   std::iota(result.original.begin(), result.original.end(), Index(0));
   Surface surface = surfaceOf(result.mesh);
-  result.error = refusal(surface, cut);
+  result.error = refusal(surface, cut, result.closed);
   if (!result.error.empty()) return result;
   const std::vector<std::vector<Index>> seams = closedSeams(result.mesh, surface);
   if (!seams.empty()) {

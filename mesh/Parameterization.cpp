@@ -16,7 +16,8 @@
 namespace vmr::mesh {
 namespace {
 
-const std::string NAME = "Parameterization";
+// Who solves, in the solve's progress comments.
+const std::string NAME = "Tutte parameterisation";
 
 class Stopwatch {
 public:
@@ -129,7 +130,7 @@ Parameterization parameterize(const Mesh& mesh, const ParameterizationOptions& o
   Parameterization p;
   Stopwatch watch;
   auto fail = [&](const std::string& error) {
-    p.error = NAME + ": " + error;
+    p.error = error;
     return p;
   };
   if (const std::string problem = optionsProblem(options, mesh.vertexCount()); !problem.empty())

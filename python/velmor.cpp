@@ -8,14 +8,17 @@
 // as a file networkx writes), then into the graph store, laid out with the
 // GIL released, and read back.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -34,6 +37,9 @@
 #include <velmor/TutteLayout.h>
 
 #include <velmor/io/PlanarDrawing.h>
+#include <velmor/mesh/MeshFiles.h>
+#include <velmor/mesh/Parameterization.h>
+#include <velmor/mesh/ParameterizationNames.h>
 
 namespace py = pybind11;
 
@@ -59,6 +65,7 @@ struct Choice {
   vmr::Border border = vmr::Border::KEEP;
   vmr::Spacing spacing = vmr::Spacing::EVEN;
   vmr::Solver solver = vmr::Solver::AUTO;
+  vmr::ExactSolver exactSolver = vmr::ExactSolver::AUTO;
   unsigned int threads = 0;
   bool complete = true;
 };
@@ -82,12 +89,16 @@ Choice choiceOf(const std::string& border, const std::string& spacing, const std
   if (c.spacing == vmr::Spacing::LENGTH && c.border != vmr::Border::CIRCLE)
     throw py::value_error("spacing=\"length\" spaces the contour's nodes on their circles: it "
                           "works with border=\"circle\"");
-  if (method == "direct")
-    c.solver = vmr::Solver::DIRECT;
-  else if (method == "sweeps")
+  if (method == "sweeps") {
     c.solver = vmr::Solver::SWEEPS;
-  else if (method != "auto")
-    throw py::value_error("method is \"auto\", \"sweeps\" or \"direct\", not \"" + method + "\"");
+  } else if (method == "direct" || method == "multigrid") {
+    // The exact plug-in's solvers, as its "solver" parameter names them.
+    c.solver = vmr::Solver::DIRECT;
+    c.exactSolver = method == "direct" ? vmr::ExactSolver::DIRECT : vmr::ExactSolver::MULTIGRID;
+  } else if (method != "auto") {
+    throw py::value_error("method is \"auto\", \"sweeps\", \"direct\" or \"multigrid\", not \"" +
+                          method + "\"");
+  }
   if (threads) {
     if (*threads < 0) throw py::value_error("threads is 0 (the default) or more");
     c.threads = unsigned(*threads);
@@ -237,6 +248,7 @@ Laid layOut(FlatGraph& g, const Choice& c) {
   options.border = c.border;
   options.spacing = c.spacing;
   options.solver = c.solver;
+  options.exactSolver = c.exactSolver;
   // The plug-in's own rule, so that "sweeps" draws what "Barycenter" draws.
   options.sweepsStop = vmr::SweepsStop::STILL;
   options.threads = c.threads;
@@ -722,11 +734,299 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   return out;
 }
 
+// ---- meshes ----
+
+using MeshIndex = vmr::mesh::Index;
+
+// V's rows as 3-D points, a 2-D one at z = 0.
+std::vector<double> meshPoints(const Reals& V) {
+  if (V.ndim() != 2 || (V.shape(1) != 2 && V.shape(1) != 3))
+    throw py::value_error("V is an (N, 3) or (N, 2) array of vertex positions");
+  const auto v = V.unchecked<2>();
+  std::vector<double> points;
+  points.reserve(3 * std::size_t(v.shape(0)));
+  for (py::ssize_t i = 0; i < v.shape(0); ++i)
+    for (py::ssize_t k = 0; k < 3; ++k) {
+      const double c = k < v.shape(1) ? v(i, k) : 0;
+      if (!std::isfinite(c))
+        throw py::value_error("vertex " + std::to_string(i) +
+                              " has a position that is not a finite number");
+      points.push_back(c);
+    }
+  return points;
+}
+
+void addFace(vmr::mesh::Mesh& mesh, const Indices& face, std::size_t f) {
+  if (face.ndim() != 1 || face.shape(0) < 3)
+    throw py::value_error("face " + std::to_string(f) + " has fewer than 3 corners");
+  for (py::ssize_t k = 0; k < face.shape(0); ++k) {
+    const long long v = face.data()[k];
+    if (v < 0 || std::size_t(v) >= mesh.vertexCount())
+      throw py::value_error("face " + std::to_string(f) + " has corner " + std::to_string(v) +
+                            ", not a vertex index below " + std::to_string(mesh.vertexCount()));
+    mesh.corners.push_back(MeshIndex(v));
+  }
+  mesh.faceStart.push_back(MeshIndex(mesh.corners.size()));
+}
+
+// V and F as a mesh: F an (M, k) array of corners, or a sequence of rows of
+// any lengths.
+vmr::mesh::Mesh meshOf(const Reals& V, const py::object& F) {
+  vmr::mesh::Mesh mesh;
+  mesh.points = meshPoints(V);
+  if (py::isinstance<py::array>(F) && py::array(F).ndim() == 2) {
+    const Indices faces = F.cast<Indices>();
+    for (py::ssize_t f = 0; f < faces.shape(0); ++f)
+      addFace(mesh, Indices(faces[py::make_tuple(f, py::ellipsis())]), std::size_t(f));
+    return mesh;
+  }
+  std::size_t f = 0;
+  for (const py::handle face : F.cast<py::iterable>())
+    addFace(mesh, py::reinterpret_borrow<py::object>(face).cast<Indices>(), f++);
+  return mesh;
+}
+
+template <typename Choice, std::size_t N>
+Choice meshChoice(const std::array<vmr::mesh::Named<Choice>, N>& names, const char* keyword,
+                  const std::string& word) {
+  Choice choice{};
+  if (vmr::mesh::choiceNamed(names, word, choice)) return choice;
+  std::string message = std::string(keyword) + " is ";
+  for (std::size_t k = 0; k < N; ++k)
+    message += std::string(k == 0 ? "" : k + 1 == N ? " or " : ", ") + "\"" + names[k].name + "\"";
+  throw py::value_error(message + ", not \"" + word + "\"");
+}
+
+// fixed as indices or one boolean per vertex; uv their positions, else V's
+// x and y.
+void fixVertices(const vmr::mesh::Mesh& mesh, const py::object& fixed, const py::object& uv,
+                 vmr::mesh::ParameterizationOptions& options) {
+  const std::size_t n = mesh.vertexCount();
+  options.border = vmr::mesh::BorderShape::GIVEN;
+  options.fixed.assign(n, false);
+  if (py::isinstance<py::array>(fixed) && py::array(fixed).dtype().kind() == 'b') {
+    const auto mask = fixed.cast<py::array_t<bool, py::array::c_style>>();
+    if (mask.ndim() != 1 || std::size_t(mask.shape(0)) != n)
+      throw py::value_error("fixed as booleans has one per vertex");
+    std::copy(mask.data(), mask.data() + n, options.fixed.begin());
+  } else {
+    const Indices f = fixed.cast<Indices>();
+    for (py::ssize_t i = 0; i < f.size(); ++i) {
+      const long long v = f.data()[i];
+      if (v < 0 || std::size_t(v) >= n)
+        throw py::value_error("vertex " + std::to_string(v) + " in fixed is not in the mesh");
+      options.fixed[std::size_t(v)] = true;
+    }
+  }
+  options.given.resize(2 * n);
+  if (uv.is_none()) {
+    for (std::size_t v = 0; v < n; ++v) {
+      options.given[2 * v] = mesh.points[3 * v];
+      options.given[2 * v + 1] = mesh.points[3 * v + 1];
+    }
+    return;
+  }
+  const Reals given = uv.cast<Reals>();
+  if (given.ndim() != 2 || given.shape(1) != 2 || std::size_t(given.shape(0)) != n)
+    throw py::value_error("uv is an (N, 2) array, a row per vertex of V");
+  options.given.assign(given.data(), given.data() + 2 * n);
+}
+
+py::array_t<double> uvArray(const std::vector<double>& uv) {
+  py::array_t<double> out({py::ssize_t(uv.size() / 2), py::ssize_t(2)});
+  std::copy(uv.begin(), uv.end(), out.mutable_data());
+  return out;
+}
+
+template <typename Values> py::array_t<long long> indexArray(const Values& values) {
+  py::array_t<long long> out(py::ssize_t(values.size()));
+  std::copy(values.begin(), values.end(), out.mutable_data());
+  return out;
+}
+
+// (M, k) when every face has k corners, else a list of one array per face.
+py::object facesOf(const vmr::mesh::Mesh& mesh) {
+  const std::size_t k = mesh.faceCount() > 0 ? mesh.faceSize(0) : 3;
+  bool even = true;
+  for (std::size_t f = 0; f < mesh.faceCount() && even; ++f)
+    even = mesh.faceSize(f) == k;
+  if (even) {
+    py::array_t<long long> faces({py::ssize_t(mesh.faceCount()), py::ssize_t(k)});
+    std::copy(mesh.corners.begin(), mesh.corners.end(), faces.mutable_data());
+    return faces;
+  }
+  py::list faces;
+  for (std::size_t f = 0; f < mesh.faceCount(); ++f)
+    faces.append(indexArray(std::vector<MeshIndex>(mesh.faceBegin(f), mesh.faceEnd(f))));
+  return faces;
+}
+
+py::dict distortionOf(const vmr::mesh::Distortion& d) {
+  py::dict out;
+  out["mean"] = d.mean;
+  out["max"] = d.max;
+  return out;
+}
+
+// The report's facts, as the tool's --report names them, and the cut mesh.
+py::dict meshInfo(const vmr::mesh::Mesh& mesh, const vmr::mesh::Parameterization& p,
+                  const vmr::mesh::ParameterizationOptions& options) {
+  const vmr::mesh::MeshReport& r = p.report;
+  py::list borders;
+  std::size_t borderVertices = 0, holes = 0;
+  for (const vmr::mesh::Disk& disk : p.disks.disks) {
+    std::vector<MeshIndex> border;
+    for (const MeshIndex v : disk.border)
+      border.push_back(p.disks.original[v]);
+    borders.append(indexArray(border));
+    borderVertices += disk.border.size();
+    holes += disk.holes.size();
+  }
+  py::dict times;
+  times["disks"] = p.times.disks;
+  times["weights"] = p.times.weights;
+  times["solve"] = p.times.solve;
+  times["report"] = p.times.report;
+  py::dict info;
+  info["vertices"] = mesh.vertexCount();
+  info["faces"] = mesh.faceCount();
+  info["components"] = p.disks.disks.size();
+  info["border_vertices"] = borderVertices;
+  info["holes"] = holes;
+  info["seam_edges"] = p.disks.seamEdges;
+  info["unreferenced"] = indexArray(p.disks.unreferenced);
+  info["weights"] = vmr::mesh::nameOf(vmr::mesh::WEIGHTS_NAMES, options.weights);
+  info["border"] = options.border == vmr::mesh::BorderShape::GIVEN
+                       ? "fixed"
+                       : vmr::mesh::nameOf(vmr::mesh::BORDER_SHAPE_NAMES, options.border);
+  info["method"] = vmr::methodName(p.method);
+  info["flipped_faces"] = r.flippedFaces;
+  info["zero_area_faces"] = r.zeroAreaFaces;
+  info["border_convex"] = r.borderConvex;
+  info["angle_distortion"] = distortionOf(r.angle);
+  info["area_distortion"] = distortionOf(r.area);
+  info["seconds"] = times;
+  info["borders"] = borders;
+  info["flipped"] = indexArray(r.flipped);
+  info["zero_area"] = indexArray(r.zeroArea);
+  info["face_angle_distortion"] =
+      py::array_t<double>(py::ssize_t(r.faceAngleDistortion.size()), r.faceAngleDistortion.data());
+  info["uv_faces"] = facesOf(p.disks.mesh);
+  info["uv_vertices"] = indexArray(p.disks.original);
+  return info;
+}
+
+py::object parameterize(const Reals& V, const py::object& F, const std::string& border,
+                        const std::string& spacing, const std::string& weights,
+                        const std::string& method, const std::string& cut,
+                        const py::object& corners, const py::object& fixed, const py::object& uv,
+                        bool returnInfo, const std::optional<int>& threads) {
+  const vmr::mesh::Mesh mesh = meshOf(V, F);
+  vmr::mesh::ParameterizationOptions options;
+  options.border = meshChoice(vmr::mesh::BORDER_SHAPE_NAMES, "border", border);
+  if (spacing == "even")
+    options.spacing = vmr::Spacing::EVEN;
+  else if (spacing != "length")
+    throw py::value_error("spacing is \"length\" or \"even\", not \"" + spacing + "\"");
+  options.weights = meshChoice(vmr::mesh::WEIGHTS_NAMES, "weights", weights);
+  if (!vmr::exactSolverNamed(method, options.solver))
+    throw py::value_error("method is \"auto\", \"direct\" or \"multigrid\", not \"" + method +
+                          "\"");
+  options.cut = meshChoice(vmr::mesh::CUT_NAMES, "cut", cut);
+  if (!corners.is_none()) {
+    if (options.border != vmr::mesh::BorderShape::SQUARE)
+      throw py::value_error(
+          "corners chooses the square's corners: it works with border=\"square\"");
+    const Indices c = corners.cast<Indices>();
+    if (c.size() != 4) throw py::value_error("corners is four vertex indices");
+    for (py::ssize_t i = 0; i < 4; ++i) {
+      if (c.data()[i] < 0 || std::size_t(c.data()[i]) >= mesh.vertexCount())
+        throw py::value_error("corner " + std::to_string(c.data()[i]) + " is not in the mesh");
+      options.corners.push_back(MeshIndex(c.data()[i]));
+    }
+  }
+  if (!fixed.is_none())
+    fixVertices(mesh, fixed, uv, options);
+  else if (!uv.is_none())
+    throw py::value_error("uv gives the fixed vertices' positions: it works with fixed");
+  if (threads) {
+    if (*threads < 0) throw py::value_error("threads is 0 (the default) or more");
+    options.threads = unsigned(*threads);
+  }
+  checkSignals();
+  vmr::mesh::Parameterization p;
+  {
+    py::gil_scoped_release released;
+    p = vmr::mesh::parameterize(mesh, options);
+  }
+  checkSignals();
+  if (!p.done)
+    throw py::value_error(
+        p.error + (p.disks.closed ? "; pass cut=\"auto\" to cut it open along a seam" : ""));
+  if (!returnInfo && p.disks.seamEdges > 0)
+    throw py::value_error("the mesh was cut open along a seam, whose vertices have two uv each: "
+                          "ask for return_info=True, whose uv_faces and uv_vertices give the cut "
+                          "mesh the uv belong to");
+  py::array_t<double> out = uvArray(p.uv);
+  if (!returnInfo) return out;
+  return py::make_tuple(out, meshInfo(mesh, p, options));
+}
+
+// The library's messages on a file, as ValueErrors.
+template <typename Call> auto onFile(Call call) {
+  try {
+    return call();
+  } catch (const std::system_error& e) {
+    throw py::value_error(e.what());
+  } catch (const std::runtime_error& e) {
+    throw py::value_error(e.what());
+  }
+}
+
+py::tuple readMesh(const std::string& path) {
+  const vmr::mesh::MeshFile file = onFile([&] {
+    py::gil_scoped_release released;
+    return vmr::mesh::readMeshFile(path);
+  });
+  py::array_t<double> points({py::ssize_t(file.mesh.vertexCount()), py::ssize_t(3)});
+  std::copy(file.mesh.points.begin(), file.mesh.points.end(), points.mutable_data());
+  return py::make_tuple(points, facesOf(file.mesh));
+}
+
+void writeMesh(const std::string& path, const Reals& V, const py::object& F, const py::object& uv) {
+  vmr::mesh::MeshFile file;
+  const auto format = vmr::mesh::meshFormatFromExtension(path);
+  if (!format)
+    throw py::value_error("cannot tell a mesh format from the extension of " + path +
+                          " (.off, .obj or .ply)");
+  file.format = *format;
+  file.mesh = meshOf(V, F);
+  vmr::mesh::MeshDisks disks;
+  disks.mesh = file.mesh;
+  disks.original.resize(file.mesh.vertexCount());
+  std::iota(disks.original.begin(), disks.original.end(), MeshIndex(0));
+  std::vector<double> coordinates;
+  if (uv.is_none())
+    throw py::value_error("the mesh files are written with a uv per vertex: give uv");
+  {
+    const Reals given = uv.cast<Reals>();
+    if (given.ndim() != 2 || given.shape(1) != 2 ||
+        std::size_t(given.shape(0)) != file.mesh.vertexCount())
+      throw py::value_error("uv is an (N, 2) array, a row per vertex of V");
+    coordinates.assign(given.data(), given.data() + given.size());
+  }
+  onFile([&] {
+    py::gil_scoped_release released;
+    vmr::mesh::writeMeshFile(path, file, disks, coordinates);
+    return 0;
+  });
+}
+
 } // namespace
 
 PYBIND11_MODULE(velmor, m) {
   m.doc() = "Barycentric (Tutte) layout of graphs: every free node at the weighted barycentre "
-            "of its neighbours.";
+            "of its neighbours; and the Tutte parameterisation of meshes.";
   m.attr("__version__") = VELMOR_VERSION;
   layoutWarning = PyErr_NewExceptionWithDoc(
       "velmor.LayoutWarning",
@@ -769,13 +1069,16 @@ border : {"keep", "circle"}, optional
     contour nodes go on a circle of its own, in contour order, as wide as
     the component's drawing, the circles side by side in rows and the nodes
     without edges in a row below (only without fixed).
-method : {"auto", "sweeps", "direct"}, optional
+method : {"auto", "sweeps", "direct", "multigrid"}, optional
     "auto" (default): the solution, by the method that reaches it soonest
     (the linear system solved exactly, or multigrid under mpirun).
     "sweeps": the "Barycenter" plug-in's relaxation sweeps, until no node
     moves by more than 0.001, however small the drawing: far from the
     solution on small or large graphs. "direct": the linear system solved
-    exactly.
+    by a sparse factorisation. "multigrid": by conjugate gradients with
+    algebraic multigrid (PETSc and hypre), to within 1e-7 of the drawing's
+    extent, for weights that are symmetric and not negative (any other
+    system is factorised): the exact plug-in's solver "multigrid".
 threads : int or None, optional
     Threads of the parallel steps; None or 0: the OpenMP runtime's default.
 scale : float or None, optional
@@ -932,5 +1235,135 @@ Warns
 -----
 LayoutWarning
     As tutte_layout, for the contour walk with fixed None.
+)");
+  m.def("parameterize", &parameterize, py::arg("V"), py::arg("F"), py::arg("border") = "circle",
+        py::arg("spacing") = "length", py::arg("weights") = "mean-value",
+        py::arg("method") = "auto", py::arg("cut") = "none", py::arg("corners") = py::none(),
+        py::arg("fixed") = py::none(), py::arg("uv") = py::none(), py::arg("return_info") = false,
+        py::arg("threads") = py::none(),
+        R"(The Tutte parameterisation of a triangle or polygon mesh, in double precision.
+
+Each connected component is a disk: its longest boundary loop, by 3-D length,
+goes on a convex shape, and every other vertex to the weighted barycentre of
+its neighbours; the other loops (holes) are closed for the solve by a
+temporary vertex. The components are set side by side, the largest first.
+The faces keep their orientation: a border counter-clockwise in 3-D stays
+counter-clockwise in uv.
+
+Parameters
+----------
+V : (N, 3) or (N, 2) array of float
+    Vertex positions; a 2-D mesh lies at z = 0.
+F : (M, k) array of int, or a sequence of int sequences
+    Each face's corners, counter-clockwise seen from its front; rows of a
+    sequence may differ in length (polygons).
+border : {"circle", "square"}, optional
+    The shape of each component's border: the unit circle, or the unit
+    square [0, 1]^2.
+spacing : {"length", "even"}, optional
+    "length": the border's vertices as far apart as their 3-D distances
+    along the loop; "even": evenly.
+weights : {"mean-value", "uniform", "cotangent"}, optional
+    "mean-value": Floater's mean-value coordinates, positive, so that no face
+    folds on a convex border; "uniform": every edge 1, Tutte's barycentric
+    mapping; "cotangent": the cotangents of the angles facing the edge,
+    symmetric, negative across obtuse angles.
+method : {"auto", "direct", "multigrid"}, optional
+    How the system is solved: a sparse factorisation, or multigrid under
+    mpirun ("auto" chooses).
+cut : {"none", "auto"}, optional
+    "none": a closed component is refused; "auto": a closed surface of
+    genus 0 is cut open along a short seam.
+corners : sequence of 4 int or None, optional
+    With ``border="square"``, the border vertices at the square's corners,
+    counter-clockwise from (0, 0). None: spread along the border as spacing
+    says.
+fixed : array of int or bool, or None, optional
+    Vertices kept in place (indices, or one boolean per vertex), in place of
+    border: each component's fixed vertices are its border, and should lie
+    on a convex polygon for a one-to-one result.
+uv : (N, 2) array of float or None, optional
+    With fixed, where the fixed vertices go (the other rows unread); None:
+    their x and y in V.
+return_info : bool, optional
+    Return ``(UV, info)``.
+threads : int or None, optional
+    Threads of the parallel steps; None or 0: the OpenMP runtime's default.
+
+Returns
+-------
+numpy.ndarray
+    (N, 2) array of u and v in V's order; a vertex in no face is at (0, 0).
+    With ``cut="auto"`` and a seam cut, the seam's vertices have two uv each:
+    UV then has a row per vertex of the cut mesh, which only return_info
+    describes. ``(UV, info)`` with return_info: info is a dict of what the
+    tool's ``--report`` tells, by the same names (vertices, faces,
+    components, border_vertices, holes, seam_edges, weights, border, method,
+    flipped_faces, zero_area_faces, border_convex, angle_distortion and
+    area_distortion as ``{"mean", "max"}``, the seconds of each step), with
+    the vertices in no face (``"unreferenced"``), each component's border
+    (``"borders"``, arrays of V's indices, counter-clockwise), the flipped
+    and zero-area faces (``"flipped"``, ``"zero_area"``), each face's angle
+    distortion (``"face_angle_distortion"``), and the mesh UV belongs to:
+    ``"uv_faces"``, F with the seam's copies, and ``"uv_vertices"``, the
+    vertex of V each row of UV stands for.
+
+Raises
+------
+ValueError
+    Arrays of the wrong shape, a corner or fixed vertex out of range, a
+    non-manifold edge or vertex, a face through a vertex twice, a closed
+    component without ``cut="auto"``, a component of genus above 0 (the
+    message names the genus), a seam cut without return_info, or a solve
+    that fails.
+
+Examples
+--------
+>>> V, F = velmor.read_mesh("bunny.off")
+>>> UV = velmor.parameterize(V, F)
+>>> UV, info = velmor.parameterize(V, F, border="square", return_info=True)
+>>> info["flipped_faces"]
+0
+)");
+
+  m.def("read_mesh", &readMesh, py::arg("path"),
+        R"(Read a mesh file: OFF, OBJ or PLY (ASCII or binary), by its extension.
+
+Positions are read in double precision, vertices in the file's order.
+
+Returns
+-------
+(V, F)
+    V an (N, 3) array of float; F an (M, k) array of int when every face
+    has k corners, else a list of one int array per face.
+
+Raises
+------
+ValueError
+    The library's message, naming the file and the line or element: a file
+    that cannot be read, bad syntax, a non-manifold edge or vertex, a face
+    through a vertex twice.
+)");
+
+  m.def("write_mesh", &writeMesh, py::arg("path"), py::arg("V"), py::arg("F"),
+        py::arg("uv") = py::none(),
+        R"(Write a mesh file in the format its extension names (.off, .obj, .ply).
+
+Parameters
+----------
+path : str
+    Written beside and renamed into place when complete.
+V, F
+    As for parameterize.
+uv : (N, 2) array of float
+    A uv per vertex: OBJ ``vt`` lines and ``f v/vt`` corners, PLY ``u`` and
+    ``v`` on each vertex, OFF (u, v, 0) as the positions. Required: the
+    writers write a parameterisation.
+
+Raises
+------
+ValueError
+    Arrays of the wrong shape, no uv, an extension that names no mesh
+    format, or a file that cannot be written.
 )");
 }

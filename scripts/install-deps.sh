@@ -10,6 +10,7 @@ packages=(
   libcgal-dev
   graphviz python3-networkx python3-igraph libxml2-utils
   pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-scipy
+  python3-venv python3-pip python3-setuptools python3-wheel
   clang libclang-rt-dev libomp-dev clang-format clang-tidy
   time stress-ng doxygen
   petsc-dev openmpi-bin libptscotch-dev

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <velmor/mesh/ParameterizationNames.h>
+
 namespace vmr::tools {
 namespace {
 
@@ -153,6 +155,102 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run) {
                      {"edges", run.completion.edges}};
   j["messages"] = run.messages;
   j["problems"] = problems(report, run);
+  return j.dump(2) + "\n";
+}
+
+MeshFacts meshFacts(std::string input, const mesh::Mesh& mesh, const mesh::Parameterization& p,
+                    const mesh::ParameterizationOptions& options) {
+  MeshFacts run{.input = std::move(input),
+                .vertices = mesh.vertexCount(),
+                .faces = mesh.faceCount(),
+                .components = p.disks.disks.size(),
+                .seamEdges = p.disks.seamEdges,
+                .unreferenced = p.disks.unreferenced.size(),
+                .weights = mesh::nameOf(mesh::WEIGHTS_NAMES, options.weights),
+                .border = options.border == mesh::BorderShape::GIVEN
+                              ? "input"
+                              : mesh::nameOf(mesh::BORDER_SHAPE_NAMES, options.border),
+                .spacing = options.spacing == Spacing::LENGTH ? "length" : "even",
+                .method = p.method,
+                .flippedFaces = p.report.flippedFaces,
+                .zeroAreaFaces = p.report.zeroAreaFaces,
+                .borderConvex = p.report.borderConvex,
+                .angle = p.report.angle,
+                .area = p.report.area,
+                .times = p.times};
+  for (const mesh::Disk& disk : p.disks.disks) {
+    run.borderVertices += disk.border.size();
+    run.holes += disk.holes.size();
+  }
+  return run;
+}
+
+std::vector<std::string> problems(const MeshFacts& run) {
+  std::vector<std::string> found;
+  const bool givenBorder = run.border == "input";
+  if (run.flippedFaces > 0) {
+    std::vector<std::string> causes, tries;
+    if (run.weights == mesh::nameOf(mesh::WEIGHTS_NAMES, mesh::Weights::COTANGENT)) {
+      causes.emplace_back("cotangent weights are negative across obtuse angles");
+      tries.emplace_back("--weights mean-value");
+    }
+    if (givenBorder && !run.borderConvex) {
+      causes.emplace_back("the file's border is not convex");
+      tries.emplace_back("--border circle");
+    }
+    found.push_back(
+        explained(counted(run.flippedFaces, "face is", "faces are") + " flipped", causes, tries));
+  } else if (givenBorder && !run.borderConvex) {
+    found.emplace_back("the file's border is not convex, so faces may fold; try --border circle");
+  }
+  if (run.zeroAreaFaces > 0)
+    found.push_back(counted(run.zeroAreaFaces, "face has", "faces have") + " no area in uv");
+  if (run.unreferenced > 0)
+    found.push_back(counted(run.unreferenced, "vertex is", "vertices are") +
+                    " in no face, put at (0, 0)");
+  return found;
+}
+
+std::string summary(const MeshFacts& run) {
+  std::ostringstream line;
+  line.precision(3);
+  line << run.input << ": " << counted(run.vertices, "vertex", "vertices") << ", "
+       << counted(run.faces, "face", "faces");
+  if (run.components > 1) line << ", " << counted(run.components, "component", "components");
+  if (run.holes > 0) line << ", " << counted(run.holes, "hole", "holes") << " closed";
+  if (run.seamEdges > 0)
+    line << ", a seam of " << counted(run.seamEdges, "edge", "edges") << " cut";
+  line << ", " << run.weights << " weights, Tutte parameterisation" << byMethod(run.method)
+       << " in " << run.times.disks + run.times.weights + run.times.solve << " s";
+  for (const std::string& problem : problems(run))
+    line << "; " << problem;
+  return line.str();
+}
+
+std::string reportJson(const MeshFacts& run) {
+  Json j;
+  j["input"] = run.input;
+  j["vertices"] = run.vertices;
+  j["faces"] = run.faces;
+  j["components"] = run.components;
+  j["border_vertices"] = run.borderVertices;
+  j["holes"] = run.holes;
+  j["seam_edges"] = run.seamEdges;
+  j["unreferenced"] = run.unreferenced;
+  j["weights"] = run.weights;
+  j["border"] = run.border;
+  j["spacing"] = run.border == "input" ? Json() : Json(run.spacing);
+  j["method"] = run.method == Method::NONE ? Json() : Json(methodName(run.method));
+  j["flipped_faces"] = run.flippedFaces;
+  j["zero_area_faces"] = run.zeroAreaFaces;
+  j["border_convex"] = run.borderConvex;
+  j["angle_distortion"] = {{"mean", run.angle.mean}, {"max", run.angle.max}};
+  j["area_distortion"] = {{"mean", run.area.mean}, {"max", run.area.max}};
+  j["seconds"] = {{"disks", run.times.disks},
+                  {"weights", run.times.weights},
+                  {"solve", run.times.solve},
+                  {"report", run.times.report}};
+  j["problems"] = problems(run);
   return j.dump(2) + "\n";
 }
 

@@ -12,6 +12,8 @@
 #include <velmor/ContourProblems.h>
 #include <velmor/DrawingReport.h>
 #include <velmor/TutteLayout.h>
+#include <velmor/mesh/MeshReport.h>
+#include <velmor/mesh/Parameterization.h>
 
 namespace vmr::tools {
 
@@ -64,6 +66,45 @@ std::string summary(const DrawingReport& report, const RunFacts& run);
 
 // Everything, as a JSON document.
 std::string reportJson(const DrawingReport& report, const RunFacts& run);
+
+// What a mesh's parameterisation was and what the report on it found.
+struct MeshFacts {
+  std::string input;
+  std::size_t vertices = 0;
+  std::size_t faces = 0;
+  std::size_t components = 0;
+  std::size_t borderVertices = 0;
+  std::size_t holes = 0;
+  std::size_t seamEdges = 0;
+  // Vertices in no face, which the parameterisation puts at (0, 0).
+  std::size_t unreferenced = 0;
+  // The options' words: "mean-value"; "circle", "square" or "input".
+  std::string weights;
+  std::string border;
+  std::string spacing;
+  Method method = Method::NONE;
+  std::size_t flippedFaces = 0;
+  std::size_t zeroAreaFaces = 0;
+  bool borderConvex = true;
+  mesh::Distortion angle;
+  mesh::Distortion area;
+  mesh::ParameterizationTimes times;
+};
+
+// The facts of p, the parameterisation of mesh with options.
+MeshFacts meshFacts(std::string input, const mesh::Mesh& mesh, const mesh::Parameterization& p,
+                    const mesh::ParameterizationOptions& options);
+
+// One phrase per problem: "3 faces are flipped: ...; try ...".
+std::vector<std::string> problems(const MeshFacts& run);
+
+// "disk.off: 441 vertices, 800 faces, 1 hole closed, mean-value weights,
+// Tutte parameterisation by factorisation in 0.01 s", then "; " and each
+// problem.
+std::string summary(const MeshFacts& run);
+
+// Everything, as a JSON document.
+std::string reportJson(const MeshFacts& run);
 
 } // namespace vmr::tools
 

@@ -35,7 +35,6 @@
 
 #include <omp.h>
 #include <sched.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -56,12 +55,16 @@
 #include <velmor/io/InputText.h>
 #include <velmor/io/Picture.h>
 #include <velmor/io/PlanarDrawing.h>
+#include <velmor/mesh/MeshFiles.h>
+#include <velmor/mesh/ParameterizationNames.h>
 
 #include "HtmlText.h"
 #include "LayoutReport.h"
+#include "MeshRun.h"
 #include "OutputFile.h"
 #include "PhaseTimes.h"
 #include "ProgressLine.h"
+#include "ToolFailure.h"
 
 namespace {
 
@@ -69,8 +72,8 @@ namespace fs = std::filesystem;
 using vmr::io::Format;
 
 constexpr const char* program = "velmor-layout";
-constexpr int exitBadInput = 1;
-constexpr int exitUsage = 2;
+constexpr int exitBadInput = vmr::tools::EXIT_BAD_INPUT;
+constexpr int exitUsage = vmr::tools::EXIT_USAGE;
 constexpr const char* standardStream = "-";
 constexpr const char* iterativeLayout = "Barycenter";
 constexpr const char* exactLayout = "Barycenter (exact)";
@@ -78,11 +81,8 @@ constexpr const char* exactLayout = "Barycenter (exact)";
 // whichever method is fastest.
 constexpr const char* solvedLayout = "Tutte layout";
 
-// Ends the run: the message is printed after the program's name.
-struct Failure {
-  int exitCode;
-  std::string message;
-};
+using vmr::tools::Failure;
+using vmr::tools::usage;
 
 struct Options {
   std::string input;
@@ -102,6 +102,10 @@ struct Options {
   std::string spacing;
   // Empty: not given.
   std::string solver;
+  // A mesh's; empty: not given.
+  std::string weights;
+  std::string cut;
+  std::string corners;
   std::string report;
   double size = 800;
   // 0: the cores the process may run on.
@@ -253,10 +257,6 @@ void listPlugins(std::ostream& out, const std::string& folder) {
   }
 }
 
-Failure usage(const std::string& message) {
-  return {exitUsage, message};
-}
-
 std::string lowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
@@ -307,41 +307,14 @@ void checkAlgorithm(const std::string& algorithm) {
   throw usage(message + " " + program + " --list shows those available");
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  if (fs::equivalent(a, b, error)) return true;
-  return fs::absolute(a, error).lexically_normal() == fs::absolute(b, error).lexically_normal();
-}
-
-// True when path names the regular file that standard input reads, which
-// its name cannot tell.
-bool isStandardInput(const std::string& path) {
-  struct stat in, out;
-  return ::fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode) &&
-         ::stat(path.c_str(), &out) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino;
-}
-
-bool isInput(const Options& o, const std::string& destination) {
-  if (destination == standardStream) return false;
-  return o.input == standardStream ? isStandardInput(destination) : sameFile(destination, o.input);
-}
-
 // Refuses outputs that would clash before any work is done.
 void checkOutputs(const Options& o) {
   std::vector<std::string> destinations;
   if (const auto graph = graphDestination(o)) destinations.push_back(*graph);
   for (const std::string* other : {&o.svg, &o.png, &o.report})
     if (!other->empty()) destinations.push_back(*other);
-  for (size_t i = 0; i < destinations.size(); ++i) {
-    const std::string& d = destinations[i];
-    if (isInput(o, d)) throw usage("the output " + d + " is the input, which is never overwritten");
-    for (size_t j = i + 1; j < destinations.size(); ++j) {
-      if (d == standardStream && destinations[j] == standardStream)
-        throw usage("only one output can go to standard output");
-      if (d != standardStream && destinations[j] != standardStream && sameFile(d, destinations[j]))
-        throw usage("two outputs go to " + d);
-    }
-  }
+  const std::string clash = vmr::tools::outputClash(o.input, destinations);
+  if (!clash.empty()) throw usage(clash);
 }
 
 struct Input {
@@ -491,6 +464,15 @@ std::string borderOf(const Options& o) {
 }
 
 void checkLayoutOptions(const Options& o) {
+  for (const auto& [given, option] :
+       {std::pair{!o.weights.empty(), "--weights"}, std::pair{!o.cut.empty(), "--cut"},
+        std::pair{!o.corners.empty(), "--corners"},
+        std::pair{o.border == "square", "--border square"}})
+    if (given)
+      throw usage(std::string(option) + " works with a mesh (an OFF, OBJ or PLY file), not with " +
+                  "the graph " + o.input + ", whose edges weigh what their weight attributes say");
+  if (!o.to.empty() && !vmr::io::formatFromName(o.to))
+    throw usage("--to " + o.to + " writes a mesh; a graph is written as gml, graphml, dot or json");
   if (!isTutteLayout(o.algorithm) && (o.fixedNodes != "contour" || !o.border.empty()))
     throw usage(std::string("--fixed and --border work with the default layout, ") +
                 iterativeLayout + " and " + exactLayout + ", not with " + o.algorithm);
@@ -821,9 +803,9 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
 void declareOptions(CLI::App& app, Options& o) {
   const auto formatName = CLI::Validator(
       [](std::string& name) {
-        return vmr::io::formatFromName(name)
+        return vmr::io::formatFromName(name) || vmr::mesh::meshFormatFromName(name)
                    ? std::string()
-                   : "unknown format \"" + name + "\" (gml, graphml, dot or json)";
+                   : "unknown format \"" + name + "\" (gml, graphml, dot or json; off, obj or ply)";
       },
       "FORMAT");
   // Not CLI::Range, which lets "nan" through.
@@ -837,12 +819,12 @@ void declareOptions(CLI::App& app, Options& o) {
       },
       "SIZE");
   app.add_option("INPUT", o.input,
-                 "The graph: GML, GraphML, DOT or JSON (networkx node-link, Cytoscape.js); - "
-                 "reads standard input")
+                 "The graph: GML, GraphML, DOT or JSON (networkx node-link, Cytoscape.js), - "
+                 "reading standard input; or a mesh: OFF, OBJ or PLY, parameterised")
       ->option_text("FILE");
   app.add_option("-o,--output", o.output,
-                 "Where the laid-out graph goes (- for standard output); its extension gives the "
-                 "format unless --to does")
+                 "Where the laid-out graph goes (- for standard output), or the mesh with its "
+                 "uv; its extension gives the format unless --to does")
       ->option_text("FILE");
   app.add_option("--svg", o.svg, "Draw the result as SVG into this file (- for standard output)")
       ->option_text("FILE");
@@ -857,7 +839,8 @@ void declareOptions(CLI::App& app, Options& o) {
       ->check(CLI::ExistingDirectory)
       ->option_text("DIR");
   app.add_option("--from", o.from,
-                 "Input format (gml, graphml, dot, json), instead of the extension's")
+                 "Input format (gml, graphml, dot, json; off, obj, ply), instead of the "
+                 "extension's")
       ->check(formatName)
       ->option_text("FORMAT");
   app.add_option("--to", o.to, "Output format, instead of the extension's")
@@ -871,18 +854,21 @@ void declareOptions(CLI::App& app, Options& o) {
   app.add_option("--fixed", o.fixedNodes,
                  "contour (default): the nodes of the drawing's outer contour stay fixed; input: "
                  "the nodes the file marks (fixed, pin=true, a pos ending in !) stay where they "
-                 "are")
+                 "are; for a mesh, its border's vertices stay at their x and y in the file")
       ->check(CLI::IsMember({"contour", "input"}))
       ->option_text("contour|input");
   app.add_option("--border", o.border,
                  "keep: the contour's nodes stay where they are (default with --initial keep); "
                  "circle: each component's go on a circle of its own, in contour order, the "
-                 "circles side by side (default with --initial planar)")
-      ->check(CLI::IsMember({"keep", "circle"}))
-      ->option_text("keep|circle");
+                 "circles side by side (default with --initial planar, and for a mesh: each "
+                 "component's border on a unit circle); square: a mesh's border on the unit "
+                 "square, its corners as --corners says")
+      ->check(CLI::IsMember({"keep", "circle", "square"}))
+      ->option_text("keep|circle|square");
   app.add_option("--spacing", o.spacing,
-                 "How --border circle spaces a contour's nodes: even (default): as the corners "
-                 "of a regular polygon; length: as their distances along the contour, in x, y "
+                 "How --border circle spaces a contour's nodes, and a mesh's border its "
+                 "vertices: even (default for a graph): as the corners of a regular polygon; "
+                 "length (default for a mesh): as their distances along the contour, in x, y "
                  "and z")
       ->check(CLI::IsMember({"even", "length"}))
       ->option_text("even|length");
@@ -901,9 +887,27 @@ void declareOptions(CLI::App& app, Options& o) {
                  "mpirun) or direct (a sparse factorisation)")
       ->check(CLI::IsMember({"auto", "multigrid", "direct"}))
       ->option_text("auto|multigrid|direct");
+  app.add_option("--weights", o.weights,
+                 "A mesh's edge weights, from its 3-D shape: mean-value (default): Floater's "
+                 "mean-value coordinates, positive, so that no face folds on a convex border; "
+                 "uniform: every edge 1, Tutte's barycentric mapping; cotangent: the cotangents "
+                 "of the angles facing the edge, negative across obtuse angles")
+      ->check(CLI::IsMember(vmr::mesh::choiceNames(vmr::mesh::WEIGHTS_NAMES)))
+      ->option_text(vmr::mesh::choiceList(vmr::mesh::WEIGHTS_NAMES, "|"));
+  app.add_option("--cut", o.cut,
+                 "A closed mesh component: none (default): refused, it has no border; auto: "
+                 "a closed surface of genus 0 is cut open along a short seam")
+      ->check(CLI::IsMember(vmr::mesh::choiceNames(vmr::mesh::CUT_NAMES)))
+      ->option_text(vmr::mesh::choiceList(vmr::mesh::CUT_NAMES, "|"));
+  app.add_option("--corners", o.corners,
+                 "With --border square, the mesh's border vertices at the square's corners, "
+                 "counter-clockwise from (0, 0), as vertex indices from 0 in file order "
+                 "(default: spread along the border as --spacing says)")
+      ->option_text("A,B,C,D");
   app.add_option("--report", o.report,
                  "Write the report on the drawing (crossings, shared positions, border, "
-                 "residual, sweeps) as JSON into this file (- for standard output)")
+                 "residual, sweeps; for a mesh, flipped and zero-area faces, distortion) as JSON "
+                 "into this file (- for standard output)")
       ->option_text("FILE");
   app.add_option("--size", o.size,
                  "Longest side of the pictures, in pixels (PNG) or points (SVG); default 800")
@@ -929,7 +933,35 @@ void declareOptions(CLI::App& app, Options& o) {
       "extension of -o, else the input's format; without --to, -o with a .png or .svg extension "
       "writes that picture instead. Fixed nodes (the contour, for the Tutte layouts) are "
       "marked fixed in the output and drawn in another colour.\n"
+      "A mesh (OFF, OBJ or PLY) is parameterised: written with its uv (OBJ vt, PLY u and v, OFF "
+      "positions (u, v, 0)), drawn in uv with its faces coloured by their angle distortion.\n"
       "Exit status: 0 done, 1 bad input or failed layout, 2 usage error.");
+}
+
+// The options as the mesh run takes them, with the graph's that were given.
+vmr::tools::MeshRunOptions meshRunOptions(const CLI::App& app, const Options& o) {
+  vmr::tools::MeshRunOptions m{.input = o.input,
+                               .output = o.output,
+                               .svg = o.svg,
+                               .png = o.png,
+                               .report = o.report,
+                               .from = o.from,
+                               .to = o.to,
+                               .fixed = o.fixedNodes,
+                               .border = o.border,
+                               .spacing = o.spacing,
+                               .corners = o.corners,
+                               .weights = o.weights,
+                               .cut = o.cut,
+                               .solver = o.solver,
+                               .threads = o.threads != 0 ? o.threads : usableCores(),
+                               .size = o.size,
+                               .quiet = o.quiet,
+                               .graphOptions = {}};
+  for (const char* option :
+       {"--algorithm", "--plugins", "--initial", "--no-completion", "--labels", "--list"})
+    if (app.count(option) > 0) m.graphOptions.emplace_back(option);
+  return m;
 }
 
 int parseAndLayOut(int argc, char** argv) {
@@ -943,7 +975,13 @@ int parseAndLayOut(int argc, char** argv) {
     if (e.get_exit_code() == 0) return app.exit(e);
     throw usage(e.what());
   }
-  const int status = layOutFile(o, times);
+  int status = 0;
+  if (vmr::tools::isMeshInput(o.input, o.from)) {
+    const vmr::tools::MeshFacts facts = vmr::tools::runMesh(meshRunOptions(app, o), times);
+    if (!o.quiet) std::cerr << program << ": " << vmr::tools::summary(facts) << '\n';
+  } else {
+    status = layOutFile(o, times);
+  }
   if (o.timings) std::cerr << program << ": timings: " << times.line() << '\n';
   return status;
 }

@@ -1,6 +1,7 @@
-// Reads a graph file, lays it out by relaxation sweeps from the drawing the
-// file holds, the outer contour fixed, as the "Barycenter" plug-in does, and
-// writes it back with the new positions and the fixed marks:
+// Reads a graph file, lays it out with the layout function's defaults (the
+// outer contour of the file's drawing fixed, every other node at the solution
+// of the barycentric system), and writes it back with the new positions and
+// the fixed marks. The API reference's main page shows its steps.
 //
 //   layout-file mesh.graphml mesh-layout.graphml
 #include <fstream>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   }
 
   try {
+    //! [steps]
     std::ifstream in(input, std::ios::binary);
     if (!in) throw std::runtime_error(input + ": cannot open");
     vmr::io::GraphDocument document = vmr::io::readDocument(in, *from, input);
@@ -39,17 +41,17 @@ int main(int argc, char** argv) {
     vmr::LayoutProperty* initial = graph->getProperty<vmr::LayoutProperty>("viewLayout");
     vmr::BooleanProperty fixed(graph);
     vmr::LayoutProperty result(graph);
-    // The default options: the outer contour fixed where it is drawn, the
-    // other nodes relaxed by sweeps; null weights take "weights".
+    // Null weights take "weights".
     const vmr::TutteLayoutOutcome outcome =
         vmr::tutteLayout(graph, initial, &fixed, nullptr, &result, vmr::TutteLayoutOptions());
     if (!outcome.done) throw std::runtime_error(input + ": " + outcome.error);
-    std::cout << "layout-file: " << outcome.sweeps << " sweeps\n";
+    std::cout << "layout-file: placed by " << vmr::methodName(outcome.method) << '\n';
 
     vmr::io::updateDocument(document, *graph, built.mapping, result, &fixed);
     std::ofstream out(output, std::ios::binary);
     vmr::io::writeDocument(out, document, *to);
     if (!out.flush()) throw std::runtime_error(output + ": cannot write");
+    //! [steps]
   } catch (const std::exception& e) {
     std::cerr << "layout-file: " << e.what() << '\n';
     return 1;

@@ -103,7 +103,7 @@ TEST_F(BarycenterPlugin, ReportsItsMetadata) {
   for (const vmr::Plugin* plugin : plugins) {
     ASSERT_NE(plugin, nullptr);
     EXPECT_EQ(plugin->name(), "Barycenter");
-    EXPECT_EQ(plugin->group(), "Force Directed");
+    EXPECT_EQ(plugin->group(), "Barycentric");
     EXPECT_EQ(plugin->author(), "Velmor layout team");
     EXPECT_EQ(plugin->date(), "01/03/2012");
     EXPECT_EQ(plugin->info(), "alpha");
@@ -131,15 +131,16 @@ TEST_F(BarycenterPlugin, DeclaresItsTwoOptionalInputParameters) {
   EXPECT_EQ(declared[0].defaultValue, "viewSelection");
   EXPECT_THAT(declared[0].help,
               HasSubstr(helpPage("BooleanProperty",
-                                 "Determine the fixed nodes in the layout, if the parameters is "
-                                 "not given,  the algorithm will use the nodes on the outerface "
-                                 "of the layout, the graph must be planar triconnected to acheive "
-                                 "that operation")));
+                                 "Receives the fixed nodes' marks: the nodes of the outer "
+                                 "contour of the initial layout stay where they are, and the "
+                                 "drawing has no crossings when the graph is planar and "
+                                 "3-connected and that contour is convex")));
 
   EXPECT_EQ(declared[1].name, "initial layout");
   EXPECT_EQ(declared[1].type, "N3vmr14LayoutPropertyE");
   EXPECT_EQ(declared[1].defaultValue, "viewLayout");
-  EXPECT_THAT(declared[1].help, HasSubstr(helpPage("LayoutProperty", "Initial position of nodes")));
+  EXPECT_THAT(declared[1].help,
+              HasSubstr(helpPage("LayoutProperty", "The initial positions of the nodes")));
 
   for (const vmr::ParameterDescription& parameter : declared) {
     EXPECT_FALSE(parameter.mandatory) << parameter.name;

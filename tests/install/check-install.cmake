@@ -1,6 +1,7 @@
 # Installs the build tree BUILD_DIR into WORK_DIR/prefix, builds and runs the
 # consumer project in CONSUMER_DIR against it, and runs the installed tool,
-# which must find the installed plug-in by itself. With EXAMPLE_DIR, also
+# which must find the installed plug-in by itself, on EXAMPLE and on a graph
+# of the installed make-graph. With EXAMPLE_DIR, also
 # builds the C++ example there twice, with CMake's package file and with
 # pkg-config (compiler CXX), against the installed layout library, and lays
 # out EXAMPLE with each build.
@@ -9,13 +10,7 @@
 #       -DCXX_FLAGS=... -DEXAMPLE=<a graph file> [-DEXAMPLE_DIR=... -DCXX=...]
 #       -P check-install.cmake
 
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${result}):\n${out}\n${err}")
-  endif()
-  set(output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -43,6 +38,12 @@ endif()
 run("the installed velmor-layout" ${prefix}/bin/velmor-layout ${EXAMPLE} -o ${WORK_DIR}/laid-out.gml -q)
 if(NOT EXISTS ${WORK_DIR}/laid-out.gml)
   message(FATAL_ERROR "the installed velmor-layout wrote nothing")
+endif()
+run("the installed make-graph" ${prefix}/bin/make-graph delaunay 500 ${WORK_DIR}/delaunay.graphml)
+run("the installed velmor-layout on make-graph's graph" ${prefix}/bin/velmor-layout
+    ${WORK_DIR}/delaunay.graphml -o ${WORK_DIR}/delaunay-laid-out.graphml -q)
+if(NOT EXISTS ${WORK_DIR}/delaunay-laid-out.graphml)
+  message(FATAL_ERROR "the installed velmor-layout wrote nothing for make-graph's graph")
 endif()
 
 if(NOT EXAMPLE_DIR)
@@ -80,13 +81,11 @@ string(STRIP "${output}" plugin_dir)
 if(NOT EXISTS ${plugin_dir}/libbarycenterlayout-5.0.0.so)
   message(FATAL_ERROR "pkg-config's plugindir ${plugin_dir} holds no Barycenter plug-in")
 endif()
-run("pkg-config's libdir" ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
-    pkg-config --variable=libdir velmor)
-string(STRIP "${output}" lib_dir)
 separate_arguments(extra_flags UNIX_COMMAND "${CXX_FLAGS}")
 run("building the example with pkg-config" ${CXX} -std=c++20 ${extra_flags}
-    ${EXAMPLE_DIR}/layout-file.cpp -o ${WORK_DIR}/layout-file-pc ${pc_flags}
-    -Wl,-rpath,${lib_dir})
-run("running the example built with pkg-config" ${WORK_DIR}/layout-file-pc ${EXAMPLE}
-    ${WORK_DIR}/example-pc.gml)
+    ${EXAMPLE_DIR}/layout-file.cpp -o ${WORK_DIR}/layout-file-pc ${pc_flags})
+# The flags alone must let it find the libraries of the prefix, which is no
+# folder the loader searches.
+run("running the example built with pkg-config" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
+    ${WORK_DIR}/layout-file-pc ${EXAMPLE} ${WORK_DIR}/example-pc.gml)
 expect_laid_out(${WORK_DIR}/example-pc.gml)

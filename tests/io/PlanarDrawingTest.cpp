@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/boyer_myrvold_planar_test.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,38 @@ Edges triangulatedGrid(unsigned int w, unsigned int h, bool sparse) {
   return e;
 }
 
+// The grid's triangles but those in square holes on a lattice, each
+// triangle's edges in turn as a mesh file lists them: inner edges twice, and
+// faces bounded by the holes' rims.
+Edges meshWithHoles(unsigned int side, unsigned int hole) {
+  Edges e;
+  auto id = [side](unsigned int x, unsigned int y) { return y * side + x; };
+  auto inHole = [hole](unsigned int x, unsigned int y) {
+    return x % (3 * hole) >= hole && x % (3 * hole) < 2 * hole && y % (3 * hole) >= hole &&
+           y % (3 * hole) < 2 * hole;
+  };
+  for (unsigned int y = 0; y + 1 < side; ++y)
+    for (unsigned int x = 0; x + 1 < side; ++x) {
+      if (inHole(x, y)) continue;
+      const unsigned int a = id(x, y), b = id(x + 1, y), c = id(x + 1, y + 1), d = id(x, y + 1);
+      e.insert(e.end(), {{a, b}, {b, c}, {c, a}, {a, c}, {c, d}, {d, a}});
+    }
+  return e;
+}
+
+// Every edge of the Delaunay triangulation of nodes points kept with
+// probability `kept`, in a random order and direction: planar graphs with
+// faces of every size, bridges, cut nodes and several components.
+Edges delaunaySubgraph(unsigned int nodes, double kept, unsigned int seed) {
+  std::mt19937 random(seed);
+  Edges e;
+  for (auto [u, v] : graphgen::randomTriangulation(nodes, seed).edges)
+    if (std::uniform_real_distribution<double>(0, 1)(random) < kept)
+      e.emplace_back(random() % 2 ? std::pair(u, v) : std::pair(v, u));
+  std::shuffle(e.begin(), e.end(), random);
+  return e;
+}
+
 Edges randomTree(unsigned int n, unsigned int seed) {
   std::mt19937 random(seed);
   Edges e;
@@ -95,7 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
                     GraphCase{"EdgeOutOfRangeIgnored", 4, joined(cycle(4), {{2, 17}})},
                     GraphCase{"Tree", 60, randomTree(60, 7)},
                     GraphCase{"TriangulatedGrid", 400, triangulatedGrid(20, 20, false)},
-                    GraphCase{"RaggedGrid", 300, triangulatedGrid(20, 15, true)}),
+                    GraphCase{"RaggedGrid", 300, triangulatedGrid(20, 15, true)},
+                    GraphCase{"Star", 200, graphgen::star(200).edges},
+                    GraphCase{"Delaunay2k", 2000, graphgen::randomTriangulation(2000, 3).edges},
+                    GraphCase{"ShuffledDelaunay2k", 2000,
+                              graphgen::shuffled(graphgen::randomTriangulation(2000, 5), 5).edges},
+                    GraphCase{"SparseDelaunay2k", 2000, delaunaySubgraph(2000, 0.6, 11)},
+                    GraphCase{"MeshWithHoles", 45 * 45, meshWithHoles(45, 4)}),
     [](const testing::TestParamInfo<GraphCase>& i) { return i.param.name; });
 
 // A wheel on the even nodes, and on the odd ones a triangle, a path and five
@@ -143,6 +183,46 @@ TEST(PlanarDrawing, ComponentsSideBySideTheLargestAsItIsAlone) {
   ASSERT_TRUE(wheelAlone.has_value());
   for (unsigned int i = 0; i < 13; ++i)
     EXPECT_EQ((*positions)[2 * i], (*wheelAlone)[i]) << "wheel node " << i;
+}
+
+// Many small planar graphs of every shape: each drawn without crossings.
+TEST(PlanarDrawing, RandomPlanarGraphsAreDrawnWithoutCrossings) {
+  for (unsigned int seed = 1; seed <= 300; ++seed) {
+    const unsigned int nodes = 6 + seed % 60;
+    const Edges e = delaunaySubgraph(nodes, 0.3 + 0.7 * (seed % 7) / 6.0, seed);
+    const auto positions = planarStraightLineDrawing(nodes, e);
+    ASSERT_TRUE(positions.has_value()) << "seed " << seed;
+    ASSERT_THAT(vmr::test::planeDrawingFaults(*positions, e), testing::IsEmpty())
+        << "seed " << seed;
+  }
+}
+
+// Random graphs around the density where planarity is lost: a drawing
+// exactly when Boost's test finds the graph planar, and that drawing plane.
+TEST(PlanarDrawing, RandomGraphsDrawnExactlyWhenPlanar) {
+  std::mt19937 random(17);
+  unsigned int planar = 0, nonPlanar = 0;
+  for (unsigned int round = 0; round < 600; ++round) {
+    const unsigned int nodes = 5 + round % 25;
+    Edges e;
+    for (unsigned int i = 0, count = nodes + unsigned(random() % (2 * nodes)); i < count; ++i)
+      e.emplace_back(unsigned(random() % nodes), unsigned(random() % nodes));
+    boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS> g(nodes);
+    for (auto [u, v] : e)
+      if (u != v) boost::add_edge(u, v, g);
+    const bool expected = boost::boyer_myrvold_planarity_test(g);
+    const auto positions = planarStraightLineDrawing(nodes, e);
+    ASSERT_EQ(positions.has_value(), expected) << "round " << round;
+    if (!positions) {
+      ++nonPlanar;
+      continue;
+    }
+    ++planar;
+    ASSERT_THAT(vmr::test::planeDrawingFaults(*positions, e), testing::IsEmpty())
+        << "round " << round;
+  }
+  EXPECT_GT(planar, 100U);
+  EXPECT_GT(nonPlanar, 100U);
 }
 
 TEST(PlanarDrawing, NonPlanarGraphsHaveNone) {

@@ -82,7 +82,7 @@ TEST_F(ExactLayout, DeclaresWhatTheIterativePluginDeclares) {
   const Plugin* iterative = PluginLister::pluginInformation("Barycenter");
   ASSERT_NE(exact, nullptr);
   ASSERT_NE(iterative, nullptr);
-  EXPECT_EQ(exact->group(), "Force Directed");
+  EXPECT_EQ(exact->group(), "Barycentric");
   EXPECT_EQ(exact->category(), "Layout");
   const auto& ours = exact->getParameters().descriptions();
   const auto& theirs = iterative->getParameters().descriptions();

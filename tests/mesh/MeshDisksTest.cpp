@@ -209,8 +209,8 @@ TEST_P(ClosedSurface, CutOpenIntoADisk) {
 TEST_P(ClosedSurface, RefusedWithoutACut) {
   const MeshDisks d = meshDisks(GetParam().mesh, Cut::NONE);
   EXPECT_EQ(d.error, "component of " + std::to_string(GetParam().mesh.vertexCount()) +
-                         " vertices at vertex 0 is closed, so it has no border; give --cut auto "
-                         "to cut it open along a seam");
+                         " vertices at vertex 0 is closed, so it has no border");
+  EXPECT_TRUE(d.closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(MeshDisksTest, ClosedSurface,

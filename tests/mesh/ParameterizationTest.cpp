@@ -221,10 +221,10 @@ TEST(Parameterization, SquareCornersOffTheBorderOrOutOfOrderAreRefused) {
   o.border = BorderShape::SQUARE;
   o.corners = {border[2], border[9], border[5], border[15]};
   EXPECT_EQ(vmr::mesh::parameterize(m, o).error,
-            "Parameterization: the square's corners do not follow the border counter-clockwise");
+            "the square's corners do not follow the border counter-clockwise");
   o.corners = {border[2], border[5], border[9], Index(m.vertexCount() / 2)};
   EXPECT_EQ(vmr::mesh::parameterize(m, o).error,
-            "Parameterization: the square's corners are not all on one component's border");
+            "the square's corners are not all on one component's border");
 }
 
 // A mesh and its mirror image (x turned, faces kept) both come out with

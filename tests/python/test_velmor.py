@@ -152,6 +152,22 @@ def test_default_is_the_solution_at_any_scale(name, scale):
     assert furthest <= 1e-4 * extent(exact)
 
 
+# Multigrid takes symmetric weights and hands one-sided ones to the
+# factorisation; "auto" factorises in one process.
+@pytest.mark.parametrize("method, name, ran", [
+    ("multigrid", "triangular lattice", "multigrid"),
+    ("multigrid", "two components", "multigrid"),
+    ("multigrid", "weighted grid", "factorisation"),
+    ("auto", "triangular lattice", "factorisation"),
+])
+def test_the_exact_solvers_reach_the_factorisations_drawing(method, name, ran):
+    G, pos = graph_case(name)
+    ours, info = velmor.tutte_layout(G, pos=pos, method=method, return_info=True)
+    exact = velmor.tutte_layout(G, pos=pos, method="direct")
+    assert info["method"] == ran
+    assert max(math.dist(ours[n], exact[n]) for n in G) <= 1e-6 * extent(exact)
+
+
 @pytest.mark.parametrize("name", GRAPHS)
 def test_direct_solve_is_the_sparse_solution(name):
     G, pos = graph_case(name)
@@ -280,7 +296,7 @@ def test_components_go_on_circles_apart():
     (lambda G, pos: velmor.tutte_layout(nx.complete_graph(5), border="circle"),
      "the graph is not planar"),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, method="exact"),
-     'method is "auto", "sweeps" or "direct"'),
+     'method is "auto", "sweeps", "direct" or "multigrid"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="square"),
      'border is "keep" or "circle"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=-1),
@@ -495,3 +511,135 @@ def test_sweeps_stopped_far_from_the_solution_warn_how_far():
     with warnings.catch_warnings():
         warnings.simplefilter("error", velmor.LayoutWarning)
         velmor.tutte_layout(G, pos=pos)
+
+
+# ---- meshes ----
+
+
+def jittered_grid(n=7, seed=3):
+    """A flat disk: an n x n grid of squares' corners, the inner ones moved a
+    little, each square split into two triangles, counter-clockwise."""
+    rng = np.random.default_rng(seed)
+    i, j = np.meshgrid(np.arange(n), np.arange(n), indexing="xy")
+    V = np.column_stack([i.ravel(), j.ravel(), np.zeros(n * n)]).astype(float) / (n - 1)
+    inner = (i.ravel() % (n - 1) != 0) & (j.ravel() % (n - 1) != 0)
+    V[inner, :2] += rng.uniform(-0.3, 0.3, (inner.sum(), 2)) / (n - 1)
+    F = []
+    for y in range(n - 1):
+        for x in range(n - 1):
+            a = y * n + x
+            F += [[a, a + 1, a + n + 1], [a, a + n + 1, a + n]]
+    return V, np.array(F), ~inner
+
+
+def tetrahedron():
+    V = np.array([[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0, 1]], dtype=float)
+    F = np.array([[0, 2, 1], [0, 1, 3], [0, 3, 2], [1, 2, 3]])
+    return V, F
+
+
+def test_a_flat_disk_on_its_own_border_comes_back_under_mean_value_weights():
+    # Mean-value coordinates reproduce every point from its neighbours in
+    # the plane; uniform weights pull the moved vertices back to the
+    # neighbours' mean.
+    V, F, rim = jittered_grid()
+    UV = velmor.parameterize(V, F, fixed=rim)
+    assert np.allclose(UV, V[:, :2], rtol=0, atol=1e-12)
+    uniform = velmor.parameterize(V, F, fixed=rim, weights="uniform")
+    assert np.abs(uniform - V[:, :2]).max() > 1e-3
+    moved = velmor.parameterize(V, F, fixed=np.flatnonzero(rim), uv=2 * V[:, :2])
+    assert np.allclose(moved, 2 * V[:, :2], rtol=0, atol=1e-12)
+
+
+def test_square_corners_go_where_they_are_asked_and_the_border_onto_the_square():
+    V, F, rim = jittered_grid()
+    corners = [0, 6, 48, 42]
+    UV, info = velmor.parameterize(V, F, border="square", corners=corners, return_info=True)
+    assert np.allclose(UV[corners], [[0, 0], [1, 0], [1, 1], [0, 1]], rtol=0, atol=1e-12)
+    border = info["borders"][0]
+    assert sorted(border) == sorted(np.flatnonzero(rim))
+    on_side = np.isclose(UV[border], 0, atol=1e-12) | np.isclose(UV[border], 1, atol=1e-12)
+    assert on_side.any(axis=1).all()
+    assert info["flipped_faces"] == 0 and info["zero_area_faces"] == 0 and info["border_convex"]
+    for key in ("vertices", "faces", "components", "border_vertices", "holes", "seam_edges",
+                "unreferenced", "weights", "border", "method", "angle_distortion",
+                "area_distortion"):
+        assert key in info, key
+    assert (info["vertices"], info["faces"], info["components"]) == (49, 72, 1)
+
+
+def test_polygon_rows_are_the_triangles_fan():
+    V, F, rim = jittered_grid(n=4)
+    quads = [[r[0], r[1], r[2], s[2]] for r, s in zip(F[::2], F[1::2])]
+    UV = velmor.parameterize(V, quads, fixed=rim)
+    assert np.allclose(UV, V[:, :2], rtol=0, atol=1e-12)
+
+
+def write_off(path, V, F):
+    rows = ["OFF", "%d %d 0" % (len(V), len(F))]
+    rows += [" ".join(repr(float(c)) for c in v) for v in V]
+    rows += [" ".join(str(c) for c in [len(f), *f]) for f in F]
+    path.write_text("\n".join(rows) + "\n")
+
+
+def test_parameterize_gives_what_the_tool_writes(tmp_path):
+    V, F, _ = jittered_grid()
+    V[:, 2] = np.sin(3 * V[:, 0]) * V[:, 1]
+    write_off(tmp_path / "disk.off", V, F)
+    subprocess.run([TOOL, "disk.off", "-o", "disk.obj", "--weights", "cotangent", "-q"],
+                   cwd=tmp_path, check=True)
+    vt = [line.split()[1:3] for line in (tmp_path / "disk.obj").read_text().splitlines()
+          if line.startswith("vt ")]
+    assert np.array_equal(np.array(vt, dtype=float),
+                          velmor.parameterize(V, F, weights="cotangent"))
+    assert np.array_equal(velmor.read_mesh(str(tmp_path / "disk.off"))[0], V)
+
+
+@pytest.mark.parametrize("extension", ["obj", "ply", "off"])
+def test_meshes_read_back_as_written_to_the_last_digit(tmp_path, extension):
+    V, F, _ = jittered_grid(n=4)
+    V[:, 2] = 0.1234567890123
+    UV = velmor.parameterize(V, F)
+    path = str(tmp_path / ("disk." + extension))
+    velmor.write_mesh(path, V, F, uv=UV)
+    V2, F2 = velmor.read_mesh(path)
+    assert np.array_equal(F2, F)
+    # OFF has no uv of its own: the uv are its positions.
+    expected = np.column_stack([UV, np.zeros(len(V))]) if extension == "off" else V
+    assert np.array_equal(V2, expected)
+    mixed = [[0, 1, 5, 4], [1, 2, 6], [1, 6, 5]]
+    velmor.write_mesh(path, V[:7], mixed, uv=np.zeros((7, 2)))
+    assert [list(f) for f in velmor.read_mesh(path)[1]] == mixed
+
+
+def test_a_seam_cut_gives_the_cut_mesh_with_its_uv():
+    V, F = tetrahedron()
+    UV, info = velmor.parameterize(V, F, cut="auto", return_info=True)
+    assert info["seam_edges"] > 0
+    assert UV.shape == (len(info["uv_vertices"]), 2) and len(UV) > len(V)
+    assert np.array_equal(np.asarray(info["uv_vertices"])[:len(V)], np.arange(len(V)))
+    assert info["flipped_faces"] == 0
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda V, F: velmor.parameterize(V[:, :1], F), r"\(N, 3\) or \(N, 2\)"),
+    (lambda V, F: velmor.parameterize(V, F + 100), "face 0 has corner 100"),
+    (lambda V, F: velmor.parameterize(V, [[0, 1]]), "face 0 has fewer than 3 corners"),
+    (lambda V, F: velmor.parameterize(V, F, weights="cot"), 'weights is "uniform"'),
+    (lambda V, F: velmor.parameterize(V, F, border="keep"), 'border is "circle" or "square"'),
+    (lambda V, F: velmor.parameterize(V, F, spacing="wide"), 'spacing is "length" or "even"'),
+    (lambda V, F: velmor.parameterize(V, F, method="sweeps"), 'method is "auto"'),
+    (lambda V, F: velmor.parameterize(V, F, cut="yes"), 'cut is "none" or "auto"'),
+    (lambda V, F: velmor.parameterize(V, F, corners=[0, 6, 48, 42]), 'border="square"'),
+    (lambda V, F: velmor.parameterize(V, F, uv=V[:, :2]), "it works with fixed"),
+    (lambda V, F: velmor.parameterize(V, F, fixed=[99]), "vertex 99 in fixed"),
+    (lambda V, F: velmor.parameterize(*tetrahedron()), "closed.*cut=\"auto\""),
+    (lambda V, F: velmor.parameterize(*tetrahedron(), cut="auto"), "return_info=True"),
+    (lambda V, F: velmor.write_mesh("disk.gml", V, F, uv=V[:, :2]), "extension of disk.gml"),
+    (lambda V, F: velmor.write_mesh("disk.obj", V, F), "give uv"),
+    (lambda V, F: velmor.read_mesh("no-such-mesh.off"), "no-such-mesh.off"),
+])
+def test_mesh_errors_are_value_errors_with_the_librarys_messages(call, message):
+    V, F, _ = jittered_grid()
+    with pytest.raises(ValueError, match=message):
+        call(V, F)

@@ -233,10 +233,11 @@ TEST_F(Tool, HelpVersionAndList) {
 
   r = run({"--list"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_THAT(r.out, HasSubstr("Barycenter (Layout, group \"Force Directed\""));
+  EXPECT_THAT(r.out, HasSubstr("Barycenter (Layout, group \"Barycentric\""));
   EXPECT_THAT(r.out, HasSubstr("\"fixed nodes\": vmr::BooleanProperty, default \"viewSelection\""));
   EXPECT_THAT(r.out, HasSubstr("\"initial layout\": vmr::LayoutProperty, default \"viewLayout\""));
-  EXPECT_THAT(r.out, HasSubstr("Initial position of nodes"));
+  EXPECT_THAT(r.out, HasSubstr("The initial positions of the nodes"));
+  EXPECT_THAT(r.out, HasSubstr("Barycenter (exact) (Layout, group \"Barycentric\""));
   EXPECT_THAT(r.out, testing::Not(testing::ContainsRegex("[<>]|&[a-z#0-9]+;"))) << "plain text";
   EXPECT_THAT(r.out, testing::Not(HasSubstr("Welsh & Powell"))) << "only layout plug-ins";
 }

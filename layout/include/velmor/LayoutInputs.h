@@ -15,6 +15,10 @@
 
 namespace vmr {
 
+/// The group of the layout plug-ins that place nodes at the barycentres of
+/// their neighbours.
+inline constexpr const char* BARYCENTRIC_GROUP = "Barycentric";
+
 /// The help page shown for a parameter of the layout plug-ins.
 /// \param typeName the type of the parameter's value, as the page names it.
 /// \param sentence what the parameter does.

@@ -56,6 +56,8 @@ struct MeshDisks {
   /// component named by its vertices' count and its lowest vertex, counted
   /// from 0; empty when it can. disks is empty then.
   std::string error;
+  /// The error is a closed component, which Cut::AUTO would cut open.
+  bool closed = false;
   /// The mesh solved: the mesh as read, or, after a cut, the same with the
   /// seam's vertices copied (copies after the original vertices) and the
   /// faces on one side of the seam using the copies.

@@ -1,0 +1,289 @@
+#include "MeshRun.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+#include <unistd.h>
+
+#include <velmor/io/GraphFormats.h>
+#include <velmor/io/Picture.h>
+#include <velmor/mesh/MeshFiles.h>
+#include <velmor/mesh/ParameterizationNames.h>
+
+#include "OutputFile.h"
+#include "ProgressLine.h"
+#include "ToolFailure.h"
+
+namespace vmr::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using mesh::BorderShape;
+using mesh::MeshFormat;
+
+constexpr const char* standardStream = "-";
+
+std::optional<MeshFormat> formatOfExtension(const std::string& path) {
+  return path == standardStream ? std::nullopt : mesh::meshFormatFromExtension(path);
+}
+
+// "4,17,30,52": vertex indices from 0, in file order.
+std::vector<mesh::Index> cornersOf(const std::string& text) {
+  std::vector<mesh::Index> corners;
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  while (at <= end) {
+    mesh::Index corner = 0;
+    const auto [stop, error] = std::from_chars(at, end, corner);
+    if (error != std::errc() || (stop != end && *stop != ','))
+      throw usage("--corners is four vertex indices from 0, as A,B,C,D, not " + text);
+    corners.push_back(corner);
+    at = stop + 1;
+  }
+  if (corners.size() != 4)
+    throw usage("--corners is four vertex indices from 0, as A,B,C,D, not " + text);
+  return corners;
+}
+
+// The parameterisation's choices from the options' words, which the option
+// parser has checked against the names' tables.
+mesh::ParameterizationOptions choicesOf(const MeshRunOptions& o) {
+  mesh::ParameterizationOptions c;
+  if (!o.graphOptions.empty())
+    throw usage(o.graphOptions.front() + " works with a graph, not with a mesh such as " + o.input);
+  if (o.border == "keep")
+    throw usage("--border keep keeps a graph's contour; a mesh's border stays where the file "
+                "puts it with --fixed input");
+  if (!o.weights.empty()) mesh::choiceNamed(mesh::WEIGHTS_NAMES, o.weights, c.weights);
+  if (o.fixed == "input") {
+    if (!o.border.empty() || !o.spacing.empty())
+      throw usage(std::string(o.border.empty() ? "--spacing" : "--border") +
+                  " places the mesh's border; with --fixed input it stays where the file puts "
+                  "it");
+    c.border = BorderShape::GIVEN;
+  } else if (!o.border.empty()) {
+    mesh::choiceNamed(mesh::BORDER_SHAPE_NAMES, o.border, c.border);
+  }
+  c.spacing = o.spacing == "even" ? Spacing::EVEN : Spacing::LENGTH;
+  if (!o.corners.empty()) {
+    if (c.border != BorderShape::SQUARE)
+      throw usage("--corners chooses the square's corners: it works with --border square");
+    c.corners = cornersOf(o.corners);
+  }
+  if (!o.cut.empty()) mesh::choiceNamed(mesh::CUT_NAMES, o.cut, c.cut);
+  exactSolverNamed(o.solver.empty() ? "auto" : o.solver, c.solver);
+  c.threads = o.threads;
+  return c;
+}
+
+// Where the outputs go: -o ending in .png or .svg asks for that picture, as
+// for a graph; the mesh's own format is --to, else -o's extension.
+struct Destinations {
+  std::string mesh;
+  MeshFormat format = MeshFormat::OFF;
+  std::string svg;
+  std::string png;
+};
+
+Destinations destinationsOf(const MeshRunOptions& o) {
+  Destinations d{o.output, MeshFormat::OFF, o.svg, o.png};
+  std::string extension = fs::path(o.output).extension().string();
+  for (char& c : extension)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (o.to.empty() && (extension == ".png" || extension == ".svg")) {
+    std::string& picture = extension == ".png" ? d.png : d.svg;
+    if (!picture.empty()) throw usage("two " + extension.substr(1) + " pictures are asked for");
+    picture = std::move(d.mesh);
+    d.mesh.clear();
+  }
+  if (d.mesh.empty()) {
+    if (!o.to.empty()) throw usage("--to " + o.to + " names the format of -o, which is not given");
+    return d;
+  }
+  if (d.mesh == standardStream)
+    throw usage("a mesh is written to a file: name it with -o, not - (standard output)");
+  const std::optional<MeshFormat> format =
+      o.to.empty() ? formatOfExtension(d.mesh) : mesh::meshFormatFromName(o.to);
+  if (format) {
+    d.format = *format;
+    return d;
+  }
+  if (!o.to.empty() || io::formatFromExtension(d.mesh))
+    throw usage("a mesh is written as off, obj or ply, not as a graph (" +
+                (o.to.empty() ? d.mesh : o.to) + ")");
+  throw usage("cannot tell a mesh format from the extension of " + d.mesh +
+              ": name it with --to (off, obj or ply), or ask for a picture with .png or .svg");
+}
+
+// A file's bytes, or standard output's.
+struct Output {
+  std::string destination;
+  std::optional<OutputFile> file;
+  std::string bytes;
+};
+
+// Opened before the work starts, so that an output that cannot be written
+// stops the run early.
+std::vector<Output> openOutputs(const Destinations& d, const MeshRunOptions& o) {
+  std::vector<Output> outputs;
+  for (const std::string* path : {&d.svg, &d.png, &o.report}) {
+    outputs.push_back({*path, std::nullopt, {}});
+    if (!path->empty() && *path != standardStream) outputs.back().file.emplace(*path);
+  }
+  return outputs;
+}
+
+void deliver(std::vector<Output>& outputs) {
+  for (Output& out : outputs)
+    if (out.file) out.file->write(out.bytes);
+  for (Output& out : outputs)
+    if (out.file) out.file->commit();
+  for (Output& out : outputs)
+    if (out.destination == standardStream) {
+      std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
+      std::cout.flush();
+      if (!std::cout) throw Failure{EXIT_BAD_INPUT, "cannot write to standard output"};
+    }
+}
+
+// --fixed input: every border vertex where the file puts it in x and y.
+void fixBorderAsRead(const std::string& input, const mesh::Mesh& m,
+                     mesh::ParameterizationOptions& c) {
+  const mesh::MeshDisks disks = mesh::meshDisks(m, c.cut);
+  if (!disks.error.empty()) throw Failure{EXIT_BAD_INPUT, input + ": " + disks.error};
+  c.fixed.assign(m.vertexCount(), false);
+  c.given.resize(2 * m.vertexCount());
+  for (std::size_t v = 0; v < m.vertexCount(); ++v) {
+    c.given[2 * v] = m.points[3 * v];
+    c.given[2 * v + 1] = m.points[3 * v + 1];
+  }
+  for (const mesh::Disk& disk : disks.disks)
+    for (const mesh::Index v : disk.border)
+      c.fixed[disks.original[v]] = true;
+}
+
+// The most faces whose edges a picture draws.
+constexpr std::size_t OUTLINED_FACES = 5000;
+
+// The faces in uv, coloured by their angle distortion, the flipped ones
+// marked, the borders and holes as the drawing's edges.
+io::Drawing meshDrawing(const mesh::Parameterization& p) {
+  const mesh::Mesh& m = p.disks.mesh;
+  io::Drawing d;
+  d.dots = false;
+  d.positions.reserve(m.vertexCount());
+  for (std::size_t v = 0; v < m.vertexCount(); ++v)
+    d.positions.emplace_back(p.uv[2 * v], p.uv[2 * v + 1]);
+  // Vertices in no face sit at the origin, which is no part of the picture.
+  for (const mesh::Index v : p.disks.unreferenced)
+    d.positions[v] = Vec2f(NAN, NAN);
+  d.faces.start.assign(m.faceStart.begin(), m.faceStart.end());
+  d.faces.corners.assign(m.corners.begin(), m.corners.end());
+  d.faces.values = p.report.faceAngleDistortion;
+  d.faces.valueName = "angle distortion";
+  d.faces.marked.assign(m.faceCount(), false);
+  for (const mesh::Index f : p.report.flipped)
+    d.faces.marked[f] = true;
+  d.faces.markName = "flipped";
+  const auto addLoop = [&](const std::vector<mesh::Index>& loop) {
+    for (std::size_t k = 0; k < loop.size(); ++k)
+      d.edges.emplace_back(loop[k], loop[(k + 1) % loop.size()]);
+  };
+  for (const mesh::Disk& disk : p.disks.disks) {
+    addLoop(disk.border);
+    for (const std::vector<mesh::Index>& hole : disk.holes)
+      addLoop(hole);
+  }
+  // A small mesh shows its edges too, each inner one once (from its lower
+  // end), which a large one's would cover.
+  if (m.faceCount() <= OUTLINED_FACES)
+    for (std::size_t f = 0; f < m.faceCount(); ++f)
+      for (std::size_t k = 0, size = m.faceSize(f); k < size; ++k) {
+        const mesh::Index a = m.faceBegin(f)[k], b = m.faceBegin(f)[(k + 1) % size];
+        if (a < b) d.edges.emplace_back(a, b);
+      }
+  return d;
+}
+
+// The library's message after the tool's own words, with the option that
+// opens a closed surface.
+std::string failed(const mesh::Parameterization& p) {
+  return "Tutte parameterisation failed: " + p.error +
+         (p.disks.closed ? "; give --cut auto to cut it open along a seam" : "");
+}
+
+std::string counts(const mesh::Mesh& m) {
+  return counted(m.vertexCount(), "vertex", "vertices") + ", " +
+         counted(m.faceCount(), "face", "faces");
+}
+
+} // namespace
+
+bool isMeshInput(const std::string& input, const std::string& from) {
+  if (!from.empty()) return mesh::meshFormatFromName(from).has_value();
+  return formatOfExtension(input).has_value();
+}
+
+MeshFacts runMesh(const MeshRunOptions& o, PhaseTimes& times) {
+  if (o.input == standardStream)
+    throw usage("a mesh is read from a file: name it, not - (standard input)");
+  mesh::ParameterizationOptions choices = choicesOf(o);
+  const Destinations to = destinationsOf(o);
+  std::vector<std::string> destinations{to.svg, to.png, o.report};
+  if (!to.mesh.empty()) destinations.push_back(to.mesh);
+  std::erase(destinations, std::string());
+  const std::string clash = outputClash(o.input, destinations);
+  if (!clash.empty()) throw usage(clash);
+  std::vector<Output> outputs = openOutputs(to, o);
+
+  ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  times.start("reading");
+  progress.phase("reading", o.input);
+  const mesh::MeshFile file =
+      mesh::readMeshFile(o.input, o.from.empty() ? std::nullopt : mesh::meshFormatFromName(o.from));
+  for (const mesh::Index corner : choices.corners)
+    if (corner >= file.mesh.vertexCount())
+      throw Failure{EXIT_BAD_INPUT, o.input + ": --corners names vertex " + std::to_string(corner) +
+                                        ", past the last of its " +
+                                        counted(file.mesh.vertexCount(), "vertex", "vertices")};
+
+  times.start("parameterisation");
+  progress.phase("parameterisation", counts(file.mesh));
+  if (choices.border == BorderShape::GIVEN) fixBorderAsRead(o.input, file.mesh, choices);
+  const mesh::Parameterization p = mesh::parameterize(file.mesh, choices);
+  if (!p.done) throw Failure{EXIT_BAD_INPUT, o.input + ": " + failed(p)};
+
+  if (!to.mesh.empty()) {
+    times.start("writing");
+    progress.phase("writing", to.mesh);
+    mesh::writeMeshFile(to.mesh, file, p.disks, p.uv, to.format);
+  }
+  if (!to.svg.empty() || !to.png.empty()) {
+    times.start("pictures");
+    const io::Drawing drawing = meshDrawing(p);
+    const io::PictureOptions look{.size = o.size, .margin = 16, .labels = false};
+    for (const auto& [index, format] :
+         {std::pair{0, io::PictureFormat::SVG}, std::pair{1, io::PictureFormat::PNG}}) {
+      if (outputs[index].destination.empty()) continue;
+      std::ostringstream picture;
+      io::writePicture(picture, drawing, format, look);
+      outputs[index].bytes = std::move(picture).str();
+    }
+  }
+  MeshFacts facts = meshFacts(o.input, file.mesh, p, choices);
+  if (!o.report.empty()) outputs[2].bytes = reportJson(facts);
+  times.start("writing");
+  deliver(outputs);
+  times.stop();
+  return facts;
+}
+
+} // namespace vmr::tools

@@ -1,0 +1,25 @@
+// How a run of velmor-layout ends early: a message for its user and the exit
+// status that tells bad input from a usage error.
+#ifndef VELMOR_TOOLS_TOOLFAILURE_H
+#define VELMOR_TOOLS_TOOLFAILURE_H
+
+#include <string>
+
+namespace vmr::tools {
+
+constexpr int EXIT_BAD_INPUT = 1;
+constexpr int EXIT_USAGE = 2;
+
+// Ends the run: the message is printed after the program's name.
+struct Failure {
+  int exitCode;
+  std::string message;
+};
+
+inline Failure usage(const std::string& message) {
+  return {EXIT_USAGE, message};
+}
+
+} // namespace vmr::tools
+
+#endif
