@@ -12,6 +12,7 @@
 #include <velmor/LayoutProperty.h>
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
+#include <velmor/ThreadPolicy.h>
 
 #include "tutte/circleborder.h"
 #include "tutte/completion.h"
@@ -20,7 +21,6 @@
 #include "tutte/layoutinputs.h"
 #include "tutte/layoutrun.h"
 #include "tutte/multigridsolver.h"
-#include "tutte/runthreads.h"
 #include "tutte/systemsolve.h"
 
 namespace vmr {

@@ -21,9 +21,10 @@
 
 #include <petscksp.h>
 
+#include <velmor/ThreadPolicy.h>
+
 #include "tutte/multigridsolver.h"
 #include "tutte/rowstretches.h"
-#include "tutte/runthreads.h"
 
 namespace {
 
@@ -229,9 +230,9 @@ int teamSize() {
   if (const char* given = std::getenv("VELMOR_SOLVE_RANKS"); given != nullptr && *given != 0)
     return std::clamp(std::atoi(given), 1, world.size);
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-  const unsigned int machine = runnableOnMachine();
+  const unsigned int machine = vmr::runnableOnMachine();
   if (machine == 0 || cores < 1) return world.size;
-  const int others = int(machine - std::min(machine, runnableHere()));
+  const int others = int(machine - std::min(machine, vmr::runnableHere()));
   return std::clamp(int(cores) - others, 1, world.size);
 }
 

@@ -41,7 +41,6 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DataSet.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/Plugin.h>
@@ -50,11 +49,12 @@
 #include <velmor/PluginLoader.h>
 #include <velmor/TutteLayout.h>
 
+#include <velmor/drawing/DrawingReport.h>
+#include <velmor/drawing/PlanarDrawing.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
 #include <velmor/io/InputText.h>
 #include <velmor/io/Picture.h>
-#include <velmor/io/PlanarDrawing.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/ParameterizationNames.h>
 
@@ -426,7 +426,7 @@ void placeNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
                 vmr::LayoutProperty& layout) {
   if (o.initial == "planar") {
     const auto positions =
-        vmr::io::planarStraightLineDrawing(unsigned(b.mapping.nodes.size()), documentEdges(b));
+        vmr::planarStraightLineDrawing(unsigned(b.mapping.nodes.size()), documentEdges(b));
     if (!positions)
       throw Failure{exitBadInput, in.name +
                                       ": the graph is not planar: --initial planar cannot draw it "

@@ -5,8 +5,8 @@
 // core with other work, or wake up on one, makes the whole team wait: so on
 // a busy machine, or for a small graph, the run takes fewer threads, down to
 // one.
-#ifndef VELMOR_TUTTE_RUNTHREADS_H
-#define VELMOR_TUTTE_RUNTHREADS_H
+#ifndef VELMOR_THREADPOLICY_H
+#define VELMOR_THREADPOLICY_H
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include <string>
 
 #include <omp.h>
+
+namespace vmr {
 
 // The threads of the machine that are running or waiting for a core,
 // counted by the kernel (the "procs_running" line of /proc/stat); 0 when
@@ -89,5 +91,7 @@ private:
   int saved;
   unsigned int most;
 };
+
+} // namespace vmr
 
 #endif
