@@ -34,7 +34,6 @@
 #include <vector>
 
 #include <omp.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -47,6 +46,7 @@
 #include <velmor/PluginCategories.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
+#include <velmor/ThreadPolicy.h>
 #include <velmor/TutteLayout.h>
 
 #include <velmor/drawing/DrawingReport.h>
@@ -699,17 +699,9 @@ void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& documen
     std::cerr << program << ": warning: " << line << '\n';
 }
 
-// The cores of the process's affinity mask (what taskset or a container
-// leaves it), not all the machine's.
-unsigned int usableCores() {
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
-  return unsigned(std::max(CPU_COUNT(&cores), 1));
-}
-
 int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   // Both plug-ins take their thread count from the OpenMP runtime.
-  omp_set_num_threads(int(o.threads != 0 ? o.threads : usableCores()));
+  omp_set_num_threads(int(o.threads != 0 ? o.threads : vmr::usableCores()));
   const std::string plugins = pluginFolder(o);
   {
     CapturedMessages captured;
@@ -954,7 +946,7 @@ vmr::tools::MeshRunOptions meshRunOptions(const CLI::App& app, const Options& o)
                                .weights = o.weights,
                                .cut = o.cut,
                                .solver = o.solver,
-                               .threads = o.threads != 0 ? o.threads : usableCores(),
+                               .threads = o.threads != 0 ? o.threads : vmr::usableCores(),
                                .size = o.size,
                                .quiet = o.quiet,
                                .graphOptions = {}};
