@@ -15,9 +15,9 @@
 #include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 
+#include "drawing/graphconnectivity.h"
 #include "support.h"
 #include "tutte/completion.h"
-#include "tutte/graphconnectivity.h"
 #include "tutte/layoutinputs.h"
 
 namespace {
@@ -89,7 +89,7 @@ void BM_Connectivity(benchmark::State& state, const std::string& family, unsigne
   if (planarOrders) g->getProperty<vmr::LayoutProperty>("viewLayout")->computeEmbedding(g.get());
   unsigned int connectivity = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(connectivity = graphStructure(g.get()).connectivity);
+    benchmark::DoNotOptimize(connectivity = vmr::drawing::graphStructure(g.get()).connectivity);
   state.counters["connectivity"] = connectivity;
   state.SetItemsProcessed(int64_t(state.iterations()) * (g->nodeCount() + g->edgeCount()));
 }

@@ -14,6 +14,7 @@
 #include <velmor/NodePositions.h>
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
+#include <velmor/ThreadPolicy.h>
 
 #include "tutte/circleborder.h"
 #include "tutte/completion.h"
@@ -22,7 +23,6 @@
 #include "tutte/layoutinputs.h"
 #include "tutte/layoutrun.h"
 #include "tutte/multigridsolver.h"
-#include "tutte/runthreads.h"
 #include "tutte/systemsolve.h"
 
 namespace vmr {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tutte/planemap.h"
-#include "tutte/separatingfaces.h"
+#include <velmor/drawing/PlaneMap.h>
+#include <velmor/drawing/SeparatingFaces.h>
 
 using namespace vmr;
 

@@ -28,7 +28,6 @@
 #include <pybind11/stl.h>
 
 #include <velmor/BooleanProperty.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/NodePositions.h>
@@ -37,7 +36,8 @@
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
-#include <velmor/io/PlanarDrawing.h>
+#include <velmor/drawing/DrawingReport.h>
+#include <velmor/drawing/PlanarDrawing.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/Parameterization.h>
 #include <velmor/mesh/ParameterizationNames.h>
@@ -128,7 +128,7 @@ bool usable(double c) {
 }
 
 void fillPlanarDrawing(FlatGraph& g) {
-  const auto drawing = vmr::io::planarStraightLineDrawing(unsigned(g.nodes), g.edges);
+  const auto drawing = vmr::planarStraightLineDrawing(unsigned(g.nodes), g.edges);
   if (!drawing)
     throw py::value_error("the graph is not planar: pos=None cannot draw it without crossings");
   g.positions.resize(2 * g.nodes);

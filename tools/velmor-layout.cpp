@@ -34,14 +34,12 @@
 #include <vector>
 
 #include <omp.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DataSet.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/NodePositions.h>
@@ -49,13 +47,15 @@
 #include <velmor/PluginCategories.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
+#include <velmor/ThreadPolicy.h>
 #include <velmor/TutteLayout.h>
 
+#include <velmor/drawing/DrawingReport.h>
+#include <velmor/drawing/PlanarDrawing.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
 #include <velmor/io/InputText.h>
 #include <velmor/io/Picture.h>
-#include <velmor/io/PlanarDrawing.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/ParameterizationNames.h>
 
@@ -427,7 +427,7 @@ void placeNodes(const Options& o, const Input& in, vmr::io::BuiltGraph& b,
                 vmr::LayoutProperty& layout) {
   if (o.initial == "planar") {
     const auto positions =
-        vmr::io::planarStraightLineDrawing(unsigned(b.mapping.nodes.size()), documentEdges(b));
+        vmr::planarStraightLineDrawing(unsigned(b.mapping.nodes.size()), documentEdges(b));
     if (!positions)
       throw Failure{exitBadInput, in.name +
                                       ": the graph is not planar: --initial planar cannot draw it "
@@ -714,17 +714,9 @@ void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& documen
     std::cerr << program << ": warning: " << line << '\n';
 }
 
-// The cores of the process's affinity mask (what taskset or a container
-// leaves it), not all the machine's.
-unsigned int usableCores() {
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
-  return unsigned(std::max(CPU_COUNT(&cores), 1));
-}
-
 int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   // Both plug-ins take their thread count from the OpenMP runtime.
-  omp_set_num_threads(int(o.threads != 0 ? o.threads : usableCores()));
+  omp_set_num_threads(int(o.threads != 0 ? o.threads : vmr::usableCores()));
   const std::string plugins = pluginFolder(o);
   {
     CapturedMessages captured;
@@ -971,7 +963,7 @@ vmr::tools::MeshRunOptions meshRunOptions(const CLI::App& app, const Options& o)
                                .weights = o.weights,
                                .cut = o.cut,
                                .solver = o.solver,
-                               .threads = o.threads != 0 ? o.threads : usableCores(),
+                               .threads = o.threads != 0 ? o.threads : vmr::usableCores(),
                                .size = o.size,
                                .quiet = o.quiet,
                                .graphOptions = {}};

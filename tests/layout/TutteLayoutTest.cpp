@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <velmor/BooleanProperty.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
+#include <velmor/drawing/DrawingReport.h>
 
 #include "BitIdentical.h"
 #include "CircleBorderCheck.h"

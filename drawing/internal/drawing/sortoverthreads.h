@@ -1,6 +1,6 @@
 // A sort over the threads of the runtime's default team.
-#ifndef VELMOR_TUTTE_SORTOVERTHREADS_H
-#define VELMOR_TUTTE_SORTOVERTHREADS_H
+#ifndef VELMOR_DRAWING_SORTOVERTHREADS_H
+#define VELMOR_DRAWING_SORTOVERTHREADS_H
 
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +10,8 @@
 #include <omp.h>
 
 #include <velmor/ParallelWalk.h>
+
+namespace vmr::drawing {
 
 // Sorted in one stretch per thread, then neighbouring stretches merged
 // pairwise, many merges at once.
@@ -28,5 +30,7 @@ void sortOverThreads(std::vector<T, Allocator>& v, Less less = Less()) {
       std::inplace_merge(at(i), at(i + width), at(std::min(i + 2 * width, parts)), less);
   }
 }
+
+} // namespace vmr::drawing
 
 #endif

@@ -1,14 +1,14 @@
 // A planar embedding of a simple graph by the left-right planarity test, in
 // time linear in the graph, with flat arrays and no recursion, so that a
-// path of millions of nodes costs no stack. Internal to velmor-io.
-#ifndef VELMOR_IO_PLANAREMBEDDING_H
-#define VELMOR_IO_PLANAREMBEDDING_H
+// path of millions of nodes costs no stack. Internal to velmor-drawing.
+#ifndef VELMOR_DRAWING_PLANAREMBEDDING_H
+#define VELMOR_DRAWING_PLANAREMBEDDING_H
 
 #include <optional>
 #include <utility>
 #include <vector>
 
-namespace vmr::io::detail {
+namespace vmr::drawing {
 
 // The cyclic order of the edges around every node, as indices into the edge
 // list: node v's edges are edges[start[v]] .. edges[start[v + 1] - 1], in one
@@ -25,6 +25,6 @@ std::optional<Rotation>
 planarEmbedding(unsigned int nodeCount,
                 const std::vector<std::pair<unsigned int, unsigned int>>& edges);
 
-} // namespace vmr::io::detail
+} // namespace vmr::drawing
 
 #endif

@@ -1,7 +1,9 @@
-#include "tutte/separatingfaces.h"
+#include <velmor/drawing/SeparatingFaces.h>
 
 #include <algorithm>
 #include <array>
+
+namespace vmr {
 
 namespace {
 
@@ -288,3 +290,5 @@ unsigned int leastConnectivity(const PlaneMap& map) {
     if (map.componentNodes[c] > 3 && separated[c]) return 2;
   return 3;
 }
+
+} // namespace vmr

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <velmor/BooleanProperty.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/PlanarityTest.h>
 #include <velmor/SizeProperty.h>
+#include <velmor/drawing/DrawingReport.h>
 
 #include "Crossings.h"
 #include "LayoutFixtures.h"

@@ -1,13 +1,15 @@
 // The connectivity of a graph whatever its drawing and its edge orders, and
 // whether it is planar, which the same test tells, as the report on a
 // drawing tells them.
-#ifndef VELMOR_TUTTE_GRAPHCONNECTIVITY_H
-#define VELMOR_TUTTE_GRAPHCONNECTIVITY_H
+#ifndef VELMOR_DRAWING_GRAPHCONNECTIVITY_H
+#define VELMOR_DRAWING_GRAPHCONNECTIVITY_H
 
 #include <cstddef>
 #include <optional>
 
 #include <velmor/Graph.h>
+
+namespace vmr::drawing {
 
 // A 2-connected component of a graph that is not planar is tested for a
 // third node's worth of connectivity by taking each of its nodes out in
@@ -35,5 +37,7 @@ struct GraphStructure {
 //             graphs, and for a graph that is not planar at most
 //             NON_PLANAR_TEST_WORK steps more.
 GraphStructure graphStructure(const vmr::Graph* graph);
+
+} // namespace vmr::drawing
 
 #endif

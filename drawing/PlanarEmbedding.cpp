@@ -1,10 +1,10 @@
-#include "PlanarEmbedding.h"
+#include "drawing/PlanarEmbedding.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 
-namespace vmr::io::detail {
+namespace vmr::drawing {
 
 namespace {
 
@@ -401,4 +401,4 @@ planarEmbedding(unsigned int nodeCount,
   return LeftRight(nodeCount, edges).run();
 }
 
-} // namespace vmr::io::detail
+} // namespace vmr::drawing

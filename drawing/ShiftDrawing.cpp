@@ -1,12 +1,12 @@
-#include "ShiftDrawing.h"
+#include "drawing/ShiftDrawing.h"
 
 #include <stdexcept>
 
-namespace vmr::io::detail {
+namespace vmr::drawing {
 
 namespace {
 
-constexpr unsigned int NONE = PlaneMap::NONE;
+constexpr unsigned int NONE = HalfEdgeMap::NONE;
 
 // The nodes in an order in which each, from the fourth on, joins the drawing
 // of those before it above their contour, to a run of consecutive contour
@@ -19,7 +19,7 @@ struct CanonicalOrder {
 
 class CanonicalOrdering {
 public:
-  CanonicalOrdering(const PlaneMap& map, unsigned int outer)
+  CanonicalOrdering(const HalfEdgeMap& map, unsigned int outer)
       : map(map), n(map.nodeCount()), first(map.source(outer)), second(map.target[map.next(outer)]),
         onContour(n, 0), chords(n, 0), left(n, NONE), rightEdge(n, NONE) {
     // The contour runs from first to second; the outer face goes the same
@@ -67,13 +67,13 @@ private:
     const unsigned int a = left[v], b = map.target[rightEdge[v]];
     onContour[v] = 0;
     joining.clear();
-    unsigned int g = PlaneMap::twin(rightEdge[a]);
+    unsigned int g = HalfEdgeMap::twin(rightEdge[a]);
     unsigned int previous = a;
-    rightEdge[a] = map.after[PlaneMap::twin(g)];
+    rightEdge[a] = map.after[HalfEdgeMap::twin(g)];
     for (g = map.before[g]; map.target[g] != b; g = map.before[g]) {
       const unsigned int y = map.target[g];
       left[y] = previous;
-      rightEdge[y] = map.after[PlaneMap::twin(g)];
+      rightEdge[y] = map.after[HalfEdgeMap::twin(g)];
       joining.push_back(y);
       previous = y;
     }
@@ -99,7 +99,7 @@ private:
       if (chords[y] == 0) ready.push_back(y);
   }
 
-  const PlaneMap& map;
+  const HalfEdgeMap& map;
   const unsigned int n;
   const unsigned int first, second;
   std::vector<char> onContour;
@@ -117,7 +117,7 @@ private:
 // contour keeps slopes of +1 and -1; the moves are kept as each node's x
 // offset from its left neighbour on the contour, or from the node that covers
 // it, and added up once all have joined.
-std::vector<GridPoint> shiftDrawing(const PlaneMap& map, unsigned int outer) {
+std::vector<GridPoint> shiftDrawing(const HalfEdgeMap& map, unsigned int outer) {
   const unsigned int n = map.nodeCount();
   const CanonicalOrder order = CanonicalOrdering(map, outer).run();
   std::vector<long> dx(n, 0), y(n, 0);
@@ -166,4 +166,4 @@ std::vector<GridPoint> shiftDrawing(const PlaneMap& map, unsigned int outer) {
   return positions;
 }
 
-} // namespace vmr::io::detail
+} // namespace vmr::drawing

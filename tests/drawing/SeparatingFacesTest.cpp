@@ -9,11 +9,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <velmor/drawing/SeparatingFaces.h>
+
 #include "LayoutFixtures.h"
 #include "SeparableFamilies.h"
 #include "tutte/completion.h"
 #include "tutte/layoutinputs.h"
-#include "tutte/separatingfaces.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 ///                                                          outcome.borders);
 ///  if (report.crossingPairs > 0) ...
 /// \endcode
-#ifndef VELMOR_DRAWINGREPORT_H
-#define VELMOR_DRAWINGREPORT_H
+#ifndef VELMOR_DRAWING_DRAWINGREPORT_H
+#define VELMOR_DRAWING_DRAWINGREPORT_H
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include <velmor/io/PlanarDrawing.h>
+#include <velmor/drawing/PlanarDrawing.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ using graphgen::complete;
 using graphgen::cycle;
 using graphgen::Edges;
 using graphgen::joined;
-using vmr::io::planarStraightLineDrawing;
+using vmr::planarStraightLineDrawing;
 
 struct GraphCase {
   std::string name;

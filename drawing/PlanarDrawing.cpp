@@ -1,4 +1,4 @@
-#include "PlanarDrawing.h"
+#include <velmor/drawing/PlanarDrawing.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -7,12 +7,12 @@
 
 #include <velmor/RowPacking.h>
 
-#include "PlanarCompletion.h"
-#include "PlanarEmbedding.h"
-#include "PlaneMap.h"
-#include "ShiftDrawing.h"
+#include "drawing/HalfEdgeMap.h"
+#include "drawing/PlanarCompletion.h"
+#include "drawing/PlanarEmbedding.h"
+#include "drawing/ShiftDrawing.h"
 
-namespace vmr::io {
+namespace vmr {
 
 namespace {
 
@@ -37,17 +37,17 @@ std::optional<std::vector<Vec2f>> drawConnected(unsigned int nodeCount, const Ed
       line.emplace_back(float(n), 0.f);
     return line;
   }
-  const std::optional<detail::Rotation> rotation = detail::planarEmbedding(nodeCount, edges);
+  const std::optional<drawing::Rotation> rotation = drawing::planarEmbedding(nodeCount, edges);
   if (!rotation) return std::nullopt;
-  detail::PlaneMap map(nodeCount, edges, *rotation);
+  drawing::HalfEdgeMap map(nodeCount, edges, *rotation);
 
   // The drawing's outer face is a triangle around the hub, which sits in
   // the largest face and is left out: that face becomes the outer one, and
   // a barycentric layout then fixes as many nodes as any face offers, rather
   // than perhaps a triangle, which squeezes the inside beyond what floats
   // tell apart.
-  const unsigned int hub = detail::triangulateAroundLargestFace(map);
-  const std::vector<detail::GridPoint> grid = detail::shiftDrawing(map, map.out[hub]);
+  const unsigned int hub = drawing::triangulateAroundLargestFace(map);
+  const std::vector<drawing::GridPoint> grid = drawing::shiftDrawing(map, map.out[hub]);
 
   std::vector<Vec2f> positions;
   positions.reserve(nodeCount);
@@ -154,4 +154,4 @@ planarStraightLineDrawing(unsigned int nodeCount,
   return packed(nodeCount, components, drawings);
 }
 
-} // namespace vmr::io
+} // namespace vmr

@@ -1,4 +1,4 @@
-#include "tutte/graphconnectivity.h"
+#include "drawing/graphconnectivity.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,13 +11,13 @@
 #include <boost/graph/connected_components.hpp>
 #include <boost/graph/filtered_graph.hpp>
 
-#include <velmor/DrawingReport.h>
 #include <velmor/ParallelWalk.h>
+#include <velmor/drawing/DrawingReport.h>
 
-#include "tutte/planemap.h"
-#include "tutte/separatingfaces.h"
+#include <velmor/drawing/PlaneMap.h>
+#include <velmor/drawing/SeparatingFaces.h>
 
-using namespace vmr;
+namespace vmr::drawing {
 
 namespace {
 
@@ -140,3 +140,5 @@ GraphStructure graphStructure(const Graph* graph) {
     return {true, leastConnectivity(planeMap(rotationsOf(g, embedding)))};
   return {false, connectivityWithoutEmbedding(g)};
 }
+
+} // namespace vmr::drawing

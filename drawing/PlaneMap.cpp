@@ -1,8 +1,8 @@
-#include "tutte/planemap.h"
+#include <velmor/drawing/PlaneMap.h>
 
 #include <utility>
 
-using namespace vmr;
+namespace vmr {
 
 namespace {
 
@@ -169,3 +169,5 @@ PlaneMap planeMap(Rotations rotations) {
   map.incidenceOffsets = std::move(rotations.offsets);
   return map;
 }
+
+} // namespace vmr

@@ -1,4 +1,4 @@
-#include <velmor/DrawingReport.h>
+#include <velmor/drawing/DrawingReport.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,14 +20,20 @@
 #include <velmor/NodePositions.h>
 #include <velmor/ParallelWalk.h>
 #include <velmor/SizeProperty.h>
+#include <velmor/ThreadPolicy.h>
 
-#include "tutte/boxtree.h"
-#include "tutte/graphconnectivity.h"
-#include "tutte/runthreads.h"
-#include "tutte/sortoverthreads.h"
+#include "drawing/boxtree.h"
+#include "drawing/graphconnectivity.h"
+#include "drawing/sortoverthreads.h"
 
 namespace vmr {
 namespace {
+
+using drawing::BoxTree;
+using drawing::FloatBox;
+using drawing::GraphStructure;
+using drawing::graphStructure;
+using drawing::sortOverThreads;
 
 struct Point {
   double x, y;

@@ -11,14 +11,15 @@
 
 #include <velmor/PlanarityTest.h>
 
+#include "drawing/graphconnectivity.h"
 #include "generators.h"
-#include "tutte/graphconnectivity.h"
 
 namespace {
 
 using graphgen::complete;
 using graphgen::Edges;
 using graphgen::joined;
+using vmr::drawing::graphStructure;
 
 // n nodes and the edges, each node's order the order its edges came in.
 std::unique_ptr<vmr::Graph> graphOf(unsigned int n, const Edges& edges) {

@@ -1,14 +1,16 @@
 // A plane map in flat arrays: the rotation system of a graph whose cyclic
 // orders are planar, simplified so that its faces are those a straight-line
 // drawing can have, and its faces, walked once.
-#ifndef VELMOR_TUTTE_PLANEMAP_H
-#define VELMOR_TUTTE_PLANEMAP_H
+#ifndef VELMOR_DRAWING_PLANEMAP_H
+#define VELMOR_DRAWING_PLANEMAP_H
 
 #include <climits>
 #include <vector>
 
 #include <velmor/Graph.h>
 #include <velmor/ParallelWalk.h>
+
+namespace vmr {
 
 constexpr unsigned int NO_DART = UINT_MAX;
 
@@ -69,5 +71,7 @@ struct PlaneMap {
 // The map of planar rotations.
 // \complexity O(N + E).
 PlaneMap planeMap(Rotations rotations);
+
+} // namespace vmr
 
 #endif

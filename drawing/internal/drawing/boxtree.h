@@ -4,8 +4,8 @@
 // the boxes that meet a box are found in a few nodes, and asking for the
 // boxes in the order of the tree's own places visits the same nodes one
 // question after the other, from the caches.
-#ifndef VELMOR_TUTTE_BOXTREE_H
-#define VELMOR_TUTTE_BOXTREE_H
+#ifndef VELMOR_DRAWING_BOXTREE_H
+#define VELMOR_DRAWING_BOXTREE_H
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include <velmor/ParallelWalk.h>
+
+namespace vmr::drawing {
 
 struct FloatBox {
   float x0, y0, x1, y1;
@@ -288,5 +290,7 @@ template <typename Visit> void BoxTree::visitMeetingPairs(std::size_t group, Vis
     }
   });
 }
+
+} // namespace vmr::drawing
 
 #endif

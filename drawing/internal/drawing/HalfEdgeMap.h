@@ -1,17 +1,17 @@
 // A graph embedded in the plane, by half-edges in flat arrays: the steps that
 // complete a planar graph to a triangulation and draw it walk and split its
-// faces in constant time a step. Internal to velmor-io.
-#ifndef VELMOR_IO_PLANEMAP_H
-#define VELMOR_IO_PLANEMAP_H
+// faces in constant time a step. Internal to velmor-drawing.
+#ifndef VELMOR_DRAWING_HALFEDGEMAP_H
+#define VELMOR_DRAWING_HALFEDGEMAP_H
 
 #include <climits>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
-#include "PlanarEmbedding.h"
+#include "drawing/PlanarEmbedding.h"
 
-namespace vmr::io::detail {
+namespace vmr::drawing {
 
 // Half-edges 2k and 2k + 1 are edge k's two directions, each the twin of the
 // other. A node's outgoing half-edges form a cycle through after (and
@@ -19,7 +19,7 @@ namespace vmr::io::detail {
 // next(h), the half-edge after h's twin, so that the rotation's consecutive
 // edges around a node bound one face. Every face of a triangulation is
 // walked in three steps.
-struct PlaneMap {
+struct HalfEdgeMap {
   static constexpr unsigned int NONE = UINT_MAX;
 
   std::vector<unsigned int> target; // the node a half-edge points to
@@ -27,11 +27,12 @@ struct PlaneMap {
   std::vector<unsigned int> out; // one half-edge out of each node, NONE if none
   std::vector<unsigned int> degree;
 
-  PlaneMap() = default;
+  HalfEdgeMap() = default;
 
   // The map of the rotation of a graph with those edges.
-  PlaneMap(unsigned int nodeCount, const std::vector<std::pair<unsigned int, unsigned int>>& edges,
-           const Rotation& rotation);
+  HalfEdgeMap(unsigned int nodeCount,
+              const std::vector<std::pair<unsigned int, unsigned int>>& edges,
+              const Rotation& rotation);
 
   unsigned int nodeCount() const { return unsigned(out.size()); }
   unsigned int halfEdgeCount() const { return unsigned(target.size()); }
@@ -84,6 +85,6 @@ struct PlaneMap {
   }
 };
 
-} // namespace vmr::io::detail
+} // namespace vmr::drawing
 
 #endif

@@ -1,8 +1,8 @@
 /// \file
 /// A planar straight-line drawing of a graph that has none: the starting
 /// point for a layout that needs an initial drawing without crossings.
-#ifndef VELMOR_IO_PLANARDRAWING_H
-#define VELMOR_IO_PLANARDRAWING_H
+#ifndef VELMOR_DRAWING_PLANARDRAWING_H
+#define VELMOR_DRAWING_PLANARDRAWING_H
 
 #include <optional>
 #include <utility>
@@ -10,7 +10,7 @@
 
 #include <velmor/Vector.h>
 
-namespace vmr::io {
+namespace vmr {
 
 /// Positions on an integer grid for the nodes 0 .. n-1 of the graph with those
 /// edges (pairs of node indices below nodeCount), with no two edges crossing;
@@ -35,6 +35,6 @@ std::optional<std::vector<Vec2f>>
 planarStraightLineDrawing(unsigned int nodeCount,
                           const std::vector<std::pair<unsigned int, unsigned int>>& edges);
 
-} // namespace vmr::io
+} // namespace vmr
 
 #endif

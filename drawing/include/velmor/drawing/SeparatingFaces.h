@@ -6,12 +6,14 @@
 // where the node is a corner of the face, listed as Chiba and Nishizeki do
 // in time proportional to its arboricity times its edges: linear for a
 // plane map.
-#ifndef VELMOR_TUTTE_SEPARATINGFACES_H
-#define VELMOR_TUTTE_SEPARATINGFACES_H
+#ifndef VELMOR_DRAWING_SEPARATINGFACES_H
+#define VELMOR_DRAWING_SEPARATINGFACES_H
 
 #include <vector>
 
-#include "planemap.h"
+#include <velmor/drawing/PlaneMap.h>
+
+namespace vmr {
 
 // Per face of map, whether it is an inner face that leaves a Tutte drawing
 // no room: one that passes a node twice, or shares nodes with another
@@ -29,5 +31,7 @@ std::vector<bool> separatingInnerFaces(const PlaneMap& map,
 // the outer one, needs no search: only a chord of its outer face separates
 // it.
 unsigned int leastConnectivity(const PlaneMap& map);
+
+} // namespace vmr
 
 #endif

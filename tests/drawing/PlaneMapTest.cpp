@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <velmor/PlanarityTest.h>
+#include <velmor/drawing/PlaneMap.h>
 
 #include "LayoutFamilies.h"
-#include "tutte/planemap.h"
 
 namespace {
+
+using vmr::NO_DART;
+using vmr::PlaneMap;
 
 PlaneMap mapOf(const vmr::Graph* graph) {
   return planeMap(rotationsOf(graph, vmr::denseIndex(graph->nodeVector())));

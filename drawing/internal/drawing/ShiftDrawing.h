@@ -1,13 +1,13 @@
 // A straight-line grid drawing of a triangulation by a canonical ordering and
-// the shift method, in linear time. Internal to velmor-io.
-#ifndef VELMOR_IO_SHIFTDRAWING_H
-#define VELMOR_IO_SHIFTDRAWING_H
+// the shift method, in linear time. Internal to velmor-drawing.
+#ifndef VELMOR_DRAWING_SHIFTDRAWING_H
+#define VELMOR_DRAWING_SHIFTDRAWING_H
 
 #include <vector>
 
-#include "PlaneMap.h"
+#include "drawing/HalfEdgeMap.h"
 
-namespace vmr::io::detail {
+namespace vmr::drawing {
 
 struct GridPoint {
   long x = 0;
@@ -18,8 +18,8 @@ struct GridPoint {
 // nodes or more, on a grid of 2n - 4 by n - 2, whose outer face is the face
 // of half-edge `outer`: its source at (0, 0), the head of the half-edge
 // after it at (2n - 4, 0).
-std::vector<GridPoint> shiftDrawing(const PlaneMap& map, unsigned int outer);
+std::vector<GridPoint> shiftDrawing(const HalfEdgeMap& map, unsigned int outer);
 
-} // namespace vmr::io::detail
+} // namespace vmr::drawing
 
 #endif

@@ -1,10 +1,10 @@
-#include "PlaneMap.h"
+#include "drawing/HalfEdgeMap.h"
 
-namespace vmr::io::detail {
+namespace vmr::drawing {
 
-PlaneMap::PlaneMap(unsigned int nodeCount,
-                   const std::vector<std::pair<unsigned int, unsigned int>>& edges,
-                   const Rotation& rotation)
+HalfEdgeMap::HalfEdgeMap(unsigned int nodeCount,
+                         const std::vector<std::pair<unsigned int, unsigned int>>& edges,
+                         const Rotation& rotation)
     : target(2 * edges.size()), after(2 * edges.size()), before(2 * edges.size()),
       out(nodeCount, NONE), degree(nodeCount, 0) {
   for (std::size_t k = 0; k < edges.size(); ++k) {
@@ -28,4 +28,4 @@ PlaneMap::PlaneMap(unsigned int nodeCount,
   }
 }
 
-} // namespace vmr::io::detail
+} // namespace vmr::drawing

@@ -1,18 +1,18 @@
-#include "PlanarCompletion.h"
+#include "drawing/PlanarCompletion.h"
 
 #include <algorithm>
 #include <numeric>
 
-namespace vmr::io::detail {
+namespace vmr::drawing {
 
 namespace {
 
-constexpr unsigned int NONE = PlaneMap::NONE;
+constexpr unsigned int NONE = HalfEdgeMap::NONE;
 
 // The 2-connected components (blocks) of the map's edges, by one
 // depth-first search that keeps the edges of the blocks still open on a
 // stack.
-std::vector<unsigned int> blocksOf(const PlaneMap& map) {
+std::vector<unsigned int> blocksOf(const HalfEdgeMap& map) {
   const unsigned int n = map.nodeCount();
   std::vector<unsigned int> block(map.halfEdgeCount() / 2, NONE);
   std::vector<unsigned int> order(n, NONE), low(n, 0), parentEdge(n, NONE), next(n, NONE),
@@ -75,7 +75,7 @@ unsigned int findRoot(std::vector<unsigned int>& parent, unsigned int b) {
 // Around every node, two consecutive edges of different blocks get the
 // chord between their other ends, in the face they share, which joins the
 // blocks into one; once every node has had its turn, no node separates.
-void makeBiconnected(PlaneMap& map) {
+void makeBiconnected(HalfEdgeMap& map) {
   std::vector<unsigned int> block = blocksOf(map);
   std::vector<unsigned int> parent(block.size());
   std::iota(parent.begin(), parent.end(), 0U);
@@ -87,7 +87,7 @@ void makeBiconnected(PlaneMap& map) {
       const unsigned int a = findRoot(parent, block[h / 2]), b = findRoot(parent, block[g / 2]);
       if (a != b) {
         parent[a] = b;
-        map.addChord(map.previous(PlaneMap::twin(h)), g);
+        map.addChord(map.previous(HalfEdgeMap::twin(h)), g);
         block.push_back(b);
       }
       h = g;
@@ -96,7 +96,7 @@ void makeBiconnected(PlaneMap& map) {
 }
 
 // The half-edges around a face with the most of them.
-std::vector<unsigned int> largestFace(const PlaneMap& map) {
+std::vector<unsigned int> largestFace(const HalfEdgeMap& map) {
   std::vector<char> seen(map.halfEdgeCount(), 0);
   unsigned int best = NONE, bestSize = 0;
   for (unsigned int h = 0; h < map.halfEdgeCount(); ++h) {
@@ -123,15 +123,15 @@ std::vector<unsigned int> largestFace(const PlaneMap& map) {
 
 // A new node inside the face, joined to the head of each of its half-edges,
 // which cuts the face into triangles.
-unsigned int addHub(PlaneMap& map, const std::vector<unsigned int>& face) {
+unsigned int addHub(HalfEdgeMap& map, const std::vector<unsigned int>& face) {
   const unsigned int hub = map.addNode();
   unsigned int previousSpoke = NONE;
   for (const unsigned int h : face) {
     const unsigned int toHub = map.newEdge(map.target[h], hub);
-    map.insertAfter(PlaneMap::twin(h), toHub);
+    map.insertAfter(HalfEdgeMap::twin(h), toHub);
     // Around the hub the corners follow one another against the face's
     // order.
-    const unsigned int spoke = PlaneMap::twin(toHub);
+    const unsigned int spoke = HalfEdgeMap::twin(toHub);
     if (previousSpoke == NONE)
       map.insertAlone(spoke);
     else
@@ -147,7 +147,7 @@ unsigned int addHub(PlaneMap& map, const std::vector<unsigned int>& face) {
 // that neighbour, which no edge outside the face can join.
 class Triangulation {
 public:
-  explicit Triangulation(PlaneMap& map) : map(map), mark(map.nodeCount(), NONE) {}
+  explicit Triangulation(HalfEdgeMap& map) : map(map), mark(map.nodeCount(), NONE) {}
 
   void run() {
     const unsigned int original = map.halfEdgeCount();
@@ -196,7 +196,7 @@ private:
       map.addChord(face[joined + 1], face[i]);
   }
 
-  PlaneMap& map;
+  HalfEdgeMap& map;
   std::vector<unsigned int> mark;
   std::vector<char> seen;
   std::vector<unsigned int> face;
@@ -204,11 +204,11 @@ private:
 
 } // namespace
 
-unsigned int triangulateAroundLargestFace(PlaneMap& map) {
+unsigned int triangulateAroundLargestFace(HalfEdgeMap& map) {
   makeBiconnected(map);
   const unsigned int hub = addHub(map, largestFace(map));
   Triangulation(map).run();
   return hub;
 }
 
-} // namespace vmr::io::detail
+} // namespace vmr::drawing
