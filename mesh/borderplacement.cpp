@@ -24,20 +24,15 @@ void alongPerimeter(double f, double* uv) {
     uv[d] = SQUARE[side][d] + t * (SQUARE[side + 1][d] - SQUARE[side][d]);
 }
 
-// The loop positions of the corners nearest the quarters, each after the
-// one before and leaving a vertex for each corner still to come.
-std::vector<std::size_t> spreadCorners(const std::vector<double>& fractions) {
-  const std::size_t n = fractions.size() - 1;
-  std::vector<std::size_t> corners = {0};
-  for (std::size_t s = 1; s < 4; ++s) {
-    const std::size_t first = corners.back() + 1, last = n - (4 - s);
-    std::size_t best = first;
-    for (std::size_t k = first; k <= last; ++k)
-      if (std::abs(fractions[k] - double(s) / 4) < std::abs(fractions[best] - double(s) / 4))
-        best = k;
-    corners.push_back(best);
-  }
-  return corners;
+// The loop position of the vertex nearest each quarter of the perimeter
+// after the first, a tie going to the later vertex, which is the earlier one
+// walking the loop the other way round: the corners do not depend on the
+// direction the loop was walked in.
+std::size_t nearestTo(const std::vector<double>& fractions, double quarter) {
+  std::size_t best = 0;
+  for (std::size_t k = 1; k + 1 < fractions.size(); ++k)
+    if (std::abs(4 * fractions[k] - quarter) <= std::abs(4 * fractions[best] - quarter)) best = k;
+  return best;
 }
 
 } // namespace
@@ -74,7 +69,19 @@ std::vector<double> onSquare(const std::vector<double>& fractions,
       alongPerimeter(fractions[k], &uv[2 * k]);
     return uv;
   }
-  std::vector<std::size_t> at = corners.empty() ? spreadCorners(fractions) : corners;
+  if (corners.empty()) {
+    // Every vertex at its fraction of the perimeter, and the vertex nearest
+    // each corner moved onto it: the sides keep the border's own spacing.
+    for (std::size_t k = 0; k < n; ++k)
+      alongPerimeter(fractions[k], &uv[2 * k]);
+    for (int s = 1; s < 4; ++s) {
+      const std::size_t k = nearestTo(fractions, s);
+      uv[2 * k] = SQUARE[s][0];
+      uv[2 * k + 1] = SQUARE[s][1];
+    }
+    return uv;
+  }
+  std::vector<std::size_t> at = corners;
   at.push_back(n);
   for (std::size_t s = 0; s < 4; ++s) {
     const double from = fractions[at[s]], span = fractions[at[s + 1]] - from;

@@ -25,9 +25,10 @@ std::vector<double> loopFractions(const Mesh& mesh, const std::vector<Index>& lo
 std::vector<double> onCircle(const std::vector<double>& fractions);
 
 // The positions, two values per loop vertex, around the unit square from
-// loop[0] at (0, 0), the corners at the loop positions corners (four,
-// increasing, the first 0), or, when empty, at the vertices nearest the
-// quarters of fractions. A loop of three vertices, which cannot have four
+// loop[0] at (0, 0): with corners (four loop positions, increasing, the
+// first 0), each side's vertices spread between its corners at their
+// fractions; without, every vertex at its fraction of the perimeter and the
+// vertex nearest each corner moved onto it. A loop of three vertices, which cannot have four
 // corners, goes around the square's perimeter at its fractions.
 std::vector<double> onSquare(const std::vector<double>& fractions,
                              const std::vector<std::size_t>& corners);
