@@ -14,8 +14,11 @@
 
 #include <graphviz/cgraph.h>
 
+#include "DocumentBuilder.h"
 #include "DotValues.h"
-#include "FormatSupport.h"
+#include "NumberText.h"
+#include "SourceItem.h"
+#include "SourceText.h"
 
 namespace vmr::io {
 namespace {

@@ -9,8 +9,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "DocumentWalk.h"
 #include "DotValues.h"
-#include "FormatSupport.h"
+#include "NumberText.h"
+#include "TextOutput.h"
 
 namespace vmr::io {
 namespace {

@@ -8,8 +8,12 @@
 #include <optional>
 #include <utility>
 
-#include "FormatSupport.h"
+#include "DocumentBuilder.h"
 #include "GmlKeys.h"
+#include "NumberText.h"
+#include "SourceItem.h"
+#include "SourceText.h"
+#include "Utf8.h"
 
 namespace vmr::io {
 namespace {

@@ -6,8 +6,12 @@
 #include <optional>
 #include <utility>
 
-#include "FormatSupport.h"
+#include "DocumentWalk.h"
 #include "GmlKeys.h"
+#include "NumberText.h"
+#include "SourceText.h"
+#include "TextOutput.h"
+#include "Utf8.h"
 
 namespace vmr::io {
 namespace {

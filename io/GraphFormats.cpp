@@ -5,10 +5,10 @@
 #include <istream>
 
 #include "DotFormat.h"
-#include "FormatSupport.h"
 #include "GmlFormat.h"
 #include "GraphmlFormat.h"
 #include "JsonFormat.h"
+#include "SourceText.h"
 
 namespace vmr::io {
 namespace {

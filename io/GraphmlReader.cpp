@@ -13,7 +13,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "FormatSupport.h"
+#include "DocumentBuilder.h"
+#include "NumberText.h"
+#include "SourceItem.h"
+#include "SourceText.h"
 #include "XmlEvents.h"
 #include "XmlSpace.h"
 

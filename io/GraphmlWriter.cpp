@@ -11,7 +11,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "FormatSupport.h"
+#include "DocumentWalk.h"
+#include "NumberText.h"
+#include "SourceText.h"
+#include "TextOutput.h"
 #include "XmlSpace.h"
 
 namespace vmr::io {

@@ -9,9 +9,12 @@
 #include <unordered_map>
 #include <utility>
 
-#include "FormatSupport.h"
+#include "DocumentBuilder.h"
 #include "JsonConventions.h"
 #include "JsonText.h"
+#include "NumberText.h"
+#include "SourceItem.h"
+#include "SourceText.h"
 
 namespace vmr::io {
 namespace {

@@ -9,9 +9,13 @@
 #include <unordered_map>
 #include <utility>
 
-#include "FormatSupport.h"
+#include "DocumentWalk.h"
 #include "JsonConventions.h"
 #include "JsonText.h"
+#include "NumberText.h"
+#include "SourceText.h"
+#include "TextOutput.h"
+#include "Utf8.h"
 
 namespace vmr::io {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <velmor/io/FormatError.h>
 
-#include "FormatSupport.h"
+#include "TextOutput.h"
 #include "mesh/MeshFileKept.h"
 #include "mesh/ObjFile.h"
 #include "mesh/OffFile.h"
