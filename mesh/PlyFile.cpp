@@ -12,7 +12,7 @@
 
 #include <velmor/io/FormatError.h>
 
-#include "FormatSupport.h"
+#include "TextOutput.h"
 #include "mesh/MeshFileKept.h"
 #include "mesh/MeshReading.h"
 

@@ -999,8 +999,8 @@ void writeMesh(const std::string& path, const Reals& V, const py::object& F, con
   vmr::mesh::MeshFile file;
   const auto format = vmr::mesh::meshFormatFromExtension(path);
   if (!format)
-    throw py::value_error("cannot tell a mesh format from the extension of " + path +
-                          " (.off, .obj or .ply)");
+    throw py::value_error("cannot tell a mesh format from the extension of " + path + " (" +
+                          vmr::io::extensionList(vmr::mesh::meshFormats()) + ")");
   file.format = *format;
   file.mesh = meshOf(V, F);
   vmr::mesh::MeshDisks disks;
@@ -1347,9 +1347,8 @@ ValueError
     through a vertex twice.
 )");
 
-  m.def("write_mesh", &writeMesh, py::arg("path"), py::arg("V"), py::arg("F"),
-        py::arg("uv") = py::none(),
-        R"(Write a mesh file in the format its extension names (.off, .obj, .ply).
+  const std::string writeMeshHelp = "Write a mesh file in the format its extension names (" +
+                                    vmr::io::extensionList(vmr::mesh::meshFormats()) + ")." + R"(
 
 Parameters
 ----------
@@ -1367,5 +1366,7 @@ Raises
 ValueError
     Arrays of the wrong shape, no uv, an extension that names no mesh
     format, or a file that cannot be written.
-)");
+)";
+  m.def("write_mesh", &writeMesh, py::arg("path"), py::arg("V"), py::arg("F"),
+        py::arg("uv") = py::none(), writeMeshHelp.c_str());
 }

@@ -56,9 +56,9 @@
 #include <velmor/io/GraphFormats.h>
 #include <velmor/io/InputText.h>
 #include <velmor/io/Picture.h>
-#include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/ParameterizationNames.h>
 
+#include "FileKinds.h"
 #include "HtmlText.h"
 #include "LayoutReport.h"
 #include "MeshRun.h"
@@ -83,6 +83,7 @@ constexpr const char* exactLayout = "Barycenter (exact)";
 constexpr const char* solvedLayout = "Tutte layout";
 
 using vmr::tools::Failure;
+using vmr::tools::FileKind;
 using vmr::tools::usage;
 
 struct Options {
@@ -363,7 +364,8 @@ Input readInput(const Options& o, vmr::tools::ProgressLine& progress) {
     throw Failure{exitBadInput,
                   in.name + (blank(text.view()) ? ": empty file"
                                                 : ": cannot tell the graph format; name it with "
-                                                  "--from gml, graphml, dot or json")};
+                                                  "--from " +
+                                                      vmr::tools::formatNames(FileKind::GRAPH))};
   }
   in.format = *format;
   progress.phase("reading",
@@ -386,8 +388,8 @@ void routeOutputByExtension(Options& o) {
   }
   if (!extension.empty() && !vmr::io::formatFromExtension(o.output))
     throw usage("cannot tell a format from the extension of " + o.output +
-                ": name the graph's format with --to (gml, graphml, dot or json), or ask for a "
-                "picture with .png or .svg");
+                ": name the graph's format with --to (" + vmr::tools::formatNames(FileKind::GRAPH) +
+                "), or ask for a picture with .png or .svg");
 }
 
 // A PNG is drawn whole in memory, four bytes a pixel, before it is encoded:
@@ -472,10 +474,12 @@ void checkLayoutOptions(const Options& o) {
         std::pair{!o.corners.empty(), "--corners"},
         std::pair{o.border == "square", "--border square"}})
     if (given)
-      throw usage(std::string(option) + " works with a mesh (an OFF, OBJ or PLY file), not with " +
-                  "the graph " + o.input + ", whose edges weigh what their weight attributes say");
-  if (!o.to.empty() && !vmr::io::formatFromName(o.to))
-    throw usage("--to " + o.to + " writes a mesh; a graph is written as gml, graphml, dot or json");
+      throw usage(std::string(option) + " works with a mesh (an " +
+                  vmr::tools::formatTitles(FileKind::MESH) + " file), not with the graph " +
+                  o.input + ", whose edges weigh what their weight attributes say");
+  if (!o.to.empty() && vmr::tools::kindNamed(o.to) != FileKind::GRAPH)
+    throw usage("--to " + o.to + " writes a mesh; a graph is written as " +
+                vmr::tools::formatNames(FileKind::GRAPH));
   if (!isTutteLayout(o.algorithm) && (o.fixedNodes != "contour" || !o.border.empty()))
     throw usage(std::string("--fixed and --border work with the default layout, ") +
                 iterativeLayout + " and " + exactLayout + ", not with " + o.algorithm);
@@ -812,9 +816,9 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
 void declareOptions(CLI::App& app, Options& o) {
   const auto formatName = CLI::Validator(
       [](std::string& name) {
-        return vmr::io::formatFromName(name) || vmr::mesh::meshFormatFromName(name)
+        return vmr::tools::kindNamed(name)
                    ? std::string()
-                   : "unknown format \"" + name + "\" (gml, graphml, dot or json; off, obj or ply)";
+                   : "unknown format \"" + name + "\" (" + vmr::tools::everyFormatName() + ")";
       },
       "FORMAT");
   // Not CLI::Range, which lets "nan" through.
@@ -828,8 +832,9 @@ void declareOptions(CLI::App& app, Options& o) {
       },
       "SIZE");
   app.add_option("INPUT", o.input,
-                 "The graph: GML, GraphML, DOT or JSON (networkx node-link, Cytoscape.js), - "
-                 "reading standard input; or a mesh: OFF, OBJ or PLY, parameterised")
+                 "The graph: " + vmr::tools::formatTitles(FileKind::GRAPH) +
+                     ", - reading standard input; or a mesh: " +
+                     vmr::tools::formatTitles(FileKind::MESH) + ", parameterised")
       ->option_text("FILE");
   app.add_option("-o,--output", o.output,
                  "Where the laid-out graph goes (- for standard output), or the mesh with its "
@@ -848,8 +853,7 @@ void declareOptions(CLI::App& app, Options& o) {
       ->check(CLI::ExistingDirectory)
       ->option_text("DIR");
   app.add_option("--from", o.from,
-                 "Input format (gml, graphml, dot, json; off, obj, ply), instead of the "
-                 "extension's")
+                 "Input format (" + vmr::tools::everyFormatName() + "), instead of the extension's")
       ->check(formatName)
       ->option_text("FORMAT");
   app.add_option("--to", o.to, "Output format, instead of the extension's")
@@ -942,8 +946,10 @@ void declareOptions(CLI::App& app, Options& o) {
       "extension of -o, else the input's format; without --to, -o with a .png or .svg extension "
       "writes that picture instead. Fixed nodes (the contour, for the Tutte layouts) are "
       "marked fixed in the output and drawn in another colour.\n"
-      "A mesh (OFF, OBJ or PLY) is parameterised: written with its uv (OBJ vt, PLY u and v, OFF "
-      "positions (u, v, 0)), drawn in uv with its faces coloured by their angle distortion.\n"
+      "A mesh (" +
+      vmr::tools::formatTitles(FileKind::MESH) +
+      ") is parameterised: written with its uv (OBJ vt, PLY u and v, OFF positions (u, v, 0)), "
+      "drawn in uv with its faces coloured by their angle distortion.\n"
       "Exit status: 0 done, 1 bad input or failed layout, 2 usage error.");
 }
 
@@ -985,7 +991,7 @@ int parseAndLayOut(int argc, char** argv) {
     throw usage(e.what());
   }
   int status = 0;
-  if (vmr::tools::isMeshInput(o.input, o.from)) {
+  if (vmr::tools::inputKind(o.input, o.from) == FileKind::MESH) {
     const vmr::tools::MeshFacts facts = vmr::tools::runMesh(meshRunOptions(app, o), times);
     if (!o.quiet) std::cerr << program << ": " << vmr::tools::summary(facts) << '\n';
   } else {

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   const std::optional<vmr::io::Format> from = vmr::io::formatFromExtension(input);
   const std::optional<vmr::io::Format> to = vmr::io::formatFromExtension(output);
   if (!from || !to) {
-    std::cerr << "layout-file: name the files .gml, .graphml, .dot or .json\n";
+    std::cerr << "layout-file: name the files " << vmr::io::extensionList(vmr::io::graphFormats())
+              << '\n';
     return 2;
   }
 
