@@ -89,7 +89,7 @@ bool isBareId(std::string_view text) {
 // A DOT id: bare where it can be, else quoted with its quotes escaped. A
 // name of a graph, node or edge that starts with '%' is written as nameOf
 // reads it.
-void putId(detail::TextOutput& out, std::string_view text, bool name = true) {
+void putId(TextOutput& out, std::string_view text, bool name = true) {
   if (isBareId(text)) {
     out << text;
     return;
@@ -109,7 +109,7 @@ void putId(detail::TextOutput& out, std::string_view text, bool name = true) {
 // attribute statement (lead "graph") is written only when it has one.
 class AttributeList {
 public:
-  explicit AttributeList(detail::TextOutput& out, std::string_view lead = {})
+  explicit AttributeList(TextOutput& out, std::string_view lead = {})
       : out(out), lead(lead) {}
 
   void add(std::string_view name, std::string_view value, bool html = false) {
@@ -138,7 +138,7 @@ public:
   }
 
 private:
-  detail::TextOutput& out;
+  TextOutput& out;
   std::string_view lead;
   bool open = false;
 };
@@ -169,7 +169,7 @@ public:
   }
 
 private:
-  detail::TextOutput out;
+  TextOutput out;
   const GraphDocument& document;
   // Each edge is written once: in the first subgraph, in file order, that
   // holds it while none of the subgraphs inside it does, which makes it an

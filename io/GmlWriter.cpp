@@ -85,7 +85,7 @@ private:
   static constexpr std::size_t longestKey = 128;
   static constexpr unsigned int deepestIndent = 32;
 
-  detail::TextOutput out;
+  TextOutput out;
   const GraphDocument& document;
   bool renumbered = false;
 

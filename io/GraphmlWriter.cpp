@@ -205,7 +205,7 @@ public:
 private:
   using KeyId = std::tuple<std::string, std::string, AttributeType>; // for, name, type
 
-  detail::TextOutput out;
+  TextOutput out;
   const GraphDocument& document;
   std::map<KeyId, std::string> keyIds;
   // The keys of the fields every node and edge may have, looked up once.

@@ -267,8 +267,8 @@ public:
   }
 
 private:
-  detail::TextOutput out;
-  ValueWriter<detail::TextOutput> values{out};
+  TextOutput out;
+  ValueWriter<TextOutput> values{out};
   const GraphDocument& document;
   // The names an element's object holds so far: JSON objects do not repeat
   // a name, and the first value given wins.

@@ -5,7 +5,7 @@
 
 #include "NumberText.h"
 
-namespace vmr::io::detail {
+namespace vmr::io {
 
 TextOutput::TextOutput(std::ostream& out)
     : out(out), buffer(std::make_unique_for_overwrite<char[]>(capacity)) {}
@@ -28,7 +28,7 @@ TextOutput& TextOutput::operator<<(std::size_t value) {
 
 void TextOutput::real(double value) {
   if (capacity - used < 64) flush();
-  used += formatReal(value, buffer.get() + used);
+  used += detail::formatReal(value, buffer.get() + used);
 }
 
 void TextOutput::flush() {
@@ -36,4 +36,4 @@ void TextOutput::flush() {
   used = 0;
 }
 
-} // namespace vmr::io::detail
+} // namespace vmr::io

@@ -1,4 +1,5 @@
-// The buffer writers put their text through. Internal to velmor-io.
+/// \file
+/// The buffer that the file writers put their text through.
 #ifndef VELMOR_IO_TEXTOUTPUT_H
 #define VELMOR_IO_TEXTOUTPUT_H
 
@@ -8,11 +9,11 @@
 #include <memory>
 #include <string_view>
 
-namespace vmr::io::detail {
+namespace vmr::io {
 
-// A writer's text gathered in a buffer of its own and handed to the stream
-// in large pieces, since writers put millions of small ones. flush() at the
-// end; the destructor does not.
+/// A writer's text gathered in a buffer of its own and handed to the stream
+/// in large pieces, since writers put millions of small ones. flush() at the
+/// end; the destructor does not.
 class TextOutput {
 public:
   explicit TextOutput(std::ostream& out);
@@ -38,7 +39,7 @@ public:
     return buffer.get() + used;
   }
   void took(const char* end) { used = std::size_t(end - buffer.get()); }
-  // A finite value as formatReal writes it.
+  /// A finite value with the fewest digits that read back to it.
   void real(double value);
   void flush();
 
@@ -51,6 +52,6 @@ private:
   std::size_t used = 0;
 };
 
-} // namespace vmr::io::detail
+} // namespace vmr::io
 
 #endif

@@ -5,12 +5,12 @@
 
 #include <velmor/io/FormatError.h>
 
-#include "TextOutput.h"
 #include "mesh/MeshFileKept.h"
 #include "mesh/ObjFile.h"
 #include "mesh/OffFile.h"
 #include "mesh/PlyFile.h"
 #include "mesh/ReplacingFile.h"
+#include <velmor/io/TextOutput.h>
 
 namespace vmr::mesh {
 namespace {
@@ -31,11 +31,11 @@ void checkWritable(const MeshFile& file, const MeshDisks& disks, const std::vect
 
 // A writer of the format's own into the stream, through the buffer the
 // writers put their many small pieces into.
-template <void (*write)(io::detail::TextOutput&, const MeshFile&, const MeshDisks&,
+template <void (*write)(io::TextOutput&, const MeshFile&, const MeshDisks&,
                         const std::vector<double>&)>
 void writeThrough(std::ostream& stream, const MeshFile& file, const MeshDisks& disks,
                   const std::vector<double>& uv) {
-  io::detail::TextOutput out(stream);
+  io::TextOutput out(stream);
   write(out, file, disks, uv);
   out.flush();
 }
