@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(("Connectivity/planar-orders/" + graph).c_str(), BM_Connectivity,
                                    family, nodes, true)
           ->Unit(benchmark::kMillisecond);
-      // The test of Boost 1.74 grows faster than the graph: at 1M it takes
-      // tens of seconds.
+      // The test of Boost 1.74 grows faster than the graph: on the largest
+      // sizes it would take most of the benchmark's time.
       if (nodes <= 100000)
         benchmark::RegisterBenchmark(("Connectivity/orders-as-read/" + graph).c_str(),
                                      BM_Connectivity, family, nodes, false)

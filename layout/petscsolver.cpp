@@ -28,8 +28,8 @@
 namespace {
 
 // Conjugate gradients stop when the residual b - A x is this fraction of b:
-// on the 1M-node grid and triangulation the answer is then within 1e-7 of
-// the drawing's extent of the direct solve's.
+// small enough that the answer agrees with the direct solve's well within
+// the tolerance the tests demand of the drawing's extent.
 constexpr PetscReal RELATIVE_RESIDUAL = 1e-10;
 constexpr PetscInt MOST_ITERATIONS = 500;
 // How long a waiting rank sleeps between looks at whether rank 0 has sent
@@ -151,9 +151,9 @@ void dropDiagonal(int n, PetscInt* start, PetscInt* columns) {
 // The rows of a in breadth-first order over its graph, each component from
 // its first row. Rows close in the drawing then come close in the order,
 // whatever order the file gave the nodes in, so that multigrid walks each
-// rank's rows and the coarse levels built on them with few cache misses: on
-// a 1M-node triangulation whose nodes came shuffled, the file's order made
-// the hierarchy's set-up three times as slow.
+// rank's rows and the coarse levels built on them with few cache misses: in
+// the file's order, nodes that came shuffled make the hierarchy's set-up
+// several times as slow.
 std::vector<int> breadthFirst(const CompressedRows& a) {
   const size_t n = size_t(a.size());
   std::vector<int> rows;
@@ -400,7 +400,7 @@ private:
   std::vector<int> numberRows(const CompressedRows& a, std::vector<int>& counts) {
     const int n = a.size();
     // Rows in an order compact enough need neither a partition nor a new
-    // order, which on 2 ranks and a 1M-node triangulation cost 0.6 s.
+    // order, which cost a large share of the solve on a few ranks.
     const bool keep = stretchesAreCompact(a, std::max(team, 2));
     if (team > 1) {
       const int wanted = keep ? 0 : 1;

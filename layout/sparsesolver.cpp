@@ -12,13 +12,12 @@
 namespace {
 
 // The most threads the BLAS may use in the supernodal factorisation and
-// solve. The supernodes of a planar graph are small: on the 1M-node grid, 4
-// threads factorise a little faster than 1 or 2, and 15 several times slower
-// than 4, spending their time waiting for one another; the solve of x and y
-// takes a quarter of the time on 4 threads that it takes on 15.
+// solve. The supernodes of a planar graph are small: a few threads factorise
+// a little faster than one, and many threads far slower, spending their time
+// waiting for one another, in the solve of x and y as in the factorisation.
 constexpr int MAX_BLAS_THREADS = 4;
-// Below this many unknowns more threads than one do not pay: on the grids
-// of 10k and 90k nodes, 4 threads take as long as one, or longer.
+// Below this many unknowns more threads than one do not pay: they take as
+// long as one, or longer.
 constexpr int BLAS_THREADS_FROM = 500000;
 
 int blasThreads(int unknowns) {
@@ -48,7 +47,7 @@ public:
     // Failures are reported to the user by the run, not printed here.
     common.print = 0;
     // AMD alone: the default also tries METIS, which on planar meshes costs
-    // more than the fill it saves (on the 1M-node triangulation, 7 of 10 s).
+    // more time than the fill it saves, most of the factorisation's.
     common.nmethods = 1;
     common.method[0].ordering = CHOLMOD_AMD;
   }

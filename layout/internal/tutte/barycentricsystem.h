@@ -54,7 +54,7 @@ struct BarycentricSystem {
 // vector, on which the interior rows of a barycentric system vanish, while a
 // scaling to a unit diagonal moves that vector to the square roots of the
 // nodes' weight sums, which vary from node to node on any mesh but a regular
-// grid (on a 100k-node Delaunay triangulation, 61 iterations against 8).
+// grid, and multigrid then needs many times the iterations.
 BarycentricSystem barycentricSystem(const RelaxationArrays& a, const vmr::FlatArray<vmr::Vec2d>& at,
                                     const std::vector<bool>& fixed);
 

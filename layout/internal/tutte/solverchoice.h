@@ -1,14 +1,13 @@
 // When "auto" hands a system to multigrid rather than to the factorisation.
 // On one rank the factorisation (AMD ordering, CHOLMOD) is the faster at
-// every size measured, 1k to 4M nodes, grid or Delaunay triangulation.
+// every size measured, grid or Delaunay triangulation (docs/multigrid.md).
 // Multigrid wins only on a team of ranks, once the ranks' shares pay for the
 // distribution and the coarse levels that every rank waits for: when the
 // rows come in an order that keeps neighbours together (a grid's rows, a
-// mesh numbered along it), from about 100k unknowns on 2 ranks, 50k on 4,
-// 25k on 8, and never below 20k, where the two tie. Rows numbered at random
-// cost multigrid a partition and a new order that more ranks do not speed
-// up, and the factorisation a slower ordering: then from about 500k on 2
-// ranks and 250k on 4 or more.
+// mesh numbered along it), from a size that falls as the ranks grow, down to
+// a floor where the two tie. Rows numbered at random cost multigrid a
+// partition and a new order that more ranks do not speed up, and the
+// factorisation a slower ordering: then from larger sizes.
 #ifndef VELMOR_TUTTE_SOLVERCHOICE_H
 #define VELMOR_TUTTE_SOLVERCHOICE_H
 
