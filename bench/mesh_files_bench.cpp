@@ -1,7 +1,10 @@
 // bench-mesh-files: reading and writing a mesh of 800 thousand and of a
 // million vertices in each format, and the manifold check the readers run
-// on it.
+// on it. bench-mesh-files FILE... reads each file once instead and says how
+// long it took, for the peak memory of reading alone under /usr/bin/time.
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -111,6 +114,30 @@ void BM_ManifoldCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ManifoldCheck)->Arg(894)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// Reads each file once; false when one cannot be read.
+bool readFiles(int count, char** paths) {
+  for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      const MeshFile file = readMeshFile(paths[i]);
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      std::printf("%s: %zu vertices, %zu faces, read in %.3f s\n", paths[i],
+                  file.mesh.vertexCount(), file.mesh.faceCount(), took.count());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return false;
+    }
+  }
+  return true;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc > 1 && argv[1][0] != '-') return readFiles(argc - 1, argv + 1) ? 0 : 1;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
