@@ -14,8 +14,8 @@
 #include <utility>
 
 #include <velmor/io/FormatError.h>
+#include <velmor/io/TextOutput.h>
 
-#include "FormatSupport.h"
 #include "mesh/MeshFileKept.h"
 #include "mesh/MeshReading.h"
 #include "mesh/MeshText.h"
@@ -309,7 +309,7 @@ MeshFile readOffFile(const std::string& path) {
   return file;
 }
 
-void writeOffFile(io::detail::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
+void writeOffFile(io::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
                   const std::vector<double>& uv) {
   const std::vector<std::uint8_t>* colours =
       file.kept && file.format == MeshFormat::OFF && !file.kept->off.colours.empty()
