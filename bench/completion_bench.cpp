@@ -12,11 +12,12 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 
+#include "drawing/graphconnectivity.h"
 #include "support.h"
 #include "tutte/completion.h"
-#include "tutte/graphconnectivity.h"
 #include "tutte/layoutinputs.h"
 
 namespace {
@@ -70,10 +71,11 @@ void BM_Completion(benchmark::State& state, const std::string& family, unsigned 
   vmr::BooleanProperty fixed(g.get());
   vmr::SizeProperty* weights = edgeWeights(g.get());
   const ContourWalks walks = fixOuterContour(g.get(), layout, &fixed);
+  const vmr::NodePositions start(g.get(), *layout);
   size_t added = 0;
   for (auto _ : state) {
     const std::unique_ptr<CompletedGraph> c =
-        completedGraph(g.get(), layout, &fixed, weights, walks);
+        completedGraph(g.get(), start, &fixed, weights, walks);
     added = c == nullptr ? 0 : c->added.nodes;
     benchmark::DoNotOptimize(c.get());
   }
@@ -87,7 +89,7 @@ void BM_Connectivity(benchmark::State& state, const std::string& family, unsigne
   if (planarOrders) g->getProperty<vmr::LayoutProperty>("viewLayout")->computeEmbedding(g.get());
   unsigned int connectivity = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(connectivity = graphStructure(g.get()).connectivity);
+    benchmark::DoNotOptimize(connectivity = vmr::drawing::graphStructure(g.get()).connectivity);
   state.counters["connectivity"] = connectivity;
   state.SetItemsProcessed(int64_t(state.iterations()) * (g->nodeCount() + g->edgeCount()));
 }

@@ -34,6 +34,7 @@
 #include <velmor/DataSet.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/PluginLoader.h>
 #include <velmor/SizeProperty.h>
 
@@ -82,7 +83,8 @@ void BM_ExactSteps(benchmark::State& state, const std::string& family, unsigned 
     steps.start();
     fixOuterContour(g.get(), l, sel);
     steps.done("contour_s");
-    ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
+    ExactInput input(g.get(), vmr::NodePositions(g.get(), *l), sel,
+                     g->getProperty<vmr::SizeProperty>("weights"));
     scaleForFactorisation(input.system);
     steps.done("system_s");
     const std::unique_ptr<SparseSolver> solver = sparseSolver(input.system.symmetricNonNegative);
@@ -154,7 +156,8 @@ const BarycentricSystem& gridSystem() {
     vmr::LayoutProperty* l = g->getProperty<vmr::LayoutProperty>("viewLayout");
     vmr::BooleanProperty* sel = g->getProperty<vmr::BooleanProperty>("viewSelection");
     fixOuterContour(g.get(), l, sel);
-    ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
+    ExactInput input(g.get(), vmr::NodePositions(g.get(), *l), sel,
+                     g->getProperty<vmr::SizeProperty>("weights"));
     scaleForFactorisation(input.system);
     return std::move(input.system);
   }();

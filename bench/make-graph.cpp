@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   if (argc != 4 && !(argc == 6 && std::string(argv[4]) == "--seed")) {
     std::cerr << "usage: make-graph FAMILY NODES FILE [--seed N]\n"
                  "  FAMILY: grid, grid-at-rest, delaunay, shuffled-delaunay, wheel, star;\n"
-                 "  FILE: .gml, .graphml, .dot, .json\n";
+                 "  FILE: "
+              << vmr::io::extensionList(vmr::io::graphFormats()) << '\n';
     return 2;
   }
   try {

@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <velmor/io/PlanarDrawing.h>
+#include <velmor/drawing/PlanarDrawing.h>
 
 #include "generators.h"
 #include "support.h"
@@ -66,7 +66,7 @@ PlanarInput inputOf(const std::string& family, unsigned int nodes) {
 void BM_PlanarDrawing(benchmark::State& state, const std::string& family, unsigned int nodes) {
   const PlanarInput in = inputOf(family, nodes);
   for (auto _ : state) {
-    auto drawing = vmr::io::planarStraightLineDrawing(in.nodes, in.edges);
+    auto drawing = vmr::planarStraightLineDrawing(in.nodes, in.edges);
     if (!drawing) state.SkipWithError("no drawing");
     benchmark::DoNotOptimize(drawing);
   }

@@ -30,13 +30,13 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DataSet.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/PlanarityTest.h>
 #include <velmor/PluginLoader.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
+#include <velmor/drawing/DrawingReport.h>
 
 #include "support.h"
 #include "tutte/relaxationinput.h"

@@ -27,6 +27,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
   fixOuterContour(g.get(), l, sel);
 
   Clock::time_point start = Clock::now();
-  ExactInput input(g.get(), l, sel, g->getProperty<vmr::SizeProperty>("weights"));
+  ExactInput input(g.get(), vmr::NodePositions(g.get(), *l), sel,
+                   g->getProperty<vmr::SizeProperty>("weights"));
   BarycentricSystem& system = input.system;
   const int team = solveTeam();
   std::string solverName = argv[3];

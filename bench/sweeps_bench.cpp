@@ -20,10 +20,11 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
+#include <velmor/ThreadPolicy.h>
+
 #include "literal_sweeps.h"
 #include "support.h"
 #include "tutte/relaxation.h"
-#include "tutte/runthreads.h"
 #include "tutte/sweeps.h"
 
 namespace {
@@ -124,7 +125,7 @@ void BM_Sweep(benchmark::State& state, const std::string& family, unsigned int n
   for (auto _ : state) {
     a.cpuinpos = start;
     // Once per run, not per sweep: outside the time.
-    const unsigned int threads = production ? threadsThatPay() : 0;
+    const unsigned int threads = production ? vmr::threadsThatPay() : 0;
     const Clock::time_point begin = Clock::now();
     sweepsRun += production
                      ? sweeps::sweepClasses(

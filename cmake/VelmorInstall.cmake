@@ -1,7 +1,7 @@
 # What `cmake --install` puts in place: the public headers, the libraries,
 # the plug-in in its own folder, the tool, and a package file so that other
-# projects can find_package(Velmor) and link Velmor::velmor-core and
-# Velmor::velmor-tutte.
+# projects can find_package(Velmor) and link Velmor::velmor-core,
+# Velmor::velmor-drawing and Velmor::velmor-tutte.
 include(CMakePackageConfigHelpers)
 
 set(VELMOR_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velmor)
@@ -12,13 +12,15 @@ set(VELMOR_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velmor)
 # tool and the plug-ins are the default component.
 set_target_properties(velmor-petsc PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS velmor-petsc LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libraries)
-# The layout library is static: its package entry names what it links
-# (CHOLMOD, UMFPACK, OpenMP), so that a program linking it links them too.
-install(TARGETS velmor-core velmor-tutte EXPORT VelmorTargets
+# The layout and drawing libraries are static: their package entries name
+# what they link (the drawing library, CHOLMOD, UMFPACK, OpenMP), so that a
+# program linking them links those too.
+install(TARGETS velmor-core velmor-drawing velmor-tutte EXPORT VelmorTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libraries NAMELINK_COMPONENT development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/velmor ${PROJECT_SOURCE_DIR}/layout/include/velmor
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/velmor ${PROJECT_SOURCE_DIR}/drawing/include/velmor
+                  ${PROJECT_SOURCE_DIR}/layout/include/velmor
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 
 # The plug-ins find the core in the library folder above their own.
@@ -31,7 +33,7 @@ install(TARGETS barycenterlayout barycenterexact LIBRARY DESTINATION ${VELMOR_PL
 
 # The tool and the file-format library it runs on, with the headers of what
 # the library offers: documents, formats, the conversion to and from the
-# graph store, pictures and planar starting drawings.
+# graph store and pictures.
 set(VELMOR_WITH_IO OFF)
 if(TARGET velmor-layout)
   set(VELMOR_WITH_IO ON)
@@ -54,7 +56,7 @@ endif()
 file(RELATIVE_PATH VELMOR_PC_PREFIX_FROM_PCDIR ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
      ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" VELMOR_PC_PREFIX_FROM_PCDIR "${VELMOR_PC_PREFIX_FROM_PCDIR}")
-set(VELMOR_PC_LIBS "-lvelmor-tutte -lvelmor-core")
+set(VELMOR_PC_LIBS "-lvelmor-tutte -lvelmor-drawing -lvelmor-core")
 foreach(library ${CHOLMOD_LIBRARY} ${UMFPACK_LIBRARY})
   get_filename_component(name ${library} NAME_WE)
   string(REGEX REPLACE "^lib" "-l" name ${name})

@@ -28,13 +28,12 @@ inline void readAndWrite(const uint8_t* data, size_t size, std::optional<io::For
     return;
   }
   io::buildGraph(document);
-  for (const io::Format out :
-       {io::Format::GML, io::Format::GraphML, io::Format::DOT, io::Format::JSON}) {
+  for (const io::GraphFormat& out : io::graphFormats()) {
     std::ostringstream text;
     try {
-      io::writeDocument(text, document, out);
+      io::writeDocument(text, document, out.id);
     } catch (const std::invalid_argument&) {
-      if (out != io::Format::GraphML) throw;
+      if (out.id != io::Format::GraphML) throw;
     }
   }
 }

@@ -4,24 +4,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 
 namespace vmr::io {
 namespace {
-
-// The graph store holds single precision. A finite double beyond its range
-// becomes an infinity (converting it directly would be undefined).
-float single(double v) {
-  constexpr double largest = std::numeric_limits<float>::max();
-  if (v > largest) return std::numeric_limits<float>::infinity();
-  if (v < -largest) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
 
 // The double with the shortest decimal form that reads back as f, so that
 // 0.3f is written as 0.3, not 0.30000001192092896.
@@ -34,17 +25,18 @@ double shortestDouble(float f) {
 }
 
 bool hasPosition(const DocumentNode& n) {
-  return n.x && n.y && std::isfinite(single(*n.x)) && std::isfinite(single(*n.y));
+  return n.x && n.y && std::isfinite(singlePrecision(*n.x)) && std::isfinite(singlePrecision(*n.y));
 }
 
 bool hasWeight(const DocumentEdge& e) {
   return e.weight || e.sourceWeight || e.targetWeight;
 }
 
-// The coordinate the document should hold for a layout value: its own when
-// the layout did not move it, so that its digits survive.
+// The coordinate the document should hold for a value of a single-precision
+// layout: its own when the layout did not move it, so that its digits
+// survive.
 OptionalReal updated(OptionalReal old, float value) {
-  if (old && single(*old) == value) return old;
+  if (old && singlePrecision(*old) == value) return old;
   return shortestDouble(value);
 }
 
@@ -63,6 +55,23 @@ void dropRoutes(DocumentEdge& e) {
       std::erase_if(a.children, [](const Attribute& c) { return c.name == "Line"; });
 }
 
+// Each mapped node's position as place(d, n) puts it, and its fixed mark
+// from fixed when given; the edges' routes are dropped.
+template <typename Place>
+void update(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
+            const BooleanProperty* fixed, Place place) {
+  const std::size_t count = std::min(document.nodes.size(), mapping.nodes.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const node n = mapping.nodes[i];
+    if (!graph.containsNode(n)) continue;
+    DocumentNode& d = document.nodes[i];
+    place(d, n);
+    if (fixed != nullptr) d.fixed = fixed->getNodeValue(n);
+  }
+  for (DocumentEdge& e : document.edges)
+    dropRoutes(e);
+}
+
 } // namespace
 
 BuiltGraph buildGraph(const GraphDocument& document) {
@@ -71,6 +80,7 @@ BuiltGraph buildGraph(const GraphDocument& document) {
   Graph& graph = *built.graph;
   GraphMapping& mapping = built.mapping;
   LayoutProperty* layout = graph.getProperty<LayoutProperty>("viewLayout");
+  NodePositions& positions = built.positions;
 
   built.allNodesPositioned = true;
   // A fresh graph numbers its elements from 0, so that the indices need no
@@ -83,10 +93,13 @@ BuiltGraph buildGraph(const GraphDocument& document) {
     mapping.nodes.push_back(n);
     if (mapping.nodeIndex.size() <= n.id) mapping.nodeIndex.resize(n.id + 1, UINT32_MAX);
     mapping.nodeIndex[n.id] = std::uint32_t(i);
-    if (hasPosition(d))
-      layout->setNodeValue(n, Coord(single(*d.x), single(*d.y), 0));
-    else
+    if (hasPosition(d)) {
+      layout->setNodeValue(n, Coord(singlePrecision(*d.x), singlePrecision(*d.y), 0));
+      positions.set(n, Vec2d(*d.x, *d.y));
+    } else {
+      positions.set(n, Vec2d());
       built.allNodesPositioned = false;
+    }
   }
 
   mapping.edges.reserve(document.edges.size());
@@ -104,8 +117,8 @@ BuiltGraph buildGraph(const GraphDocument& document) {
     for (std::size_t i = 0; i < document.edges.size(); ++i) {
       const DocumentEdge& d = document.edges[i];
       const double w = d.weight.value_or(1.0);
-      weights->setEdgeValue(mapping.edges[i], Size(single(d.sourceWeight.value_or(w)),
-                                                   single(d.targetWeight.value_or(w)), 0));
+      weights->setEdgeValue(mapping.edges[i], Size(singlePrecision(d.sourceWeight.value_or(w)),
+                                                   singlePrecision(d.targetWeight.value_or(w)), 0));
     }
   }
   return built;
@@ -113,18 +126,19 @@ BuiltGraph buildGraph(const GraphDocument& document) {
 
 void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
                     const LayoutProperty& layout, const BooleanProperty* fixed) {
-  const std::size_t count = std::min(document.nodes.size(), mapping.nodes.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    const node n = mapping.nodes[i];
-    if (!graph.containsNode(n)) continue;
-    DocumentNode& d = document.nodes[i];
+  update(document, graph, mapping, fixed, [&](DocumentNode& d, node n) {
     const Coord c = layout.getNodeValue(n);
     d.x = updated(d.x, c.x());
     d.y = updated(d.y, c.y());
-    if (fixed != nullptr) d.fixed = fixed->getNodeValue(n);
-  }
-  for (DocumentEdge& e : document.edges)
-    dropRoutes(e);
+  });
+}
+
+void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
+                    const NodePositions& positions, const BooleanProperty* fixed) {
+  update(document, graph, mapping, fixed, [&](DocumentNode& d, node n) {
+    d.x = positions[n].x();
+    d.y = positions[n].y();
+  });
 }
 
 } // namespace vmr::io

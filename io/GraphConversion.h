@@ -3,9 +3,10 @@
 ///
 /// \code
 ///  vmr::io::BuiltGraph built = vmr::io::buildGraph(doc);
-///  vmr::LayoutProperty* layout = built.graph->getProperty<vmr::LayoutProperty>("viewLayout");
-///  ... run a layout into layout ...
-///  vmr::io::updateDocument(doc, *built.graph, built.mapping, *layout, fixedMarks);
+///  vmr::NodePositions result(built.graph.get());
+///  ... lay out from built.positions into result, or from the graph's
+///  ... "viewLayout" into a LayoutProperty, in single precision ...
+///  vmr::io::updateDocument(doc, *built.graph, built.mapping, result, fixedMarks);
 ///  vmr::io::writeDocument(out, doc, format);
 /// \endcode
 #ifndef VELMOR_IO_GRAPHCONVERSION_H
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <velmor/Graph.h>
+#include <velmor/NodePositions.h>
 
 #include "GraphDocument.h"
 
@@ -47,16 +49,20 @@ struct BuiltGraph {
   std::unique_ptr<Graph> graph;
   /// Which graph element stands for which document element.
   GraphMapping mapping;
+  /// Every node's x and y in the document's double precision, which
+  /// "viewLayout" holds rounded to floats.
+  NodePositions positions;
   /// Every document node had both x and y. Nodes without a position are at
-  /// (0, 0, 0) in "viewLayout".
+  /// (0, 0) in positions and (0, 0, 0) in "viewLayout".
   bool allNodesPositioned = false;
 };
 
 /// One node per document node, one edge per document edge (loops and parallel
-/// edges kept), in document order. Positions go to the graph's "viewLayout" at
-/// z = 0. Weights go to "weights": an edge's width is its weight seen from the
-/// source (source_weight, else weight, else 1), its height the weight seen from
-/// the target (target_weight, else weight, else 1); "weights" is created only
+/// edges kept), in document order. Positions go to BuiltGraph::positions
+/// and, rounded to floats, to the graph's "viewLayout" at z = 0. Weights go
+/// to "weights": an edge's width is its weight seen from the source
+/// (source_weight, else weight, else 1), its height the weight seen from the
+/// target (target_weight, else weight, else 1); "weights" is created only
 /// when some edge has a weight. The document must be valid as the readers
 /// leave it.
 /// \param document the graph read from a file.
@@ -70,7 +76,8 @@ BuiltGraph buildGraph(const GraphDocument& document);
 /// Puts the graph's layout back into the document: each mapped node's x / y
 /// from layout, and its fixed mark from fixed when given. A coordinate that
 /// layout leaves as the document had it (to single precision) keeps the
-/// document's own digits. Ids, labels and every other attribute are kept; edge
+/// document's own digits; a moved one is written as the shortest decimal of
+/// its float. Ids, labels and every other attribute are kept; edge
 /// routes drawn for the old positions (DOT edge pos and label positions, GML
 /// bends) are dropped, since they no longer meet their nodes.
 /// \param document what is written back.
@@ -81,6 +88,12 @@ BuiltGraph buildGraph(const GraphDocument& document);
 /// \complexity O(N + E).
 void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
                     const LayoutProperty& layout, const BooleanProperty* fixed = nullptr);
+
+/// As above, from positions in double precision, each written as it is: a
+/// node the layout kept where the document had it keeps the document's own
+/// value to the last bit.
+void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
+                    const NodePositions& positions, const BooleanProperty* fixed = nullptr);
 
 } // namespace vmr::io
 

@@ -1,37 +1,33 @@
 #include "GraphFormats.h"
 
 #include <algorithm>
+#include <array>
 #include <istream>
 
 #include "DotFormat.h"
-#include "FormatSupport.h"
 #include "GmlFormat.h"
 #include "GraphmlFormat.h"
 #include "JsonFormat.h"
+#include "SourceText.h"
 
 namespace vmr::io {
 namespace {
 
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return lower;
-}
-
 bool isWordChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 // Skips white space and the comments of the formats: # lines, // lines and
 // /* */ blocks.
 std::size_t skipBlanks(std::string_view text, std::size_t i) {
   while (i < text.size()) {
-    const char c = text[i];
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+    if (isBlank(text[i])) {
       ++i;
-    } else if (c == '#' || text.substr(i, 2) == "//") {
+    } else if (text[i] == '#' || text.substr(i, 2) == "//") {
       while (i < text.size() && text[i] != '\n')
         ++i;
     } else if (text.substr(i, 2) == "/*") {
@@ -44,86 +40,164 @@ std::size_t skipBlanks(std::string_view text, std::size_t i) {
   return i;
 }
 
-GraphDocument readText(std::string_view text, Format format, const std::string& fileName) {
-  switch (format) {
-  case Format::GML:
-    return readGml(text, fileName);
-  case Format::GraphML:
-    return readGraphml(text, fileName);
-  case Format::DOT:
-    return readDot(text, fileName);
-  case Format::JSON:
-    return readJson(text, fileName);
-  }
-  throw FormatError(fileName, 0, "unknown format");
-}
-
-} // namespace
-
-const char* formatName(Format format) {
-  switch (format) {
-  case Format::GML:
-    return "gml";
-  case Format::GraphML:
-    return "graphml";
-  case Format::DOT:
-    return "dot";
-  case Format::JSON:
-    return "json";
-  }
-  return "";
-}
-
-std::optional<Format> formatFromName(std::string_view name) {
-  const std::string lower = lowerCase(name);
-  if (lower == "gml") return Format::GML;
-  if (lower == "graphml" || lower == "xml") return Format::GraphML;
-  if (lower == "dot" || lower == "gv") return Format::DOT;
-  if (lower == "json") return Format::JSON;
-  return std::nullopt;
-}
-
-std::optional<Format> formatFromExtension(std::string_view fileName) {
-  const std::size_t slash = fileName.find_last_of('/');
-  const std::string_view base =
-      slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
-  const std::size_t dot = base.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
-  return formatFromName(base.substr(dot + 1));
-}
-
-std::optional<Format> sniffFormat(std::string_view text) {
+TextStart startOf(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::size_t i = skipBlanks(text, 0);
-  if (i == text.size()) return std::nullopt;
-  if (text[i] == '{' || text[i] == '[') return Format::JSON;
-  if (text[i] == '<') return Format::GraphML;
-  std::size_t end = i;
+  TextStart start{.text = text, .at = skipBlanks(text, 0), .word = {}, .afterWord = 0};
+  std::size_t end = start.at;
   while (end < text.size() && isWordChar(text[end]))
     ++end;
-  if (end == i || (text[i] >= '0' && text[i] <= '9')) return std::nullopt;
-  const std::string_view word = text.substr(i, end - i);
-  const std::string lower = lowerCase(word);
-  if (lower == "strict" || lower == "digraph") return Format::DOT;
-  const std::size_t next = skipBlanks(text, end);
-  if (next == text.size()) return std::nullopt;
-  if (lower == "graph") return word == "graph" && text[next] == '[' ? Format::GML : Format::DOT;
-  // Any other GML file starts with a key and its value (Creator "yFiles")
-  // and holds a graph [ ... ] further on.
-  for (std::size_t at = text.find("graph", end); at != std::string_view::npos;
+  if (end > start.at && !(text[start.at] >= '0' && text[start.at] <= '9'))
+    start.word = text.substr(start.at, end - start.at);
+  start.afterWord = skipBlanks(text, end);
+  return start;
+}
+
+// The first word is keyword, in any case.
+bool startsWith(const TextStart& s, std::string_view keyword) {
+  return std::equal(s.word.begin(), s.word.end(), keyword.begin(), keyword.end(),
+                    [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+}
+
+bool hasContentAfterWord(const TextStart& s) {
+  return !s.word.empty() && s.afterWord < s.text.size();
+}
+
+// A key, then a value: a number, a string or a list.
+bool startsGmlPair(const TextStart& s) {
+  if (!hasContentAfterWord(s)) return false;
+  const char c = s.text[s.afterWord];
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == '"' || c == '[';
+}
+
+// "graph [", or another key first (Creator "yFiles") and a graph [ ... ]
+// further on.
+bool looksLikeGml(const TextStart& s) {
+  if (!startsGmlPair(s)) return false;
+  if (startsWith(s, "graph")) return s.word == "graph" && s.text[s.afterWord] == '[';
+  const std::string_view text = s.text;
+  for (std::size_t at = text.find("graph", s.at + s.word.size()); at != std::string_view::npos;
        at = text.find("graph", at + 1))
     if (!isWordChar(text[at - 1]) && skipBlanks(text, at + 5) < text.size() &&
         text[skipBlanks(text, at + 5)] == '[')
-      return Format::GML;
+      return true;
+  return false;
+}
+
+// An XML declaration, a comment or the root element.
+bool looksLikeGraphml(const TextStart& s) {
+  return s.at < s.text.size() && s.text[s.at] == '<';
+}
+
+// "strict", "digraph" or "graph" in any case, but GML's "graph [".
+bool looksLikeDot(const TextStart& s) {
+  if (startsWith(s, "strict") || startsWith(s, "digraph")) return true;
+  return hasContentAfterWord(s) && startsWith(s, "graph") &&
+         !(s.word == "graph" && s.text[s.afterWord] == '[');
+}
+
+bool looksLikeJson(const TextStart& s) {
+  return s.at < s.text.size() && (s.text[s.at] == '{' || s.text[s.at] == '[');
+}
+
+void writeGmlFile(std::ostream& out, const GraphDocument& document, std::vector<std::string>*) {
+  writeGml(out, document);
+}
+
+void writeGraphmlFile(std::ostream& out, const GraphDocument& document,
+                      std::vector<std::string>* warnings) {
+  std::vector<std::string> lines = writeGraphml(out, document);
+  if (warnings != nullptr) warnings->insert(warnings->end(), lines.begin(), lines.end());
+}
+
+void writeDotFile(std::ostream& out, const GraphDocument& document, std::vector<std::string>*) {
+  writeDot(out, document);
+}
+
+void writeJsonFile(std::ostream& out, const GraphDocument& document, std::vector<std::string>*) {
+  writeJson(out, document);
+}
+
+GraphDocument readJsonText(std::string_view text, const std::string& fileName) {
+  return readJson(text, fileName);
+}
+
+constexpr std::array<std::string_view, 1> gmlNames{"gml"};
+constexpr std::array<std::string_view, 1> graphmlAliases{"xml"};
+constexpr std::array<std::string_view, 2> graphmlExtensions{"graphml", "xml"};
+constexpr std::array<std::string_view, 1> dotAliases{"gv"};
+constexpr std::array<std::string_view, 2> dotExtensions{"dot", "gv"};
+constexpr std::array<std::string_view, 1> jsonNames{"json"};
+
+const std::array<GraphFormat, 4> table{{
+    {Format::GML,
+     {.name = "gml", .aliases = {}, .extensions = gmlNames, .title = "GML", .variants = {}},
+     looksLikeGml,
+     readGml,
+     writeGmlFile},
+    {Format::GraphML,
+     {.name = "graphml",
+      .aliases = graphmlAliases,
+      .extensions = graphmlExtensions,
+      .title = "GraphML",
+      .variants = {}},
+     looksLikeGraphml,
+     readGraphml,
+     writeGraphmlFile},
+    {Format::DOT,
+     {.name = "dot",
+      .aliases = dotAliases,
+      .extensions = dotExtensions,
+      .title = "DOT",
+      .variants = {}},
+     looksLikeDot,
+     readDot,
+     writeDotFile},
+    {Format::JSON,
+     {.name = "json",
+      .aliases = {},
+      .extensions = jsonNames,
+      .title = "JSON",
+      .variants = "networkx node-link, Cytoscape.js"},
+     looksLikeJson,
+     readJsonText,
+     writeJsonFile},
+}};
+
+} // namespace
+
+std::span<const GraphFormat> graphFormats() {
+  return table;
+}
+
+const GraphFormat& graphFormat(Format format) {
+  return formatWithId(graphFormats(), format);
+}
+
+const char* formatName(Format format) {
+  return graphFormat(format).names.name.data();
+}
+
+std::optional<Format> formatFromName(std::string_view name) {
+  return idOf(formatNamed(graphFormats(), name));
+}
+
+std::optional<Format> formatFromExtension(std::string_view fileName) {
+  return idOf(formatOfFile(graphFormats(), fileName));
+}
+
+std::optional<Format> sniffFormat(std::string_view text) {
+  const TextStart start = startOf(text);
+  for (const GraphFormat& row : table)
+    if (row.sniff != nullptr && row.sniff(start)) return row.id;
   return std::nullopt;
 }
 
 GraphDocument readDocument(std::string_view text, Format format, const std::string& fileName) {
-  return readText(text, format, fileName);
+  return graphFormat(format).read(text, fileName);
 }
 
 GraphDocument readDocument(std::istream& in, Format format, const std::string& fileName) {
-  return readText(detail::readAll(in), format, fileName);
+  return readDocument(std::string_view(detail::readAll(in)), format, fileName);
 }
 
 GraphDocument readDocument(std::istream& in, const std::string& fileName) {
@@ -135,28 +209,13 @@ GraphDocument readDocument(std::string_view text, const std::string& fileName) {
   const std::optional<Format> format = sniffFormat(checked);
   if (!format)
     throw FormatError(fileName, detail::lineAt(checked, skipBlanks(checked, 0)),
-                      "unknown format: not GML, GraphML, DOT or JSON");
-  return readText(checked, *format, fileName);
+                      "unknown format: not " + listOf(graphFormats(), titleOf));
+  return readDocument(checked, *format, fileName);
 }
 
 void writeDocument(std::ostream& out, const GraphDocument& document, Format format,
                    std::vector<std::string>* warnings) {
-  switch (format) {
-  case Format::GML:
-    writeGml(out, document);
-    break;
-  case Format::GraphML: {
-    std::vector<std::string> lines = writeGraphml(out, document);
-    if (warnings != nullptr) warnings->insert(warnings->end(), lines.begin(), lines.end());
-    break;
-  }
-  case Format::DOT:
-    writeDot(out, document);
-    break;
-  case Format::JSON:
-    writeJson(out, document);
-    break;
-  }
+  graphFormat(format).write(out, document, warnings);
 }
 
 } // namespace vmr::io

@@ -18,10 +18,12 @@
 
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FileFormat.h"
 #include "FormatError.h"
 #include "GraphDocument.h"
 
@@ -30,10 +32,25 @@ namespace vmr::io {
 /// The graph file formats read and written.
 enum class Format { GML, GraphML, DOT, JSON };
 
+/// Reads the whole text of a file; fileName names it in messages only.
+using GraphReader = GraphDocument (*)(std::string_view text, const std::string& fileName);
+/// Writes a document; warnings, when given, receives what was left out or
+/// changed.
+using GraphWriter = void (*)(std::ostream& out, const GraphDocument& document,
+                             std::vector<std::string>* warnings);
+using GraphFormat = FileFormat<Format, GraphReader, GraphWriter>;
+
+/// Every graph format, one row each, in the order messages list them and
+/// sniffing tries them.
+std::span<const GraphFormat> graphFormats();
+/// The row of format.
+const GraphFormat& graphFormat(Format format);
+
 /// The format's name in messages and for --from / --to.
 /// \return "gml", "graphml", "dot" or "json".
 const char* formatName(Format format);
-/// The inverse of formatName, ignoring case; "gv" and "xml" are accepted too.
+/// The inverse of formatName, ignoring case; the aliases "gv" and "xml" are
+/// accepted too.
 std::optional<Format> formatFromName(std::string_view name);
 /// From the file's extension, ignoring case: .gml, .graphml / .xml,
 /// .gv / .dot, .json.

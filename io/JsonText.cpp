@@ -1,4 +1,6 @@
 #include "JsonText.h"
+#include "NumberText.h"
+#include "SourceText.h"
 
 #include <algorithm>
 #include <cctype>

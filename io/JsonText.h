@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "FormatSupport.h"
+#include "SourceItem.h"
 
 namespace vmr::io::detail {
 

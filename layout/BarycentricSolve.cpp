@@ -1,9 +1,9 @@
 #include <velmor/BarycentricSolve.h>
+#include <velmor/ThreadPolicy.h>
 
 #include <algorithm>
 
 #include "tutte/barycentricsystem.h"
-#include "tutte/runthreads.h"
 #include "tutte/systemsolve.h"
 
 namespace vmr {

@@ -5,13 +5,16 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <sstream>
 #include <utility>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
+#include <velmor/ThreadPolicy.h>
 
 #include "tutte/circleborder.h"
 #include "tutte/completion.h"
@@ -20,56 +23,63 @@
 #include "tutte/layoutinputs.h"
 #include "tutte/layoutrun.h"
 #include "tutte/multigridsolver.h"
-#include "tutte/runthreads.h"
 #include "tutte/systemsolve.h"
 
 namespace vmr {
 namespace {
 
+// What the caller keeps the result in: the graph store's floats, or
+// doubles. The direct solve's answer must fit it, and its rounding to it is
+// the answer's distance from the solution.
+enum class Precision { SINGLE, DOUBLE };
+
 // The unknowns' positions from the solution of the system, x then y, and
-// the most that rounding them to floats moved one; false when one of them
-// is not a finite float, which the layout cannot hold.
+// the most that rounding one to precision moves it; false when one of them
+// is not a finite number of that precision, which the result cannot hold.
+// The positions stay unrounded: the result takes them in its own precision.
 bool positionsOf(const BarycentricSystem& s, const std::vector<double>& solution,
-                 std::vector<Vec2f>& positions, double& rounding) {
+                 Precision precision, FlatArray<Vec2d>& positions, double& rounding) {
   const size_t m = s.solved.size();
+  const bool single = precision == Precision::SINGLE;
+  const double largest = single ? FLT_MAX : DBL_MAX;
   rounding = 0;
   for (size_t k = 0; k < solution.size() / 2; ++k) {
     const double x = s.unknownScale[k] * solution[k], y = s.unknownScale[k] * solution[m + k];
-    if (!(std::abs(x) <= FLT_MAX && std::abs(y) <= FLT_MAX)) return false;
-    positions[s.solved[k]] = Vec2f(float(x), float(y));
-    rounding = std::max({rounding, std::abs(double(float(x)) - x), std::abs(double(float(y)) - y)});
+    if (!(std::abs(x) <= largest && std::abs(y) <= largest)) return false;
+    positions[s.solved[k]] = Vec2d(x, y);
+    if (single)
+      rounding =
+          std::max({rounding, std::abs(double(float(x)) - x), std::abs(double(float(y)) - y)});
   }
   return true;
 }
 
 // The longer side of the bounding box of the finite positions; 0 when there
 // is none.
-double longerSide(const std::vector<Vec2f>& positions) {
-  float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
-  for (const Vec2f& p : positions) {
+double longerSide(std::span<const Vec2d> positions) {
+  double x0 = DBL_MAX, y0 = DBL_MAX, x1 = -DBL_MAX, y1 = -DBL_MAX;
+  for (const Vec2d& p : positions) {
     if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
     x0 = std::min(x0, p.x());
     x1 = std::max(x1, p.x());
     y0 = std::min(y0, p.y());
     y1 = std::max(y1, p.y());
   }
-  return x0 > x1 ? 0 : std::max(double(x1) - x0, double(y1) - y0);
+  return x0 > x1 ? 0 : std::max(x1 - x0, y1 - y0);
 }
 
-void writePositions(LayoutProperty* result, const DenseIndex& index,
-                    const std::vector<Vec2f>& positions) {
+void writePositions(NodePositions& result, const DenseIndex& index,
+                    const FlatArray<Vec2d>& positions) {
   for (size_t i = 0; i < positions.size(); ++i)
-    result->setNodeValue(index.vMap[i], Coord(positions[i].x(), positions[i].y(), 0));
+    result[index.vMap[i]] = positions[i];
 }
 
-void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
-                   const SizeProperty* weights, LayoutProperty* result,
-                   const TutteLayoutOptions& options, PluginProgress* progress,
+void solveDirectly(Graph* graph, const NodePositions& start, const BooleanProperty* fixed,
+                   const SizeProperty* weights, NodePositions& result,
+                   const TutteLayoutOptions& options, Precision precision, PluginProgress* progress,
                    TutteLayoutOutcome& outcome) {
   ExactInput input(graph, start, fixed, weights);
   BarycentricSystem& system = input.system;
-  // Stopped before the end, the run leaves every node where it started.
-  std::vector<Vec2f> positions(input.arrays.cpuinpos.begin(), input.arrays.cpuinpos.end());
   SystemSolve solve;
   const bool solved = solveSystem(
       system, [&] { return input.assembledSystem(fixed); }, options.exactSolver, options.name,
@@ -80,8 +90,11 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
     return;
   }
   const std::vector<double>& solution = solve.solution;
+  // The answer goes over the start, which the system no longer needs: a
+  // run stopped before the end leaves every node where it started.
+  FlatArray<Vec2d>& positions = input.start;
   double rounding = 0;
-  if (!positionsOf(system, solution, positions, rounding)) {
+  if (!positionsOf(system, solution, precision, positions, rounding)) {
     outcome.error =
         options.name + ": some positions lie beyond the range of the layout's coordinates";
     return;
@@ -94,18 +107,16 @@ void solveDirectly(Graph* graph, const LayoutProperty* start, const BooleanPrope
 
 // The longer side of the bounding box of the fixed nodes in start, where
 // the solution lies; of all nodes when none is fixed.
-double fixedSide(const Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed) {
-  std::vector<Vec2f> held, all;
-  for (const node n : graph->nodeVector()) {
-    const Coord& p = start->getNodeValue(n);
-    (fixed->getNodeValue(n) ? held : all).emplace_back(p.x(), p.y());
-  }
+double fixedSide(const Graph* graph, const NodePositions& start, const BooleanProperty* fixed) {
+  std::vector<Vec2d> held, all;
+  for (const node n : graph->nodeVector())
+    (fixed->getNodeValue(n) ? held : all).push_back(start[n]);
   return longerSide(held.empty() ? all : held);
 }
 
 // The sweeps from start, stopped as the options say.
-void relaxFrom(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
-               const SizeProperty* weights, LayoutProperty* result,
+void relaxFrom(Graph* graph, const NodePositions& start, const BooleanProperty* fixed,
+               const SizeProperty* weights, NodePositions& result,
                const TutteLayoutOptions& options, unsigned int threads, PluginProgress* progress,
                TutteLayoutOutcome& outcome) {
   // The rule's estimate of the distance left may fall short of it by up to
@@ -120,9 +131,9 @@ void relaxFrom(Graph* graph, const LayoutProperty* start, const BooleanProperty*
   outcome.method = Method::SWEEPS;
   outcome.sweeps = done.sweeps;
   if (done.distanceLeft) {
-    std::vector<Vec2f> positions;
+    std::vector<Vec2d> positions;
     for (const node n : graph->nodeVector())
-      positions.emplace_back(result->getNodeValue(n).x(), result->getNodeValue(n).y());
+      positions.push_back(result[n]);
     const double side = longerSide(positions);
     // The sweeps judge a node's distance in x or in y; in the plane it may
     // be up to sqrt(2) times that.
@@ -135,19 +146,80 @@ void relaxFrom(Graph* graph, const LayoutProperty* start, const BooleanProperty*
 // direct solve, which on one machine is the faster way to the solution at
 // every size and load measured (see docs/performance.md), and the sweeps to
 // the tolerance when the direct solve cannot be had.
-void place(Graph* graph, const LayoutProperty* start, const BooleanProperty* fixed,
-           const SizeProperty* weights, LayoutProperty* result, const TutteLayoutOptions& options,
-           unsigned int threads, PluginProgress* progress, TutteLayoutOutcome& outcome) {
+void place(Graph* graph, const NodePositions& start, const BooleanProperty* fixed,
+           const SizeProperty* weights, NodePositions& result, const TutteLayoutOptions& options,
+           Precision precision, unsigned int threads, PluginProgress* progress,
+           TutteLayoutOutcome& outcome) {
   if (options.solver == Solver::SWEEPS) {
     relaxFrom(graph, start, fixed, weights, result, options, threads, progress, outcome);
     return;
   }
-  solveDirectly(graph, start, fixed, weights, result, options, progress, outcome);
+  solveDirectly(graph, start, fixed, weights, result, options, precision, progress, outcome);
   if (outcome.done || options.solver != Solver::AUTO) return;
   TutteLayoutOptions sweeps = options;
   sweeps.sweepsStop = SweepsStop::TOLERANCE;
   outcome.error.clear();
   relaxFrom(graph, start, fixed, weights, result, sweeps, threads, progress, outcome);
+}
+
+// The layout of tutteLayout from initial into result, the contour walked
+// in drawing, which holds initial in the graph store's precision and is
+// only needed with the outer contour or the completion.
+TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePositions& initial,
+                          BooleanProperty* fixed, SizeProperty* weights, NodePositions& result,
+                          const TutteLayoutOptions& options, Precision precision,
+                          PluginProgress* progress) {
+  TutteLayoutOutcome outcome;
+  if (options.fixedNodes == FixedNodes::GIVEN && options.border == Border::CIRCLE) {
+    outcome.error = options.name + ": only the outer contour can be placed on a circle";
+    return outcome;
+  }
+  if (weights == nullptr && (weights = edgeWeights(graph)) == nullptr) {
+    outcome.error = layoutinputs::missing(options.name, "the property \"weights\"", "SizeProperty");
+    return outcome;
+  }
+  // The sweeps pay for a thread per thousand free nodes, the direct solve's
+  // walks only for one per many more.
+  const unsigned int nodes = graph->nodeCount();
+  const RunThreads runThreads(
+      options.threads, nodes,
+      nodes / (options.solver == Solver::SWEEPS ? MIN_NODES_PER_THREAD : SET_UP_NODES_PER_THREAD));
+
+  const NodePositions* start = &initial;
+  NodePositions moved;
+  ContourWalks walks;
+  if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
+    ContourFacts facts;
+    facts.print = options.printContourProblems;
+    const std::vector<ContourOrder> orders = walkContourOrders(graph, drawing, fixed, facts, walks);
+    outcome.contour = facts.problems;
+    for (const ContourOrder& order : orders)
+      outcome.borders.push_back(order.nodes);
+    if (options.border == Border::CIRCLE) {
+      moved = initial;
+      placeOnCircles(graph, orders, options.spacing, moved);
+      start = &moved;
+    }
+  } else if (options.complete) {
+    ContourFacts facts;
+    facts.print = false;
+    walks = outerFaces(graph, drawing, facts);
+  }
+
+  // From here on the solve sees the completed copy of the graph, when a
+  // face needs completing; the original nodes' positions come back after.
+  const std::unique_ptr<CompletedGraph> completed =
+      options.complete ? completedGraph(graph, *start, fixed, weights, walks) : nullptr;
+  if (completed == nullptr) {
+    place(graph, *start, fixed, weights, result, options, precision, runThreads.available(),
+          progress, outcome);
+    return outcome;
+  }
+  outcome.completion = completed->added;
+  place(completed->graph.get(), completed->start, completed->fixed.get(), completed->weights.get(),
+        completed->result, options, precision, runThreads.available(), progress, outcome);
+  if (outcome.done) completed->copyBack(result);
+  return outcome;
 }
 
 } // namespace
@@ -194,61 +266,24 @@ bool exactSolverNamed(const std::string& name, ExactSolver& solver) {
 TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanProperty* fixed,
                                SizeProperty* weights, LayoutProperty* result,
                                const TutteLayoutOptions& options, PluginProgress* progress) {
-  TutteLayoutOutcome outcome;
-  if (options.fixedNodes == FixedNodes::GIVEN && options.border == Border::CIRCLE) {
-    outcome.error = options.name + ": only the outer contour can be placed on a circle";
-    return outcome;
-  }
-  if (weights == nullptr && (weights = edgeWeights(graph)) == nullptr) {
-    outcome.error = layoutinputs::missing(options.name, "the property \"weights\"", "SizeProperty");
-    return outcome;
-  }
-  // The sweeps pay for a thread per thousand free nodes, the direct solve's
-  // walks only for one per many more.
-  const unsigned int nodes = graph->nodeCount();
-  const RunThreads runThreads(
-      options.threads, nodes,
-      nodes / (options.solver == Solver::SWEEPS ? MIN_NODES_PER_THREAD : SET_UP_NODES_PER_THREAD));
-
-  const LayoutProperty* start = initial;
-  std::unique_ptr<LayoutProperty> moved;
-  ContourWalks walks;
-  if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
-    ContourFacts facts;
-    facts.print = options.printContourProblems;
-    const std::vector<ContourOrder> orders = walkContourOrders(graph, initial, fixed, facts, walks);
-    outcome.contour = facts.problems;
-    for (const ContourOrder& order : orders)
-      outcome.borders.push_back(order.nodes);
-    if (options.border == Border::CIRCLE) {
-      moved = std::make_unique<LayoutProperty>(graph);
-      *moved = *initial;
-      placeOnCircles(graph, orders, options.spacing, moved.get());
-      start = moved.get();
-    }
-  } else if (options.complete) {
-    ContourFacts facts;
-    facts.print = false;
-    walks = outerFaces(graph, initial, facts);
-  }
-
-  // From here on the solve sees the completed copy of the graph, when a
-  // face needs completing; the original nodes' positions come back after.
-  const std::unique_ptr<CompletedGraph> completed =
-      options.complete ? completedGraph(graph, start, fixed, weights, walks) : nullptr;
-  LayoutProperty* const caller = result;
-  if (completed != nullptr) {
-    outcome.completion = completed->added;
-    graph = completed->graph.get();
-    start = completed->start.get();
-    fixed = completed->fixed.get();
-    weights = completed->weights.get();
-    result = completed->result.get();
-  }
-
-  place(graph, start, fixed, weights, result, options, runThreads.available(), progress, outcome);
-  if (completed != nullptr && outcome.done) completed->copyBack(caller);
+  const NodePositions start(graph, *initial);
+  NodePositions laid(graph);
+  TutteLayoutOutcome outcome =
+      layOut(graph, initial, start, fixed, weights, laid, options, Precision::SINGLE, progress);
+  if (outcome.done) laid.writeInto(graph, *result);
   return outcome;
+}
+
+TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
+                               SizeProperty* weights, NodePositions& result,
+                               const TutteLayoutOptions& options, PluginProgress* progress) {
+  std::unique_ptr<LayoutProperty> drawing;
+  if (options.fixedNodes == FixedNodes::OUTER_CONTOUR || options.complete) {
+    drawing = std::make_unique<LayoutProperty>(graph);
+    initial.writeInto(graph, *drawing);
+  }
+  return layOut(graph, drawing.get(), initial, fixed, weights, result, options, Precision::DOUBLE,
+                progress);
 }
 
 } // namespace vmr

@@ -12,17 +12,19 @@ namespace {
 
 constexpr unsigned int NONE = UINT_MAX;
 
-// The records of the layout's flat arrays, read in double precision.
+// The records of the layout's flat arrays, read in double precision, and
+// the positions by dense index.
 struct ArrayRecords {
   const RelaxationArrays& a;
+  const vmr::FlatArray<vmr::Vec2d>& at;
 
   template <typename F> void forEachNeighbour(unsigned int i, F&& f) const {
     const int o = a.cpunode[i], d = a.cpugraph[o];
     for (int j = 1; j <= d; ++j)
       f(unsigned(a.cpugraph[o + j]), double(a.cpuweights[o + j]));
   }
-  double x(unsigned int n) const { return a.cpuinpos[n].x(); }
-  double y(unsigned int n) const { return a.cpuinpos[n].y(); }
+  double x(unsigned int n) const { return at[n].x(); }
+  double y(unsigned int n) const { return at[n].y(); }
 };
 
 // The records of a weighted graph given as arrays, positions x then y.
@@ -185,8 +187,9 @@ BarycentricSystem systemOf(const Records& records, const std::vector<bool>& fixe
 
 } // namespace
 
-BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed) {
-  return systemOf(ArrayRecords{a}, fixed);
+BarycentricSystem barycentricSystem(const RelaxationArrays& a, const vmr::FlatArray<vmr::Vec2d>& at,
+                                    const std::vector<bool>& fixed) {
+  return systemOf(ArrayRecords{a, at}, fixed);
 }
 
 BarycentricSystem barycentricSystem(const vmr::WeightedNeighbours& graph,

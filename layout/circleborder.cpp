@@ -15,7 +15,7 @@ using namespace vmr;
 
 namespace {
 
-using Point = Vector<double, 2>;
+using Point = Vec2d;
 
 // The bounding box of the finite points added.
 struct Box {
@@ -55,7 +55,7 @@ struct Parts {
   std::vector<node> lone;
 };
 
-Parts partsOf(const Graph* graph, const LayoutProperty* layout,
+Parts partsOf(const Graph* graph, const NodePositions& layout,
               const std::vector<ContourOrder>& orders) {
   const std::vector<node>& nodes = graph->nodeVector();
   Components components(graph);
@@ -73,7 +73,7 @@ Parts partsOf(const Graph* graph, const LayoutProperty* layout,
     const unsigned int root = components.root(i);
     const std::size_t k = p.of[i] = partOfRoot[root];
     if (k != NO_PART) {
-      const Coord& q = layout->getNodeValue(nodes[i]);
+      const Vec2d& q = layout[nodes[i]];
       p.parts[k].box.add(q.x(), q.y());
       ++p.parts[k].nodes;
     } else if (size[root] == 1) {
@@ -137,7 +137,8 @@ Plan planOf(const std::vector<Part>& parts, std::size_t lone) {
   return plan;
 }
 
-// 1, or less when reach about centre would go past the largest float.
+// 1, or less when reach about centre would go past the largest float, which
+// the sweeps hold.
 double fittingScale(const Point& centre, const Box& reach) {
   const double rx = std::max(-reach.x0, reach.x1), ry = std::max(-reach.y0, reach.y1);
   double scale = 1;
@@ -164,45 +165,42 @@ void centred(Plan& plan, const std::vector<Part>& parts) {
 // Every node of a part moved and scaled as its drawing's box onto its
 // circle's square; a node at no finite position stays.
 void moveParts(const Graph* graph, const Parts& parts, const std::vector<Circle>& circles,
-               LayoutProperty* layout) {
+               NodePositions& layout) {
   const std::vector<node>& nodes = graph->nodeVector();
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const std::size_t k = parts.of[i];
     if (k == NO_PART) continue;
-    const Coord p = layout->getNodeValue(nodes[i]);
+    Vec2d& p = layout[nodes[i]];
     if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
     const Box& box = parts.parts[k].box;
     const double side = box.side(), scale = side > 0 ? 2 * circles[k].radius / side : 0;
-    const Point q = circles[k].centre + (Point(p.x(), p.y()) - box.centre()) * scale;
-    layout->setNodeValue(nodes[i], Coord(float(q.x()), float(q.y()), p.z()));
+    p = circles[k].centre + (p - box.centre()) * scale;
   }
 }
 
 // Counter-clockwise from the bottom.
 void placeOnCircle(const ContourOrder& order, const Circle& circle, Spacing spacing,
-                   LayoutProperty* layout) {
+                   NodePositions& layout) {
   const bool byLength =
       spacing == Spacing::LENGTH && order.length > 0 && std::isfinite(order.length);
   const double whole = byLength ? order.length : double(order.nodes.size());
   for (std::size_t k = 0; k < order.nodes.size(); ++k) {
     const double along = byLength ? order.distance[k] : double(k);
     const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * along / whole;
-    layout->setNodeValue(order.nodes[k],
-                         Coord(float(circle.centre.x() + circle.radius * std::cos(angle)),
-                               float(circle.centre.y() + circle.radius * std::sin(angle)), 0));
+    layout[order.nodes[k]] =
+        circle.centre + Point(std::cos(angle), std::sin(angle)) * circle.radius;
   }
 }
 
-void placeInRow(const std::vector<node>& lone, const Plan& plan, LayoutProperty* layout) {
+void placeInRow(const std::vector<node>& lone, const Plan& plan, NodePositions& layout) {
   for (std::size_t i = 0; i < lone.size(); ++i)
-    layout->setNodeValue(lone[i], Coord(float(plan.rowStart.x() + plan.rowStep * double(i)),
-                                        float(plan.rowStart.y()), 0));
+    layout[lone[i]] = Point(plan.rowStart.x() + plan.rowStep * double(i), plan.rowStart.y());
 }
 
 } // namespace
 
 void placeOnCircles(const Graph* graph, const std::vector<ContourOrder>& orders, Spacing spacing,
-                    LayoutProperty* layout) {
+                    NodePositions& layout) {
   const Parts parts = partsOf(graph, layout, orders);
   if (parts.parts.empty()) return;
   Plan plan = planOf(parts.parts, parts.lone.size());

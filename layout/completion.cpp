@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tutte/planemap.h"
-#include "tutte/separatingfaces.h"
+#include <velmor/drawing/PlaneMap.h>
+#include <velmor/drawing/SeparatingFaces.h>
 
 using namespace vmr;
 
@@ -51,22 +51,22 @@ std::vector<float> meanWeights(const Graph* graph, const FlatArray<unsigned int>
 // The original graph, node for node and edge for edge, with its start,
 // marks and weights.
 std::unique_ptr<CompletedGraph> copyOf(const Graph* graph, const FlatArray<unsigned int>& place,
-                                       const LayoutProperty* start, const BooleanProperty* fixed,
+                                       const NodePositions& start, const BooleanProperty* fixed,
                                        const SizeProperty* weights) {
   auto c = std::make_unique<CompletedGraph>();
   c->original = graph;
   c->graph.reset(newGraph());
   Graph* g = c->graph.get();
-  c->start = std::make_unique<LayoutProperty>(g);
-  c->result = std::make_unique<LayoutProperty>(g);
   c->fixed = std::make_unique<BooleanProperty>(g);
   c->weights = std::make_unique<SizeProperty>(g);
   const std::vector<node>& nodes = graph->nodeVector();
   for (const node n : nodes) {
     c->copies.push_back(g->addNode());
-    c->start->setNodeValue(c->copies.back(), start->getNodeValue(n));
     c->fixed->setNodeValue(c->copies.back(), fixed->getNodeValue(n));
   }
+  c->start = NodePositions(g);
+  for (size_t i = 0; i < nodes.size(); ++i)
+    c->start[c->copies[i]] = start[nodes[i]];
   const std::vector<edge>& edges = graph->edgeVector();
   std::vector<edge> copied;
   copied.reserve(edges.size());
@@ -87,25 +87,20 @@ std::unique_ptr<CompletedGraph> copyOf(const Graph* graph, const FlatArray<unsig
 }
 
 // Face k's ring, k_i joined to w_i, w_(i+1), k_(i+1) and the centre, which
-// starts at the mean of the corners, each k_i halfway from w_i to it, in
-// double: two floats near the limit add up beyond it.
+// starts at the mean of the corners, each k_i halfway from w_i to it.
 void addRing(const FacesToComplete& faces, size_t k, float weight, CompletedGraph& c) {
   Graph* g = c.graph.get();
   const unsigned int* w = faces.corners.data() + faces.begins[k];
   const unsigned int m = faces.begins[k + 1] - faces.begins[k];
-  double cx = 0, cy = 0;
-  for (unsigned int i = 0; i < m; ++i) {
-    const Coord& p = c.start->getNodeValue(c.copies[w[i]]);
-    cx += double(p.x()) / m;
-    cy += double(p.y()) / m;
-  }
+  Vec2d centre;
+  for (unsigned int i = 0; i < m; ++i)
+    centre += c.start[c.copies[w[i]]] / double(m);
   const node hub = g->addNode();
-  c.start->setNodeValue(hub, Coord(float(cx), float(cy), 0));
+  c.start.set(hub, centre);
   std::vector<node> ring(m);
   for (unsigned int i = 0; i < m; ++i) {
     ring[i] = g->addNode();
-    const Coord& p = c.start->getNodeValue(c.copies[w[i]]);
-    c.start->setNodeValue(ring[i], Coord(float((p.x() + cx) / 2), float((p.y() + cy) / 2), 0));
+    c.start.set(ring[i], (c.start[c.copies[w[i]]] + centre) / 2.0);
   }
   const Size both(weight, weight, 0);
   for (unsigned int i = 0; i < m; ++i) {
@@ -138,13 +133,13 @@ FacesToComplete facesToComplete(const Graph* graph, const FlatArray<unsigned int
   return faces;
 }
 
-void CompletedGraph::copyBack(LayoutProperty* into) const {
+void CompletedGraph::copyBack(NodePositions& into) const {
   const std::vector<node>& nodes = original->nodeVector();
   for (size_t i = 0; i < nodes.size(); ++i)
-    into->setNodeValue(nodes[i], result->getNodeValue(copies[i]));
+    into[nodes[i]] = result[copies[i]];
 }
 
-std::unique_ptr<CompletedGraph> completedGraph(const Graph* graph, const LayoutProperty* start,
+std::unique_ptr<CompletedGraph> completedGraph(const Graph* graph, const NodePositions& start,
                                                const BooleanProperty* fixed,
                                                const SizeProperty* weights,
                                                const ContourWalks& walks) {
@@ -158,6 +153,7 @@ std::unique_ptr<CompletedGraph> completedGraph(const Graph* graph, const LayoutP
     addRing(faces, k, weight[faces.component[k]], *c);
     completed[faces.component[k]] = true;
   }
+  c->result = NodePositions(c->graph.get());
   c->added.faces = faces.count();
   c->added.components = size_t(std::count(completed.begin(), completed.end(), true));
   return c;

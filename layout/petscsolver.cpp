@@ -17,13 +17,13 @@
 
 #include <dlfcn.h>
 #include <omp.h>
-#include <unistd.h>
 
 #include <petscksp.h>
 
+#include <velmor/ThreadPolicy.h>
+
 #include "tutte/multigridsolver.h"
 #include "tutte/rowstretches.h"
-#include "tutte/runthreads.h"
 
 namespace {
 
@@ -97,18 +97,9 @@ bool start() {
 }
 
 // hypre's loops run on the OpenMP runtime, and gain little from it on these
-// matrices while they lose many times over on a busy machine: while an
-// instance lives the runtime's default is one thread.
-class OneThread {
-public:
-  OneThread() : saved(omp_get_max_threads()) { omp_set_num_threads(1); }
-  ~OneThread() { omp_set_num_threads(saved); }
-  OneThread(const OneThread&) = delete;
-  OneThread& operator=(const OneThread&) = delete;
-
-private:
-  int saved;
-};
+// matrices while they lose many times over on a busy machine: its steps run
+// under a cap of one thread.
+constexpr int HYPRE_THREADS = 1;
 
 // The rows of the matrix that each rank holds, as counts and offsets by rank.
 struct Spread {
@@ -225,14 +216,10 @@ PetscErrorCode partitionForRank0(int n, int parts, MPI_Comm comm) {
 // when set, else one per core that no other work holds, at least one. Every
 // iteration waits for the slowest rank, and a rank that waits for its turn
 // on a core makes the whole solve slower than it is on fewer ranks.
-int teamSize() {
+int ranksThatPay() {
   if (const char* given = std::getenv("VELMOR_SOLVE_RANKS"); given != nullptr && *given != 0)
     return std::clamp(std::atoi(given), 1, world.size);
-  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-  const unsigned int machine = runnableOnMachine();
-  if (machine == 0 || cores < 1) return world.size;
-  const int others = int(machine - std::min(machine, runnableHere()));
-  return std::clamp(int(cores) - others, 1, world.size);
+  return int(vmr::threadsThatPay(unsigned(world.size), vmr::machineCores()));
 }
 
 // Rows of the renumbered matrix, rank 0 sending them to a rank, in
@@ -267,7 +254,7 @@ public:
 
   bool setUp(CompressedRows&& a, std::string& error) override {
     if (world.size > 1) exchange(SET_UP);
-    const OneThread one;
+    const vmr::ThreadCap cap(HYPRE_THREADS);
     if (setUpOn(&a) == 0) return true;
     error = "the multigrid set-up failed";
     return false;
@@ -277,7 +264,7 @@ public:
              std::string& error) override {
     if (world.size > 1) exchange(SOLVE);
     solution.assign(rhs.size(), 0.0);
-    const OneThread one;
+    const vmr::ThreadCap cap(HYPRE_THREADS);
     if (solveColumns(&rhs, &solution) != 0) {
       error = "the multigrid solve failed";
       return false;
@@ -564,7 +551,7 @@ __attribute__((visibility("default"))) int velmorPetscRank() {
 
 // The ranks a solve would take now.
 __attribute__((visibility("default"))) int velmorPetscTeam() {
-  return world.started ? teamSize() : 1;
+  return world.started ? ranksThatPay() : 1;
 }
 
 // A solver that rank 0 drives on team ranks; null when PETSc cannot start.

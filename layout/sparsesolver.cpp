@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include <omp.h>
+#include <velmor/ThreadPolicy.h>
 
 #include <cholmod.h>
 #include <umfpack.h>
@@ -25,32 +25,13 @@ int blasThreads(int unknowns) {
   return unknowns < BLAS_THREADS_FROM ? 1 : MAX_BLAS_THREADS;
 }
 
-// The runtime's default thread count, capped while an instance lives; a
-// BLAS that runs on the OpenMP runtime takes its thread count from there.
-// CHOLMOD's own parallel loops name 4 threads, which no default count
-// changes: for a cap of one thread no parallel region may be active at all,
-// or else on a machine busy with other work a 100k-node factorisation, a
-// parallel region for every supernode, waits 28 s for threads that share
-// their cores (0.35 s on a quiet machine).
-class ThreadCap {
-public:
-  explicit ThreadCap(int most)
-      : saved(omp_get_max_threads()), savedLevels(omp_get_max_active_levels()) {
-    const int threads = std::min(saved, most);
-    omp_set_num_threads(threads);
-    if (threads == 1) omp_set_max_active_levels(0);
-  }
-  ~ThreadCap() {
-    omp_set_max_active_levels(savedLevels);
-    omp_set_num_threads(saved);
-  }
-  ThreadCap(const ThreadCap&) = delete;
-  ThreadCap& operator=(const ThreadCap&) = delete;
-
-private:
-  int saved;
-  int savedLevels;
-};
+// A BLAS that runs on the OpenMP runtime takes its thread count from the
+// runtime's default, capped for each step. CHOLMOD's own parallel loops name
+// 4 threads, which no default count changes: on a machine busy with other
+// work a factorisation on one thread, a parallel region for every
+// supernode, would spend most of its time waiting for threads that share
+// their cores if the cap left those regions active.
+using vmr::ThreadCap;
 
 bool allFinite(const std::vector<double>& x, std::string& error) {
   if (std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); })) return true;

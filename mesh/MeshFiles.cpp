@@ -1,30 +1,19 @@
 #include <velmor/mesh/MeshFiles.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <stdexcept>
 
 #include <velmor/io/FormatError.h>
 
-#include "FormatSupport.h"
 #include "mesh/MeshFileKept.h"
 #include "mesh/ObjFile.h"
 #include "mesh/OffFile.h"
 #include "mesh/PlyFile.h"
 #include "mesh/ReplacingFile.h"
+#include <velmor/io/TextOutput.h>
 
 namespace vmr::mesh {
 namespace {
-
-constexpr std::array<MeshFormat, 3> formats{MeshFormat::OFF, MeshFormat::OBJ, MeshFormat::PLY};
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 // What the writers take for granted: uv and original for every vertex of
 // disks.mesh, each standing for a vertex of the file, and the file's faces
@@ -40,65 +29,73 @@ void checkWritable(const MeshFile& file, const MeshDisks& disks, const std::vect
     throw std::invalid_argument("the mesh solved does not have the file's faces");
 }
 
+// A writer of the format's own into the stream, through the buffer the
+// writers put their many small pieces into.
+template <void (*write)(io::TextOutput&, const MeshFile&, const MeshDisks&,
+                        const std::vector<double>&)>
+void writeThrough(std::ostream& stream, const MeshFile& file, const MeshDisks& disks,
+                  const std::vector<double>& uv) {
+  io::TextOutput out(stream);
+  write(out, file, disks, uv);
+  out.flush();
+}
+
+constexpr std::array<std::string_view, 1> offNames{"off"};
+constexpr std::array<std::string_view, 1> objNames{"obj"};
+constexpr std::array<std::string_view, 1> plyNames{"ply"};
+
+const std::array<MeshFileFormat, 3> table{{
+    {MeshFormat::OFF,
+     {.name = "off", .aliases = {}, .extensions = offNames, .title = "OFF", .variants = {}},
+     nullptr,
+     readOffFile,
+     writeThrough<writeOffFile>},
+    {MeshFormat::OBJ,
+     {.name = "obj", .aliases = {}, .extensions = objNames, .title = "OBJ", .variants = {}},
+     nullptr,
+     readObjFile,
+     writeThrough<writeObjFile>},
+    {MeshFormat::PLY,
+     {.name = "ply", .aliases = {}, .extensions = plyNames, .title = "PLY", .variants = {}},
+     nullptr,
+     readPlyFile,
+     writeThrough<writePlyFile>},
+}};
+
 } // namespace
 
+std::span<const MeshFileFormat> meshFormats() {
+  return table;
+}
+
+const MeshFileFormat& meshFileFormat(MeshFormat format) {
+  return io::formatWithId(meshFormats(), format);
+}
+
 const char* meshFormatName(MeshFormat format) {
-  switch (format) {
-  case MeshFormat::OFF:
-    return "off";
-  case MeshFormat::OBJ:
-    return "obj";
-  case MeshFormat::PLY:
-    return "ply";
-  }
-  return "";
+  return meshFileFormat(format).names.name.data();
 }
 
 std::optional<MeshFormat> meshFormatFromName(std::string_view name) {
-  for (const MeshFormat format : formats)
-    if (sameIgnoringCase(name, meshFormatName(format))) return format;
-  return std::nullopt;
+  return io::idOf(io::formatNamed(meshFormats(), name));
 }
 
 std::optional<MeshFormat> meshFormatFromExtension(std::string_view fileName) {
-  const std::size_t dot = fileName.rfind('.');
-  const std::size_t slash = fileName.rfind('/');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-    return std::nullopt;
-  return meshFormatFromName(fileName.substr(dot + 1));
+  return io::idOf(io::formatOfFile(meshFormats(), fileName));
 }
 
 MeshFile readMeshFile(const std::string& path, std::optional<MeshFormat> format) {
   if (!format) format = meshFormatFromExtension(path);
-  if (!format) throw io::FormatError(path, 0, "is not named as a mesh file: .off, .obj or .ply");
-  switch (*format) {
-  case MeshFormat::OFF:
-    return readOffFile(path);
-  case MeshFormat::OBJ:
-    return readObjFile(path);
-  case MeshFormat::PLY:
-    return readPlyFile(path);
-  }
-  return {};
+  if (!format)
+    throw io::FormatError(path, 0, "is not named as a mesh file: " + extensionList(meshFormats()));
+  return meshFileFormat(*format).read(path);
 }
 
 void writeMeshFile(const std::string& path, const MeshFile& file, const MeshDisks& disks,
                    const std::vector<double>& uv, std::optional<MeshFormat> format) {
   checkWritable(file, disks, uv);
   ReplacingFile replacing(path);
-  io::detail::TextOutput out(replacing.stream());
-  switch (format.value_or(file.format)) {
-  case MeshFormat::OFF:
-    writeOffFile(out, file, disks, uv);
-    break;
-  case MeshFormat::OBJ:
-    writeObjFile(out, file, disks, uv);
-    break;
-  case MeshFormat::PLY:
-    writePlyFile(out, file, disks, uv);
-    break;
-  }
-  out.flush();
+  meshFileFormat(format.value_or(file.format)).write(replacing.stream(), file, disks, uv);
   replacing.commit();
 }
 

@@ -8,9 +8,9 @@
 
 #include <velmor/io/FormatError.h>
 
-#include "FormatSupport.h"
 #include "mesh/MeshFileKept.h"
 #include "mesh/MeshReading.h"
+#include <velmor/io/TextOutput.h>
 
 namespace vmr::mesh {
 namespace {
@@ -198,7 +198,7 @@ MeshFile readObjFile(const std::string& path) {
 
 namespace {
 
-void writeVertices(io::detail::TextOutput& out, const Mesh& mesh, const ObjKept* kept) {
+void writeVertices(io::TextOutput& out, const Mesh& mesh, const ObjKept* kept) {
   const bool extras = kept && !kept->extraEnd.empty();
   for (std::size_t i = 0; i < mesh.vertexCount(); ++i) {
     out << "v ";
@@ -215,7 +215,7 @@ void writeVertices(io::detail::TextOutput& out, const Mesh& mesh, const ObjKept*
   }
 }
 
-void writeTextureVertices(io::detail::TextOutput& out, const std::vector<double>& uv) {
+void writeTextureVertices(io::TextOutput& out, const std::vector<double>& uv) {
   for (std::size_t i = 0; i < uv.size(); i += 2) {
     out << "vt ";
     out.real(uv[i]);
@@ -225,7 +225,7 @@ void writeTextureVertices(io::detail::TextOutput& out, const std::vector<double>
   }
 }
 
-void writeFace(io::detail::TextOutput& out, const MeshDisks& disks, std::size_t f,
+void writeFace(io::TextOutput& out, const MeshDisks& disks, std::size_t f,
                const std::vector<std::uint32_t>& normals) {
   out << 'f';
   const Mesh& mesh = disks.mesh;
@@ -239,7 +239,7 @@ void writeFace(io::detail::TextOutput& out, const MeshDisks& disks, std::size_t 
 
 } // namespace
 
-void writeObjFile(io::detail::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
+void writeObjFile(io::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
                   const std::vector<double>& uv) {
   const ObjKept* kept = file.kept && file.format == MeshFormat::OBJ ? &file.kept->obj : nullptr;
   static const std::vector<ObjKept::Run> noRuns;

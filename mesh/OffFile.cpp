@@ -4,9 +4,9 @@
 
 #include <velmor/io/FormatError.h>
 
-#include "FormatSupport.h"
 #include "mesh/MeshFileKept.h"
 #include "mesh/MeshReading.h"
+#include <velmor/io/TextOutput.h>
 
 namespace vmr::mesh {
 namespace {
@@ -98,7 +98,7 @@ MeshFile readOffFile(const std::string& path) {
   return file;
 }
 
-void writeOffFile(io::detail::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
+void writeOffFile(io::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
                   const std::vector<double>& uv) {
   const std::vector<std::uint8_t>* colours =
       file.kept && file.format == MeshFormat::OFF && !file.kept->off.colours.empty()

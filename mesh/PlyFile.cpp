@@ -12,9 +12,9 @@
 
 #include <velmor/io/FormatError.h>
 
-#include "FormatSupport.h"
 #include "mesh/MeshFileKept.h"
 #include "mesh/MeshReading.h"
+#include <velmor/io/TextOutput.h>
 
 namespace vmr::mesh {
 namespace {
@@ -238,7 +238,7 @@ const char* typeName(PlyType type) {
 }
 
 // A number's bytes, in the order asked for.
-template <typename T> void putBinary(io::detail::TextOutput& out, T value, bool bigEndian) {
+template <typename T> void putBinary(io::TextOutput& out, T value, bool bigEndian) {
   char bytes[sizeof(T)];
   std::memcpy(bytes, &value, sizeof(T));
   if (bigEndian != (std::endian::native == std::endian::big))
@@ -248,7 +248,7 @@ template <typename T> void putBinary(io::detail::TextOutput& out, T value, bool 
 
 class PlyWriter {
 public:
-  PlyWriter(io::detail::TextOutput& out, const PlyKept* kept, bool binary)
+  PlyWriter(io::TextOutput& out, const PlyKept* kept, bool binary)
       : out(out), binary(binary), bigEndian(binary && kept && kept->bigEndian) {}
 
   // The first value of an ASCII line goes without a space before it.
@@ -290,12 +290,12 @@ private:
     }
   }
 
-  io::detail::TextOutput& out;
+  io::TextOutput& out;
   bool binary;
   bool bigEndian;
 };
 
-void writeHeader(io::detail::TextOutput& out, const Mesh& mesh, const PlyKept* kept, bool binary,
+void writeHeader(io::TextOutput& out, const Mesh& mesh, const PlyKept* kept, bool binary,
                  PlyType cornerCount) {
   out << "ply\nformat "
       << (!binary                   ? "ascii"
@@ -319,7 +319,7 @@ void writeHeader(io::detail::TextOutput& out, const Mesh& mesh, const PlyKept* k
 
 } // namespace
 
-void writePlyFile(io::detail::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
+void writePlyFile(io::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
                   const std::vector<double>& uv) {
   const bool own = file.format == MeshFormat::PLY;
   const PlyKept* kept = own && file.kept ? &file.kept->ply : nullptr;

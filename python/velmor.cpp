@@ -28,15 +28,16 @@
 #include <pybind11/stl.h>
 
 #include <velmor/BooleanProperty.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/OuterContour.h>
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
-#include <velmor/io/PlanarDrawing.h>
+#include <velmor/drawing/DrawingReport.h>
+#include <velmor/drawing/PlanarDrawing.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/Parameterization.h>
 #include <velmor/mesh/ParameterizationNames.h>
@@ -121,13 +122,13 @@ std::string positionProblem(const std::string& node, bool given) {
          "border=\"circle\"";
 }
 
-// Single precision is what the layout holds.
+// The contour walk and the sweeps read the drawing in single precision.
 bool usable(double c) {
   return std::abs(c) <= std::numeric_limits<float>::max();
 }
 
 void fillPlanarDrawing(FlatGraph& g) {
-  const auto drawing = vmr::io::planarStraightLineDrawing(unsigned(g.nodes), g.edges);
+  const auto drawing = vmr::planarStraightLineDrawing(unsigned(g.nodes), g.edges);
   if (!drawing)
     throw py::value_error("the graph is not planar: pos=None cannot draw it without crossings");
   g.positions.resize(2 * g.nodes);
@@ -139,11 +140,12 @@ void fillPlanarDrawing(FlatGraph& g) {
 
 // The graph store and its properties for a flat graph.
 struct Stored {
-  // x and y per node into layout.
-  void place(const std::vector<double>& positions, vmr::LayoutProperty& layout) const {
+  // x and y per node, in double precision.
+  vmr::NodePositions positionsOf(const std::vector<double>& xy) const {
+    vmr::NodePositions positions(graph.get());
     for (std::size_t i = 0; i < nodes.size(); ++i)
-      layout.setNodeValue(nodes[i],
-                          vmr::Coord(float(positions[2 * i]), float(positions[2 * i + 1]), 0));
+      positions[nodes[i]] = vmr::Vec2d(xy[2 * i], xy[2 * i + 1]);
+    return positions;
   }
 
   // The place of each node in the flat graph, by id.
@@ -158,6 +160,9 @@ struct Stored {
 
   std::unique_ptr<vmr::Graph> graph;
   std::vector<vmr::node> nodes;
+  // The drawing in double precision, and rounded to floats for the edge
+  // orders and the outer contour, which the graph store's layout sets.
+  vmr::NodePositions start;
   std::unique_ptr<vmr::LayoutProperty> initial;
   std::unique_ptr<vmr::BooleanProperty> fixed;
   std::unique_ptr<vmr::SizeProperty> weights;
@@ -175,7 +180,8 @@ struct Stored {
       if (!g.weights.empty())
         weights->setEdgeValue(e, vmr::Size(g.weights[2 * i], g.weights[2 * i + 1], 0));
     }
-    place(g.positions, *initial);
+    start = positionsOf(g.positions);
+    start.writeInto(graph.get(), *initial);
     if (g.fixedGiven)
       for (std::size_t i = 0; i < g.nodes; ++i)
         fixed->setNodeValue(nodes[i], g.fixed[i] != 0);
@@ -242,7 +248,7 @@ Laid layOut(FlatGraph& g, const Choice& c) {
   if (g.positions.empty()) fillPlanarDrawing(g);
   checkSignals();
   Stored s(g);
-  vmr::LayoutProperty result(s.graph.get());
+  vmr::NodePositions result(s.graph.get());
   vmr::TutteLayoutOptions options;
   options.fixedNodes = !g.fixedGiven ? vmr::FixedNodes::OUTER_CONTOUR : vmr::FixedNodes::GIVEN;
   options.border = c.border;
@@ -265,9 +271,8 @@ Laid layOut(FlatGraph& g, const Choice& c) {
     // order of the store.
     if (options.fixedNodes == vmr::FixedNodes::OUTER_CONTOUR)
       s.initial->computeEmbedding(s.graph.get());
-    result = *s.initial;
-    outcome = vmr::tutteLayout(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
-                               &result, options, &progress);
+    outcome = vmr::tutteLayout(s.graph.get(), s.start, s.fixed.get(), s.weights.get(), result,
+                               options, &progress);
   }
   if (progress.interrupted) throw py::error_already_set();
   if (!outcome.done) throw py::value_error(outcome.error);
@@ -277,7 +282,7 @@ Laid layOut(FlatGraph& g, const Choice& c) {
   Laid laid{py::array_t<double>({py::ssize_t(g.nodes), py::ssize_t(2)}), {}, {}, outcome};
   auto out = laid.positions.mutable_unchecked<2>();
   for (std::size_t i = 0; i < g.nodes; ++i) {
-    const vmr::Coord& p = result.getNodeValue(s.nodes[i]);
+    const vmr::Vec2d& p = result[s.nodes[i]];
     out(py::ssize_t(i), 0) = p.x();
     out(py::ssize_t(i), 1) = p.y();
     if (s.fixed->getNodeValue(s.nodes[i])) laid.fixed.push_back(i);
@@ -710,13 +715,10 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   std::optional<vmr::CrossingCount> startCrossings;
   {
     py::gil_scoped_release released;
-    r = vmr::reportOnDrawing(s.graph.get(), s.initial.get(), s.fixed.get(), s.weights.get(),
+    r = vmr::reportOnDrawing(s.graph.get(), s.start, s.fixed.get(), s.weights.get(),
                              contour.borders);
-    if (start) {
-      vmr::LayoutProperty startLayout(s.graph.get());
-      s.place(started.positions, startLayout);
-      startCrossings = vmr::countCrossings(s.graph.get(), &startLayout);
-    }
+    if (start)
+      startCrossings = vmr::countCrossings(s.graph.get(), s.positionsOf(started.positions));
   }
   py::dict out;
   out["crossing_pairs"] = r.crossingPairs;
@@ -997,8 +999,8 @@ void writeMesh(const std::string& path, const Reals& V, const py::object& F, con
   vmr::mesh::MeshFile file;
   const auto format = vmr::mesh::meshFormatFromExtension(path);
   if (!format)
-    throw py::value_error("cannot tell a mesh format from the extension of " + path +
-                          " (.off, .obj or .ply)");
+    throw py::value_error("cannot tell a mesh format from the extension of " + path + " (" +
+                          vmr::io::extensionList(vmr::mesh::meshFormats()) + ")");
   file.format = *format;
   file.mesh = meshOf(V, F);
   vmr::mesh::MeshDisks disks;
@@ -1345,9 +1347,8 @@ ValueError
     through a vertex twice.
 )");
 
-  m.def("write_mesh", &writeMesh, py::arg("path"), py::arg("V"), py::arg("F"),
-        py::arg("uv") = py::none(),
-        R"(Write a mesh file in the format its extension names (.off, .obj, .ply).
+  const std::string writeMeshHelp = "Write a mesh file in the format its extension names (" +
+                                    vmr::io::extensionList(vmr::mesh::meshFormats()) + ")." + R"(
 
 Parameters
 ----------
@@ -1365,5 +1366,7 @@ Raises
 ValueError
     Arrays of the wrong shape, no uv, an extension that names no mesh
     format, or a file that cannot be written.
-)");
+)";
+  m.def("write_mesh", &writeMesh, py::arg("path"), py::arg("V"), py::arg("F"),
+        py::arg("uv") = py::none(), writeMeshHelp.c_str());
 }

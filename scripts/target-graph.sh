@@ -29,11 +29,13 @@ import sys
 # The parts from the bottom up; a target may only use the parts below its own.
 RANKS = {
     "velmor-core": 0,
-    "velmor-tutte": 1, "velmor-io": 1,
-    "barycenterlayout": 2, "barycenterexact": 2, "velmor-mesh": 2,
-    "velmor-layout": 3, "velmor-make-examples": 3, "velmor": 3,
+    "velmor-drawing": 1, "velmor-io": 1, "velmor-petsc": 1,
+    "velmor-tutte": 2,
+    "barycenterlayout": 3, "barycenterexact": 3, "velmor-mesh": 3,
+    "velmor-layout": 4, "velmor-make-examples": 4, "velmor": 4,
 }
 INTERNALS = {"velmor-tutte-internals": "velmor-tutte", "velmor-io-internals": "velmor-io",
+             "velmor-drawing-internals": "velmor-drawing",
              "velmor-mesh-internals": "velmor-mesh",
              "velmor-test-support": None}
 
@@ -68,8 +70,8 @@ def group(name):
     return "tests"
 
 shapes = {"velmor-core": "doubleoctagon", "velmor-io": "doubleoctagon",
-          "velmor-tutte": "octagon", "velmor-mesh": "octagon", "barycenterlayout": "tripleoctagon",
-          "barycenterexact": "tripleoctagon", "velmor-layout": "egg",
+          "velmor-drawing": "octagon", "velmor-tutte": "octagon", "velmor-mesh": "octagon", "barycenterlayout": "tripleoctagon",
+          "barycenterexact": "tripleoctagon", "velmor-petsc": "tripleoctagon", "velmor-layout": "egg",
           "velmor-make-examples": "egg", "velmor": "tripleoctagon"}
 kept = sorted({(group(a), group(b)) for a, b in edges if group(a) != group(b)})
 nodes = sorted({n for e in kept for n in e})

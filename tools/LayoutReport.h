@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <velmor/ContourProblems.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/TutteLayout.h>
+#include <velmor/drawing/DrawingReport.h>
 #include <velmor/mesh/MeshReport.h>
 #include <velmor/mesh/Parameterization.h>
 

@@ -13,11 +13,11 @@
 
 #include <unistd.h>
 
-#include <velmor/io/GraphFormats.h>
 #include <velmor/io/Picture.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/ParameterizationNames.h>
 
+#include "FileKinds.h"
 #include "OutputFile.h"
 #include "ProgressLine.h"
 #include "ToolFailure.h"
@@ -116,11 +116,12 @@ Destinations destinationsOf(const MeshRunOptions& o) {
     d.format = *format;
     return d;
   }
-  if (!o.to.empty() || io::formatFromExtension(d.mesh))
-    throw usage("a mesh is written as off, obj or ply, not as a graph (" +
+  if (!o.to.empty() || kindOfFile(d.mesh) == FileKind::GRAPH)
+    throw usage("a mesh is written as " + formatNames(FileKind::MESH) + ", not as a graph (" +
                 (o.to.empty() ? d.mesh : o.to) + ")");
   throw usage("cannot tell a mesh format from the extension of " + d.mesh +
-              ": name it with --to (off, obj or ply), or ask for a picture with .png or .svg");
+              ": name it with --to (" + formatNames(FileKind::MESH) +
+              "), or ask for a picture with .png or .svg");
 }
 
 // A file's bytes, or standard output's.
@@ -226,11 +227,6 @@ std::string counts(const mesh::Mesh& m) {
 }
 
 } // namespace
-
-bool isMeshInput(const std::string& input, const std::string& from) {
-  if (!from.empty()) return mesh::meshFormatFromName(from).has_value();
-  return formatOfExtension(input).has_value();
-}
 
 MeshFacts runMesh(const MeshRunOptions& o, PhaseTimes& times) {
   if (o.input == standardStream)

@@ -34,10 +34,6 @@ struct MeshRunOptions {
   std::vector<std::string> graphOptions;
 };
 
-// Whether the input is a mesh: --from names a mesh format, else the input's
-// extension does.
-bool isMeshInput(const std::string& input, const std::string& from);
-
 // Runs the mesh path and tells what it found, for the summary line; throws
 // Failure on bad input or a usage error.
 MeshFacts runMesh(const MeshRunOptions& options, PhaseTimes& times);

@@ -20,7 +20,6 @@
 
 namespace {
 
-using vmr::io::Format;
 using vmr::io::GraphDocument;
 
 class Jitter {
@@ -203,11 +202,11 @@ GraphDocument weighted() {
 }
 
 void write(const std::string& folder, const std::string& name, const GraphDocument& doc) {
-  for (const Format format : {Format::GML, Format::GraphML, Format::DOT, Format::JSON}) {
+  for (const vmr::io::GraphFormat& format : vmr::io::graphFormats()) {
     std::string path = folder;
-    path += "/" + name + "." + vmr::io::formatName(format);
+    path += "/" + name + "." + std::string(format.names.extensions.front());
     std::ofstream out(path, std::ios::binary);
-    vmr::io::writeDocument(out, doc, format);
+    vmr::io::writeDocument(out, doc, format.id);
     out.close();
     if (!out) throw std::runtime_error(path + ": cannot write");
   }

@@ -34,30 +34,31 @@
 #include <vector>
 
 #include <omp.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DataSet.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/Plugin.h>
 #include <velmor/PluginCategories.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
+#include <velmor/ThreadPolicy.h>
 #include <velmor/TutteLayout.h>
 
+#include <velmor/drawing/DrawingReport.h>
+#include <velmor/drawing/PlanarDrawing.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
 #include <velmor/io/InputText.h>
 #include <velmor/io/Picture.h>
-#include <velmor/io/PlanarDrawing.h>
-#include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/ParameterizationNames.h>
 
+#include "FileKinds.h"
 #include "HtmlText.h"
 #include "LayoutReport.h"
 #include "MeshRun.h"
@@ -82,6 +83,7 @@ constexpr const char* exactLayout = "Barycenter (exact)";
 constexpr const char* solvedLayout = "Tutte layout";
 
 using vmr::tools::Failure;
+using vmr::tools::FileKind;
 using vmr::tools::usage;
 
 struct Options {
@@ -362,7 +364,8 @@ Input readInput(const Options& o, vmr::tools::ProgressLine& progress) {
     throw Failure{exitBadInput,
                   in.name + (blank(text.view()) ? ": empty file"
                                                 : ": cannot tell the graph format; name it with "
-                                                  "--from gml, graphml, dot or json")};
+                                                  "--from " +
+                                                      vmr::tools::formatNames(FileKind::GRAPH))};
   }
   in.format = *format;
   progress.phase("reading",
@@ -385,8 +388,8 @@ void routeOutputByExtension(Options& o) {
   }
   if (!extension.empty() && !vmr::io::formatFromExtension(o.output))
     throw usage("cannot tell a format from the extension of " + o.output +
-                ": name the graph's format with --to (gml, graphml, dot or json), or ask for a "
-                "picture with .png or .svg");
+                ": name the graph's format with --to (" + vmr::tools::formatNames(FileKind::GRAPH) +
+                "), or ask for a picture with .png or .svg");
 }
 
 // A PNG is drawn whole in memory, four bytes a pixel, before it is encoded:
@@ -420,23 +423,25 @@ std::vector<std::pair<unsigned int, unsigned int>> documentEdges(const vmr::io::
   return edges;
 }
 
-// Gives every node its starting position in layout: the file's, or a planar
-// straight-line drawing.
-void placeNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
+// Gives every node its starting position in b's positions and in layout:
+// the file's, or a planar straight-line drawing.
+void placeNodes(const Options& o, const Input& in, vmr::io::BuiltGraph& b,
                 vmr::LayoutProperty& layout) {
   if (o.initial == "planar") {
     const auto positions =
-        vmr::io::planarStraightLineDrawing(unsigned(b.mapping.nodes.size()), documentEdges(b));
+        vmr::planarStraightLineDrawing(unsigned(b.mapping.nodes.size()), documentEdges(b));
     if (!positions)
       throw Failure{exitBadInput, in.name +
                                       ": the graph is not planar: --initial planar cannot draw it "
                                       "without crossings"};
-    for (size_t i = 0; i < b.mapping.nodes.size(); ++i)
-      layout.setNodeValue(b.mapping.nodes[i],
-                          vmr::Coord((*positions)[i].x(), (*positions)[i].y(), 0));
+    for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
+      const vmr::Vec2f& p = (*positions)[i];
+      layout.setNodeValue(b.mapping.nodes[i], vmr::Coord(p.x(), p.y(), 0));
+      b.positions[b.mapping.nodes[i]] = vmr::Vec2d(p.x(), p.y());
+    }
     return;
   }
-  // Single precision is what the layout holds.
+  // The contour walk and the sweeps read the drawing in single precision.
   const auto usable = [](vmr::io::OptionalReal c) {
     return c && std::abs(*c) <= std::numeric_limits<float>::max();
   };
@@ -469,10 +474,12 @@ void checkLayoutOptions(const Options& o) {
         std::pair{!o.corners.empty(), "--corners"},
         std::pair{o.border == "square", "--border square"}})
     if (given)
-      throw usage(std::string(option) + " works with a mesh (an OFF, OBJ or PLY file), not with " +
-                  "the graph " + o.input + ", whose edges weigh what their weight attributes say");
-  if (!o.to.empty() && !vmr::io::formatFromName(o.to))
-    throw usage("--to " + o.to + " writes a mesh; a graph is written as gml, graphml, dot or json");
+      throw usage(std::string(option) + " works with a mesh (an " +
+                  vmr::tools::formatTitles(FileKind::MESH) + " file), not with the graph " +
+                  o.input + ", whose edges weigh what their weight attributes say");
+  if (!o.to.empty() && vmr::tools::kindNamed(o.to) != FileKind::GRAPH)
+    throw usage("--to " + o.to + " writes a mesh; a graph is written as " +
+                vmr::tools::formatNames(FileKind::GRAPH));
   if (!isTutteLayout(o.algorithm) && (o.fixedNodes != "contour" || !o.border.empty()))
     throw usage(std::string("--fixed and --border work with the default layout, ") +
                 iterativeLayout + " and " + exactLayout + ", not with " + o.algorithm);
@@ -495,6 +502,10 @@ std::string layoutName(const Options& o) {
 struct Run {
   unsigned int fixedNodes = 0;
   double seconds = 0;
+  // Where the nodes went: from a Tutte layout in double precision, or from
+  // a plug-in's result in single precision, which pluginResult keeps.
+  vmr::NodePositions positions;
+  std::unique_ptr<vmr::LayoutProperty> pluginResult;
   // What a Tutte layout did; as it starts for another algorithm.
   vmr::TutteLayoutOutcome outcome;
   std::vector<std::string> messages;
@@ -517,14 +528,22 @@ void markFixedNodes(const Options& o, const Input& in, const vmr::io::BuiltGraph
 
 // The two barycentric layouts run through the layout function, which takes
 // the fixed-node and border options; any other algorithm as a plug-in.
-bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& initial,
-                  vmr::BooleanProperty& fixed, vmr::LayoutProperty& result, Run& run,
-                  std::string& message, vmr::PluginProgress* progress) {
+bool runAlgorithm(const Options& o, const vmr::io::BuiltGraph& b, vmr::LayoutProperty& initial,
+                  vmr::BooleanProperty& fixed, Run& run, std::string& message,
+                  vmr::PluginProgress* progress) {
+  vmr::Graph* graph = b.graph.get();
   if (!isTutteLayout(o.algorithm)) {
     vmr::DataSet parameters;
     parameters.set("initial layout", &initial);
     parameters.set("fixed nodes", &fixed);
-    return graph->applyPropertyAlgorithm(o.algorithm, &result, message, progress, &parameters);
+    // Nodes an algorithm leaves alone keep their place.
+    run.pluginResult = std::make_unique<vmr::LayoutProperty>(graph);
+    *run.pluginResult = initial;
+    if (!graph->applyPropertyAlgorithm(o.algorithm, run.pluginResult.get(), message, progress,
+                                       &parameters))
+      return false;
+    run.positions = vmr::NodePositions(graph, *run.pluginResult);
+    return true;
   }
   vmr::TutteLayoutOptions options;
   options.name = layoutName(o);
@@ -539,15 +558,17 @@ bool runAlgorithm(const Options& o, vmr::Graph* graph, vmr::LayoutProperty& init
   options.spacing = o.spacing == "length" ? vmr::Spacing::LENGTH : vmr::Spacing::EVEN;
   options.complete = !o.noCompletion;
   vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
-  run.outcome = vmr::tutteLayout(graph, &initial, &fixed, nullptr, &result, options, progress);
+  run.positions = vmr::NodePositions(graph);
+  run.outcome =
+      vmr::tutteLayout(graph, b.positions, &fixed, nullptr, run.positions, options, progress);
   message = run.outcome.error;
   return run.outcome.done;
 }
 
-// Runs the algorithm from the initial layout into result; the fixed marks
-// start as the file's and end as the algorithm leaves them.
+// Runs the algorithm from the initial drawing; the fixed marks start as the
+// file's and end as the algorithm leaves them.
 Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
-           vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed, vmr::LayoutProperty& result,
+           vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed,
            vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   vmr::Graph* graph = b.graph.get();
   progress.phase("embedding and contour", counts(*graph));
@@ -556,8 +577,6 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   // The contour is that of the drawing the user sees, whatever edge order
   // the file implied; given fixed nodes need no contour.
   if (o.fixedNodes != "input") initial.computeEmbedding(graph);
-  // Nodes an algorithm leaves alone keep their place.
-  result = initial;
 
   times.stop();
   Run run;
@@ -568,7 +587,7 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   bool done;
   {
     CapturedMessages captured;
-    done = runAlgorithm(o, graph, initial, fixed, result, run, message, &algorithmProgress);
+    done = runAlgorithm(o, b, initial, fixed, run, message, &algorithmProgress);
     run.messages = captured.lines();
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -590,15 +609,15 @@ struct Told {
   vmr::tools::RunFacts facts;
 };
 
-Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
-              const vmr::LayoutProperty& initial, const vmr::LayoutProperty& result,
+Told reportOn(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
               const vmr::BooleanProperty& fixed, const Run& run) {
+  vmr::Graph* graph = b.graph.get();
   Told told;
   const auto start = std::chrono::steady_clock::now();
   // The weights the layout took; an algorithm that weighs nothing finds
   // none, and every edge weighs 1.
   const vmr::TutteLayoutOutcome& outcome = run.outcome;
-  told.report = vmr::reportOnDrawing(graph, &result, &fixed, nullptr, outcome.borders);
+  told.report = vmr::reportOnDrawing(graph, run.positions, &fixed, nullptr, outcome.borders);
   told.facts = {.input = in.name,
                 .algorithm = layoutName(o),
                 .fixedNodes = isTutteLayout(o.algorithm) ? o.fixedNodes : "",
@@ -613,7 +632,7 @@ Told reportOn(const Options& o, const Input& in, vmr::Graph* graph,
                               ? std::optional<size_t>(outcome.sweeps)
                               : std::nullopt,
                 .layoutSeconds = run.seconds,
-                .startCrossings = vmr::countCrossings(graph, &initial),
+                .startCrossings = vmr::countCrossings(graph, b.positions),
                 .contour = outcome.contour,
                 .completion = outcome.completion,
                 .messages = run.messages};
@@ -629,13 +648,13 @@ void printSummary(const Told& told) {
 }
 
 vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
-                           const vmr::LayoutProperty& layout, const vmr::BooleanProperty& fixed) {
+                           const vmr::NodePositions& layout, const vmr::BooleanProperty& fixed) {
   vmr::io::Drawing d;
   d.edges = documentEdges(b);
   for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
     const vmr::node n = b.mapping.nodes[i];
-    const vmr::Coord& p = layout.getNodeValue(n);
-    d.positions.emplace_back(p.x(), p.y());
+    d.positions.emplace_back(vmr::singlePrecision(layout[n].x()),
+                             vmr::singlePrecision(layout[n].y()));
     d.fixed.push_back(fixed.getNodeValue(n));
     d.labels.push_back(in.document.nodes[i].label.value_or(in.document.nodes[i].id));
     d.ids.push_back(in.document.nodes[i].id);
@@ -699,17 +718,9 @@ void deliver(std::vector<Output>& outputs, const vmr::io::GraphDocument& documen
     std::cerr << program << ": warning: " << line << '\n';
 }
 
-// The cores of the process's affinity mask (what taskset or a container
-// leaves it), not all the machine's.
-unsigned int usableCores() {
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
-  return unsigned(std::max(CPU_COUNT(&cores), 1));
-}
-
 int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   // Both plug-ins take their thread count from the OpenMP runtime.
-  omp_set_num_threads(int(o.threads != 0 ? o.threads : usableCores()));
+  omp_set_num_threads(int(o.threads != 0 ? o.threads : vmr::usableCores()));
   const std::string plugins = pluginFolder(o);
   {
     CapturedMessages captured;
@@ -749,13 +760,12 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
   vmr::BooleanProperty fixed(graph);
-  vmr::LayoutProperty result(graph);
-  const Run run = layOut(o, in, built, initial, fixed, result, progress, times);
+  const Run run = layOut(o, in, built, initial, fixed, progress, times);
 
   size_t next = graphOutput ? 1 : 0;
   if (!o.svg.empty() || !o.png.empty()) {
     times.start("pictures");
-    const vmr::io::Drawing drawing = drawingOf(in, built, result, fixed);
+    const vmr::io::Drawing drawing = drawingOf(in, built, run.positions, fixed);
     const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
     for (const auto& [path, format] : {std::pair{&o.svg, vmr::io::PictureFormat::SVG},
                                        std::pair{&o.png, vmr::io::PictureFormat::PNG}}) {
@@ -771,7 +781,10 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   times.start("writing");
   const Format format = outputFormat(o, in);
   std::vector<std::string> warnings;
-  if (graphOutput) vmr::io::updateDocument(in.document, *graph, built.mapping, result, &fixed);
+  if (graphOutput && run.pluginResult != nullptr)
+    vmr::io::updateDocument(in.document, *graph, built.mapping, *run.pluginResult, &fixed);
+  else if (graphOutput)
+    vmr::io::updateDocument(in.document, *graph, built.mapping, run.positions, &fixed);
   // The report reads the graph and the result, the writer the document: with
   // a second thread allowed, the file is written while the report is made.
   // A document written is let go; standard output still needs it.
@@ -787,7 +800,7 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
   else
     times.add("writing", writeFile());
   times.start("report");
-  const Told told = reportOn(o, in, graph, initial, result, fixed, run);
+  const Told told = reportOn(o, in, built, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
   if (!o.report.empty()) outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts);
@@ -803,9 +816,9 @@ int layOutFile(Options& o, vmr::tools::PhaseTimes& times) {
 void declareOptions(CLI::App& app, Options& o) {
   const auto formatName = CLI::Validator(
       [](std::string& name) {
-        return vmr::io::formatFromName(name) || vmr::mesh::meshFormatFromName(name)
+        return vmr::tools::kindNamed(name)
                    ? std::string()
-                   : "unknown format \"" + name + "\" (gml, graphml, dot or json; off, obj or ply)";
+                   : "unknown format \"" + name + "\" (" + vmr::tools::everyFormatName() + ")";
       },
       "FORMAT");
   // Not CLI::Range, which lets "nan" through.
@@ -819,8 +832,9 @@ void declareOptions(CLI::App& app, Options& o) {
       },
       "SIZE");
   app.add_option("INPUT", o.input,
-                 "The graph: GML, GraphML, DOT or JSON (networkx node-link, Cytoscape.js), - "
-                 "reading standard input; or a mesh: OFF, OBJ or PLY, parameterised")
+                 "The graph: " + vmr::tools::formatTitles(FileKind::GRAPH) +
+                     ", - reading standard input; or a mesh: " +
+                     vmr::tools::formatTitles(FileKind::MESH) + ", parameterised")
       ->option_text("FILE");
   app.add_option("-o,--output", o.output,
                  "Where the laid-out graph goes (- for standard output), or the mesh with its "
@@ -839,8 +853,7 @@ void declareOptions(CLI::App& app, Options& o) {
       ->check(CLI::ExistingDirectory)
       ->option_text("DIR");
   app.add_option("--from", o.from,
-                 "Input format (gml, graphml, dot, json; off, obj, ply), instead of the "
-                 "extension's")
+                 "Input format (" + vmr::tools::everyFormatName() + "), instead of the extension's")
       ->check(formatName)
       ->option_text("FORMAT");
   app.add_option("--to", o.to, "Output format, instead of the extension's")
@@ -933,8 +946,10 @@ void declareOptions(CLI::App& app, Options& o) {
       "extension of -o, else the input's format; without --to, -o with a .png or .svg extension "
       "writes that picture instead. Fixed nodes (the contour, for the Tutte layouts) are "
       "marked fixed in the output and drawn in another colour.\n"
-      "A mesh (OFF, OBJ or PLY) is parameterised: written with its uv (OBJ vt, PLY u and v, OFF "
-      "positions (u, v, 0)), drawn in uv with its faces coloured by their angle distortion.\n"
+      "A mesh (" +
+      vmr::tools::formatTitles(FileKind::MESH) +
+      ") is parameterised: written with its uv (OBJ vt, PLY u and v, OFF positions (u, v, 0)), "
+      "drawn in uv with its faces coloured by their angle distortion.\n"
       "Exit status: 0 done, 1 bad input or failed layout, 2 usage error.");
 }
 
@@ -954,7 +969,7 @@ vmr::tools::MeshRunOptions meshRunOptions(const CLI::App& app, const Options& o)
                                .weights = o.weights,
                                .cut = o.cut,
                                .solver = o.solver,
-                               .threads = o.threads != 0 ? o.threads : usableCores(),
+                               .threads = o.threads != 0 ? o.threads : vmr::usableCores(),
                                .size = o.size,
                                .quiet = o.quiet,
                                .graphOptions = {}};
@@ -976,7 +991,7 @@ int parseAndLayOut(int argc, char** argv) {
     throw usage(e.what());
   }
   int status = 0;
-  if (vmr::tools::isMeshInput(o.input, o.from)) {
+  if (vmr::tools::inputKind(o.input, o.from) == FileKind::MESH) {
     const vmr::tools::MeshFacts facts = vmr::tools::runMesh(meshRunOptions(app, o), times);
     if (!o.quiet) std::cerr << program << ": " << vmr::tools::summary(facts) << '\n';
   } else {

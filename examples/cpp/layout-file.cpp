@@ -1,7 +1,8 @@
 // Reads a graph file, lays it out with the layout function's defaults (the
 // outer contour of the file's drawing fixed, every other node at the solution
-// of the barycentric system), and writes it back with the new positions and
-// the fixed marks. The API reference's main page shows its steps.
+// of the barycentric system) in double precision, and writes it back with the
+// new positions and the fixed marks. The API reference's main page shows its
+// steps.
 //
 //   layout-file mesh.graphml mesh-layout.graphml
 #include <fstream>
@@ -11,7 +12,7 @@
 #include <string>
 
 #include <velmor/BooleanProperty.h>
-#include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/TutteLayout.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
   const std::optional<vmr::io::Format> from = vmr::io::formatFromExtension(input);
   const std::optional<vmr::io::Format> to = vmr::io::formatFromExtension(output);
   if (!from || !to) {
-    std::cerr << "layout-file: name the files .gml, .graphml, .dot or .json\n";
+    std::cerr << "layout-file: name the files " << vmr::io::extensionList(vmr::io::graphFormats())
+              << '\n';
     return 2;
   }
 
@@ -38,12 +40,11 @@ int main(int argc, char** argv) {
     if (!built.allNodesPositioned) throw std::runtime_error(input + ": some node has no position");
 
     vmr::Graph* graph = built.graph.get();
-    vmr::LayoutProperty* initial = graph->getProperty<vmr::LayoutProperty>("viewLayout");
     vmr::BooleanProperty fixed(graph);
-    vmr::LayoutProperty result(graph);
+    vmr::NodePositions result(graph);
     // Null weights take "weights".
-    const vmr::TutteLayoutOutcome outcome =
-        vmr::tutteLayout(graph, initial, &fixed, nullptr, &result, vmr::TutteLayoutOptions());
+    const vmr::TutteLayoutOutcome outcome = vmr::tutteLayout(
+        graph, built.positions, &fixed, nullptr, result, vmr::TutteLayoutOptions());
     if (!outcome.done) throw std::runtime_error(input + ": " + outcome.error);
     std::cout << "layout-file: placed by " << vmr::methodName(outcome.method) << '\n';
 

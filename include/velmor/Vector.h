@@ -98,6 +98,7 @@ private:
 using Coord = Vector<float, 3>;
 using Size = Vector<float, 3>;
 using Vec2f = Vector<float, 2>;
+using Vec2d = Vector<double, 2>;
 
 } // namespace vmr
 

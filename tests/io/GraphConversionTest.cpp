@@ -4,6 +4,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 
 #include "IoTestSupport.h"
@@ -52,6 +53,7 @@ TEST(BuildGraph, PutsPositionsIntoViewLayout) {
   LayoutProperty* layout = built.graph->getProperty<LayoutProperty>("viewLayout");
   EXPECT_EQ(layout->getNodeValue(built.mapping.nodes[0]), Coord(0.1f, 0.0f, 0.0f));
   EXPECT_EQ(layout->getNodeValue(built.mapping.nodes[2]), Coord(5.0f, 8.0f, 0.0f));
+  EXPECT_EQ(built.positions[built.mapping.nodes[0]], Vec2d(0.1, 0.0));
 
   const BuiltGraph partial =
       buildGraph(readText("graph [ node [ id 1 x 1 y 2 ] node [ id 2 x 3 ] node [ id 3 x 1 y "
@@ -62,6 +64,7 @@ TEST(BuildGraph, PutsPositionsIntoViewLayout) {
   EXPECT_EQ(partialLayout->getNodeValue(partial.mapping.nodes[0]), Coord(1.0f, 2.0f, 0.0f));
   for (std::size_t i = 1; i < 4; ++i)
     EXPECT_EQ(partialLayout->getNodeValue(partial.mapping.nodes[i]), Coord(0.0f, 0.0f, 0.0f)) << i;
+  EXPECT_EQ(partial.positions[partial.mapping.nodes[1]], Vec2d(0.0, 0.0));
 }
 
 TEST(BuildGraph, SetsWeightsPerDirection) {
@@ -138,6 +141,26 @@ TEST(UpdateDocument, DropsDotEdgeRoutesAndLeavesFixedMarksWithoutAProperty) {
   ASSERT_EQ(d.edges[0].attributes.size(), 1u);
   EXPECT_EQ(d.edges[0].attributes[0].name, "color");
   EXPECT_THAT(testing::writeText(d, Format::DOT), ::testing::HasSubstr("bb=\"1.0,2.0,30.0,40.0\""));
+}
+
+// A kept coordinate keeps the document's value, a moved one is written to
+// the last bit, whatever a float would make of either.
+TEST(UpdateDocument, WritesDoublePositionsAsTheyAre) {
+  GraphDocument d = readText(triangle, Format::GML);
+  const BuiltGraph built = buildGraph(d);
+  NodePositions result = built.positions;
+  result[built.mapping.nodes[1]] = Vec2d(1.0 / 3, 2e-310);
+  BooleanProperty fixed(built.graph.get());
+  fixed.setNodeValue(built.mapping.nodes[0], true);
+  updateDocument(d, *built.graph, built.mapping, result, &fixed);
+  EXPECT_EQ(d.nodes[0].x, 0.1);
+  EXPECT_EQ(d.nodes[0].fixed, true);
+  EXPECT_EQ(d.nodes[1].fixed, false);
+  const GraphDocument back = readText(testing::writeText(d, Format::GML), Format::GML);
+  EXPECT_EQ(back.nodes[0].x, 0.1);
+  EXPECT_EQ(back.nodes[1].x, 1.0 / 3);
+  EXPECT_EQ(back.nodes[1].y, 2e-310);
+  EXPECT_EQ(back.nodes[2].y, 8.0);
 }
 
 } // namespace

@@ -11,9 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <velmor/BooleanProperty.h>
-#include <velmor/DrawingReport.h>
+#include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
+#include <velmor/drawing/DrawingReport.h>
 
 #include "BitIdentical.h"
 #include "LayoutFixtures.h"
@@ -125,8 +126,6 @@ std::string solverName(const testing::TestParamInfo<Solver>& info) {
   return info.param == Solver::SWEEPS ? "Sweeps" : "Direct";
 }
 
-} // namespace
-
 // A 3-connected graph is solved as it stands: the same sweeps, the same bits.
 TEST_P(CompletionSolvers, ThreeConnectedGraphLaidOutAsWithoutCompletion) {
   std::vector<vmr::Coord> drawn[2];
@@ -191,3 +190,43 @@ TEST_P(CompletionSolvers, CornersNearTheFloatLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Solvers, CompletionSolvers,
                          testing::Values(Solver::SWEEPS, Solver::DIRECT), solverName);
+
+// Moved by a shift that no float holds, a drawing's layout moves by it to
+// double rounding: the completed copy is placed and solved in double.
+class CompletedInDouble : public testing::TestWithParam<fixtures::Separable> {};
+
+TEST_P(CompletedInDouble, TheLayoutMovesWithItsDrawing) {
+  const fixtures::Drawing d = drawingOf(GetParam());
+  vmr::Graph* g = d.graph.get();
+  const vmr::Vec2d shift(0.1, 1.0 / 3);
+  const vmr::NodePositions start(g, *d.layout);
+  vmr::NodePositions moved = start;
+  for (const vmr::node n : d.nodes)
+    moved[n] += shift;
+  vmr::BooleanProperty fixed(g);
+  vmr::NodePositions there(g), here(g);
+  const vmr::TutteLayoutOptions options = optionsFor(Border::KEEP, Solver::DIRECT, true);
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(g, start, &fixed, nullptr, there, options);
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  ASSERT_GT(outcome.completion.faces, 0u);
+  ASSERT_TRUE(vmr::tutteLayout(g, moved, &fixed, nullptr, here, options).done);
+  double side = 0;
+  for (const vmr::node n : d.nodes)
+    side = std::max({side, std::abs(start[n].x()), std::abs(start[n].y())});
+  for (size_t i = 0; i < d.nodes.size(); ++i) {
+    const vmr::Vec2d p = here[d.nodes[i]] - shift, q = there[d.nodes[i]];
+    EXPECT_NEAR(p.x(), q.x(), 1e-14 * side) << "node " << i;
+    EXPECT_NEAR(p.y(), q.y(), 1e-14 * side) << "node " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, CompletedInDouble, testing::ValuesIn([] {
+                           std::vector<fixtures::Separable> completed;
+                           for (const fixtures::Separable& f : fixtures::separableFamilies())
+                             if (f.facesToComplete > 0) completed.push_back(f);
+                           return completed;
+                         }()),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace

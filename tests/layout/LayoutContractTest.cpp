@@ -15,8 +15,8 @@
 
 #include <velmor/DataSet.h>
 #include <velmor/DoubleProperty.h>
-#include <velmor/DrawingReport.h>
 #include <velmor/TutteLayout.h>
+#include <velmor/drawing/DrawingReport.h>
 
 #include "CircleBorderCheck.h"
 #include "LayoutFamilies.h"

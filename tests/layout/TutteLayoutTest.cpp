@@ -2,6 +2,7 @@
 // fixed nodes, the border on a circle, the solver and the thread count.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <velmor/BooleanProperty.h>
-#include <velmor/DrawingReport.h>
+#include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
+#include <velmor/drawing/DrawingReport.h>
 
 #include "BitIdentical.h"
 #include "CircleBorderCheck.h"
@@ -349,8 +351,6 @@ std::vector<vmr::Coord> exactLayout(const fixtures::Drawing& d, vmr::ExactSolver
   return positions;
 }
 
-} // namespace
-
 // Weights of very different magnitudes, which only the factorisation's
 // scaling copes with: the iterations fail, multigrid has taken the matrix
 // over, and the factorisation of the system built again gives its own
@@ -379,3 +379,109 @@ TEST(TutteLayoutExactAuto, OneProcessFactorisesALargeSystem) {
   ASSERT_TRUE(outcome.done) << outcome.error;
   EXPECT_NE(outcome.method, vmr::Method::MULTIGRID);
 }
+
+// ---- in double precision ----
+
+// A wheel of six, its rim at positions no float holds, and a path whose
+// ends are fixed so; what the direct solve gives is known in closed form.
+struct DoubleCase {
+  std::string name;
+  bool path;
+  FixedNodes fixed;
+  Border border;
+};
+
+void PrintTo(const DoubleCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TutteLayoutDouble : public testing::TestWithParam<DoubleCase> {};
+
+constexpr double THIRD = 1.0 / 3;
+
+// The wheel's rim about (0.1, 1/3), a third wide; its hub drawn off centre.
+vmr::NodePositions wheelPositions(const fixtures::Drawing& d) {
+  vmr::NodePositions p(d.graph.get());
+  for (int i = 0; i < 6; ++i) {
+    const double a = 2 * std::numbers::pi * i / 6;
+    p[d.nodes[i]] = vmr::Vec2d(0.1 + THIRD * std::cos(a), THIRD + THIRD * std::sin(a));
+  }
+  p[d.nodes[6]] = vmr::Vec2d(0.2, 0.4);
+  return p;
+}
+
+TEST_P(TutteLayoutDouble, TheDirectAnswerArrivesUnrounded) {
+  const DoubleCase& c = GetParam();
+  fixtures::Drawing d =
+      c.path ? fixtures::makeDrawing({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}},
+                                     {{0, 1}, {1, 2}, {2, 3}, {3, 4}})
+             : fixtures::wheel(6, 1, vmr::Coord(0.3f, 0.1f, 0));
+  vmr::NodePositions initial(d.graph.get());
+  std::vector<vmr::Vec2d> expected;
+  vmr::BooleanProperty fixed(d.graph.get());
+  if (c.path) {
+    const vmr::Vec2d a(0.1, THIRD), b(THIRD, 0.7);
+    for (int k = 0; k < 5; ++k) {
+      expected.push_back(a + (b - a) * (k / 4.0));
+      initial[d.nodes[k]] = vmr::Vec2d(0.1 * k, k % 2 * 0.3);
+    }
+    initial[d.nodes[0]] = a;
+    initial[d.nodes[4]] = b;
+    fixed.setNodeValue(d.nodes[0], true);
+    fixed.setNodeValue(d.nodes[4], true);
+  } else {
+    initial = wheelPositions(d);
+    vmr::Vec2d hub;
+    for (int i = 0; i < 6; ++i) {
+      expected.push_back(initial[d.nodes[i]]);
+      fixed.setNodeValue(d.nodes[i], c.fixed == FixedNodes::GIVEN);
+    }
+    // On the circle the rim is a regular hexagon about the drawing's box.
+    if (c.border == Border::CIRCLE) expected.clear();
+    for (const vmr::Vec2d& p : expected)
+      hub += p / 6.0;
+    expected.push_back(c.border == Border::CIRCLE ? vmr::Vec2d(0.1, THIRD) : hub);
+  }
+  vmr::NodePositions result(d.graph.get());
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), initial, &fixed, nullptr, result,
+                       optionsFor(c.fixed, c.border, Solver::DIRECT));
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  EXPECT_EQ(outcome.distance, 0.0);
+  const size_t first = expected.size() == d.nodes.size() ? 0 : d.nodes.size() - 1;
+  for (size_t i = first; i < d.nodes.size(); ++i) {
+    const vmr::Vec2d& p = result[d.nodes[i]];
+    const vmr::Vec2d& want = expected[i - first];
+    if (fixed.getNodeValue(d.nodes[i]) && c.border == Border::KEEP) {
+      EXPECT_EQ(p, want) << "node " << i;
+    } else {
+      EXPECT_NEAR(p.x(), want.x(), 1e-15) << "node " << i;
+      EXPECT_NEAR(p.y(), want.y(), 1e-15) << "node " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutteLayoutDouble,
+    testing::Values(DoubleCase{"PathGiven", true, FixedNodes::GIVEN, Border::KEEP},
+                    DoubleCase{"WheelGiven", false, FixedNodes::GIVEN, Border::KEEP},
+                    DoubleCase{"WheelContour", false, FixedNodes::OUTER_CONTOUR, Border::KEEP},
+                    DoubleCase{"WheelCircle", false, FixedNodes::OUTER_CONTOUR, Border::CIRCLE}),
+    [](const auto& info) { return info.param.name; });
+
+// The sweeps are single precision, but what they leave alone is not.
+TEST(TutteLayoutDoubleSweeps, FixedNodesKeepTheirDoubles) {
+  fixtures::Drawing d = fixtures::wheel(6, 1, vmr::Coord(0.3f, 0.1f, 0));
+  const vmr::NodePositions initial = wheelPositions(d);
+  vmr::BooleanProperty fixed(d.graph.get());
+  vmr::NodePositions result(d.graph.get());
+  ASSERT_TRUE(vmr::tutteLayout(d.graph.get(), initial, &fixed, nullptr, result,
+                               optionsFor(FixedNodes::OUTER_CONTOUR, Border::KEEP, Solver::SWEEPS))
+                  .done);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(result[d.nodes[i]], initial[d.nodes[i]]) << "node " << i;
+  EXPECT_NEAR(result[d.nodes[6]].x(), 0.1, 1e-4);
+  EXPECT_NEAR(result[d.nodes[6]].y(), THIRD, 1e-4);
+}
+
+} // namespace

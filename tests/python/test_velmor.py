@@ -106,7 +106,7 @@ def sparse_solve(G, pos, fixed, weight="weight"):
             values += [seen, -seen]
     n = len(index)
     laplacian = scipy.sparse.csr_matrix((values, (rows, cols)), shape=(n, n))
-    start = np.array([pos[v] for v in G], dtype=np.float32).astype(float)
+    start = np.array([pos[v] for v in G], dtype=float)
     free = np.array([v not in fixed for v in G])
     system = laplacian[free][:, free].tocsc()
     rhs = -laplacian[free][:, ~free] @ start[~free]
@@ -123,7 +123,7 @@ def test_sweeps_are_the_tools_bit_for_bit(name):
     theirs, _ = tool_layout(G, pos, "-a", "Barycenter")
     assert set(ours) == set(G)
     for n in G:
-        assert np.array_equal(np.float32(ours[n]), np.float32(theirs[n])), n
+        assert np.array_equal(ours[n], theirs[n]), n
 
 
 def unit_lattice_gathered():
@@ -174,7 +174,7 @@ def test_direct_solve_is_the_sparse_solution(name):
     ours = velmor.tutte_layout(G, pos=pos, method="direct")
     _, fixed = tool_layout(G, pos, "-a", "Barycenter (exact)")
     expected = sparse_solve(G, pos, fixed)
-    tolerance = 1e-6 * extent(pos)
+    tolerance = 1e-13 * extent(pos)
     for n in G:
         assert np.abs(ours[n] - expected[n]).max() <= tolerance, n
 
@@ -187,7 +187,7 @@ def test_given_fixed_nodes_stay_and_the_rest_solve():
     ours = velmor.tutte_layout(G, pos=pos, fixed=fixed, method="direct")
     expected = sparse_solve(G, pos, set(fixed))
     for n in G:
-        assert np.abs(ours[n] - expected[n]).max() <= 1e-6 * 6, n
+        assert np.abs(ours[n] - expected[n]).max() <= 1e-13 * 6, n
     assert tuple(ours[(3, 3)]) == (3.0, 5.5)
 
 
@@ -242,7 +242,7 @@ def test_circle_border_spaces_the_rim_evenly_or_by_length_as_the_tool_does():
         ours = velmor.tutte_layout(G, pos=pos, border="circle", spacing=spacing)
         theirs, rim = tool_layout(G, pos, "--border", "circle", "--spacing", spacing)
         for n in G:
-            assert np.array_equal(np.float32(ours[n]), np.float32(theirs[n])), (spacing, n)
+            assert np.array_equal(ours[n], theirs[n]), (spacing, n)
         if spacing == "even":
             centre, radii = rim_circle(ours, rim)
             radius = radii.max()
@@ -342,6 +342,20 @@ def test_arrays_give_what_the_graph_gives():
         expected = velmor.tutte_layout(G, pos=pos, **graph_options)
         assert out.shape == (len(G), 2)
         assert np.array_equal(out, np.array([expected[n] for n in G])), array_options
+
+
+# Positions no float holds: the direct solve's answer arrives in float64 to
+# double rounding, and the fixed nodes keep theirs to the last bit.
+def test_arrays_keep_double_precision():
+    edges = np.array([(0, 1), (1, 2), (2, 3), (3, 4)])
+    a, b = np.array([0.1, 1 / 3]), np.array([1 / 3, 0.7])
+    positions = np.array([a, (1.0, 2.0), (2.0, 0.0), (3.0, 2.0), b])
+    for method in ("direct", "auto"):
+        out = velmor.layout_arrays(edges, positions, fixed=[0, 4], method=method)
+        assert out.dtype == np.float64
+        assert np.array_equal(out[[0, 4]], positions[[0, 4]])
+        exact = a + np.outer(np.arange(5) / 4, b - a)
+        assert np.abs(out - exact).max() <= 1e-15, method
 
 
 def test_arrays_without_positions_need_the_node_count():
@@ -484,11 +498,14 @@ def test_node_ids_and_position_types_do_not_change_the_layout():
     expected = velmor.tutte_layout(G, pos=pos)
     renamed = {0: 5, 5: 0, 3: "three", 7: (7,), 11: 11.5}
     H = nx.relabel_nodes(G, lambda n: renamed.get(n, n))
-    for positions in ({renamed.get(n, n): list(p) for n, p in pos.items()},
-                      {renamed.get(n, n): np.array(p) for n, p in pos.items()},
-                      {renamed.get(n, n): np.array(p, dtype=np.float32) for n, p in pos.items()}):
+    # Single-precision positions are read as the values they hold.
+    rounded = {n: np.array(p, dtype=np.float32) for n, p in pos.items()}
+    from_rounded = velmor.tutte_layout(G, pos={n: p.astype(float) for n, p in rounded.items()})
+    for positions, want in (({renamed.get(n, n): list(p) for n, p in pos.items()}, expected),
+                            ({renamed.get(n, n): np.array(p) for n, p in pos.items()}, expected),
+                            ({renamed.get(n, n): p for n, p in rounded.items()}, from_rounded)):
         ours = velmor.tutte_layout(H, pos=positions)
-        assert all(np.array_equal(ours[renamed.get(n, n)], expected[n]) for n in G)
+        assert all(np.array_equal(ours[renamed.get(n, n)], want[n]) for n in G)
 
 
 def test_threads_zero_is_the_default():

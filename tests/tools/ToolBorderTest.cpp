@@ -12,6 +12,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/TutteLayout.h>
 
 #include "Crossings.h"
@@ -186,15 +187,15 @@ TEST_P(FixedInput, MarkedNodesStayAndTheToolAgreesWithTheFunction) {
   const vmr::io::GraphDocument original = read("in.gml");
 
   vmr::io::BuiltGraph built = vmr::io::buildGraph(original);
-  vmr::LayoutProperty* initial = built.graph->getProperty<vmr::LayoutProperty>("viewLayout");
   vmr::BooleanProperty marks(built.graph.get());
   for (size_t i = 0; i < original.nodes.size(); ++i)
     marks.setNodeValue(built.mapping.nodes[i], *original.nodes[i].fixed);
-  vmr::LayoutProperty result(built.graph.get());
+  vmr::NodePositions result(built.graph.get());
   vmr::TutteLayoutOptions options;
   options.fixedNodes = vmr::FixedNodes::GIVEN;
   options.solver = GetParam() == EXACT ? vmr::Solver::DIRECT : vmr::Solver::SWEEPS;
-  ASSERT_TRUE(vmr::tutteLayout(built.graph.get(), initial, &marks, nullptr, &result, options).done);
+  ASSERT_TRUE(
+      vmr::tutteLayout(built.graph.get(), built.positions, &marks, nullptr, result, options).done);
 
   for (size_t i = 0; i < laidOut.nodes.size(); ++i) {
     const auto& n = laidOut.nodes[i];
@@ -203,9 +204,9 @@ TEST_P(FixedInput, MarkedNodesStayAndTheToolAgreesWithTheFunction) {
       EXPECT_EQ(*n.x, *original.nodes[i].x) << "node " << n.id;
       EXPECT_EQ(*n.y, *original.nodes[i].y) << "node " << n.id;
     }
-    const vmr::Coord p = result.getNodeValue(built.mapping.nodes[i]);
-    EXPECT_EQ(float(*n.x), p.x()) << "node " << n.id;
-    EXPECT_EQ(float(*n.y), p.y()) << "node " << n.id;
+    const vmr::Vec2d p = result[built.mapping.nodes[i]];
+    EXPECT_EQ(*n.x, p.x()) << "node " << n.id;
+    EXPECT_EQ(*n.y, p.y()) << "node " << n.id;
   }
   const auto report = nlohmann::json::parse(slurp(dir / "report.json"));
   EXPECT_EQ(report["fixed"], "input");

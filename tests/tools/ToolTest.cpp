@@ -160,19 +160,21 @@ TEST_F(Tool, EveryThreadCountWritesTheSameBytes) {
   }
 }
 
+// The edges of a wheel of six, its rim nodes 0 to 5 and its hub 6, as GML.
+constexpr const char* WHEEL_EDGES = "  edge [ source 0 target 1 ] edge [ source 1 target 2 ]\n"
+                                    "  edge [ source 2 target 3 ] edge [ source 3 target 4 ]\n"
+                                    "  edge [ source 4 target 5 ] edge [ source 5 target 0 ]\n"
+                                    "  edge [ source 6 target 0 ] edge [ source 6 target 1 ]\n"
+                                    "  edge [ source 6 target 2 ] edge [ source 6 target 3 ]\n"
+                                    "  edge [ source 6 target 4 ] edge [ source 6 target 5 ]\n";
+
 TEST_F(Tool, PlanarInitialDrawingForAGraphWithoutPositions) {
   // A wheel of six around its hub, and a pendant path: no position anywhere.
-  spit(dir / "bare.gml", "graph [\n"
-                         "  node [ id 0 ] node [ id 1 ] node [ id 2 ] node [ id 3 ]\n"
-                         "  node [ id 4 ] node [ id 5 ] node [ id 6 ] node [ id 7 ]\n"
-                         "  edge [ source 0 target 1 ] edge [ source 1 target 2 ]\n"
-                         "  edge [ source 2 target 3 ] edge [ source 3 target 4 ]\n"
-                         "  edge [ source 4 target 5 ] edge [ source 5 target 0 ]\n"
-                         "  edge [ source 6 target 0 ] edge [ source 6 target 1 ]\n"
-                         "  edge [ source 6 target 2 ] edge [ source 6 target 3 ]\n"
-                         "  edge [ source 6 target 4 ] edge [ source 6 target 5 ]\n"
-                         "  edge [ source 5 target 7 ]\n"
-                         "]\n");
+  spit(dir / "bare.gml",
+       std::string("graph [\n"
+                   "  node [ id 0 ] node [ id 1 ] node [ id 2 ] node [ id 3 ]\n"
+                   "  node [ id 4 ] node [ id 5 ] node [ id 6 ] node [ id 7 ]\n") +
+           WHEEL_EDGES + "  edge [ source 5 target 7 ]\n]\n");
   const Result kept = run({"bare.gml", "-o", "out.gml"});
   EXPECT_EQ(kept.status, 1);
   EXPECT_THAT(kept.err, HasSubstr("--initial planar"));
@@ -267,9 +269,56 @@ TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
 
 // A solution that a float cannot hold is a failed layout, told once, and
 // nothing is written.
-TEST_F(Tool, ExactPositionsBeyondTheFloatRangeAreAFailure) {
+// Positions no float holds: the direct solve's answer reaches the file to
+// double precision, and what stays where it was keeps the file's value.
+TEST_F(Tool, TheDirectAnswerReachesTheFileInDoublePrecision) {
+  // A hexagon's rim, fixed as the contour, about a hub drawn off centre;
+  // a path whose ends the file marks fixed.
+  spit(dir / "wheel.gml", std::string("graph [\n"
+                                      "  node [ id 0 x 0.1 y 0.3 ] node [ id 1 x 0.7 y 0.1 ]\n"
+                                      "  node [ id 2 x 1.3 y 0.3 ] node [ id 3 x 1.3 y 0.9 ]\n"
+                                      "  node [ id 4 x 0.7 y 1.1 ] node [ id 5 x 0.2 y 0.9 ]\n"
+                                      "  node [ id 6 x 0.6 y 0.7 ]\n") +
+                              WHEEL_EDGES + "]\n");
+  spit(dir / "path.gml", "graph [\n"
+                         "  node [ id 0 x 0.1 y 0.3333333333333333 fixed 1 ]\n"
+                         "  node [ id 1 x 2 y 2 ] node [ id 2 x 3 y 0 ]\n"
+                         "  node [ id 3 x 0.3333333333333333 y 0.7 fixed 1 ]\n"
+                         "  edge [ source 0 target 1 ] edge [ source 1 target 2 ]\n"
+                         "  edge [ source 2 target 3 ]\n"
+                         "]\n");
+  const vmr::io::GraphDocument given = read("wheel.gml");
+  for (const std::string output : {"out.gml", "out.json"}) {
+    ASSERT_EQ(run({"wheel.gml", "-o", output}).status, 0);
+    const vmr::io::GraphDocument wheel = read(output);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(*wheel.nodes[i].x, *given.nodes[i].x) << output << " node " << i;
+      EXPECT_EQ(*wheel.nodes[i].y, *given.nodes[i].y) << output << " node " << i;
+    }
+    if (output == "out.gml") {
+      EXPECT_THAT(slurp(dir / output), testing::HasSubstr("x 0.1\n"));
+    }
+    const double hubX = (0.1 + 0.7 + 1.3 + 1.3 + 0.7 + 0.2) / 6,
+                 hubY = (0.3 + 0.1 + 0.3 + 0.9 + 1.1 + 0.9) / 6;
+    EXPECT_NEAR(*wheel.nodes[6].x, hubX, 1e-15) << output;
+    EXPECT_NEAR(*wheel.nodes[6].y, hubY, 1e-15) << output;
+
+    ASSERT_EQ(run({"path.gml", "--fixed", "input", "-o", output}).status, 0);
+    const vmr::io::GraphDocument path = read(output);
+    const double ax = 0.1, ay = 1.0 / 3, bx = 1.0 / 3, by = 0.7;
+    EXPECT_EQ(*path.nodes[0].y, ay) << output;
+    EXPECT_EQ(*path.nodes[3].x, bx) << output;
+    for (int k = 1; k < 3; ++k) {
+      EXPECT_NEAR(*path.nodes[k].x, ax + (bx - ax) * k / 3, 1e-15) << output << " node " << k;
+      EXPECT_NEAR(*path.nodes[k].y, ay + (by - ay) * k / 3, 1e-15) << output << " node " << k;
+    }
+  }
+}
+
+TEST_F(Tool, ExactPositionsBeyondTheFloatRangeReachTheFile) {
   // The free node is pulled twice towards (3e38, 0) and pushed once from
-  // (0, 0): its barycentre is (6e38, 0), unless a completion pulls it in.
+  // (0, 0): its barycentre, (6e38, 0), lies beyond the range of floats,
+  // which the file holds all the same.
   spit(dir / "far.gml",
        "graph [\n"
        "  node [ id 0 x 0 y 0 ] node [ id 1 x 3e38 y 0 ]\n"
@@ -280,10 +329,10 @@ TEST_F(Tool, ExactPositionsBeyondTheFloatRangeAreAFailure) {
        "  edge [ source 4 target 1 weight 2 ] edge [ source 4 target 0 weight -1 ]\n"
        "]\n");
   const Result r = run({"far.gml", "-a", "Barycenter (exact)", "--no-completion", "-o", "out.gml"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "velmor-layout: far.gml: Barycenter (exact) failed: some positions lie beyond "
-                   "the range of the layout's coordinates\n");
-  EXPECT_THAT(files(), testing::ElementsAre("far.gml"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const vmr::io::GraphDocument out = read("out.gml");
+  EXPECT_DOUBLE_EQ(*out.nodes[4].x, 6e38);
+  EXPECT_LE(std::abs(*out.nodes[4].y), 1e38 * 1e-15);
 }
 
 // Only layout plug-ins can lay out a file; a near miss is named.

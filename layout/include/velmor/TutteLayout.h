@@ -17,6 +17,10 @@
 /// drawing has no crossing and every face is convex; with the completion
 /// (TutteLayoutOptions::complete), a planar graph of any connectivity whose
 /// outer faces lie on strictly convex polygons is drawn without crossings.
+///
+/// The drawing comes in and goes out as a LayoutProperty, the framework's
+/// floats, or as NodePositions, which keep the fixed nodes' positions and
+/// the direct solve's answer in double precision.
 #ifndef VELMOR_TUTTELAYOUT_H
 #define VELMOR_TUTTELAYOUT_H
 
@@ -32,6 +36,7 @@ namespace vmr {
 
 class BooleanProperty;
 class LayoutProperty;
+class NodePositions;
 class PluginProgress;
 class SizeProperty;
 
@@ -201,8 +206,9 @@ struct TutteLayoutOutcome {
   /// The distance of the result from the solution, as a fraction of the
   /// longer side of its bounding box: the largest over the free nodes,
   /// estimated from the sweeps' rate of convergence when they ran (empty
-  /// without options.estimateDistance), and that of the direct solve's
-  /// answer, a rounding error, otherwise.
+  /// without options.estimateDistance), and otherwise the rounding of the
+  /// direct solve's answer to the result's precision (0 in double
+  /// precision).
   std::optional<double> distance;
   /// Each component's contour nodes, each once, in contour order, the
   /// component of the lowest node first; empty with given fixed nodes or
@@ -243,6 +249,20 @@ struct TutteLayoutOutcome {
 ///             search too; each sweep is O(N + E).
 TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanProperty* fixed,
                                SizeProperty* weights, LayoutProperty* result,
+                               const TutteLayoutOptions& options = {},
+                               PluginProgress* progress = nullptr);
+
+/// As above, in double precision from the initial drawing to the result:
+/// the fixed nodes keep initial's positions and the direct solve's answer
+/// arrives unrounded, where a LayoutProperty would round both to floats. The
+/// contour walk, the edge orders and the sweeps see the drawing rounded to
+/// floats; the sweeps' answer is theirs, in single precision.
+/// \param initial the starting drawing, every node of graph at its x and y.
+/// \param result where the positions go, room for every node of graph;
+///        untouched when the outcome is not done.
+/// \pre as above; the drawing lies within the range of floats.
+TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
+                               SizeProperty* weights, NodePositions& result,
                                const TutteLayoutOptions& options = {},
                                PluginProgress* progress = nullptr);
 

@@ -43,19 +43,20 @@ struct BarycentricSystem {
   bool symmetricNonNegative = false;
 };
 
-// The system of the graph in a (records, weights and initial positions by
-// dense index), fixed[i] telling whether node i is fixed, as assembled. The
-// unknowns are the free nodes whose weights do not sum to 0 and that a chain
-// of edges of non-zero weight, each followed from the node whose weight it
-// is, leads from to a fixed node through other unknowns; every other node
-// keeps its initial position.
+// The system of the graph in a (records and weights by dense index), at[i]
+// the position of node i, fixed[i] telling whether node i is fixed, as
+// assembled. The unknowns are the free nodes whose weights do not sum to 0
+// and that a chain of edges of non-zero weight, each followed from the node
+// whose weight it is, leads from to a fixed node through other unknowns;
+// every other node keeps its initial position.
 //
 // Multigrid solves it as assembled: its interpolation carries the constant
 // vector, on which the interior rows of a barycentric system vanish, while a
 // scaling to a unit diagonal moves that vector to the square roots of the
 // nodes' weight sums, which vary from node to node on any mesh but a regular
 // grid (on a 100k-node Delaunay triangulation, 61 iterations against 8).
-BarycentricSystem barycentricSystem(const RelaxationArrays& a, const std::vector<bool>& fixed);
+BarycentricSystem barycentricSystem(const RelaxationArrays& a, const vmr::FlatArray<vmr::Vec2d>& at,
+                                    const std::vector<bool>& fixed);
 
 // The same for a graph given as arrays, its known positions in xy (x then y
 // of each node), every weight in double precision.

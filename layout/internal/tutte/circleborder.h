@@ -6,7 +6,7 @@
 #include <vector>
 
 #include <velmor/Graph.h>
-#include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/TutteLayout.h>
 
 #include "contourorders.h"
@@ -19,6 +19,6 @@
 // where it is. Circles that would reach past the largest float are packed
 // smaller, about the same centre.
 void placeOnCircles(const vmr::Graph* graph, const std::vector<vmr::ContourOrder>& orders,
-                    vmr::Spacing spacing, vmr::LayoutProperty* layout);
+                    vmr::Spacing spacing, vmr::NodePositions& layout);
 
 #endif

@@ -12,7 +12,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/Graph.h>
-#include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/ParallelWalk.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
@@ -45,7 +45,7 @@ FacesToComplete facesToComplete(const vmr::Graph* graph, const vmr::FlatArray<un
 // centre, free, and the mean weight of the component's edges.
 struct CompletedGraph {
   std::unique_ptr<vmr::Graph> graph;
-  std::unique_ptr<vmr::LayoutProperty> start, result;
+  vmr::NodePositions start, result;
   std::unique_ptr<vmr::BooleanProperty> fixed;
   std::unique_ptr<vmr::SizeProperty> weights;
   // The graph copied, and the copy of each of its nodes, by place in
@@ -55,12 +55,12 @@ struct CompletedGraph {
   vmr::Completion added;
 
   // The positions of the original nodes from result into the caller's.
-  void copyBack(vmr::LayoutProperty* into) const;
+  void copyBack(vmr::NodePositions& into) const;
 };
 
 // The completed copy of graph; null when no face needs completing.
 std::unique_ptr<CompletedGraph> completedGraph(const vmr::Graph* graph,
-                                               const vmr::LayoutProperty* start,
+                                               const vmr::NodePositions& start,
                                                const vmr::BooleanProperty* fixed,
                                                const vmr::SizeProperty* weights,
                                                const ContourWalks& walks);

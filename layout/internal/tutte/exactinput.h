@@ -1,7 +1,7 @@
 // Everything an exact run builds before it factorises: the dense node
-// index, the graph's records and weights, and the barycentric system of the
-// nodes that sel leaves free. The plug-in's run and the benchmarks build it
-// the same way.
+// index, the graph's records and weights, the positions in double
+// precision, and the barycentric system of the nodes that sel leaves free.
+// The layout function and the benchmarks build it the same way.
 #ifndef VELMOR_TUTTE_EXACTINPUT_H
 #define VELMOR_TUTTE_EXACTINPUT_H
 
@@ -9,7 +9,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/Graph.h>
-#include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 
 #include "barycentricsystem.h"
@@ -23,20 +23,33 @@ inline std::vector<bool> fixedMarks(const DenseIndex& index, const vmr::BooleanP
   return fixed;
 }
 
+// The positions of start by dense index.
+inline vmr::FlatArray<vmr::Vec2d> denseStart(const DenseIndex& index,
+                                             const vmr::NodePositions& start) {
+  vmr::FlatArray<vmr::Vec2d> at(index.vMap.size());
+  const long count = long(at.size());
+#pragma omp parallel for if (at.size() >= vmr::PARALLEL_WALK_FROM)
+  for (long i = 0; i < count; ++i)
+    at[i] = start[index.vMap[i]];
+  return at;
+}
+
 struct ExactInput {
   DenseIndex index;
+  // The records without positions, which the system reads from start.
   RelaxationArrays arrays;
+  vmr::FlatArray<vmr::Vec2d> start;
   BarycentricSystem system;
 
-  ExactInput(const vmr::Graph* graph, const vmr::LayoutProperty* l, const vmr::BooleanProperty* sel,
+  ExactInput(const vmr::Graph* graph, const vmr::NodePositions& l, const vmr::BooleanProperty* sel,
              const vmr::SizeProperty* weights)
-      : index(graph), arrays(buildRelaxationArrays(graph, index, l, weights)),
-        system(assembledSystem(sel)) {}
+      : index(graph), arrays(buildRelaxationRecords(graph, index, weights)),
+        start(denseStart(index, l)), system(assembledSystem(sel)) {}
 
   // The system of the nodes that sel leaves free, as assembled, from the
-  // index and arrays; again after a solver took the first one over.
+  // index, arrays and start; again after a solver took the first one over.
   BarycentricSystem assembledSystem(const vmr::BooleanProperty* sel) const {
-    return barycentricSystem(arrays, fixedMarks(index, sel));
+    return barycentricSystem(arrays, start, fixedMarks(index, sel));
   }
 };
 

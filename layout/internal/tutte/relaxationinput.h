@@ -15,6 +15,7 @@
 #include <velmor/DoubleProperty.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
 #include <velmor/ParallelWalk.h>
 #include <velmor/PlanarityTest.h>
 #include <velmor/PluginProgress.h>
@@ -36,12 +37,11 @@ struct DenseIndex {
 
 // Each node's record: its degree and weight sum, then per incident edge the
 // neighbour's index and the edge's weight seen from this node (width from
-// the source, height from the target). The records are laid out first, in
-// the order of allNodes(), so that every node then fills its own in
-// parallel; the graph and the properties are only read.
-inline RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const DenseIndex& index,
-                                              const vmr::LayoutProperty* l,
-                                              const vmr::SizeProperty* weights) {
+// the source, height from the target), without the positions. The records
+// are laid out first, in the order of allNodes(), so that every node then
+// fills its own in parallel; the graph and the properties are only read.
+inline RelaxationArrays buildRelaxationRecords(const vmr::Graph* graph, const DenseIndex& index,
+                                               const vmr::SizeProperty* weights) {
   const std::vector<vmr::node>& nodes = graph->nodeVector();
   const size_t N = nodes.size(), E = graph->edgeCount();
   const long count = long(N);
@@ -50,7 +50,6 @@ inline RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const Den
   a.cpunode.resize(N);
   a.cpugraph.resize(N + 2 * E);
   a.cpuweights.resize(N + 2 * E);
-  a.cpuinpos.resize(N);
 #pragma omp parallel for if (parallel)
   for (long nid = 0; nid < count; ++nid)
     a.cpunode[nid] = 1 + int(graph->degree(nodes[nid]));
@@ -77,9 +76,30 @@ inline RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const Den
       a.cpugraph[cell++] = int(index.position[ni.id]);
     }
     a.cpuweights[head] = sum;
-    const vmr::Coord& p = l->getNodeValue(n);
-    a.cpuinpos[nid] = vmr::Vec2f(p.x(), p.y());
   }
+  return a;
+}
+
+// Where the sweeps start node n from, in their single precision.
+inline vmr::Vec2f sweepStart(const vmr::LayoutProperty* l, vmr::node n) {
+  const vmr::Coord& p = l->getNodeValue(n);
+  return vmr::Vec2f(p.x(), p.y());
+}
+inline vmr::Vec2f sweepStart(const vmr::NodePositions& l, vmr::node n) {
+  return vmr::Vec2f(vmr::singlePrecision(l[n].x()), vmr::singlePrecision(l[n].y()));
+}
+
+// The records with the positions of l, a LayoutProperty* or NodePositions.
+template <typename Positions>
+RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const DenseIndex& index,
+                                       const Positions& l, const vmr::SizeProperty* weights) {
+  RelaxationArrays a = buildRelaxationRecords(graph, index, weights);
+  const std::vector<vmr::node>& nodes = graph->nodeVector();
+  const long count = long(nodes.size());
+  a.cpuinpos.resize(nodes.size());
+#pragma omp parallel for if (nodes.size() >= vmr::PARALLEL_WALK_FROM)
+  for (long nid = 0; nid < count; ++nid)
+    a.cpuinpos[nid] = sweepStart(l, nodes[nid]);
   return a;
 }
 
@@ -131,7 +151,9 @@ struct RelaxationInput {
   ColourClasses toTreats;
   bool classesAreIndependent = false;
 
-  RelaxationInput(vmr::Graph* graph, const vmr::LayoutProperty* l, const vmr::BooleanProperty* sel,
+  // l is a LayoutProperty* or NodePositions.
+  template <typename Positions>
+  RelaxationInput(vmr::Graph* graph, const Positions& l, const vmr::BooleanProperty* sel,
                   const vmr::SizeProperty* weights, vmr::PluginProgress* progress)
       : index(graph), arrays(buildRelaxationArrays(graph, index, l, weights)) {
     Colouring colouring = colourClasses(graph, sel, arrays, progress);

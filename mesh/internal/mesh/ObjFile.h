@@ -7,7 +7,7 @@
 
 #include <velmor/mesh/MeshFiles.h>
 
-namespace vmr::io::detail {
+namespace vmr::io {
 class TextOutput;
 }
 
@@ -20,7 +20,7 @@ MeshFile readObjFile(const std::string& path);
 
 /// v as in file, one vt per vertex of disks.mesh, the faces of disks.mesh
 /// with the kept lines among them as they were.
-void writeObjFile(io::detail::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
+void writeObjFile(io::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
                   const std::vector<double>& uv);
 
 } // namespace vmr::mesh

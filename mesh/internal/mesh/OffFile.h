@@ -8,7 +8,7 @@
 
 #include <velmor/mesh/MeshFiles.h>
 
-namespace vmr::io::detail {
+namespace vmr::io {
 class TextOutput;
 }
 
@@ -21,7 +21,7 @@ MeshFile readOffFile(const std::string& path);
 
 /// The vertices of disks.mesh at (u, v, 0), with the colours of the
 /// vertices they stand for when the file had them, and its faces.
-void writeOffFile(io::detail::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
+void writeOffFile(io::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
                   const std::vector<double>& uv);
 
 } // namespace vmr::mesh

@@ -8,7 +8,7 @@
 
 #include <velmor/mesh/MeshFiles.h>
 
-namespace vmr::io::detail {
+namespace vmr::io {
 class TextOutput;
 }
 
@@ -24,7 +24,7 @@ MeshFile readPlyFile(const std::string& path);
 /// vertices they stand for (but the file's own texture coordinates: u, v, s,
 /// t, texture_u, texture_v), and u and v; the faces of disks.mesh with their
 /// kept properties. Binary, in the file's byte order, when the file was.
-void writePlyFile(io::detail::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
+void writePlyFile(io::TextOutput& out, const MeshFile& file, const MeshDisks& disks,
                   const std::vector<double>& uv);
 
 } // namespace vmr::mesh

@@ -31,12 +31,15 @@
 #ifndef VELMOR_MESH_MESHFILES_H
 #define VELMOR_MESH_MESHFILES_H
 
+#include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <velmor/io/FileFormat.h>
 #include <velmor/mesh/Mesh.h>
 #include <velmor/mesh/MeshDisks.h>
 
@@ -44,6 +47,22 @@ namespace vmr::mesh {
 
 /// The mesh file formats read and written.
 enum class MeshFormat { OFF, OBJ, PLY };
+
+struct MeshFile;
+
+/// Reads the file at path.
+using MeshReader = MeshFile (*)(const std::string& path);
+/// Writes file's mesh with the parameterisation uv of disks.mesh, as
+/// writeMeshFile says.
+using MeshWriter = void (*)(std::ostream& out, const MeshFile& file, const MeshDisks& disks,
+                            const std::vector<double>& uv);
+using MeshFileFormat = io::FileFormat<MeshFormat, MeshReader, MeshWriter>;
+
+/// Every mesh format, one row each, in the order messages list them. A mesh
+/// file is told by its name only: none has a sniffing rule.
+std::span<const MeshFileFormat> meshFormats();
+/// The row of format.
+const MeshFileFormat& meshFileFormat(MeshFormat format);
 
 /// "off", "obj" or "ply".
 const char* meshFormatName(MeshFormat format);

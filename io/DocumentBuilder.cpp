@@ -1,0 +1,161 @@
+#include "DocumentBuilder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+#include "FormatError.h"
+#include "SourceText.h"
+
+namespace vmr::io::detail {
+
+namespace {
+
+// The value of an id written as a plain non-negative integer without
+// leading zeros, or SIZE_MAX.
+std::size_t plainValue(std::string_view id) {
+  std::size_t value = 0;
+  if (id.empty() || id.size() > 18 || (id[0] == '0' && id.size() > 1)) return SIZE_MAX;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+  return error == std::errc() && end == id.data() + id.size() ? value : SIZE_MAX;
+}
+
+} // namespace
+
+NodeIndex::NodeIndex(const std::vector<DocumentNode>& nodes) {
+  // Sparse integer ids would make the table large: beyond this many slots
+  // per node the hash map serves instead.
+  constexpr std::size_t slotsPerNode = 4;
+  const std::size_t limit = slotsPerNode * nodes.size() + 16;
+  bool plain = true;
+  std::size_t largest = 0;
+  for (const DocumentNode& n : nodes) {
+    const std::size_t value = plainValue(n.id);
+    if (value >= limit) {
+      plain = false;
+      break;
+    }
+    largest = std::max(largest, value);
+  }
+  if (plain) {
+    byValue.assign(nodes.empty() ? 0 : largest + 1, 0);
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+      std::size_t& slot = byValue[plainValue(nodes[k].id)];
+      if (slot == 0)
+        slot = k + 1;
+      else if (duplicate == none)
+        duplicate = k;
+    }
+    return;
+  }
+  byName.reserve(nodes.size());
+  for (std::size_t k = 0; k < nodes.size(); ++k)
+    if (!byName.emplace(nodes[k].id, k).second && duplicate == none) duplicate = k;
+}
+
+std::size_t NodeIndex::find(std::string_view id) const {
+  if (byName.empty()) {
+    const std::size_t value = plainValue(id);
+    return value < byValue.size() && byValue[value] != 0 ? byValue[value] - 1 : none;
+  }
+  const auto at = byName.find(id);
+  return at == byName.end() ? none : at->second;
+}
+
+DocumentBuilder::DocumentBuilder(GraphDocument& document, const std::string& fileName)
+    : document(document), fileName(fileName) {}
+
+void DocumentBuilder::expect(std::size_t nodes, std::size_t edges) {
+  document.nodes.reserve(document.nodes.size() + nodes);
+  nodeLines.reserve(nodeLines.size() + nodes);
+  document.edges.reserve(document.edges.size() + edges);
+  edgeLines.reserve(edgeLines.size() + edges);
+}
+
+void DocumentBuilder::addNode(DocumentNode&& node, unsigned int line) {
+  document.nodes.push_back(std::move(node));
+  nodeLines.push_back(line);
+}
+
+namespace {
+
+constexpr std::uint32_t unnamed = UINT32_MAX;
+
+} // namespace
+
+void DocumentBuilder::addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
+                              unsigned int line) {
+  if (endIdEnds.empty()) endIdEnds.reserve(2 * (document.edges.capacity() - document.edges.size()));
+  edge.source = edge.target = unnamed;
+  addEdge(std::move(edge), line);
+  for (const std::string_view end : {source, target}) {
+    endIds += end;
+    endIdEnds.push_back(endIds.size());
+  }
+}
+
+void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
+  document.edges.push_back(std::move(edge));
+  edgeLines.push_back(line);
+}
+
+void DocumentBuilder::dropEdges(
+    const std::function<bool(std::string_view, std::string_view)>& drop) {
+  std::string keptIds;
+  std::vector<std::size_t> keptIdEnds;
+  std::size_t kept = 0, end = 0;
+  for (std::size_t k = 0; k < document.edges.size(); ++k) {
+    if (document.edges[k].source == unnamed) {
+      const std::string_view source = endId(end++), target = endId(end++);
+      if (drop(source, target)) continue;
+      keptIds.append(source).append(target);
+      keptIdEnds.push_back(keptIds.size() - target.size());
+      keptIdEnds.push_back(keptIds.size());
+    }
+    if (kept != k) document.edges[kept] = std::move(document.edges[k]);
+    edgeLines[kept++] = edgeLines[k];
+  }
+  document.edges.resize(kept);
+  edgeLines.resize(kept);
+  endIds = std::move(keptIds);
+  endIdEnds = std::move(keptIdEnds);
+}
+
+std::string_view DocumentBuilder::endId(std::size_t end) const {
+  const std::size_t from = end == 0 ? 0 : endIdEnds[end - 1];
+  return std::string_view(endIds).substr(from, endIdEnds[end] - from);
+}
+
+void DocumentBuilder::resolveEnds(const NodeIndex& index) {
+  std::size_t end = 0;
+  for (std::size_t k = 0; k < document.edges.size(); ++k) {
+    DocumentEdge& e = document.edges[k];
+    if (e.source != unnamed) continue;
+    for (std::uint32_t* side : {&e.source, &e.target}) {
+      const std::string_view id = endId(end++);
+      const std::size_t at = index.find(id);
+      if (at == NodeIndex::none)
+        throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(id));
+      *side = static_cast<std::uint32_t>(at);
+    }
+  }
+  endIds = std::string();
+  endIdEnds = std::vector<std::size_t>();
+}
+
+void DocumentBuilder::finish() {
+  if (document.nodes.size() >= unnamed)
+    throw FormatError(fileName, 0, "more than " + std::to_string(unnamed - 1) + " nodes");
+  const NodeIndex index(document.nodes);
+  if (const std::size_t k = index.firstDuplicate(); k != NodeIndex::none) {
+    const std::string& id = document.nodes[k].id;
+    std::string message = "duplicate node id " + quoted(id);
+    if (const unsigned int first = nodeLines[index.find(id)]; first != 0)
+      message += " (first in line " + std::to_string(first) + ")";
+    throw FormatError(fileName, nodeLines[k], message);
+  }
+  if (!endIdEnds.empty()) resolveEnds(index);
+}
+
+} // namespace vmr::io::detail

@@ -1,0 +1,65 @@
+// A document as writers walk it: its attributes by name, and the edges
+// they can write. Internal to velmor-io.
+#ifndef VELMOR_IO_DOCUMENTWALK_H
+#define VELMOR_IO_DOCUMENTWALK_H
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "GraphDocument.h"
+
+namespace vmr::io::detail {
+
+// Attribute lists as writers walk them.
+const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name);
+bool isArray(const Attribute& list);
+
+// Both ends of e are nodes of document.
+bool joinsNodes(const GraphDocument& document, const DocumentEdge& e);
+
+// The edges whose two ends are nodes of the document, the ones a writer can
+// write, in document order: a walk over the document's edges that passes the
+// others by, holding nothing of its own.
+class EdgesBetweenNodes {
+public:
+  class Iterator {
+  public:
+    Iterator(const GraphDocument& document, std::size_t at) : document(&document), at(at) {
+      skip();
+    }
+    const DocumentEdge* operator*() const { return &document->edges[at]; }
+    Iterator& operator++() {
+      ++at;
+      skip();
+      return *this;
+    }
+    bool operator==(const Iterator& o) const { return at == o.at; }
+
+  private:
+    void skip() {
+      while (at < document->edges.size() && !joinsNodes(*document, document->edges[at]))
+        ++at;
+    }
+    const GraphDocument* document;
+    std::size_t at;
+  };
+
+  explicit EdgesBetweenNodes(const GraphDocument& document) : document(document) {}
+  Iterator begin() const { return Iterator(document, 0); }
+  Iterator end() const { return Iterator(document, document.edges.size()); }
+
+private:
+  const GraphDocument& document;
+};
+
+inline EdgesBetweenNodes edgesBetweenNodes(const GraphDocument& document) {
+  return EdgesBetweenNodes(document);
+}
+
+// Two edges join the same ends (in either direction when undirected).
+bool hasParallelEdges(const GraphDocument& document);
+
+} // namespace vmr::io::detail
+
+#endif
