@@ -39,9 +39,9 @@
 #include <velmor/SizeProperty.h>
 
 #include "support.h"
-#include "tutte/exactinput.h"
-#include "tutte/layoutinputs.h"
-#include "tutte/sparsesolver.h"
+#include "tutte/contour/layoutinputs.h"
+#include "tutte/solvers/exactinput.h"
+#include "tutte/solvers/sparsesolver.h"
 
 namespace {
 

@@ -32,11 +32,11 @@
 #include <velmor/TutteLayout.h>
 
 #include "support.h"
-#include "tutte/contour.h"
-#include "tutte/exactinput.h"
-#include "tutte/multigridsolver.h"
-#include "tutte/solverchoice.h"
-#include "tutte/sparsesolver.h"
+#include "tutte/contour/contour.h"
+#include "tutte/solvers/exactinput.h"
+#include "tutte/solvers/multigridsolver.h"
+#include "tutte/solvers/solverchoice.h"
+#include "tutte/solvers/sparsesolver.h"
 
 namespace {
 

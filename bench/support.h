@@ -18,7 +18,7 @@
 #include <velmor/SizeProperty.h>
 
 #include "generators.h"
-#include "tutte/relaxationinput.h"
+#include "tutte/sweeps/relaxationinput.h"
 
 namespace benchsupport {
 

@@ -24,8 +24,8 @@
 
 #include "literal_sweeps.h"
 #include "support.h"
-#include "tutte/relaxation.h"
-#include "tutte/sweeps.h"
+#include "tutte/sweeps/relaxation.h"
+#include "tutte/sweeps/sweeps.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <velmor/PluginLoader.h>
 #include <velmor/SizeProperty.h>
 
-#include "tutte/layoutrun.h"
+#include "tutte/sweeps/layoutrun.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "tutte/barycentricsystem.h"
-#include "tutte/systemsolve.h"
+#include "tutte/solvers/barycentricsystem.h"
+#include "tutte/solvers/systemsolve.h"
 
 namespace vmr {
 namespace {

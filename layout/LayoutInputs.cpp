@@ -1,6 +1,6 @@
 #include <velmor/LayoutInputs.h>
 
-#include "tutte/layoutinputs.h"
+#include "tutte/contour/layoutinputs.h"
 
 namespace vmr {
 std::string parameterHelp(const std::string& typeName, const std::string& sentence) {

@@ -4,8 +4,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "tutte/contourorders.h"
-#include "tutte/layoutinputs.h"
+#include "tutte/contour/contourorders.h"
+#include "tutte/contour/layoutinputs.h"
 
 namespace vmr {
 namespace {

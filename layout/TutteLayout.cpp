@@ -16,14 +16,14 @@
 #include <velmor/SizeProperty.h>
 #include <velmor/ThreadPolicy.h>
 
-#include "tutte/circleborder.h"
-#include "tutte/completion.h"
-#include "tutte/contourorders.h"
-#include "tutte/exactinput.h"
-#include "tutte/layoutinputs.h"
-#include "tutte/layoutrun.h"
-#include "tutte/multigridsolver.h"
-#include "tutte/systemsolve.h"
+#include "tutte/completion/completion.h"
+#include "tutte/contour/circleborder.h"
+#include "tutte/contour/contourorders.h"
+#include "tutte/contour/layoutinputs.h"
+#include "tutte/solvers/exactinput.h"
+#include "tutte/solvers/multigridsolver.h"
+#include "tutte/solvers/systemsolve.h"
+#include "tutte/sweeps/layoutrun.h"
 
 namespace vmr {
 namespace {

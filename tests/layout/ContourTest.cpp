@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutFixtures.h"
-#include "tutte/contour.h"
+#include "tutte/contour/contour.h"
 
 using namespace vmr;
 using fixtures::Drawing;

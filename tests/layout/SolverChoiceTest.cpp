@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "generators.h"
-#include "tutte/solverchoice.h"
+#include "tutte/solvers/solverchoice.h"
 
 namespace {
 

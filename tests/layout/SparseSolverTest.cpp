@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tutte/sparsesolver.h"
+#include "tutte/solvers/sparsesolver.h"
 
 namespace {
 

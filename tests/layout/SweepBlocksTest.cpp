@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tutte/sweeps.h"
+#include "tutte/sweeps/sweeps.h"
 
 namespace {
 

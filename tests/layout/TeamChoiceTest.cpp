@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tutte/teamchoice.h"
+#include "tutte/sweeps/teamchoice.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "tutte/relaxation.h"
-#include "tutte/sweeps.h"
+#include "tutte/sweeps/relaxation.h"
+#include "tutte/sweeps/sweeps.h"
 
 namespace literal {
 

@@ -17,7 +17,7 @@
 #include "LayoutFamilies.h"
 #include "LayoutFixtures.h"
 #include "PluginRuns.h"
-#include "tutte/multigridsolver.h"
+#include "tutte/solvers/multigridsolver.h"
 
 using fixtures::Drawing;
 using fixtures::Family;

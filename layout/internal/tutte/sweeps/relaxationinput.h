@@ -21,8 +21,8 @@
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 
-#include "layoutinputs.h"
-#include "sweeps.h"
+#include "tutte/contour/layoutinputs.h"
+#include "tutte/sweeps/sweeps.h"
 
 inline const char* const COLOURING_ALGORITHM = "Welsh & Powell";
 

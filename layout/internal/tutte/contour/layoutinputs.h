@@ -13,7 +13,7 @@
 #include <velmor/PlanarityTest.h>
 #include <velmor/SizeProperty.h>
 
-#include "contour.h"
+#include "tutte/contour/contour.h"
 
 // The "weights" property; created with (1, 1, 0) on every edge when the
 // graph has none. Null when "weights" holds another type.

@@ -14,8 +14,8 @@
 
 #include <cstddef>
 
-#include "barycentricsystem.h"
-#include "rowstretches.h"
+#include "tutte/solvers/barycentricsystem.h"
+#include "tutte/solvers/rowstretches.h"
 
 // The unknowns times the ranks from which a team wins, and the fewest
 // unknowns for any team, for rows in an order that keeps neighbours

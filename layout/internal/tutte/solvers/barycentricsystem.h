@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "relaxationarrays.h"
+#include "tutte/flat/relaxationarrays.h"
 
 namespace vmr {
 struct WeightedNeighbours;

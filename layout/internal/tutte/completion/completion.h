@@ -17,7 +17,7 @@
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 
-#include "contour.h"
+#include "tutte/contour/contour.h"
 
 // The inner faces to complete, as separatingInnerFaces tells them: face k's
 // corners, nodes by their place in nodeVector(), in walk order (a node may

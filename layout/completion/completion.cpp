@@ -1,4 +1,4 @@
-#include "tutte/completion.h"
+#include "tutte/completion/completion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tutte/sparsesolver.h"
+#include "tutte/solvers/sparsesolver.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "tutte/contour.h"
+#include "tutte/contour/contour.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -11,7 +11,7 @@
 #include <velmor/EdgeMapIterator.h>
 #include <velmor/ForEach.h>
 
-#include "tutte/components.h"
+#include "tutte/contour/components.h"
 
 using namespace vmr;
 

@@ -1,4 +1,4 @@
-#include "tutte/multigridsolver.h"
+#include "tutte/solvers/multigridsolver.h"
 
 #include <cstdlib>
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace {
 
-// The entry points of the PETSc library (petscsolver.cpp).
+// The entry points of the PETSc library (petsc/petscsolver.cpp).
 struct PetscLibrary {
   bool (*start)() = nullptr;
   int (*ranks)() = nullptr;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "barycentricsystem.h"
+#include "tutte/solvers/barycentricsystem.h"
 
 // The stretch of parts equal stretches of n rows that row r lies in.
 inline int stretchOf(int r, int n, int parts) {

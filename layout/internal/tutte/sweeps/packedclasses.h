@@ -13,8 +13,8 @@
 
 #include <velmor/ParallelWalk.h>
 
-#include "bucketsinorder.h"
-#include "relaxationarrays.h"
+#include "tutte/flat/relaxationarrays.h"
+#include "tutte/sweeps/bucketsinorder.h"
 
 // The classes renumbered class after class: packed index k < bounds.back()
 // is the node original[k] of the unpacked arrays, class j covers the packed

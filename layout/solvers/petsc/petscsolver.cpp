@@ -22,8 +22,8 @@
 
 #include <velmor/ThreadPolicy.h>
 
-#include "tutte/multigridsolver.h"
-#include "tutte/rowstretches.h"
+#include "tutte/solvers/multigridsolver.h"
+#include "tutte/solvers/rowstretches.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "barycentricsystem.h"
+#include "tutte/solvers/barycentricsystem.h"
 
 // Conjugate gradients preconditioned by algebraic multigrid, for a symmetric
 // positive definite matrix, on a team of ranks driven from rank 0.

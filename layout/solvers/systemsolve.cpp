@@ -1,13 +1,13 @@
-#include "tutte/systemsolve.h"
+#include "tutte/solvers/systemsolve.h"
 
 #include <memory>
 #include <utility>
 
 #include <velmor/PluginProgress.h>
 
-#include "tutte/multigridsolver.h"
-#include "tutte/solverchoice.h"
-#include "tutte/sparsesolver.h"
+#include "tutte/solvers/multigridsolver.h"
+#include "tutte/solvers/solverchoice.h"
+#include "tutte/solvers/sparsesolver.h"
 
 namespace {
 

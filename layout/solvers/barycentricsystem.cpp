@@ -1,4 +1,4 @@
-#include "tutte/barycentricsystem.h"
+#include "tutte/solvers/barycentricsystem.h"
 
 #include <algorithm>
 #include <climits>

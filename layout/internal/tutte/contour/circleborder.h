@@ -9,7 +9,7 @@
 #include <velmor/NodePositions.h>
 #include <velmor/TutteLayout.h>
 
-#include "contourorders.h"
+#include "tutte/contour/contourorders.h"
 
 // Moves the drawing in layout as Border::CIRCLE says, the orders being those
 // of layout's walks: each order's nodes onto its circle, spaced as spacing

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "barycentricsystem.h"
+#include "tutte/solvers/barycentricsystem.h"
 
 class SparseSolver {
 public:

@@ -15,8 +15,8 @@
 #include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 
-#include "relaxationinput.h"
-#include "sweeps.h"
+#include "tutte/sweeps/relaxationinput.h"
+#include "tutte/sweeps/sweeps.h"
 
 // Every node at its relaxed x and y, or at its start in l, in full
 // precision, where the sweeps did not place it: a fixed node, one without a

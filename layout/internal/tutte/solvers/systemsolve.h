@@ -12,7 +12,7 @@
 
 #include <velmor/TutteLayout.h>
 
-#include "barycentricsystem.h"
+#include "tutte/solvers/barycentricsystem.h"
 
 namespace vmr {
 class PluginProgress;

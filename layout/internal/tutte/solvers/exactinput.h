@@ -12,8 +12,8 @@
 #include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 
-#include "barycentricsystem.h"
-#include "relaxationinput.h"
+#include "tutte/solvers/barycentricsystem.h"
+#include "tutte/sweeps/relaxationinput.h"
 
 // Whether each node, by dense index, is marked in sel.
 inline std::vector<bool> fixedMarks(const DenseIndex& index, const vmr::BooleanProperty* sel) {

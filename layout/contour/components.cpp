@@ -1,4 +1,4 @@
-#include "tutte/components.h"
+#include "tutte/contour/components.h"
 
 #include <algorithm>
 #include <numeric>

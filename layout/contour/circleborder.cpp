@@ -1,4 +1,4 @@
-#include "tutte/circleborder.h"
+#include "tutte/contour/circleborder.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -9,7 +9,7 @@
 
 #include <velmor/RowPacking.h>
 
-#include "tutte/components.h"
+#include "tutte/contour/components.h"
 
 using namespace vmr;
 

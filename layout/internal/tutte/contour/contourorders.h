@@ -9,7 +9,7 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 
-#include "contour.h"
+#include "tutte/contour/contour.h"
 
 namespace vmr {
 

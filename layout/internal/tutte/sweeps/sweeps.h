@@ -30,12 +30,12 @@
 #include <velmor/ParallelWalk.h>
 #include <velmor/Vector.h>
 
-#include "packedclasses.h"
-#include "relaxation.h"
-#include "relaxationarrays.h"
-#include "stepcounter.h"
-#include "stoprule.h"
-#include "teamchoice.h"
+#include "tutte/flat/relaxationarrays.h"
+#include "tutte/sweeps/packedclasses.h"
+#include "tutte/sweeps/relaxation.h"
+#include "tutte/sweeps/stepcounter.h"
+#include "tutte/sweeps/stoprule.h"
+#include "tutte/sweeps/teamchoice.h"
 
 // The fewest free nodes per thread worth the threads' waiting for one
 // another: a class block of a few hundred nodes, a few microseconds' work.
