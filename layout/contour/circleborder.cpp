@@ -4,12 +4,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <numbers>
 
 #include <velmor/RowPacking.h>
 
 #include "tutte/contour/components.h"
+#include "tutte/flat/denseindex.h"
 
 using namespace vmr;
 
@@ -45,12 +45,10 @@ struct Part {
   unsigned int nodes = 0;
 };
 
-constexpr std::size_t NO_PART = SIZE_MAX;
-
 // Each node's part, by its place in nodeVector(): the index of the walk
-// around its component, or NO_PART; and the nodes alone in their component.
+// around its component, or NO_INDEX; and the nodes alone in their component.
 struct Parts {
-  std::vector<std::size_t> of;
+  std::vector<unsigned int> of;
   std::vector<Part> parts;
   std::vector<node> lone;
 };
@@ -59,8 +57,8 @@ Parts partsOf(const Graph* graph, const NodePositions& layout,
               const std::vector<ContourOrder>& orders) {
   const std::vector<node>& nodes = graph->nodeVector();
   Components components(graph);
-  std::vector<std::size_t> partOfRoot(nodes.size(), NO_PART);
-  for (std::size_t k = 0; k < orders.size(); ++k)
+  std::vector<unsigned int> partOfRoot(nodes.size(), NO_INDEX);
+  for (unsigned int k = 0; k < orders.size(); ++k)
     partOfRoot[components.rootOf(orders[k].nodes.front())] = k;
   std::vector<unsigned int> size(nodes.size(), 0);
   for (unsigned int i = 0; i < nodes.size(); ++i)
@@ -71,8 +69,8 @@ Parts partsOf(const Graph* graph, const NodePositions& layout,
   p.parts.resize(orders.size());
   for (unsigned int i = 0; i < nodes.size(); ++i) {
     const unsigned int root = components.root(i);
-    const std::size_t k = p.of[i] = partOfRoot[root];
-    if (k != NO_PART) {
+    const unsigned int k = p.of[i] = partOfRoot[root];
+    if (k != NO_INDEX) {
       const Vec2d& q = layout[nodes[i]];
       p.parts[k].box.add(q.x(), q.y());
       ++p.parts[k].nodes;
@@ -168,8 +166,8 @@ void moveParts(const Graph* graph, const Parts& parts, const std::vector<Circle>
                NodePositions& layout) {
   const std::vector<node>& nodes = graph->nodeVector();
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const std::size_t k = parts.of[i];
-    if (k == NO_PART) continue;
+    const unsigned int k = parts.of[i];
+    if (k == NO_INDEX) continue;
     Vec2d& p = layout[nodes[i]];
     if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
     const Box& box = parts.parts[k].box;

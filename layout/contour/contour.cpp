@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <climits>
 #include <cmath>
-#include <cstdint>
 #include <iostream>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include <velmor/ForEach.h>
 
 #include "tutte/contour/components.h"
+#include "tutte/flat/denseindex.h"
 
 using namespace vmr;
 
@@ -20,7 +19,7 @@ namespace {
 // A candidate for the lowest node: its y and its place in the node order.
 struct Lowest {
   double y = DBL_MAX;
-  size_t place = SIZE_MAX;
+  unsigned int place = NO_INDEX;
 
   // Whether a walk over the nodes in order keeps this one over b: lower, or
   // as low and met earlier.
@@ -109,13 +108,13 @@ std::vector<Start> walkStarts(Graph* graph, const LayoutProperty* layout, Contou
   // One span per component, in the order their first nodes come; slot maps
   // a component's representative to its span.
   std::vector<Span> spans;
-  std::vector<unsigned int> slot(nodes.size(), UINT_MAX);
+  std::vector<unsigned int> slot(nodes.size(), NO_INDEX);
   Lowest overall;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Coord& p = layout->getNodeValue(nodes[i]);
-    const Lowest here{p.y(), i};
+    const Lowest here{p.y(), unsigned(i)};
     unsigned int& s = slot[components.root(unsigned(i))];
-    if (s == UINT_MAX) {
+    if (s == NO_INDEX) {
       s = unsigned(spans.size());
       spans.emplace_back();
     }
@@ -125,12 +124,12 @@ std::vector<Start> walkStarts(Graph* graph, const LayoutProperty* layout, Contou
     if (here.before(span.lowest)) span.lowest = here;
     if (here.before(overall)) overall = here;
   }
-  if (overall.place == SIZE_MAX) return {};
+  if (overall.place == NO_INDEX) return {};
   if (graph->degree(nodes[overall.place]) == 0) facts.isolatedLowestNode();
 
   std::vector<const Span*> walked;
   for (const Span& span : spans)
-    if (span.nodes >= 2 && span.lowest.place != SIZE_MAX) walked.push_back(&span);
+    if (span.nodes >= 2 && span.lowest.place != NO_INDEX) walked.push_back(&span);
   std::sort(walked.begin(), walked.end(),
             [](const Span* a, const Span* b) { return a->lowest.before(b->lowest); });
   std::vector<Start> starts;

@@ -1,21 +1,20 @@
 #include "tutte/solvers/barycentricsystem.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <utility>
 
 #include <velmor/BarycentricSolve.h>
 
-namespace {
+#include "tutte/flat/denseindex.h"
 
-constexpr unsigned int NONE = UINT_MAX;
+namespace {
 
 // The records of the layout's flat arrays, read in double precision, and
 // the positions by dense index.
 struct ArrayRecords {
-  const RelaxationArrays& a;
+  const FlatGraph& a;
   const vmr::FlatArray<vmr::Vec2d>& at;
 
   template <typename F> void forEachNeighbour(unsigned int i, F&& f) const {
@@ -85,7 +84,7 @@ Dependents dependents(const Records& a, const std::vector<bool>& candidate) {
   return deps;
 }
 
-// The unknown number of every node, NONE for the nodes that keep their
+// The unknown number of every node, NO_INDEX for the nodes that keep their
 // positions: a search from the fixed nodes back along the dependencies.
 template <typename Records>
 std::vector<unsigned int> numberUnknowns(const Records& a, const std::vector<bool>& fixed,
@@ -103,7 +102,7 @@ std::vector<unsigned int> numberUnknowns(const Records& a, const std::vector<boo
       reached[i] = true;
       queue.push_back(i);
     }
-  std::vector<unsigned int> unknown(fixed.size(), NONE);
+  std::vector<unsigned int> unknown(fixed.size(), NO_INDEX);
   for (unsigned int i = 0; i < fixed.size(); ++i)
     if (reached[i] && !fixed[i]) {
       unknown[i] = unsigned(solved.size());
@@ -132,7 +131,7 @@ bool assemble(const Records& a, const std::vector<unsigned int>& unknown, Baryce
       diagonal += w;
       if (n == i)
         diagonal -= w;
-      else if (unknown[n] != NONE)
+      else if (unknown[n] != NO_INDEX)
         row.emplace_back(int(unknown[n]), -w);
       else {
         s.rhs[k] += w * a.x(n);
@@ -187,7 +186,7 @@ BarycentricSystem systemOf(const Records& records, const std::vector<bool>& fixe
 
 } // namespace
 
-BarycentricSystem barycentricSystem(const RelaxationArrays& a, const vmr::FlatArray<vmr::Vec2d>& at,
+BarycentricSystem barycentricSystem(const FlatGraph& a, const vmr::FlatArray<vmr::Vec2d>& at,
                                     const std::vector<bool>& fixed) {
   return systemOf(ArrayRecords{a, at}, fixed);
 }

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "tutte/flat/relaxationarrays.h"
+#include "tutte/flat/flatgraph.h"
 
 namespace vmr {
 struct WeightedNeighbours;
@@ -55,7 +55,7 @@ struct BarycentricSystem {
 // scaling to a unit diagonal moves that vector to the square roots of the
 // nodes' weight sums, which vary from node to node on any mesh but a regular
 // grid (on a 100k-node Delaunay triangulation, 61 iterations against 8).
-BarycentricSystem barycentricSystem(const RelaxationArrays& a, const vmr::FlatArray<vmr::Vec2d>& at,
+BarycentricSystem barycentricSystem(const FlatGraph& a, const vmr::FlatArray<vmr::Vec2d>& at,
                                     const std::vector<bool>& fixed);
 
 // The same for a graph given as arrays, its known positions in xy (x then y

@@ -12,8 +12,9 @@
 #include <velmor/NodePositions.h>
 #include <velmor/SizeProperty.h>
 
+#include "tutte/flat/denseindex.h"
+#include "tutte/flat/flatgraph.h"
 #include "tutte/solvers/barycentricsystem.h"
-#include "tutte/sweeps/relaxationinput.h"
 
 // Whether each node, by dense index, is marked in sel.
 inline std::vector<bool> fixedMarks(const DenseIndex& index, const vmr::BooleanProperty* sel) {
@@ -37,14 +38,14 @@ inline vmr::FlatArray<vmr::Vec2d> denseStart(const DenseIndex& index,
 struct ExactInput {
   DenseIndex index;
   // The records without positions, which the system reads from start.
-  RelaxationArrays arrays;
+  FlatGraph arrays;
   vmr::FlatArray<vmr::Vec2d> start;
   BarycentricSystem system;
 
   ExactInput(const vmr::Graph* graph, const vmr::NodePositions& l, const vmr::BooleanProperty* sel,
              const vmr::SizeProperty* weights)
-      : index(graph), arrays(buildRelaxationRecords(graph, index, weights)),
-        start(denseStart(index, l)), system(assembledSystem(sel)) {}
+      : index(graph), arrays(buildFlatGraph(graph, index, weights)), start(denseStart(index, l)),
+        system(assembledSystem(sel)) {}
 
   // The system of the nodes that sel leaves free, as assembled, from the
   // index, arrays and start; again after a solver took the first one over.

@@ -3,17 +3,16 @@
 #ifndef VELMOR_TUTTE_BUCKETSINORDER_H
 #define VELMOR_TUTTE_BUCKETSINORDER_H
 
-#include <climits>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
 #include <omp.h>
 
-constexpr unsigned int NO_BUCKET = UINT_MAX;
+#include "tutte/flat/denseindex.h"
 
 // The indices 0 .. count - 1 by bucketOf(i), a bucket below buckets or
-// NO_BUCKET for none. Every thread counts the members of its static share
+// NO_INDEX for none. Every thread counts the members of its static share
 // of the indices, then writes them at its own offsets, so that each bucket
 // holds its indices in order whatever the number of threads. bucketOf is
 // called twice for every index and must give the same answer both times.
@@ -33,7 +32,7 @@ bucketsInOrder(const unsigned int count, const size_t buckets, const BucketOf& b
 #pragma omp for schedule(static)
     for (long i = 0; i < indices; ++i) {
       const unsigned int b = bucketOf(unsigned(i));
-      if (b != NO_BUCKET) ++mine[b];
+      if (b != NO_INDEX) ++mine[b];
     }
 #pragma omp single
     for (size_t b = 0; b < buckets; ++b) {
@@ -45,7 +44,7 @@ bucketsInOrder(const unsigned int count, const size_t buckets, const BucketOf& b
 #pragma omp for schedule(static)
     for (long i = 0; i < indices; ++i) {
       const unsigned int b = bucketOf(unsigned(i));
-      if (b != NO_BUCKET) result[b][mine[b]++] = unsigned(i);
+      if (b != NO_INDEX) result[b][mine[b]++] = unsigned(i);
     }
   }
   return result;

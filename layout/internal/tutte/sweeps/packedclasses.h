@@ -7,14 +7,13 @@
 #define VELMOR_TUTTE_PACKEDCLASSES_H
 
 #include <atomic>
-#include <climits>
 #include <utility>
 #include <vector>
 
 #include <velmor/ParallelWalk.h>
 
-#include "tutte/flat/relaxationarrays.h"
 #include "tutte/sweeps/bucketsinorder.h"
+#include "tutte/sweeps/relaxationarrays.h"
 
 // The classes renumbered class after class: packed index k < bounds.back()
 // is the node original[k] of the unpacked arrays, class j covers the packed
@@ -52,7 +51,7 @@ inline bool packClasses(const RelaxationArrays& a, const ColourClasses& toTreats
   vmr::FlatArray<unsigned int> packedIndex(N);
 #pragma omp parallel for schedule(static) if (parallel)
   for (unsigned int i = 0; i < N; ++i)
-    packedIndex[i] = UINT_MAX;
+    packedIndex[i] = NO_INDEX;
   for (size_t j = 0; j < classes.size(); ++j) {
     const std::vector<unsigned int>& ids = *classes[j];
     const unsigned int first = packed.bounds[j];
@@ -71,7 +70,7 @@ inline bool packClasses(const RelaxationArrays& a, const ColourClasses& toTreats
   if (several) return false;
 
   const std::vector<unsigned int> rest = std::move(bucketsInOrder(
-      N, 1, [&](unsigned int i) { return packedIndex[i] == UINT_MAX ? 0 : NO_BUCKET; },
+      N, 1, [&](unsigned int i) { return packedIndex[i] == NO_INDEX ? 0 : NO_INDEX; },
       parallel)[0]);
   const long restCount = long(rest.size());
 #pragma omp parallel for schedule(static) if (parallel)

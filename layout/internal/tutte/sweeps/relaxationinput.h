@@ -22,63 +22,13 @@
 #include <velmor/SizeProperty.h>
 
 #include "tutte/contour/layoutinputs.h"
+#include "tutte/flat/denseindex.h"
+#include "tutte/flat/flatgraph.h"
+#include "tutte/sweeps/bucketsinorder.h"
+#include "tutte/sweeps/relaxationarrays.h"
 #include "tutte/sweeps/sweeps.h"
 
 inline const char* const COLOURING_ALGORITHM = "Welsh & Powell";
-
-// Node id to dense index and back, in the order of nodeVector().
-struct DenseIndex {
-  vmr::FlatArray<unsigned int> position;
-  std::vector<vmr::node> vMap;
-
-  explicit DenseIndex(const vmr::Graph* graph)
-      : position(vmr::denseIndex(graph->nodeVector())), vMap(graph->nodeVector()) {}
-};
-
-// Each node's record: its degree and weight sum, then per incident edge the
-// neighbour's index and the edge's weight seen from this node (width from
-// the source, height from the target), without the positions. The records
-// are laid out first, in the order of allNodes(), so that every node then
-// fills its own in parallel; the graph and the properties are only read.
-inline RelaxationArrays buildRelaxationRecords(const vmr::Graph* graph, const DenseIndex& index,
-                                               const vmr::SizeProperty* weights) {
-  const std::vector<vmr::node>& nodes = graph->nodeVector();
-  const size_t N = nodes.size(), E = graph->edgeCount();
-  const long count = long(N);
-  const bool parallel = N >= vmr::PARALLEL_WALK_FROM;
-  RelaxationArrays a;
-  a.cpunode.resize(N);
-  a.cpugraph.resize(N + 2 * E);
-  a.cpuweights.resize(N + 2 * E);
-#pragma omp parallel for if (parallel)
-  for (long nid = 0; nid < count; ++nid)
-    a.cpunode[nid] = 1 + int(graph->degree(nodes[nid]));
-  int gpui = 0;
-  for (int& offset : a.cpunode)
-    gpui += std::exchange(offset, gpui);
-
-#pragma omp parallel for schedule(dynamic, 1024) if (parallel)
-  for (long nid = 0; nid < count; ++nid) {
-    const vmr::node n = nodes[nid];
-    const int head = a.cpunode[nid];
-    int cell = head;
-    const std::vector<vmr::edge>& incident = graph->incidentEdgeVector(n);
-    a.cpugraph[cell++] = int(incident.size());
-    float sum = 0;
-    for (const vmr::edge e : incident) {
-      // The other end and the source, from one look-up.
-      const std::pair<vmr::node, vmr::node>& ends = graph->endsOf(e);
-      const vmr::node ni = ends.first == n ? ends.second : ends.first;
-      const vmr::Size& w = weights->getEdgeValue(e);
-      const float weight = ends.first == n ? w.width() : w.height();
-      a.cpuweights[cell] = weight;
-      sum += weight;
-      a.cpugraph[cell++] = int(index.position[ni.id]);
-    }
-    a.cpuweights[head] = sum;
-  }
-  return a;
-}
 
 // Where the sweeps start node n from, in their single precision.
 inline vmr::Vec2f sweepStart(const vmr::LayoutProperty* l, vmr::node n) {
@@ -93,7 +43,7 @@ inline vmr::Vec2f sweepStart(const vmr::NodePositions& l, vmr::node n) {
 template <typename Positions>
 RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const DenseIndex& index,
                                        const Positions& l, const vmr::SizeProperty* weights) {
-  RelaxationArrays a = buildRelaxationRecords(graph, index, weights);
+  RelaxationArrays a{buildFlatGraph(graph, index, weights), {}};
   const std::vector<vmr::node>& nodes = graph->nodeVector();
   const long count = long(nodes.size());
   a.cpuinpos.resize(nodes.size());
@@ -101,13 +51,6 @@ RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const DenseIndex
   for (long nid = 0; nid < count; ++nid)
     a.cpuinpos[nid] = sweepStart(l, nodes[nid]);
   return a;
-}
-
-// A free node with no neighbour, or whose weights sum to zero, has no
-// barycentre: it keeps its initial position.
-inline bool hasBarycentre(const RelaxationArrays& a, unsigned int i) {
-  const int o = a.cpunode[i];
-  return a.cpugraph[o] != 0 && a.cpuweights[o] != 0.f;
 }
 
 // The free nodes grouped by colour, and whether the colouring succeeded, so
@@ -134,7 +77,7 @@ inline Colouring colourClasses(vmr::Graph* graph, const vmr::BooleanProperty* se
     const vmr::node n = nodes[i];
     const double colour = tmp.getNodeValue(n);
     if (sel->getNodeValue(n) || !hasBarycentre(a, i) || !(colour >= 0) || colour >= double(K))
-      return NO_BUCKET;
+      return NO_INDEX;
     return unsigned(colour);
   };
   colouring.classes =

@@ -30,9 +30,9 @@
 #include <velmor/ParallelWalk.h>
 #include <velmor/Vector.h>
 
-#include "tutte/flat/relaxationarrays.h"
 #include "tutte/sweeps/packedclasses.h"
 #include "tutte/sweeps/relaxation.h"
+#include "tutte/sweeps/relaxationarrays.h"
 #include "tutte/sweeps/stepcounter.h"
 #include "tutte/sweeps/stoprule.h"
 #include "tutte/sweeps/teamchoice.h"
