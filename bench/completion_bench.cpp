@@ -20,6 +20,8 @@
 #include "tutte/completion/completion.h"
 #include "tutte/contour/layoutinputs.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 // nodes on a circle, each joined to the next.

@@ -43,6 +43,8 @@
 #include "tutte/solvers/exactinput.h"
 #include "tutte/solvers/sparsesolver.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 using benchsupport::Clock;

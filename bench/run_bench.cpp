@@ -42,6 +42,8 @@
 #include "tutte/sweeps/relaxationinput.h"
 #include "tutte/sweeps/sweeps.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 using benchsupport::Clock;

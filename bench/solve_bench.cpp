@@ -38,6 +38,8 @@
 #include "tutte/solvers/solverchoice.h"
 #include "tutte/solvers/sparsesolver.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 using benchsupport::Clock;

@@ -22,6 +22,8 @@
 
 namespace benchsupport {
 
+using namespace vmr::tutte;
+
 constexpr uint32_t SEED = 20120301;
 
 using Clock = std::chrono::steady_clock;

@@ -27,6 +27,8 @@
 #include "tutte/sweeps/relaxation.h"
 #include "tutte/sweeps/sweeps.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -27,6 +27,8 @@
 
 #include "tutte/sweeps/layoutrun.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 constexpr unsigned int MAX_NODES = 12;

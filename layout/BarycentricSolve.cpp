@@ -7,6 +7,9 @@
 #include "tutte/solvers/systemsolve.h"
 
 namespace vmr {
+
+using namespace tutte;
+
 namespace {
 
 // Why the arrays do not describe a graph with positions, empty when they do.

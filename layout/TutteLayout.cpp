@@ -26,6 +26,9 @@
 #include "tutte/sweeps/layoutrun.h"
 
 namespace vmr {
+
+using namespace tutte;
+
 namespace {
 
 // What the caller keeps the result in: the graph store's floats, or

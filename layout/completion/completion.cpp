@@ -6,7 +6,7 @@
 #include <velmor/drawing/PlaneMap.h>
 #include <velmor/drawing/SeparatingFaces.h>
 
-using namespace vmr;
+namespace vmr::tutte {
 
 namespace {
 
@@ -158,3 +158,5 @@ std::unique_ptr<CompletedGraph> completedGraph(const Graph* graph, const NodePos
   c->added.components = size_t(std::count(completed.begin(), completed.end(), true));
   return c;
 }
+
+} // namespace vmr::tutte

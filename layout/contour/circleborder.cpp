@@ -11,7 +11,7 @@
 #include "tutte/contour/components.h"
 #include "tutte/flat/denseindex.h"
 
-using namespace vmr;
+namespace vmr::tutte {
 
 namespace {
 
@@ -208,3 +208,5 @@ void placeOnCircles(const Graph* graph, const std::vector<ContourOrder>& orders,
     placeOnCircle(orders[k], plan.circles[k], spacing, layout);
   placeInRow(parts.lone, plan, layout);
 }
+
+} // namespace vmr::tutte

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <utility>
 
-using namespace vmr;
+namespace vmr::tutte {
 
 Components::Components(const Graph* graph) : up(graph->nodeCount()) {
   const std::vector<node>& nodes = graph->nodeVector();
@@ -27,3 +27,5 @@ unsigned int Components::root(unsigned int v) {
     v = up[v] = up[up[v]];
   return v;
 }
+
+} // namespace vmr::tutte

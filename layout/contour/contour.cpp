@@ -12,7 +12,7 @@
 #include "tutte/contour/components.h"
 #include "tutte/flat/denseindex.h"
 
-using namespace vmr;
+namespace vmr::tutte {
 
 namespace {
 
@@ -290,3 +290,5 @@ std::list<edge> findContours(Graph* graph, LayoutProperty* layout) {
     contour.push_back(s.e);
   return contour;
 }
+
+} // namespace vmr::tutte

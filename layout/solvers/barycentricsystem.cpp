@@ -9,6 +9,8 @@
 
 #include "tutte/flat/denseindex.h"
 
+namespace vmr::tutte {
+
 namespace {
 
 // The records of the layout's flat arrays, read in double precision, and
@@ -222,3 +224,5 @@ void scaleForFactorisation(BarycentricSystem& s) {
     s.rhs[size_t(m) + size_t(r)] *= rowScale[size_t(r)];
   }
 }
+
+} // namespace vmr::tutte

@@ -7,6 +7,8 @@
 
 #include <velmor/PluginLister.h>
 
+namespace vmr::tutte {
+
 namespace {
 
 // The entry points of the PETSc library (petsc/petscsolver.cpp).
@@ -100,3 +102,5 @@ bool joinRanks() {
   library->serve();
   return true;
 }
+
+} // namespace vmr::tutte

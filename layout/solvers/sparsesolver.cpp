@@ -9,6 +9,8 @@
 #include <cholmod.h>
 #include <umfpack.h>
 
+namespace vmr::tutte {
+
 namespace {
 
 // The most threads the BLAS may use in the supernodal factorisation and
@@ -208,3 +210,5 @@ std::unique_ptr<SparseSolver> sparseSolver(bool symmetricNonNegative) {
   if (symmetricNonNegative) return std::make_unique<CholeskyOrLU>();
   return std::make_unique<LU>();
 }
+
+} // namespace vmr::tutte

@@ -9,6 +9,8 @@
 #include "tutte/solvers/solverchoice.h"
 #include "tutte/solvers/sparsesolver.h"
 
+namespace vmr::tutte {
+
 namespace {
 
 using vmr::ExactSolver;
@@ -84,3 +86,5 @@ bool solveSystem(BarycentricSystem& system, const std::function<BarycentricSyste
   goOn(progress, name, STEPS, "done");
   return true;
 }
+
+} // namespace vmr::tutte

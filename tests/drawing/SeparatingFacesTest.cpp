@@ -16,6 +16,8 @@
 #include "tutte/completion/completion.h"
 #include "tutte/contour/layoutinputs.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 using Corners = std::vector<unsigned int>;

@@ -11,6 +11,7 @@
 #include "tutte/contour/contour.h"
 
 using namespace vmr;
+using namespace vmr::tutte;
 using fixtures::Drawing;
 using fixtures::makeDrawing;
 

@@ -25,6 +25,7 @@
 #include "tutte/sweeps/relaxationinput.h"
 
 using namespace vmr;
+using namespace vmr::tutte;
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "generators.h"
 #include "tutte/solvers/solverchoice.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 struct Choice {

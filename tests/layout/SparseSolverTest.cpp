@@ -7,6 +7,8 @@
 
 #include "tutte/solvers/sparsesolver.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 // The five-point Laplacian of a side x side grid of unknowns inside a fixed

@@ -4,6 +4,8 @@
 
 #include "tutte/sweeps/sweeps.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 // Every class split into `members` blocks: the blocks cover the class in

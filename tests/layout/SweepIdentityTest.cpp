@@ -17,6 +17,8 @@
 #include "tutte/sweeps/relaxationinput.h"
 #include "tutte/sweeps/sweeps.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 struct SweepInput {

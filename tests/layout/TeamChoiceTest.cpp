@@ -7,6 +7,8 @@
 
 #include "tutte/sweeps/teamchoice.h"
 
+using namespace vmr::tutte;
+
 namespace {
 
 // The teams of `stretches` stretches, each stretch timed by secondsPerSweep

@@ -15,6 +15,8 @@
 
 namespace literal {
 
+using namespace vmr::tutte;
+
 // Relaxes the nbb nodes ids[0 .. nbb - 1] of one class, spread over the
 // runtime's default number of threads in contiguous blocks, and returns once
 // every node is done. The nodes of a class must be pairwise non-adjacent:

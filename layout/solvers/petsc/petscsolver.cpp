@@ -25,6 +25,8 @@
 #include "tutte/solvers/multigridsolver.h"
 #include "tutte/solvers/rowstretches.h"
 
+namespace vmr::tutte {
+
 namespace {
 
 // Conjugate gradients stop when the residual b - A x is this fraction of b:
@@ -576,3 +578,5 @@ __attribute__((visibility("default"))) void velmorPetscServe() {
   }
 }
 }
+
+} // namespace vmr::tutte

@@ -19,6 +19,8 @@
 #include "PluginRuns.h"
 #include "tutte/solvers/multigridsolver.h"
 
+using namespace vmr::tutte;
+
 using fixtures::Drawing;
 using fixtures::Family;
 

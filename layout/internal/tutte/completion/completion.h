@@ -19,6 +19,8 @@
 
 #include "tutte/contour/contour.h"
 
+namespace vmr::tutte {
+
 // The inner faces to complete, as separatingInnerFaces tells them: face k's
 // corners, nodes by their place in nodeVector(), in walk order (a node may
 // come twice), are corners[begins[k]] .. corners[begins[k + 1] - 1], and it
@@ -64,5 +66,7 @@ std::unique_ptr<CompletedGraph> completedGraph(const vmr::Graph* graph,
                                                const vmr::BooleanProperty* fixed,
                                                const vmr::SizeProperty* weights,
                                                const ContourWalks& walks);
+
+} // namespace vmr::tutte
 
 #endif

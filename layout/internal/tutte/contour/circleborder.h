@@ -11,6 +11,8 @@
 
 #include "tutte/contour/contourorders.h"
 
+namespace vmr::tutte {
+
 // Moves the drawing in layout as Border::CIRCLE says, the orders being those
 // of layout's walks: each order's nodes onto its circle, spaced as spacing
 // says, and the other nodes of its component moved and scaled with it, so
@@ -18,7 +20,9 @@
 // below the circles. A component of two nodes or more without a walk stays
 // where it is. Circles that would reach past the largest float are packed
 // smaller, about the same centre.
-void placeOnCircles(const vmr::Graph* graph, const std::vector<vmr::ContourOrder>& orders,
+void placeOnCircles(const vmr::Graph* graph, const std::vector<ContourOrder>& orders,
                     vmr::Spacing spacing, vmr::NodePositions& layout);
+
+} // namespace vmr::tutte
 
 #endif

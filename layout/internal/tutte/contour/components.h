@@ -6,6 +6,8 @@
 
 #include <velmor/Graph.h>
 
+namespace vmr::tutte {
+
 // Each node by its place in nodeVector(); valid until the graph changes.
 class Components {
 public:
@@ -20,5 +22,7 @@ private:
   std::vector<unsigned int> place;
   std::vector<unsigned int> up;
 };
+
+} // namespace vmr::tutte
 
 #endif

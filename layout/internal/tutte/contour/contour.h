@@ -10,6 +10,8 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 
+namespace vmr::tutte {
+
 // One step of a walk: an edge and the node the walk leaves it from.
 struct ContourStep {
   vmr::edge e;
@@ -73,5 +75,7 @@ vmr::edge findEdge(vmr::Graph* graph, const vmr::node a, const vmr::node b);
 
 // Makes a the source of e.
 void updateEdge(vmr::Graph* graph, const vmr::edge e, const vmr::node a);
+
+} // namespace vmr::tutte
 
 #endif

@@ -11,7 +11,7 @@
 
 #include "tutte/contour/contour.h"
 
-namespace vmr {
+namespace vmr::tutte {
 
 // A contour walk's nodes, each at its first visit, with its distance from
 // the start along the walk in three dimensions; length is the whole walk's.
@@ -34,6 +34,6 @@ std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout
                                             BooleanProperty* fixed, ContourFacts& facts,
                                             ContourWalks& walks);
 
-} // namespace vmr
+} // namespace vmr::tutte
 
 #endif

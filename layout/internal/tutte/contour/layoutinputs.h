@@ -15,6 +15,8 @@
 
 #include "tutte/contour/contour.h"
 
+namespace vmr::tutte {
+
 // The "weights" property; created with (1, 1, 0) on every edge when the
 // graph has none. Null when "weights" holds another type.
 inline vmr::SizeProperty* edgeWeights(vmr::Graph* graph) {
@@ -66,5 +68,7 @@ inline ContourWalks fixOuterContour(vmr::Graph* graph, vmr::LayoutProperty* l,
   markFixedNodes(graph, sel, contour);
   return contour;
 }
+
+} // namespace vmr::tutte
 
 #endif

@@ -9,6 +9,8 @@
 #include <velmor/Graph.h>
 #include <velmor/ParallelWalk.h>
 
+namespace vmr::tutte {
+
 // No node, class, unknown or part at this place of a flat array.
 constexpr unsigned int NO_INDEX = UINT_MAX;
 
@@ -20,5 +22,7 @@ struct DenseIndex {
   explicit DenseIndex(const vmr::Graph* graph)
       : position(vmr::denseIndex(graph->nodeVector())), vMap(graph->nodeVector()) {}
 };
+
+} // namespace vmr::tutte
 
 #endif

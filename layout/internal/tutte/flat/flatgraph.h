@@ -13,6 +13,8 @@
 
 #include "tutte/flat/denseindex.h"
 
+namespace vmr::tutte {
+
 // The graph by dense node index: each node's record offset, the records
 // (degree, then neighbour indices), and the weights aligned with the
 // records (weight sum, then one weight per neighbour).
@@ -73,5 +75,7 @@ inline bool hasBarycentre(const FlatGraph& a, unsigned int i) {
   const int o = a.cpunode[i];
   return a.cpugraph[o] != 0 && a.cpuweights[o] != 0.f;
 }
+
+} // namespace vmr::tutte
 
 #endif

@@ -14,6 +14,8 @@ namespace vmr {
 struct WeightedNeighbours;
 }
 
+namespace vmr::tutte {
+
 // A square sparse matrix by rows: row r holds the columns
 // columns[rowStart[r]] .. columns[rowStart[r + 1] - 1], in increasing order,
 // each once, with their values.
@@ -67,5 +69,7 @@ BarycentricSystem barycentricSystem(const vmr::WeightedNeighbours& graph,
 // weights of very different magnitudes would otherwise make look singular;
 // once, since it sets unknownScale.
 void scaleForFactorisation(BarycentricSystem& s);
+
+} // namespace vmr::tutte
 
 #endif

@@ -16,6 +16,8 @@
 #include "tutte/flat/flatgraph.h"
 #include "tutte/solvers/barycentricsystem.h"
 
+namespace vmr::tutte {
+
 // Whether each node, by dense index, is marked in sel.
 inline std::vector<bool> fixedMarks(const DenseIndex& index, const vmr::BooleanProperty* sel) {
   std::vector<bool> fixed(index.vMap.size());
@@ -53,5 +55,7 @@ struct ExactInput {
     return barycentricSystem(arrays, start, fixedMarks(index, sel));
   }
 };
+
+} // namespace vmr::tutte
 
 #endif

@@ -11,6 +11,8 @@
 
 #include "tutte/solvers/barycentricsystem.h"
 
+namespace vmr::tutte {
+
 // Conjugate gradients preconditioned by algebraic multigrid, for a symmetric
 // positive definite matrix, on a team of ranks driven from rank 0.
 class MultigridSolver {
@@ -45,5 +47,7 @@ int solveTeam();
 // other than 0 then takes part in rank 0's solves until rank 0 exits, and
 // true tells it that its work is done. False on rank 0 and without mpirun.
 bool joinRanks();
+
+} // namespace vmr::tutte
 
 #endif

@@ -11,6 +11,8 @@
 
 #include "tutte/solvers/barycentricsystem.h"
 
+namespace vmr::tutte {
+
 // The stretch of parts equal stretches of n rows that row r lies in.
 inline int stretchOf(int r, int n, int parts) {
   return int(int64_t(r) * parts / n);
@@ -47,5 +49,7 @@ inline bool stretchesAreCompact(const CompressedRows& a, int parts) {
   }
   return double(border) <= COMPACT_BORDER * std::sqrt(double(parts) * n);
 }
+
+} // namespace vmr::tutte
 
 #endif

@@ -17,6 +17,8 @@
 #include "tutte/solvers/barycentricsystem.h"
 #include "tutte/solvers/rowstretches.h"
 
+namespace vmr::tutte {
+
 // The unknowns times the ranks from which a team wins, and the fewest
 // unknowns for any team, for rows in an order that keeps neighbours
 // together and for scattered rows.
@@ -43,5 +45,7 @@ inline bool multigridPays(const CompressedRows& a, int team) {
   return multigridPays(unknowns, team, false) &&
          multigridPays(unknowns, team, !stretchesAreCompact(a, team));
 }
+
+} // namespace vmr::tutte
 
 #endif

@@ -11,6 +11,8 @@
 
 #include "tutte/solvers/barycentricsystem.h"
 
+namespace vmr::tutte {
+
 class SparseSolver {
 public:
   virtual ~SparseSolver() = default;
@@ -29,5 +31,7 @@ public:
 // (UMFPACK) for any other, and for such a matrix that the Cholesky
 // factorisation finds not positive definite.
 std::unique_ptr<SparseSolver> sparseSolver(bool symmetricNonNegative);
+
+} // namespace vmr::tutte
 
 #endif

@@ -18,6 +18,8 @@ namespace vmr {
 class PluginProgress;
 }
 
+namespace vmr::tutte {
+
 // Where a solve stands.
 struct SystemSolve {
   // The method that solved, NONE when nothing was.
@@ -38,5 +40,7 @@ struct SystemSolve {
 bool solveSystem(BarycentricSystem& system, const std::function<BarycentricSystem()>& assembleAgain,
                  vmr::ExactSolver choice, const std::string& name, vmr::PluginProgress* progress,
                  SystemSolve& solve);
+
+} // namespace vmr::tutte
 
 #endif

@@ -11,6 +11,8 @@
 
 #include "tutte/flat/denseindex.h"
 
+namespace vmr::tutte {
+
 // The indices 0 .. count - 1 by bucketOf(i), a bucket below buckets or
 // NO_INDEX for none. Every thread counts the members of its static share
 // of the indices, then writes them at its own offsets, so that each bucket
@@ -49,5 +51,7 @@ bucketsInOrder(const unsigned int count, const size_t buckets, const BucketOf& b
   }
   return result;
 }
+
+} // namespace vmr::tutte
 
 #endif

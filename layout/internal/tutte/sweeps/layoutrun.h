@@ -18,6 +18,8 @@
 #include "tutte/sweeps/relaxationinput.h"
 #include "tutte/sweeps/sweeps.h"
 
+namespace vmr::tutte {
+
 // Every node at its relaxed x and y, or at its start in l, in full
 // precision, where the sweeps did not place it: a fixed node, one without a
 // barycentre, and one whose relaxed x or y is not finite (a neighbour drawn
@@ -63,5 +65,7 @@ inline size_t layOut(vmr::Graph* graph, vmr::LayoutProperty* l, vmr::BooleanProp
   relaxed.writeInto(graph, *result);
   return sweeps;
 }
+
+} // namespace vmr::tutte
 
 #endif

@@ -15,6 +15,8 @@
 #include "tutte/sweeps/bucketsinorder.h"
 #include "tutte/sweeps/relaxationarrays.h"
 
+namespace vmr::tutte {
+
 // The classes renumbered class after class: packed index k < bounds.back()
 // is the node original[k] of the unpacked arrays, class j covers the packed
 // indices [bounds[j], bounds[j + 1]), and the nodes of no class (fixed ones,
@@ -108,5 +110,7 @@ inline bool packClasses(const RelaxationArrays& a, const ColourClasses& toTreats
     p.cpuinpos[k] = a.cpuinpos[packed.original[k]];
   return true;
 }
+
+} // namespace vmr::tutte
 
 #endif

@@ -13,6 +13,8 @@
 
 #include <velmor/Vector.h>
 
+namespace vmr::tutte {
+
 // Writes to output[i] the weighted barycentre of node i's neighbours as they
 // stand in inpos; inpos and output may be the same array. The sum is taken in
 // the record's order and divided by s without a guard: weights summing to 0
@@ -32,5 +34,7 @@ inline void barycpukernel(size_t i, const int* nodes, const int* graph, const fl
     acc += inpos[graph[o + j]] * weights[o + j];
   output[i] = acc / s;
 }
+
+} // namespace vmr::tutte
 
 #endif

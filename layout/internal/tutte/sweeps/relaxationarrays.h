@@ -10,6 +10,8 @@
 
 #include "tutte/flat/flatgraph.h"
 
+namespace vmr::tutte {
+
 // The flat graph and the positions, by dense node index.
 struct RelaxationArrays : FlatGraph {
   vmr::FlatArray<vmr::Vec2f> cpuinpos;
@@ -17,5 +19,7 @@ struct RelaxationArrays : FlatGraph {
 
 // Classes of pairwise non-adjacent free nodes, by colour; some may be empty.
 using ColourClasses = std::vector<std::vector<unsigned int>>;
+
+} // namespace vmr::tutte
 
 #endif

@@ -28,6 +28,8 @@
 #include "tutte/sweeps/relaxationarrays.h"
 #include "tutte/sweeps/sweeps.h"
 
+namespace vmr::tutte {
+
 inline const char* const COLOURING_ALGORITHM = "Welsh & Powell";
 
 // Where the sweeps start node n from, in their single precision.
@@ -114,5 +116,7 @@ inline RelaxationInput prepareRelaxation(vmr::Graph* graph, vmr::LayoutProperty*
   fixOuterContour(graph, l, sel);
   return RelaxationInput(graph, l, sel, weights, progress);
 }
+
+} // namespace vmr::tutte
 
 #endif

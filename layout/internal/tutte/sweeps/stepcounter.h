@@ -13,6 +13,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace vmr::tutte {
+
 class StepCounter {
 public:
   // Makes the steps before `steps` visible to every thread that waits for
@@ -62,5 +64,7 @@ private:
   mutable std::atomic<uint32_t> sleepers{0};
   static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t));
 };
+
+} // namespace vmr::tutte
 
 #endif

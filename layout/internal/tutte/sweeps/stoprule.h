@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <limits>
 
+namespace vmr::tutte {
+
 constexpr size_t MAX_SWEEPS = 2000000;
 constexpr size_t CHECK_PERIOD = 200;
 constexpr double MOVEMENT_THRESHOLD = 0.001;
@@ -92,5 +94,7 @@ struct StopRule {
     return last * rate / (1 - rate);
   }
 };
+
+} // namespace vmr::tutte
 
 #endif

@@ -37,6 +37,8 @@
 #include "tutte/sweeps/stoprule.h"
 #include "tutte/sweeps/teamchoice.h"
 
+namespace vmr::tutte {
+
 // The fewest free nodes per thread worth the threads' waiting for one
 // another: a class block of a few hundred nodes, a few microseconds' work.
 constexpr unsigned int MIN_NODES_PER_THREAD = 1024;
@@ -416,5 +418,7 @@ inline size_t relaxUntilStill(RelaxationArrays& a, const ColourClasses& toTreats
                               bool classesAreIndependent, const SweepSettings& settings = {}) {
   return relaxUntil(a, toTreats, classesAreIndependent, settings, StopRule(), false).sweeps;
 }
+
+} // namespace vmr::tutte
 
 #endif

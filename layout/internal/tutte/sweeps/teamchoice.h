@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace vmr::tutte {
+
 class TeamChoice {
 public:
   explicit TeamChoice(unsigned int most) {
@@ -80,5 +82,7 @@ private:
   std::vector<Rung> ladder;
   size_t fastest = 0, current = 0, stretches = 0;
 };
+
+} // namespace vmr::tutte
 
 #endif
