@@ -254,18 +254,6 @@ std::string sweepsDistanceInWords(double distance) {
   return text.str();
 }
 
-bool exactSolverNamed(const std::string& name, ExactSolver& solver) {
-  const std::pair<const char*, ExactSolver> names[] = {{"auto", ExactSolver::AUTO},
-                                                       {"multigrid", ExactSolver::MULTIGRID},
-                                                       {"direct", ExactSolver::DIRECT}};
-  for (const auto& [text, value] : names)
-    if (name == text) {
-      solver = value;
-      return true;
-    }
-  return false;
-}
-
 TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanProperty* fixed,
                                SizeProperty* weights, LayoutProperty* result,
                                const TutteLayoutOptions& options, PluginProgress* progress) {

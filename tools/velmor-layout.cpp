@@ -40,6 +40,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/DataSet.h>
+#include <velmor/ExactSolvers.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/NodePositions.h>
@@ -890,16 +891,14 @@ void declareOptions(CLI::App& app, Options& o) {
                "not 3-connected as it is, without the nodes they otherwise add inside some of its "
                "faces for the "
                "solve, which keep the pieces held by one or two nodes apart and uncrossed");
+  std::vector<std::string> solverNames;
+  for (const vmr::ExactSolverName& choice : vmr::exactSolverNames())
+    solverNames.push_back(choice.name);
   app.add_option("--solver", o.solver,
-                 "How the default layout and Barycenter (exact) solve the system: auto (default: "
-                 "multigrid under "
-                 "mpirun when the solve takes P ranks, two or more, and the system has 200,000 / P "
-                 "unknowns, at least 20,000, or 1,000,000 / P, at least 250,000, when its "
-                 "nodes come in a scattered order; the factorisation otherwise), "
-                 "multigrid (conjugate gradients with algebraic multigrid, on the ranks of "
-                 "mpirun) or direct (a sparse factorisation)")
-      ->check(CLI::IsMember({"auto", "multigrid", "direct"}))
-      ->option_text("auto|multigrid|direct");
+                 "How the default layout and Barycenter (exact) solve the system: " +
+                     vmr::exactSolverHelp() + " (default: auto)")
+      ->check(CLI::IsMember(solverNames))
+      ->option_text(vmr::exactSolverList("|"));
   app.add_option("--weights", o.weights,
                  "A mesh's edge weights, from its 3-D shape: mean-value (default): Floater's "
                  "mean-value coordinates, positive, so that no face folds on a convex border; "

@@ -17,7 +17,7 @@ struct PetscLibrary {
   int (*ranks)() = nullptr;
   int (*rank)() = nullptr;
   int (*team)() = nullptr;
-  MultigridSolver* (*solver)(int) = nullptr;
+  SystemSolver* (*solver)(int) = nullptr;
   void (*serve)() = nullptr;
 };
 
@@ -78,10 +78,10 @@ int askUnderMpirun(int (*PetscLibrary::*entry)()) {
 
 } // namespace
 
-std::unique_ptr<MultigridSolver> multigridSolver(int team, std::string& error) {
+std::unique_ptr<SystemSolver> multigridSolver(int team, std::string& error) {
   const PetscLibrary* library = petscLibrary(error);
   if (library == nullptr) return nullptr;
-  std::unique_ptr<MultigridSolver> solver(library->solver(team));
+  std::unique_ptr<SystemSolver> solver(library->solver(team));
   if (solver == nullptr) error = "MPI and PETSc cannot be started";
   return solver;
 }

@@ -43,7 +43,7 @@ bool allFinite(const std::vector<double>& x, std::string& error) {
 
 const char* const SINGULAR = "the system is singular: some positions are not determined";
 
-class Cholesky final : public SparseSolver {
+class Cholesky final : public SystemSolver {
 public:
   Cholesky() {
     cholmod_start(&common);
@@ -59,7 +59,7 @@ public:
     cholmod_finish(&common);
   }
 
-  bool factorise(const CompressedRows& a, std::string& error) override {
+  bool setUp(CompressedRows& a, std::string& error) override {
     // Rows of a symmetric matrix are its columns; the lower triangle is read.
     view.nrow = view.ncol = size_t(a.size());
     view.nzmax = a.values.size();
@@ -109,7 +109,7 @@ public:
     return allFinite(x, error);
   }
 
-  // Whether the last factorise() failed for want of positive definiteness.
+  // Whether the last setUp() failed for want of positive definiteness.
   bool notPositiveDefinite = false;
 
 private:
@@ -126,7 +126,7 @@ private:
   cholmod_factor* factor = nullptr;
 };
 
-class LU final : public SparseSolver {
+class LU final : public SystemSolver {
 public:
   LU() {
     umfpack_di_defaults(control);
@@ -137,7 +137,7 @@ public:
     if (numeric != nullptr) umfpack_di_free_numeric(&numeric);
   }
 
-  bool factorise(const CompressedRows& a, std::string& error) override {
+  bool setUp(CompressedRows& a, std::string& error) override {
     // The rows of a are the columns of its transpose, which is what is
     // factorised; solve() then solves with the transpose of that.
     matrix = &a;
@@ -186,13 +186,13 @@ private:
 
 // Cholesky, and LU when rounding leaves the matrix short of positive
 // definite.
-class CholeskyOrLU final : public SparseSolver {
+class CholeskyOrLU final : public SystemSolver {
 public:
-  bool factorise(const CompressedRows& a, std::string& error) override {
-    if (cholesky.factorise(a, error)) return true;
+  bool setUp(CompressedRows& a, std::string& error) override {
+    if (cholesky.setUp(a, error)) return true;
     if (!cholesky.notPositiveDefinite) return false;
     lu = std::make_unique<LU>();
-    return lu->factorise(a, error);
+    return lu->setUp(a, error);
   }
 
   bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) override {
@@ -206,7 +206,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<SparseSolver> sparseSolver(bool symmetricNonNegative) {
+std::unique_ptr<SystemSolver> sparseSolver(bool symmetricNonNegative) {
   if (symmetricNonNegative) return std::make_unique<CholeskyOrLU>();
   return std::make_unique<LU>();
 }

@@ -1,13 +1,13 @@
 #include "tutte/solvers/systemsolve.h"
 
 #include <memory>
+#include <span>
 #include <utility>
 
 #include <velmor/PluginProgress.h>
 
 #include "tutte/solvers/multigridsolver.h"
-#include "tutte/solvers/solverchoice.h"
-#include "tutte/solvers/sparsesolver.h"
+#include "tutte/solvers/solvertable.h"
 
 namespace vmr::tutte {
 
@@ -26,34 +26,16 @@ bool goOn(PluginProgress* progress, const std::string& name, int step, const std
   return progress->progress(step, STEPS) == vmr::VMR_CONTINUE;
 }
 
-// Multigrid on team ranks: what was asked for, or what "auto" finds faster.
-bool multigridFits(const BarycentricSystem& s, ExactSolver choice, int team) {
-  if (!s.symmetricNonNegative || choice == ExactSolver::DIRECT) return false;
-  return choice == ExactSolver::MULTIGRID || multigridPays(s.matrix, team);
-}
-
-// Factorises, then solves x and y; false with problem set when it cannot.
-// A stop asked for before the solve leaves solution empty.
-bool solveWith(SparseSolver& solver, const BarycentricSystem& s, const std::string& name,
-               PluginProgress* progress, std::vector<double>& solution, std::string& problem) {
-  return solver.factorise(s.matrix, problem) &&
-         (!goOn(progress, name, SOLVE, "solve") || solver.solve(s.rhs, solution, problem));
-}
-
-// The system as assembled by multigrid on team ranks, which takes its matrix
-// over; false when the solver cannot be had or its iterations do not
-// converge, and then, when multigrid was asked for and cannot be loaded,
-// with error set. A stop asked for before the solve leaves solution empty.
-bool solveByMultigrid(BarycentricSystem& s, int team, ExactSolver choice, const std::string& name,
-                      PluginProgress* progress, std::vector<double>& solution, std::string& error) {
-  std::string problem;
-  const std::unique_ptr<MultigridSolver> multigrid = multigridSolver(team, problem);
-  if (multigrid == nullptr) {
-    if (choice == ExactSolver::MULTIGRID) error = name + ": " + problem;
-    return false;
-  }
-  return multigrid->setUp(std::move(s.matrix), problem) &&
-         (!goOn(progress, name, SOLVE, "solve") || multigrid->solve(s.rhs, solution, problem));
+// Sets row's solver up for s, then solves x and y; false with problem set
+// when it cannot, with made telling whether the solver could be had. A stop
+// asked for before the solve leaves solution empty.
+bool solveBy(const SolverRow& row, BarycentricSystem& s, int team, const std::string& name,
+             PluginProgress* progress, std::vector<double>& solution, std::string& problem,
+             bool& made) {
+  const std::unique_ptr<SystemSolver> solver = row.make(s, team, problem);
+  made = solver != nullptr;
+  return made && solver->setUp(s.matrix, problem) &&
+         (!goOn(progress, name, SOLVE, "solve") || solver->solve(s.rhs, solution, problem));
 }
 
 } // namespace
@@ -63,24 +45,25 @@ bool solveSystem(BarycentricSystem& system, const std::function<BarycentricSyste
                  SystemSolve& solve) {
   if (!system.solved.empty() && goOn(progress, name, FACTORISATION, "ordering and factorisation")) {
     const int team = solveTeam();
-    bool multigrid = false;
-    if (multigridFits(system, choice, team)) {
-      multigrid =
-          solveByMultigrid(system, team, choice, name, progress, solve.solution, solve.error);
-      if (!solve.error.empty()) return false;
-      // Iterations that do not converge leave the system to the
-      // factorisation, whose answer is exact; multigrid took the matrix.
-      if (!multigrid) system = assembleAgain();
-    }
-    solve.method = multigrid ? vmr::Method::MULTIGRID : vmr::Method::FACTORISATION;
-    if (!multigrid) {
-      scaleForFactorisation(system);
+    const std::span<const SolverRow> rows = solverTable();
+    for (size_t r = 0; r < rows.size(); ++r) {
+      const SolverRow& row = rows[r];
+      const bool last = r + 1 == rows.size();
+      if (!last && !row.fits(system, choice, team)) continue;
       std::string problem;
-      if (!solveWith(*sparseSolver(system.symmetricNonNegative), system, name, progress,
-                     solve.solution, problem)) {
-        solve.error = name + ": " + problem;
+      bool made = false;
+      solve.method = row.method;
+      if (solveBy(row, system, team, name, progress, solve.solution, problem, made)) break;
+      // The last solver's failure, or a solver asked for by name that
+      // cannot be had, ends the solve; iterations that do not converge
+      // leave the system to the next solver, on the system as assembled,
+      // since the solver may have taken it over.
+      if (last || (!made && choice == row.solver)) {
+        solve.error = name;
+        solve.error.append(": ").append(problem);
         return false;
       }
+      if (made) system = assembleAgain();
     }
   }
   goOn(progress, name, STEPS, "done");

@@ -238,7 +238,7 @@ struct Chunk {
 
 // Conjugate gradients preconditioned by BoomerAMG on the matrix of rank 0,
 // rows renumbered so that each rank's part is one stretch.
-class Multigrid final : public MultigridSolver {
+class Multigrid final : public SystemSolver {
 public:
   // The team matters on rank 0 only, which tells it to the others.
   explicit Multigrid(int ranks = 1) : team(ranks) {}
@@ -254,7 +254,7 @@ public:
   Multigrid(const Multigrid&) = delete;
   Multigrid& operator=(const Multigrid&) = delete;
 
-  bool setUp(CompressedRows&& a, std::string& error) override {
+  bool setUp(CompressedRows& a, std::string& error) override {
     if (world.size > 1) exchange(SET_UP);
     const vmr::ThreadCap cap(HYPRE_THREADS);
     if (setUpOn(&a) == 0) return true;
@@ -557,7 +557,7 @@ __attribute__((visibility("default"))) int velmorPetscTeam() {
 }
 
 // A solver that rank 0 drives on team ranks; null when PETSc cannot start.
-__attribute__((visibility("default"))) MultigridSolver* velmorMultigridSolver(int team) {
+__attribute__((visibility("default"))) SystemSolver* velmorMultigridSolver(int team) {
   return start() ? new Multigrid(std::clamp(team, 1, world.size)) : nullptr;
 }
 

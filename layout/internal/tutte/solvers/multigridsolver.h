@@ -7,33 +7,18 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "tutte/solvers/barycentricsystem.h"
+#include "tutte/solvers/systemsolver.h"
 
 namespace vmr::tutte {
 
 // Conjugate gradients preconditioned by algebraic multigrid, for a symmetric
-// positive definite matrix, on a team of ranks driven from rank 0.
-class MultigridSolver {
-public:
-  virtual ~MultigridSolver() = default;
-
-  // Sends each rank its rows of a and builds the hierarchy. The solver reads
-  // a only until every rank has its rows, and empties it before it builds
-  // the hierarchy, so that rank 0 does not hold the system and its own part
-  // of the solve at once. False, with error set, when it cannot.
-  virtual bool setUp(CompressedRows&& a, std::string& error) = 0;
-  // The solutions of a x = b for the columns of b (a.size() values each,
-  // back to back), in x. False, with error set, when it cannot or the
-  // iterations do not converge.
-  virtual bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) = 0;
-};
-
-// The solver on the first team ranks of those mpirun started (rank 0 alone
-// without mpirun); null, with error set, when PETSc cannot be loaded or
-// started.
-std::unique_ptr<MultigridSolver> multigridSolver(int team, std::string& error);
+// positive definite matrix, on the first team ranks of those mpirun started
+// (rank 0 alone without mpirun), driven from rank 0. It sends each rank its
+// rows and empties the matrix before it builds the hierarchy, so that rank 0
+// does not hold the system and its own part of the solve at once; null, with error set, when PETSc
+// cannot be loaded or started.
+std::unique_ptr<SystemSolver> multigridSolver(int team, std::string& error);
 
 // The ranks mpirun started once joinRanks() has started them, else 1.
 int solveRanks();
