@@ -15,7 +15,6 @@
 
 #include <velmor/io/Picture.h>
 #include <velmor/mesh/MeshFiles.h>
-#include <velmor/mesh/ParameterizationNames.h>
 
 #include "FileKinds.h"
 #include "OutputFile.h"
@@ -53,32 +52,32 @@ std::vector<mesh::Index> cornersOf(const std::string& text) {
   return corners;
 }
 
-// The parameterisation's choices from the options' words, which the option
-// parser has checked against the names' tables.
-mesh::ParameterizationOptions choicesOf(const MeshRunOptions& o) {
+// The parameterisation's choices from the options, refused where they
+// contradict each other or name a graph's.
+mesh::ParameterizationOptions choicesOf(const ToolOptions& o) {
   mesh::ParameterizationOptions c;
-  if (!o.graphOptions.empty())
-    throw usage(o.graphOptions.front() + " works with a graph, not with a mesh such as " + o.input);
-  if (o.border == "keep")
+  if (!o.graphOnly.empty())
+    throw usage(o.graphOnly.front() + " works with a graph, not with a mesh such as " + o.input);
+  if (o.border == BorderChoice::KEEP)
     throw usage("--border keep keeps a graph's contour; a mesh's border stays where the file "
                 "puts it with --fixed input");
-  if (!o.weights.empty()) mesh::choiceNamed(mesh::WEIGHTS_NAMES, o.weights, c.weights);
-  if (o.fixed == "input") {
-    if (!o.border.empty() || !o.spacing.empty())
-      throw usage(std::string(o.border.empty() ? "--spacing" : "--border") +
+  c.weights = o.weights.value_or(c.weights);
+  if (o.fixed == FixedChoice::INPUT) {
+    if (o.border || o.spacing)
+      throw usage(std::string(o.border ? "--border" : "--spacing") +
                   " places the mesh's border; with --fixed input it stays where the file puts "
                   "it");
     c.border = BorderShape::GIVEN;
-  } else if (!o.border.empty()) {
-    mesh::choiceNamed(mesh::BORDER_SHAPE_NAMES, o.border, c.border);
+  } else if (o.border) {
+    c.border = o.border == BorderChoice::SQUARE ? BorderShape::SQUARE : BorderShape::CIRCLE;
   }
-  c.spacing = o.spacing == "even" ? Spacing::EVEN : Spacing::LENGTH;
+  c.spacing = o.spacing.value_or(Spacing::LENGTH);
   if (!o.corners.empty()) {
     if (c.border != BorderShape::SQUARE)
       throw usage("--corners chooses the square's corners: it works with --border square");
     c.corners = cornersOf(o.corners);
   }
-  if (!o.cut.empty()) mesh::choiceNamed(mesh::CUT_NAMES, o.cut, c.cut);
+  c.cut = o.cut.value_or(c.cut);
   exactSolverNamed(o.solver.empty() ? "auto" : o.solver, c.solver);
   c.threads = o.threads;
   return c;
@@ -93,7 +92,7 @@ struct Destinations {
   std::string png;
 };
 
-Destinations destinationsOf(const MeshRunOptions& o) {
+Destinations destinationsOf(const ToolOptions& o) {
   Destinations d{o.output, MeshFormat::OFF, o.svg, o.png};
   std::string extension = fs::path(o.output).extension().string();
   for (char& c : extension)
@@ -133,7 +132,7 @@ struct Output {
 
 // Opened before the work starts, so that an output that cannot be written
 // stops the run early.
-std::vector<Output> openOutputs(const Destinations& d, const MeshRunOptions& o) {
+std::vector<Output> openOutputs(const Destinations& d, const ToolOptions& o) {
   std::vector<Output> outputs;
   for (const std::string* path : {&d.svg, &d.png, &o.report}) {
     outputs.push_back({*path, std::nullopt, {}});
@@ -228,7 +227,7 @@ std::string counts(const mesh::Mesh& m) {
 
 } // namespace
 
-MeshFacts runMesh(const MeshRunOptions& o, PhaseTimes& times) {
+MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
   if (o.input == standardStream)
     throw usage("a mesh is read from a file: name it, not - (standard input)");
   mesh::ParameterizationOptions choices = choicesOf(o);
