@@ -11,17 +11,12 @@
 // leaves existing outputs as they were; the input is never written.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cxxabi.h>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <iostream>
 #include <limits>
@@ -30,7 +25,6 @@
 #include <sstream>
 #include <string>
 #include <system_error>
-#include <typeinfo>
 #include <vector>
 
 #include <omp.h>
@@ -43,9 +37,6 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/NodePositions.h>
-#include <velmor/Plugin.h>
-#include <velmor/PluginCategories.h>
-#include <velmor/PluginLister.h>
 #include <velmor/PluginLoader.h>
 #include <velmor/ThreadPolicy.h>
 #include <velmor/TutteLayout.h>
@@ -56,11 +47,9 @@
 #include <velmor/io/GraphFormats.h>
 #include <velmor/io/InputText.h>
 #include <velmor/io/Picture.h>
-#include <velmor/mesh/ParameterizationNames.h>
 
 #include "FileKinds.h"
 #include "GraphOutputs.h"
-#include "HtmlText.h"
 #include "LayoutReport.h"
 #include "MeshRun.h"
 #include "PhaseTimes.h"
@@ -71,7 +60,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using vmr::io::Format;
 
 constexpr int exitBadInput = vmr::tools::EXIT_BAD_INPUT;
