@@ -1,10 +1,7 @@
 #include "MeshRun.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <iostream>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -20,18 +17,16 @@
 #include "OutputFile.h"
 #include "ProgressLine.h"
 #include "ToolFailure.h"
+#include "ToolOutputs.h"
 
 namespace vmr::tools {
 namespace {
 
-namespace fs = std::filesystem;
 using mesh::BorderShape;
 using mesh::MeshFormat;
 
-constexpr const char* standardStream = "-";
-
 std::optional<MeshFormat> formatOfExtension(const std::string& path) {
-  return path == standardStream ? std::nullopt : mesh::meshFormatFromExtension(path);
+  return path == STANDARD_STREAM ? std::nullopt : mesh::meshFormatFromExtension(path);
 }
 
 // "4,17,30,52": vertex indices from 0, in file order.
@@ -94,20 +89,12 @@ struct Destinations {
 
 Destinations destinationsOf(const ToolOptions& o) {
   Destinations d{o.output, MeshFormat::OFF, o.svg, o.png};
-  std::string extension = fs::path(o.output).extension().string();
-  for (char& c : extension)
-    c = char(std::tolower(static_cast<unsigned char>(c)));
-  if (o.to.empty() && (extension == ".png" || extension == ".svg")) {
-    std::string& picture = extension == ".png" ? d.png : d.svg;
-    if (!picture.empty()) throw usage("two " + extension.substr(1) + " pictures are asked for");
-    picture = std::move(d.mesh);
-    d.mesh.clear();
-  }
+  if (o.to.empty()) routePicture(d.mesh, d.svg, d.png);
   if (d.mesh.empty()) {
     if (!o.to.empty()) throw usage("--to " + o.to + " names the format of -o, which is not given");
     return d;
   }
-  if (d.mesh == standardStream)
+  if (d.mesh == STANDARD_STREAM)
     throw usage("a mesh is written to a file: name it with -o, not - (standard output)");
   const std::optional<MeshFormat> format =
       o.to.empty() ? formatOfExtension(d.mesh) : mesh::meshFormatFromName(o.to);
@@ -123,35 +110,13 @@ Destinations destinationsOf(const ToolOptions& o) {
               "), or ask for a picture with .png or .svg");
 }
 
-// A file's bytes, or standard output's.
-struct Output {
-  std::string destination;
-  std::optional<OutputFile> file;
-  std::string bytes;
-};
-
 // Opened before the work starts, so that an output that cannot be written
 // stops the run early.
 std::vector<Output> openOutputs(const Destinations& d, const ToolOptions& o) {
   std::vector<Output> outputs;
-  for (const std::string* path : {&d.svg, &d.png, &o.report}) {
-    outputs.push_back({*path, std::nullopt, {}});
-    if (!path->empty() && *path != standardStream) outputs.back().file.emplace(*path);
-  }
+  for (const std::string* path : {&d.svg, &d.png, &o.report})
+    outputs.push_back(openOutput(*path));
   return outputs;
-}
-
-void deliver(std::vector<Output>& outputs) {
-  for (Output& out : outputs)
-    if (out.file) out.file->write(out.bytes);
-  for (Output& out : outputs)
-    if (out.file) out.file->commit();
-  for (Output& out : outputs)
-    if (out.destination == standardStream) {
-      std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
-      std::cout.flush();
-      if (!std::cout) throw Failure{EXIT_BAD_INPUT, "cannot write to standard output"};
-    }
 }
 
 // --fixed input: every border vertex where the file puts it in x and y.
@@ -228,7 +193,7 @@ std::string counts(const mesh::Mesh& m) {
 } // namespace
 
 MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
-  if (o.input == standardStream)
+  if (o.input == STANDARD_STREAM)
     throw usage("a mesh is read from a file: name it, not - (standard input)");
   mesh::ParameterizationOptions choices = choicesOf(o);
   const Destinations to = destinationsOf(o);
@@ -276,7 +241,7 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
   MeshFacts facts = meshFacts(o.input, file.mesh, p, choices);
   if (!o.report.empty()) outputs[2].bytes = reportJson(facts);
   times.start("writing");
-  deliver(outputs);
+  deliver(outputs, {});
   times.stop();
   return facts;
 }
