@@ -32,6 +32,15 @@ void checkOutputs(const ToolOptions& o) {
   if (!clash.empty()) throw usage(clash);
 }
 
+std::vector<Output> openGraphOutputs(const ToolOptions& o) {
+  std::vector<Output> outputs;
+  outputs.push_back(openOutput(graphDestination(o).value_or("")));
+  outputs.back().graph = true;
+  for (const std::string* path : {&o.svg, &o.png, &o.report})
+    outputs.push_back(openOutput(*path));
+  return outputs;
+}
+
 void writeGraphFile(std::vector<Output>& outputs, const io::GraphDocument& document,
                     io::Format format, std::vector<std::string>& warnings) {
   for (Output& out : outputs)

@@ -3,6 +3,7 @@
 #ifndef VELMOR_TOOLS_GRAPHOUTPUTS_H
 #define VELMOR_TOOLS_GRAPHOUTPUTS_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ void routeOutputByExtension(ToolOptions& o);
 
 // Refuses outputs that would clash before any work is done.
 void checkOutputs(const ToolOptions& o);
+
+// Where each of a graph run's outputs is in the list the run opens.
+enum OutputSlot : std::size_t { GRAPH_OUTPUT, SVG_OUTPUT, PNG_OUTPUT, REPORT_OUTPUT };
+
+// Every output of the run, opened, in the slots' order; one not asked for
+// has no destination.
+std::vector<Output> openGraphOutputs(const ToolOptions& o);
 
 // The graph into its output file, which is put in place by deliver; the
 // graph goes straight into it, without its text being held whole. What the

@@ -76,13 +76,17 @@ using vmr::tools::Failure;
 using vmr::tools::FileKind;
 using vmr::tools::FIXED_NAMES;
 using vmr::tools::FixedChoice;
+using vmr::tools::GRAPH_OUTPUT;
 using vmr::tools::ITERATIVE_LAYOUT;
 using vmr::tools::LayoutKind;
 using vmr::tools::Output;
+using vmr::tools::PNG_OUTPUT;
 using vmr::tools::PROGRAM;
+using vmr::tools::REPORT_OUTPUT;
 using vmr::tools::STANDARD_STREAM;
 using vmr::tools::Start;
 using vmr::tools::START_NAMES;
+using vmr::tools::SVG_OUTPUT;
 using vmr::tools::ToolOptions;
 using vmr::tools::usage;
 
@@ -464,6 +468,76 @@ vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
   return d;
 }
 
+// Refuses, before any work is done, options that contradict each other or
+// that the loaded plug-ins cannot serve.
+void checkGraphOptions(ToolOptions& o) {
+  if (o.input.empty()) throw usage("INPUT is required");
+  vmr::tools::routeOutputByExtension(o);
+  checkPictureSize(o);
+  if (o.algorithm.kind != LayoutKind::SOLVED) vmr::tools::checkLayoutPlugin(o.algorithm.name);
+  checkLayoutOptions(o);
+  vmr::tools::checkOutputs(o);
+}
+
+void drawPictures(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+                  const Run& run, const vmr::BooleanProperty& fixed, std::vector<Output>& outputs,
+                  vmr::tools::PhaseTimes& times) {
+  if (o.svg.empty() && o.png.empty()) return;
+  times.start("pictures");
+  const vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
+  const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
+  for (const auto& [slot, format] : {std::pair{SVG_OUTPUT, vmr::io::PictureFormat::SVG},
+                                     std::pair{PNG_OUTPUT, vmr::io::PictureFormat::PNG}}) {
+    if (outputs[slot].destination.empty()) continue;
+    std::ostringstream picture;
+    vmr::io::writePicture(picture, drawing, format, look);
+    outputs[slot].bytes = std::move(picture).str();
+  }
+}
+
+// Writes the graph back with its new positions and fixed marks, reports on
+// the drawing and delivers every output; tells what the report found.
+Told writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
+                    const vmr::BooleanProperty& fixed, const Run& run, std::vector<Output>& outputs,
+                    vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
+  const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
+  progress.phase("writing", graphOutput.empty()              ? "pictures"
+                            : graphOutput == STANDARD_STREAM ? "standard output"
+                                                             : graphOutput);
+  times.start("writing");
+  const Format format = outputFormat(o, in);
+  std::vector<std::string> warnings;
+  vmr::Graph& graph = *b.graph;
+  if (!graphOutput.empty() && run.pluginResult != nullptr)
+    vmr::io::updateDocument(in.document, graph, b.mapping, *run.pluginResult, &fixed);
+  else if (!graphOutput.empty())
+    vmr::io::updateDocument(in.document, graph, b.mapping, run.positions, &fixed);
+  // The report reads the graph and the result, the writer the document: with
+  // a second thread allowed, the file is written while the report is made.
+  // A document written is let go; standard output still needs it.
+  const auto writeFile = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    if (!graphOutput.empty()) vmr::tools::writeGraphFile(outputs, in.document, format, warnings);
+    if (graphOutput != STANDARD_STREAM) in.document = vmr::io::GraphDocument();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::future<double> written;
+  if (omp_get_max_threads() > 1)
+    written = std::async(std::launch::async, writeFile);
+  else
+    times.add("writing", writeFile());
+  times.start("report");
+  Told told = reportOn(o, in, b, fixed, run);
+  times.stop();
+  if (written.valid()) times.addBeside("writing", written.get(), "report");
+  if (!o.report.empty())
+    outputs[REPORT_OUTPUT].bytes = vmr::tools::reportJson(told.report, told.facts);
+  times.start("writing");
+  vmr::tools::deliver(outputs, in.document, format, warnings);
+  times.stop();
+  return told;
+}
+
 int layOutFile(ToolOptions& o, vmr::tools::PhaseTimes& times) {
   // Both plug-ins take their thread count from the OpenMP runtime.
   omp_set_num_threads(int(o.threads));
@@ -478,22 +552,8 @@ int layOutFile(ToolOptions& o, vmr::tools::PhaseTimes& times) {
     vmr::tools::listPlugins(std::cout, plugins);
     return 0;
   }
-  if (o.input.empty()) throw usage("INPUT is required");
-  vmr::tools::routeOutputByExtension(o);
-  checkPictureSize(o);
-  if (o.algorithm.kind != LayoutKind::SOLVED) vmr::tools::checkLayoutPlugin(o.algorithm.name);
-  checkLayoutOptions(o);
-  vmr::tools::checkOutputs(o);
-
-  std::vector<Output> outputs;
-  const std::optional<std::string> graphOutput = vmr::tools::graphDestination(o);
-  if (graphOutput) {
-    outputs.push_back(vmr::tools::openOutput(*graphOutput));
-    outputs.back().graph = true;
-  }
-  if (!o.svg.empty()) outputs.push_back(vmr::tools::openOutput(o.svg));
-  if (!o.png.empty()) outputs.push_back(vmr::tools::openOutput(o.png));
-  if (!o.report.empty()) outputs.push_back(vmr::tools::openOutput(o.report));
+  checkGraphOptions(o);
+  std::vector<Output> outputs = vmr::tools::openGraphOutputs(o);
 
   // A terminal shows the run's progress; a pipe or a file gets only the
   // summary line.
@@ -508,53 +568,9 @@ int layOutFile(ToolOptions& o, vmr::tools::PhaseTimes& times) {
   vmr::BooleanProperty fixed(graph);
   const Run run = layOut(o, in, built, initial, fixed, progress, times);
 
-  size_t next = graphOutput ? 1 : 0;
-  if (!o.svg.empty() || !o.png.empty()) {
-    times.start("pictures");
-    const vmr::io::Drawing drawing = drawingOf(in, built, run.positions, fixed);
-    const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
-    for (const auto& [path, format] : {std::pair{&o.svg, vmr::io::PictureFormat::SVG},
-                                       std::pair{&o.png, vmr::io::PictureFormat::PNG}}) {
-      if (path->empty()) continue;
-      std::ostringstream picture;
-      vmr::io::writePicture(picture, drawing, format, look);
-      outputs[next++].bytes = std::move(picture).str();
-    }
-  }
-  progress.phase("writing", graphOutput
-                                ? *graphOutput == STANDARD_STREAM ? "standard output" : *graphOutput
-                                : "pictures");
-  times.start("writing");
-  const Format format = outputFormat(o, in);
-  std::vector<std::string> warnings;
-  if (graphOutput && run.pluginResult != nullptr)
-    vmr::io::updateDocument(in.document, *graph, built.mapping, *run.pluginResult, &fixed);
-  else if (graphOutput)
-    vmr::io::updateDocument(in.document, *graph, built.mapping, run.positions, &fixed);
-  // The report reads the graph and the result, the writer the document: with
-  // a second thread allowed, the file is written while the report is made.
-  // A document written is let go; standard output still needs it.
-  const auto writeFile = [&] {
-    const auto start = std::chrono::steady_clock::now();
-    if (graphOutput) vmr::tools::writeGraphFile(outputs, in.document, format, warnings);
-    if (graphOutput != STANDARD_STREAM) in.document = vmr::io::GraphDocument();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-  std::future<double> written;
-  if (omp_get_max_threads() > 1)
-    written = std::async(std::launch::async, writeFile);
-  else
-    times.add("writing", writeFile());
-  times.start("report");
-  const Told told = reportOn(o, in, built, fixed, run);
-  times.stop();
-  if (written.valid()) times.addBeside("writing", written.get(), "report");
-  if (!o.report.empty()) outputs[next++].bytes = vmr::tools::reportJson(told.report, told.facts);
-  times.start("writing");
-  vmr::tools::deliver(outputs, in.document, format, warnings);
-  times.stop();
+  drawPictures(o, in, built, run, fixed, outputs, times);
+  const Told told = writeAndReport(o, in, built, fixed, run, outputs, progress, times);
   progress.clear();
-
   if (!o.quiet) printSummary(told);
   return 0;
 }
