@@ -39,6 +39,23 @@ bool allFinite(const std::vector<double>& x, std::string& error) {
   return false;
 }
 
+// UMFPACK's 64-bit entry points: the LU factors of a mesh of millions of
+// nodes hold more entries than a 32-bit index reaches, and the wider indices
+// cost no measurable time on smaller ones. CHOLMOD keeps 32-bit ones, whose
+// Cholesky factors hold half as many entries and whose 64-bit factorisation
+// is measurably slower.
+using Index = SuiteSparse_long;
+
+// The pattern of a matrix by rows, in UMFPACK's 64-bit indices.
+struct WidePattern {
+  std::vector<Index> rowStart;
+  std::vector<Index> columns;
+
+  explicit WidePattern(const CompressedRows& a)
+      : rowStart(a.rowStart.begin(), a.rowStart.end()),
+        columns(a.columns.begin(), a.columns.end()) {}
+};
+
 const char* const SINGULAR = "the system is singular: some positions are not determined";
 
 class Cholesky final : public SparseSolver {
@@ -127,24 +144,31 @@ private:
 class LU final : public SparseSolver {
 public:
   LU() {
-    umfpack_di_defaults(control);
+    umfpack_dl_defaults(control);
     control[UMFPACK_PRL] = 0;
+    // The barycentric matrix is diagonally dominant, which keeps the
+    // factorisation stable without refinement steps; each one would cost a
+    // product with the matrix and two more triangular solves.
+    control[UMFPACK_IRSTEP] = 0;
   }
   ~LU() override {
-    if (symbolic != nullptr) umfpack_di_free_symbolic(&symbolic);
-    if (numeric != nullptr) umfpack_di_free_numeric(&numeric);
+    if (symbolic != nullptr) umfpack_dl_free_symbolic(&symbolic);
+    if (numeric != nullptr) umfpack_dl_free_numeric(&numeric);
   }
 
   bool factorise(const CompressedRows& a, std::string& error) override {
     // The rows of a are the columns of its transpose, which is what is
     // factorised; solve() then solves with the transpose of that.
     matrix = &a;
+    pattern = std::make_unique<WidePattern>(a);
     const ThreadCap cap(blasThreads(a.size()));
-    int status = umfpack_di_symbolic(a.size(), a.size(), a.rowStart.data(), a.columns.data(),
-                                     a.values.data(), &symbolic, control, info);
+    const Index* starts = pattern->rowStart.data();
+    const Index* columns = pattern->columns.data();
+    Index status = umfpack_dl_symbolic(a.size(), a.size(), starts, columns, a.values.data(),
+                                       &symbolic, control, info);
     if (status == UMFPACK_OK)
-      status = umfpack_di_numeric(a.rowStart.data(), a.columns.data(), a.values.data(), symbolic,
-                                  &numeric, control, info);
+      status =
+          umfpack_dl_numeric(starts, columns, a.values.data(), symbolic, &numeric, control, info);
     if (status == UMFPACK_WARNING_singular_matrix ||
         (status == UMFPACK_OK && !(info[UMFPACK_RCOND] > DBL_EPSILON))) {
       error = SINGULAR;
@@ -159,8 +183,8 @@ public:
     const ThreadCap cap(blasThreads(matrix->size()));
     x.assign(b.size(), 0.0);
     for (size_t column = 0; column < b.size(); column += n) {
-      const int status = umfpack_di_solve(
-          UMFPACK_At, matrix->rowStart.data(), matrix->columns.data(), matrix->values.data(),
+      const Index status = umfpack_dl_solve(
+          UMFPACK_At, pattern->rowStart.data(), pattern->columns.data(), matrix->values.data(),
           x.data() + column, b.data() + column, numeric, control, info);
       if (status != UMFPACK_OK) return failed(status, error);
     }
@@ -168,7 +192,7 @@ public:
   }
 
 private:
-  static bool failed(int status, std::string& error) {
+  static bool failed(Index status, std::string& error) {
     error = status == UMFPACK_ERROR_out_of_memory
                 ? "out of memory in the LU factorisation"
                 : "the LU factorisation failed (UMFPACK status " + std::to_string(status) + ")";
@@ -178,6 +202,7 @@ private:
   double control[UMFPACK_CONTROL];
   double info[UMFPACK_INFO];
   const CompressedRows* matrix = nullptr;
+  std::unique_ptr<WidePattern> pattern;
   void* symbolic = nullptr;
   void* numeric = nullptr;
 };

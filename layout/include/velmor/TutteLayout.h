@@ -257,9 +257,14 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
 /// arrives unrounded, where a LayoutProperty would round both to floats. The
 /// contour walk, the edge orders and the sweeps see the drawing rounded to
 /// floats; the sweeps' answer is theirs, in single precision.
+/// \param graph as above.
 /// \param initial the starting drawing, every node of graph at its x and y.
+/// \param fixed as above.
+/// \param weights as above.
 /// \param result where the positions go, room for every node of graph;
 ///        untouched when the outcome is not done.
+/// \param options as above.
+/// \param progress as above.
 /// \pre as above; the drawing lies within the range of floats.
 TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
                                SizeProperty* weights, NodePositions& result,
