@@ -68,13 +68,10 @@ constexpr int exitUsage = vmr::tools::EXIT_USAGE;
 // whichever method is fastest.
 constexpr const char* solvedLayout = "Tutte layout";
 
-using vmr::mesh::nameOf;
-using vmr::tools::BORDER_NAMES;
 using vmr::tools::BorderChoice;
 using vmr::tools::EXACT_LAYOUT;
 using vmr::tools::Failure;
 using vmr::tools::FileKind;
-using vmr::tools::FIXED_NAMES;
 using vmr::tools::FixedChoice;
 using vmr::tools::GRAPH_OUTPUT;
 using vmr::tools::ITERATIVE_LAYOUT;
@@ -85,7 +82,6 @@ using vmr::tools::PROGRAM;
 using vmr::tools::REPORT_OUTPUT;
 using vmr::tools::STANDARD_STREAM;
 using vmr::tools::Start;
-using vmr::tools::START_NAMES;
 using vmr::tools::SVG_OUTPUT;
 using vmr::tools::ToolOptions;
 using vmr::tools::usage;
@@ -416,7 +412,6 @@ Told reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& 
               const vmr::BooleanProperty& fixed, const Run& run) {
   vmr::Graph* graph = b.graph.get();
   Told told;
-  const std::optional<BorderChoice> border = borderOf(o);
   const auto start = std::chrono::steady_clock::now();
   // The weights the layout took; an algorithm that weighs nothing finds
   // none, and every edge weighs 1.
@@ -424,9 +419,9 @@ Told reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& 
   told.report = vmr::reportOnDrawing(graph, run.positions, &fixed, nullptr, outcome.borders);
   told.facts = {.input = in.name,
                 .algorithm = layoutName(o),
-                .fixedNodes = isTutteLayout(o.algorithm) ? nameOf(FIXED_NAMES, o.fixed) : "",
-                .border = border ? nameOf(BORDER_NAMES, *border) : "",
-                .initial = nameOf(START_NAMES, o.initial),
+                .fixedNodes = isTutteLayout(o.algorithm) ? std::optional(o.fixed) : std::nullopt,
+                .border = borderOf(o),
+                .initial = o.initial,
                 .nodes = graph->nodeCount(),
                 .edges = graph->edgeCount(),
                 .fixedCount = run.fixedNodes,
