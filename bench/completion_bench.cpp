@@ -17,8 +17,10 @@
 
 #include "drawing/graphconnectivity.h"
 #include "support.h"
-#include "tutte/completion.h"
-#include "tutte/layoutinputs.h"
+#include "tutte/completion/completion.h"
+#include "tutte/contour/layoutinputs.h"
+
+using namespace vmr::tutte;
 
 namespace {
 

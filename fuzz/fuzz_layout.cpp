@@ -25,7 +25,9 @@
 #include <velmor/PluginLoader.h>
 #include <velmor/SizeProperty.h>
 
-#include "tutte/layoutrun.h"
+#include "tutte/sweeps/layoutrun.h"
+
+using namespace vmr::tutte;
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "LayoutFixtures.h"
-#include "tutte/contour.h"
+#include "tutte/contour/contour.h"
 
 using namespace vmr;
+using namespace vmr::tutte;
 using fixtures::Drawing;
 using fixtures::makeDrawing;
 

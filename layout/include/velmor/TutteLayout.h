@@ -106,11 +106,9 @@ enum class SweepsStop {
 
 /// How Solver::DIRECT solves the system.
 enum class ExactSolver {
-  /// Multigrid under mpirun, for systems whose weights are symmetric and not
-  /// negative, when the solve takes P ranks, two or more, and the system has
-  /// at least 200,000 / P unknowns and 20,000 (1,000,000 / P and 250,000
-  /// when the order of its nodes scatters their neighbours); the
-  /// factorisation otherwise, and always in one process.
+  /// Multigrid under mpirun where it is the faster, for systems whose
+  /// weights are symmetric and not negative; the factorisation otherwise,
+  /// and always in one process. exactSolverNames() gives the rule in words.
   AUTO,
   /// Conjugate gradients preconditioned by algebraic multigrid (PETSc and
   /// hypre) for systems whose weights are symmetric and not negative; any
@@ -121,8 +119,8 @@ enum class ExactSolver {
   DIRECT
 };
 
-/// The solver named "auto", "multigrid" or "direct" in solver; false, leaving
-/// it, for any other name.
+/// The solver of that name in exactSolverNames() (<velmor/ExactSolvers.h>)
+/// in solver; false, leaving it, for any other name.
 bool exactSolverNamed(const std::string& name, ExactSolver& solver);
 
 /// The choices of one layout. The defaults give the solution of every
