@@ -90,9 +90,9 @@ bool BarycenterExact::run() {
                 solver + "\"");
   options.solver = vmr::Solver::DIRECT;
   options.complete = false;
-  options.printContourProblems = true;
   options.name = name();
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, options, pluginProgress);
+  std::cout << contourLines(outcome.contour) << std::flush;
   return outcome.done || fail(outcome.error);
 }

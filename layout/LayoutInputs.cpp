@@ -53,4 +53,24 @@ bool findLayoutInputs(vmr::Graph* graph, vmr::DataSet* dataSet, const std::strin
   return problem.empty();
 }
 
+std::string contourLines(const ContourProblems& problems) {
+  std::string lines;
+  for (const ContourProblem problem : problems.met)
+    switch (problem) {
+    case ContourProblem::COINCIDING_NEIGHBOUR:
+      lines += "grid error\n";
+      break;
+    case ContourProblem::ISOLATED_LOWEST_NODE:
+      lines += "Disconnected regions cannot find contour\n";
+      break;
+    case ContourProblem::INCONSISTENT_ORDER:
+      lines += "ERROR1\n";
+      break;
+    case ContourProblem::MISSING_EDGE:
+      lines += "ERROR";
+      break;
+    }
+  return lines;
+}
+
 } // namespace vmr

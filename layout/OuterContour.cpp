@@ -42,10 +42,8 @@ std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout
   return contourOrders(graph, layout, walks);
 }
 
-OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty* fixed,
-                          bool printProblems) {
+OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty* fixed) {
   ContourFacts facts;
-  facts.print = printProblems;
   OuterContour contour;
   ContourWalks walks;
   for (ContourOrder& order : walkContourOrders(graph, layout, fixed, facts, walks))

@@ -190,7 +190,6 @@ TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePosit
   ContourWalks walks;
   if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
     ContourFacts facts;
-    facts.print = options.printContourProblems;
     const std::vector<ContourOrder> orders = walkContourOrders(graph, drawing, fixed, facts, walks);
     outcome.contour = facts.problems;
     for (const ContourOrder& order : orders)
@@ -202,7 +201,6 @@ TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePosit
     }
   } else if (options.complete) {
     ContourFacts facts;
-    facts.print = false;
     walks = outerFaces(graph, drawing, facts);
   }
 

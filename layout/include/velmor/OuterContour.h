@@ -40,13 +40,10 @@ struct OuterContour {
 /// \param layout the drawing; its positions are only read.
 /// \param fixed when given, marks exactly the contour's nodes, replacing
 ///        what it held.
-/// \param printProblems whether each problem is also written to standard
-///        output as it is met, as the plug-ins do.
 /// \return the contour's nodes and the walk's problems.
 /// \pre layout and fixed belong to graph.
 /// \complexity O(N + E), and O(N + E) more for each node order set.
-OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty* fixed = nullptr,
-                          bool printProblems = false);
+OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty* fixed = nullptr);
 
 } // namespace vmr
 

@@ -150,9 +150,6 @@ struct TutteLayoutOptions {
   /// Whether the outcome estimates the distance to the solution when the
   /// sweeps ran, which costs up to a few hundred sweeps more.
   bool estimateDistance = true;
-  /// Whether the contour walk's problems are also written to standard
-  /// output as they are met, as the plug-ins do.
-  bool printContourProblems = false;
   /// Threads of the parallel steps; 0 is the OpenMP runtime's default.
   unsigned int threads = 0;
   /// Who lays out, before the phase in progress comments and before errors.
