@@ -94,5 +94,5 @@ bool BarycenterExact::run() {
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, options, pluginProgress);
   std::cout << contourLines(outcome.contour) << std::flush;
-  return outcome.done || fail(outcome.error);
+  return outcome.done || fail(name() + ": " + outcome.error);
 }

@@ -41,15 +41,15 @@ bool findLayoutInputs(vmr::Graph* graph, vmr::DataSet* dataSet, const std::strin
   const bool layoutGiven = dataSet->get("initial layout", in.l);
   const bool fixedGiven = dataSet->get("fixed nodes", in.sel);
   if (in.l == nullptr)
-    problem = layoutinputs::missing(
-        plugin, layoutGiven ? "the parameter \"initial layout\"" : "the property \"viewLayout\"",
+    problem = plugin + ": " +
+              layoutinputs::missing(layoutGiven ? "the parameter \"initial layout\"" : "the property \"viewLayout\"",
         "LayoutProperty");
   else if (in.sel == nullptr)
-    problem = layoutinputs::missing(
-        plugin, fixedGiven ? "the parameter \"fixed nodes\"" : "the property \"viewSelection\"",
+    problem = plugin + ": " +
+              layoutinputs::missing(fixedGiven ? "the parameter \"fixed nodes\"" : "the property \"viewSelection\"",
         "BooleanProperty");
   else if ((in.weights = edgeWeights(graph)) == nullptr)
-    problem = layoutinputs::missing(plugin, "the property \"weights\"", "SizeProperty");
+    problem = plugin + ": " + layoutinputs::missing("the property \"weights\"", "SizeProperty");
   return problem.empty();
 }
 

@@ -90,13 +90,14 @@ void solveDirectly(Graph* graph, const NodePositions& start, const BooleanProper
     return;
   }
   const std::vector<double>& solution = solve.solution;
+  // A solve stopped before its end leaves no answer for its unknowns.
+  outcome.stopped = solution.empty() && !system.solved.empty();
   // The answer goes over the start, which the system no longer needs: a
   // run stopped before the end leaves every node where it started.
   FlatArray<Vec2d>& positions = input.start;
   double rounding = 0;
   if (!positionsOf(system, solution, precision, positions, rounding)) {
-    outcome.error =
-        options.name + ": some positions lie beyond the range of the layout's coordinates";
+    outcome.error = "some positions lie beyond the range of the layout's coordinates";
     return;
   }
   const double side = longerSide(positions);
@@ -130,6 +131,7 @@ void relaxFrom(Graph* graph, const NodePositions& start, const BooleanProperty* 
                 rule, options.estimateDistance);
   outcome.method = Method::SWEEPS;
   outcome.sweeps = done.sweeps;
+  outcome.stopped = done.interrupted;
   if (done.distanceLeft) {
     std::vector<Vec2d> positions;
     for (const node n : graph->nodeVector())
@@ -171,11 +173,11 @@ TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePosit
                           PluginProgress* progress) {
   TutteLayoutOutcome outcome;
   if (options.fixedNodes == FixedNodes::GIVEN && options.border == Border::CIRCLE) {
-    outcome.error = options.name + ": only the outer contour can be placed on a circle";
+    outcome.error = "only the outer contour can be placed on a circle";
     return outcome;
   }
   if (weights == nullptr && (weights = edgeWeights(graph)) == nullptr) {
-    outcome.error = layoutinputs::missing(options.name, "the property \"weights\"", "SizeProperty");
+    outcome.error = layoutinputs::missing("the property \"weights\"", "SizeProperty");
     return outcome;
   }
   // The sweeps pay for a thread per thousand free nodes, the direct solve's

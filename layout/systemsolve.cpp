@@ -47,7 +47,7 @@ bool solveByMultigrid(BarycentricSystem& s, int team, ExactSolver choice, const 
   std::string problem;
   const std::unique_ptr<MultigridSolver> multigrid = multigridSolver(team, problem);
   if (multigrid == nullptr) {
-    if (choice == ExactSolver::MULTIGRID) error = name + ": " + problem;
+    if (choice == ExactSolver::MULTIGRID) error = problem;
     return false;
   }
   return multigrid->setUp(std::move(s.matrix), problem) &&
@@ -76,7 +76,7 @@ bool solveSystem(BarycentricSystem& system, const std::function<BarycentricSyste
       std::string problem;
       if (!solveWith(*sparseSolver(system.symmetricNonNegative), system, name, progress,
                      solve.solution, problem)) {
-        solve.error = name + ": " + problem;
+        solve.error = problem;
         return false;
       }
     }

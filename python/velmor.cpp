@@ -275,7 +275,7 @@ Laid layOut(FlatGraph& g, const Choice& c) {
                                options, &progress);
   }
   if (progress.interrupted) throw py::error_already_set();
-  if (!outcome.done) throw py::value_error(outcome.error);
+  if (!outcome.done) throw py::value_error(options.name + ": " + outcome.error);
   warnOfContour(outcome.contour);
   warnOfDistance(outcome, options.tolerance);
   checkSignals();

@@ -592,12 +592,8 @@ Run layOut(const Options& o, const Input& in, const vmr::io::BuiltGraph& b,
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   times.add("layout", run.seconds);
-  if (!done) {
-    // The layouts' own messages already start with their name.
-    const std::string named = layoutName(o) + ": ";
-    if (message.starts_with(named)) message.erase(0, named.size());
+  if (!done)
     throw Failure{exitBadInput, in.name + ": " + layoutName(o) + " failed: " + message};
-  }
   for (const vmr::node n : b.mapping.nodes)
     if (fixed.getNodeValue(n)) ++run.fixedNodes;
   return run;

@@ -152,7 +152,8 @@ struct TutteLayoutOptions {
   bool estimateDistance = true;
   /// Threads of the parallel steps; 0 is the OpenMP runtime's default.
   unsigned int threads = 0;
-  /// Who lays out, before the phase in progress comments and before errors.
+  /// Who lays out, before the phase in progress comments; errors come
+  /// without it, for the caller to name itself.
   std::string name = "Barycenter";
 };
 
@@ -200,6 +201,9 @@ struct TutteLayoutOutcome {
   Method method = Method::NONE;
   /// Relaxation sweeps run, check sweeps not counted; 0 for the direct solve.
   std::size_t sweeps = 0;
+  /// Whether the progress stopped the run before its end: the sweeps' result
+  /// is where they had got to, the direct solve's the initial drawing.
+  bool stopped = false;
   /// The distance of the result from the solution, as a fraction of the
   /// longer side of its bounding box: the largest over the free nodes,
   /// estimated from the sweeps' rate of convergence when they ran (empty
@@ -235,9 +239,11 @@ struct TutteLayoutOutcome {
 ///        done.
 /// \param options which nodes are fixed, where they go, the solver, the
 ///        threads and the name in messages.
-/// \param progress when given, handed to the colouring; the direct solve
-///        reports its phases to it and stops when told to, leaving every node
-///        at its initial position.
+/// \param progress when given, handed to the colouring; the sweeps report
+///        the sweeps run to it between stretches of a few dozen, and the
+///        direct solve its phases, and each stops when its answer is not
+///        VMR_CONTINUE, the sweeps leaving the nodes where they got to, the
+///        direct solve every node at its initial position.
 /// \return whether the layout was written, why not, the sweeps run and the
 ///         contour's nodes.
 /// \pre graph, initial, fixed and result belong to the same graph;

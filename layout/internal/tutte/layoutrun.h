@@ -36,14 +36,15 @@ inline void writePositions(vmr::Graph* graph, const RelaxationInput& input,
 }
 
 // Relaxes graph from l into result, the nodes sel marks fixed, the edges
-// weighted by weights, until rule ends the loop; with estimate, the outcome
-// tells the distance left.
+// weighted by weights, until rule ends the loop or progress stops it
+// between stretches; with estimate, the outcome tells the distance left.
 inline SweepsDone relaxInto(vmr::Graph* graph, const vmr::NodePositions& l,
                             const vmr::BooleanProperty* sel, const vmr::SizeProperty* weights,
                             vmr::PluginProgress* progress, vmr::NodePositions& result,
-                            const SweepSettings& settings = {}, StopRule rule = {},
+                            SweepSettings settings = {}, StopRule rule = {},
                             bool estimate = false) {
   RelaxationInput input(graph, l, sel, weights, progress);
+  settings.progress = progress;
   const SweepsDone done = relaxUntil(input.arrays, input.toTreats, input.classesAreIndependent,
                                      settings, rule, estimate);
   writePositions(graph, input, sel, l, result);
