@@ -42,12 +42,14 @@ bool findLayoutInputs(vmr::Graph* graph, vmr::DataSet* dataSet, const std::strin
   const bool fixedGiven = dataSet->get("fixed nodes", in.sel);
   if (in.l == nullptr)
     problem = plugin + ": " +
-              layoutinputs::missing(layoutGiven ? "the parameter \"initial layout\"" : "the property \"viewLayout\"",
-        "LayoutProperty");
+              layoutinputs::missing(layoutGiven ? "the parameter \"initial layout\""
+                                                : "the property \"viewLayout\"",
+                                    "LayoutProperty");
   else if (in.sel == nullptr)
     problem = plugin + ": " +
-              layoutinputs::missing(fixedGiven ? "the parameter \"fixed nodes\"" : "the property \"viewSelection\"",
-        "BooleanProperty");
+              layoutinputs::missing(fixedGiven ? "the parameter \"fixed nodes\""
+                                               : "the property \"viewSelection\"",
+                                    "BooleanProperty");
   else if ((in.weights = edgeWeights(graph)) == nullptr)
     problem = plugin + ": " + layoutinputs::missing("the property \"weights\"", "SizeProperty");
   return problem.empty();

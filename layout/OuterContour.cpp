@@ -35,18 +35,25 @@ std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty
 }
 
 std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout,
-                                            BooleanProperty* fixed, ContourFacts& facts,
-                                            ContourWalks& walks) {
-  walks = outerContour(graph, layout, facts);
+                                            BooleanProperty* fixed, EdgeOrders orders,
+                                            ContourFacts& facts, ContourWalks& walks) {
+  // Orders set from the drawing follow it: the walk needs no second look.
+  if (orders == EdgeOrders::DRAWING) {
+    layout->computeEmbedding(graph);
+    walks = walkOuterContours(graph, layout, facts);
+  } else {
+    walks = outerContour(graph, layout, facts);
+  }
   if (fixed != nullptr) markFixedNodes(graph, fixed, walks);
   return contourOrders(graph, layout, walks);
 }
 
-OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty* fixed) {
+OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty* fixed,
+                          EdgeOrders orders) {
   ContourFacts facts;
   OuterContour contour;
   ContourWalks walks;
-  for (ContourOrder& order : walkContourOrders(graph, layout, fixed, facts, walks))
+  for (ContourOrder& order : walkContourOrders(graph, layout, fixed, orders, facts, walks))
     contour.borders.push_back(std::move(order.nodes));
   contour.problems = facts.problems;
   return contour;

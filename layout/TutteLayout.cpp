@@ -192,7 +192,8 @@ TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePosit
   ContourWalks walks;
   if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
     ContourFacts facts;
-    const std::vector<ContourOrder> orders = walkContourOrders(graph, drawing, fixed, facts, walks);
+    const std::vector<ContourOrder> orders =
+        walkContourOrders(graph, drawing, fixed, options.edgeOrders, facts, walks);
     outcome.contour = facts.problems;
     for (const ContourOrder& order : orders)
       outcome.borders.push_back(order.nodes);
@@ -274,9 +275,24 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
   return outcome;
 }
 
+bool usableStart(double x, double y) {
+  return std::abs(x) <= FLT_MAX && std::abs(y) <= FLT_MAX;
+}
+
+std::string positionProblem(const std::string& node, bool given) {
+  return "node \"" + node + "\" " +
+         (given ? "has a position that is not a finite number" : "has no position");
+}
+
 TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
                                SizeProperty* weights, NodePositions& result,
                                const TutteLayoutOptions& options, PluginProgress* progress) {
+  for (const node n : graph->nodeVector())
+    if (!usableStart(initial[n].x(), initial[n].y())) {
+      TutteLayoutOutcome refused;
+      refused.error = positionProblem(std::to_string(n.id), true);
+      return refused;
+    }
   std::unique_ptr<LayoutProperty> drawing;
   if (options.fixedNodes == FixedNodes::OUTER_CONTOUR || options.complete) {
     drawing = std::make_unique<LayoutProperty>(graph);

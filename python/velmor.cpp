@@ -116,15 +116,9 @@ Choice choiceOf(const std::string& border, const std::string& spacing, const std
 // The tool's message on a node it cannot place, with the remedy the module
 // offers.
 std::string positionProblem(const std::string& node, bool given) {
-  return "node \"" + node + "\" " +
-         (given ? "has a position that is not a finite number" : "has no position") +
+  return vmr::positionProblem(node, given) +
          "; give every node x and y, or start from a planar drawing with pos=None and "
          "border=\"circle\"";
-}
-
-// The contour walk and the sweeps read the drawing in single precision.
-bool usable(double c) {
-  return std::abs(c) <= std::numeric_limits<float>::max();
 }
 
 void fillPlanarDrawing(FlatGraph& g) {
@@ -262,15 +256,14 @@ Laid layOut(FlatGraph& g, const Choice& c) {
   options.name = c.solver == vmr::Solver::DIRECT   ? "Barycenter (exact)"
                  : c.solver == vmr::Solver::SWEEPS ? "Barycenter"
                                                    : "Tutte layout";
+  // The contour is that of the drawing the caller gave, whatever the edge
+  // order of the store.
+  options.edgeOrders = vmr::EdgeOrders::DRAWING;
   checkSignals();
   vmr::TutteLayoutOutcome outcome;
   InterruptingProgress progress;
   {
     py::gil_scoped_release released;
-    // The contour is that of the drawing the caller gave, whatever the edge
-    // order of the store.
-    if (options.fixedNodes == vmr::FixedNodes::OUTER_CONTOUR)
-      s.initial->computeEmbedding(s.graph.get());
     outcome = vmr::tutteLayout(s.graph.get(), s.start, s.fixed.get(), s.weights.get(), result,
                                options, &progress);
   }
@@ -472,7 +465,7 @@ void addPositions(const NetworkxGraph& n, const py::dict& pos, FlatGraph& g) {
     }
     const auto [x, y] = asValue([&] { return coordinates(position); },
                                 [&] { return positionProblem(nodeName(node), true); });
-    if (!usable(x) || !usable(y)) throw py::value_error(positionProblem(nodeName(node), true));
+    if (!vmr::usableStart(x, y)) throw py::value_error(positionProblem(nodeName(node), true));
     g.positions[2 * i] = x;
     g.positions[2 * i + 1] = y;
   }
@@ -624,7 +617,7 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
     const auto view = p.unchecked<2>();
     g.positions.assign(view.data(0, 0), view.data(0, 0) + 2 * nodes);
     for (std::size_t i = 0; i < nodes; ++i)
-      if (!usable(g.positions[2 * i]) || !usable(g.positions[2 * i + 1]))
+      if (!vmr::usableStart(g.positions[2 * i], g.positions[2 * i + 1]))
         throw py::value_error(positionProblem(std::to_string(i), true));
   }
   if (!weights.is_none()) {
@@ -704,10 +697,9 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   {
     py::gil_scoped_release released;
     // The outer contour and its order are the ones the layout would fix.
-    if (!g.fixedGiven) {
-      s.initial->computeEmbedding(s.graph.get());
-      contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get());
-    }
+    if (!g.fixedGiven)
+      contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get(),
+                                  vmr::EdgeOrders::DRAWING);
   }
   warnOfContour(contour.problems);
   checkSignals();

@@ -548,8 +548,7 @@ TEST_P(TutteLayoutStop, ALongRunEndsWhenAsked) {
   ASSERT_TRUE(outcome.done) << outcome.error;
   EXPECT_TRUE(outcome.stopped);
   EXPECT_LT(outcome.sweeps, size_t(2000000));
-  EXPECT_FALSE(outcome.distance && c.solver == Solver::SWEEPS)
-      << "no estimate of a run cut short";
+  EXPECT_FALSE(outcome.distance && c.solver == Solver::SWEEPS) << "no estimate of a run cut short";
   if (!c.before) return;
   for (int i = 0; i < N; ++i)
     EXPECT_EQ(result.getNodeValue(d.nodes[i]), positions[i]) << "node " << i;

@@ -31,6 +31,7 @@
 
 #include <velmor/ContourProblems.h>
 #include <velmor/Graph.h>
+#include <velmor/OuterContour.h>
 
 namespace vmr {
 
@@ -131,8 +132,10 @@ struct TutteLayoutOptions {
   FixedNodes fixedNodes = FixedNodes::OUTER_CONTOUR; ///< Which nodes are fixed.
   Border border = Border::KEEP;                      ///< Where the fixed nodes go.
   Spacing spacing = Spacing::EVEN;                   ///< Spacing on a circle border.
-  Solver solver = Solver::AUTO;                      ///< How the free nodes are placed.
-  SweepsStop sweepsStop = SweepsStop::TOLERANCE;     ///< When the sweeps stop.
+  /// The edge orders the outer contour is walked by.
+  EdgeOrders edgeOrders = EdgeOrders::GRAPH;
+  Solver solver = Solver::AUTO;                  ///< How the free nodes are placed.
+  SweepsStop sweepsStop = SweepsStop::TOLERANCE; ///< When the sweeps stop.
   /// The distance to the solution at which the sweeps may stop, as a
   /// fraction of the longer side of the drawing's bounding box.
   double tolerance = 1e-4;
@@ -221,6 +224,16 @@ struct TutteLayoutOutcome {
   Completion completion;
 };
 
+/// Whether (x, y) can start a layout: both numbers within the range of
+/// floats, in which the contour walk and the sweeps read the drawing.
+bool usableStart(double x, double y);
+
+/// Why a node cannot start a layout, in the words of the tool and the Python
+/// module, for the caller to add its remedy to: "node \"a\" has no
+/// position", or with given, "node \"a\" has a position that is not a
+/// finite number".
+std::string positionProblem(const std::string& node, bool given);
+
 /// Lays out graph from initial into result (every node at (x, y, 0)).
 ///
 /// With the outer contour, the graph's edge orders are set after initial when
@@ -260,10 +273,12 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
 /// arrives unrounded, where a LayoutProperty would round both to floats. The
 /// contour walk, the edge orders and the sweeps see the drawing rounded to
 /// floats; the sweeps' answer is theirs, in single precision.
-/// \param initial the starting drawing, every node of graph at its x and y.
+/// \param initial the starting drawing, every node of graph at its x and y;
+///        a node whose position is not usableStart fails the layout, the
+///        error naming the node by its id.
 /// \param result where the positions go, room for every node of graph;
 ///        untouched when the outcome is not done.
-/// \pre as above; the drawing lies within the range of floats.
+/// \pre as above.
 TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
                                SizeProperty* weights, NodePositions& result,
                                const TutteLayoutOptions& options = {},

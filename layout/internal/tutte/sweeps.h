@@ -437,8 +437,8 @@ inline SweepsDone relaxUntil(RelaxationArrays& a, const ColourClasses& toTreats,
     return done;
   }
   run(packed.arrays, [&](const SweepSettings& s, const StopRule& r) {
-    return sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds},
-                                classesAreIndependent, s, r);
+    return sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds}, classesAreIndependent,
+                                s, r);
   });
   const unsigned int N = unsigned(packed.original.size());
 #pragma omp parallel for schedule(static) if (N >= vmr::PARALLEL_WALK_FROM)
