@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include <velmor/ExactSolvers.h>
 #include <velmor/FactoryInterface.h>
 #include <velmor/PluginLister.h>
 #include <velmor/PluginProgress.h>
@@ -27,16 +28,8 @@ BarycenterExact::BarycenterExact(const vmr::PluginContext* context)
     : vmr::LayoutAlgorithm(context) {
   declareLayoutParameters(parameters);
   parameters.add<std::string>(
-      "solver",
-      parameterHelp("String", "How the system is solved: \"multigrid\" by conjugate gradients "
-                              "with algebraic multigrid (PETSc and hypre), for systems whose "
-                              "weights are symmetric and not negative; \"direct\" by a sparse "
-                              "factorisation; \"auto\" by multigrid under mpirun, where it is "
-                              "the faster, when the solve takes P ranks, two or more, and the "
-                              "system has at least 200,000 / P unknowns and 20,000 (1,000,000 / P "
-                              "and 250,000 when its nodes come in a scattered order), by the "
-                              "factorisation otherwise"),
-      "auto", false, vmr::IN_PARAM, "auto, multigrid, direct");
+      "solver", parameterHelp("String", "How the system is solved: " + vmr::exactSolverHelp()),
+      "auto", false, vmr::IN_PARAM, vmr::exactSolverList(", "));
 }
 
 std::string BarycenterExact::name() const {
@@ -86,8 +79,8 @@ bool BarycenterExact::run() {
   std::string solver = "auto";
   dataSet->get("solver", solver);
   if (!vmr::exactSolverNamed(solver, options.exactSolver))
-    return fail(name() + ": \"solver\" takes \"auto\", \"multigrid\" or \"direct\", not \"" +
-                solver + "\"");
+    return fail(name() + ": \"solver\" takes " + vmr::exactSolverChoices() + ", not \"" + solver +
+                "\"");
   options.solver = vmr::Solver::DIRECT;
   options.complete = false;
   options.name = name();

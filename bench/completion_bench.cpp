@@ -17,8 +17,10 @@
 
 #include "drawing/graphconnectivity.h"
 #include "support.h"
-#include "tutte/completion.h"
-#include "tutte/layoutinputs.h"
+#include "tutte/completion/completion.h"
+#include "tutte/contour/layoutinputs.h"
+
+using namespace vmr::tutte;
 
 namespace {
 
@@ -107,8 +109,8 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(("Connectivity/planar-orders/" + graph).c_str(), BM_Connectivity,
                                    family, nodes, true)
           ->Unit(benchmark::kMillisecond);
-      // The test of Boost 1.74 grows faster than the graph: at 1M it takes
-      // tens of seconds.
+      // The test of Boost 1.74 grows faster than the graph: on the largest
+      // sizes it would take most of the benchmark's time.
       if (nodes <= 100000)
         benchmark::RegisterBenchmark(("Connectivity/orders-as-read/" + graph).c_str(),
                                      BM_Connectivity, family, nodes, false)

@@ -39,9 +39,11 @@
 #include <velmor/SizeProperty.h>
 
 #include "support.h"
-#include "tutte/exactinput.h"
-#include "tutte/layoutinputs.h"
-#include "tutte/sparsesolver.h"
+#include "tutte/contour/layoutinputs.h"
+#include "tutte/solvers/exactinput.h"
+#include "tutte/solvers/sparsesolver.h"
+
+using namespace vmr::tutte;
 
 namespace {
 
@@ -87,9 +89,9 @@ void BM_ExactSteps(benchmark::State& state, const std::string& family, unsigned 
                      g->getProperty<vmr::SizeProperty>("weights"));
     scaleForFactorisation(input.system);
     steps.done("system_s");
-    const std::unique_ptr<SparseSolver> solver = sparseSolver(input.system.symmetricNonNegative);
+    const std::unique_ptr<SystemSolver> solver = sparseSolver(input.system.symmetricNonNegative);
     std::string problem;
-    if (!solver->factorise(input.system.matrix, problem)) state.SkipWithError(problem.c_str());
+    if (!solver->setUp(input.system.matrix, problem)) state.SkipWithError(problem.c_str());
     steps.done("factorisation_s");
     std::vector<double> solution;
     if (!solver->solve(input.system.rhs, solution, problem)) state.SkipWithError(problem.c_str());
@@ -149,9 +151,9 @@ void BM_Versus(benchmark::State& state, const std::string& family, unsigned int 
   state.counters["iterative_error"] = furthest / extent;
 }
 
-// The 1M-node grid's system, built once.
-const BarycentricSystem& gridSystem() {
-  static const BarycentricSystem system = [] {
+// The 1M-node grid's system, built once; the factorisations only read it.
+BarycentricSystem& gridSystem() {
+  static BarycentricSystem system = [] {
     std::unique_ptr<vmr::Graph> g = benchsupport::weightedGraph("grid", 1000000);
     vmr::LayoutProperty* l = g->getProperty<vmr::LayoutProperty>("viewLayout");
     vmr::BooleanProperty* sel = g->getProperty<vmr::BooleanProperty>("viewSelection");
@@ -165,13 +167,13 @@ const BarycentricSystem& gridSystem() {
 }
 
 void BM_PluginSolver(benchmark::State& state, bool cholesky) {
-  const BarycentricSystem& s = gridSystem();
+  BarycentricSystem& s = gridSystem();
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    const std::unique_ptr<SparseSolver> solver = sparseSolver(cholesky);
+    const std::unique_ptr<SystemSolver> solver = sparseSolver(cholesky);
     std::string problem;
     std::vector<double> solution;
-    if (!solver->factorise(s.matrix, problem) || !solver->solve(s.rhs, solution, problem))
+    if (!solver->setUp(s.matrix, problem) || !solver->solve(s.rhs, solution, problem))
       state.SkipWithError(problem.c_str());
     state.SetIterationTime(secondsSince(start));
   }

@@ -1,8 +1,13 @@
-// bench-mesh-files: reading and writing a mesh of a million vertices in
-// each format, and the manifold check the readers run on it.
+// bench-mesh-files: reading and writing a mesh of 800 thousand and of a
+// million vertices in each format, and the manifold check the readers run
+// on it. bench-mesh-files FILE... reads each file once instead and says how
+// long it took, for the peak memory of reading alone under /usr/bin/time.
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,8 +48,8 @@ struct Corpus {
   std::vector<double> uv;
   std::filesystem::path folder;
 
-  Corpus() {
-    file.mesh = wavyGrid(1000);
+  explicit Corpus(Index side) {
+    file.mesh = wavyGrid(side);
     disks.mesh = file.mesh;
     for (Index v = 0; v < file.mesh.vertexCount(); ++v) {
       disks.original.push_back(v);
@@ -67,41 +72,72 @@ struct Corpus {
   }
 };
 
-Corpus& corpus() {
-  static Corpus c;
-  return c;
+// The grid of side x side vertices.
+Corpus& corpus(Index side) {
+  static std::map<Index, Corpus> corpora;
+  return corpora.try_emplace(side, side).first->second;
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{0, 1, 2, 3}, {894, 1000}});
 }
 
 const char* const names[] = {"grid.off", "grid.obj", "grid.ply", "grid-binary.ply"};
 
 void BM_Read(benchmark::State& state) {
-  const std::string path = corpus().path(names[state.range(0)]);
+  const Corpus& grid = corpus(Index(state.range(1)));
+  const std::string path = grid.path(names[state.range(0)]);
   state.SetLabel(names[state.range(0)]);
   for (auto _ : state) {
     MeshFile file = readMeshFile(path);
     benchmark::DoNotOptimize(file.mesh.points.data());
   }
-  state.SetItemsProcessed(state.iterations() * std::int64_t(corpus().file.mesh.vertexCount()));
+  state.SetItemsProcessed(state.iterations() * std::int64_t(grid.file.mesh.vertexCount()));
 }
-BENCHMARK(BM_Read)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 void BM_Write(benchmark::State& state) {
+  Corpus& grid = corpus(Index(state.range(1)));
   const std::string name = std::string("out-") + names[state.range(0)];
   state.SetLabel(names[state.range(0)]);
   for (auto _ : state)
-    corpus().write(name);
-  state.SetItemsProcessed(state.iterations() * std::int64_t(corpus().file.mesh.vertexCount()));
+    grid.write(name);
+  state.SetItemsProcessed(state.iterations() * std::int64_t(grid.file.mesh.vertexCount()));
 }
-BENCHMARK(BM_Write)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 void BM_ManifoldCheck(benchmark::State& state) {
-  const Mesh& mesh = corpus().file.mesh;
+  const Mesh& mesh = corpus(Index(state.range(0))).file.mesh;
   for (auto _ : state)
     benchmark::DoNotOptimize(findManifoldFault(mesh));
   state.SetItemsProcessed(state.iterations() * std::int64_t(mesh.vertexCount()));
 }
-BENCHMARK(BM_ManifoldCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManifoldCheck)->Arg(894)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Reads each file once; false when one cannot be read.
+bool readFiles(int count, char** paths) {
+  for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      const MeshFile file = readMeshFile(paths[i]);
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      std::printf("%s: %zu vertices, %zu faces, read in %.3f s\n", paths[i],
+                  file.mesh.vertexCount(), file.mesh.faceCount(), took.count());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return false;
+    }
+  }
+  return true;
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc > 1 && argv[1][0] != '-') return readFiles(argc - 1, argv + 1) ? 0 : 1;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -39,8 +39,10 @@
 #include <velmor/drawing/DrawingReport.h>
 
 #include "support.h"
-#include "tutte/relaxationinput.h"
-#include "tutte/sweeps.h"
+#include "tutte/sweeps/relaxationinput.h"
+#include "tutte/sweeps/sweeps.h"
+
+using namespace vmr::tutte;
 
 namespace {
 

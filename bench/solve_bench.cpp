@@ -32,11 +32,13 @@
 #include <velmor/TutteLayout.h>
 
 #include "support.h"
-#include "tutte/contour.h"
-#include "tutte/exactinput.h"
-#include "tutte/multigridsolver.h"
-#include "tutte/solverchoice.h"
-#include "tutte/sparsesolver.h"
+#include "tutte/contour/contour.h"
+#include "tutte/solvers/exactinput.h"
+#include "tutte/solvers/multigridsolver.h"
+#include "tutte/solvers/solverchoice.h"
+#include "tutte/solvers/sparsesolver.h"
+
+using namespace vmr::tutte;
 
 namespace {
 
@@ -108,15 +110,15 @@ int main(int argc, char** argv) {
   const double assembly = secondsSince(start);
   const double assembled = peakMiB();
   std::string problem;
-  std::unique_ptr<SparseSolver> direct;
-  std::unique_ptr<MultigridSolver> iterative;
+  std::unique_ptr<SystemSolver> direct;
+  std::unique_ptr<SystemSolver> iterative;
   if (multigrid)
     iterative = multigridSolver(team, problem);
   else
     direct = sparseSolver(system.symmetricNonNegative);
   start = Clock::now();
-  if (multigrid ? iterative == nullptr || !iterative->setUp(std::move(system.matrix), problem)
-                : !direct->factorise(system.matrix, problem)) {
+  if (multigrid ? iterative == nullptr || !iterative->setUp(system.matrix, problem)
+                : !direct->setUp(system.matrix, problem)) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
     scaleForFactorisation(system);
     direct = sparseSolver(system.symmetricNonNegative);
     std::vector<double> exact;
-    if (!direct->factorise(system.matrix, problem) || !direct->solve(system.rhs, exact, problem)) {
+    if (!direct->setUp(system.matrix, problem) || !direct->solve(system.rhs, exact, problem)) {
       std::fprintf(stderr, "%s\n", problem.c_str());
       return 1;
     }

@@ -18,9 +18,11 @@
 #include <velmor/SizeProperty.h>
 
 #include "generators.h"
-#include "tutte/relaxationinput.h"
+#include "tutte/sweeps/relaxationinput.h"
 
 namespace benchsupport {
+
+using namespace vmr::tutte;
 
 constexpr uint32_t SEED = 20120301;
 

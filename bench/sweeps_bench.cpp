@@ -24,8 +24,10 @@
 
 #include "literal_sweeps.h"
 #include "support.h"
-#include "tutte/relaxation.h"
-#include "tutte/sweeps.h"
+#include "tutte/sweeps/relaxation.h"
+#include "tutte/sweeps/sweeps.h"
+
+using namespace vmr::tutte;
 
 namespace {
 

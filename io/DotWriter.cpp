@@ -109,8 +109,7 @@ void putId(TextOutput& out, std::string_view text, bool name = true) {
 // attribute statement (lead "graph") is written only when it has one.
 class AttributeList {
 public:
-  explicit AttributeList(TextOutput& out, std::string_view lead = {})
-      : out(out), lead(lead) {}
+  explicit AttributeList(TextOutput& out, std::string_view lead = {}) : out(out), lead(lead) {}
 
   void add(std::string_view name, std::string_view value, bool html = false) {
     if (!open) out << lead;

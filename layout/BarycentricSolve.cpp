@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
-#include "tutte/barycentricsystem.h"
-#include "tutte/systemsolve.h"
+#include "tutte/solvers/barycentricsystem.h"
+#include "tutte/solvers/systemsolve.h"
 
 namespace vmr {
+
+using namespace tutte;
+
 namespace {
 
 // Why the arrays do not describe a graph with positions, empty when they do.

@@ -1,8 +1,10 @@
 #include <velmor/LayoutInputs.h>
 
-#include "tutte/layoutinputs.h"
+#include "tutte/contour/layoutinputs.h"
 
 namespace vmr {
+
+using namespace tutte;
 std::string parameterHelp(const std::string& typeName, const std::string& sentence) {
   return "<!DOCTYPE html><html><head><style type=\"text/css\">"
          ".body { font-family: \"Segoe UI\", Candara, \"Bitstream Vera Sans\", "

@@ -4,10 +4,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "tutte/contourorders.h"
-#include "tutte/layoutinputs.h"
+#include "tutte/contour/contourorders.h"
+#include "tutte/contour/layoutinputs.h"
 
 namespace vmr {
+
+using namespace tutte;
+
 namespace {
 
 double distanceBetween(const Coord& a, const Coord& b) {
@@ -15,6 +18,8 @@ double distanceBetween(const Coord& a, const Coord& b) {
 }
 
 } // namespace
+
+namespace tutte {
 
 std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty* layout,
                                         const ContourWalks& walks) {
@@ -47,6 +52,8 @@ std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout
   if (fixed != nullptr) markFixedNodes(graph, fixed, walks);
   return contourOrders(graph, layout, walks);
 }
+
+} // namespace tutte
 
 OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty* fixed,
                           EdgeOrders orders) {

@@ -16,16 +16,19 @@
 #include <velmor/SizeProperty.h>
 #include <velmor/ThreadPolicy.h>
 
-#include "tutte/circleborder.h"
-#include "tutte/completion.h"
-#include "tutte/contourorders.h"
-#include "tutte/exactinput.h"
-#include "tutte/layoutinputs.h"
-#include "tutte/layoutrun.h"
-#include "tutte/multigridsolver.h"
-#include "tutte/systemsolve.h"
+#include "tutte/completion/completion.h"
+#include "tutte/contour/circleborder.h"
+#include "tutte/contour/contourorders.h"
+#include "tutte/contour/layoutinputs.h"
+#include "tutte/solvers/exactinput.h"
+#include "tutte/solvers/multigridsolver.h"
+#include "tutte/solvers/systemsolve.h"
+#include "tutte/sweeps/layoutrun.h"
 
 namespace vmr {
+
+using namespace tutte;
+
 namespace {
 
 // What the caller keeps the result in: the graph store's floats, or
@@ -250,18 +253,6 @@ std::string sweepsDistanceInWords(double distance) {
   text.precision(2);
   text << "the sweeps stopped about " << distance << " of the drawing's size from the solution";
   return text.str();
-}
-
-bool exactSolverNamed(const std::string& name, ExactSolver& solver) {
-  const std::pair<const char*, ExactSolver> names[] = {{"auto", ExactSolver::AUTO},
-                                                       {"multigrid", ExactSolver::MULTIGRID},
-                                                       {"direct", ExactSolver::DIRECT}};
-  for (const auto& [text, value] : names)
-    if (name == text) {
-      solver = value;
-      return true;
-    }
-  return false;
 }
 
 TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanProperty* fixed,

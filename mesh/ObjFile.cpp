@@ -1,74 +1,29 @@
 #include "mesh/ObjFile.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
 
 #include <velmor/io/FormatError.h>
+#include <velmor/io/TextOutput.h>
 
 #include "mesh/MeshFileKept.h"
 #include "mesh/MeshReading.h"
-#include <velmor/io/TextOutput.h>
+#include "mesh/MeshText.h"
 
 namespace vmr::mesh {
 namespace {
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
-
-// The next word of rest, which loses it and the blanks before it.
-std::string_view nextWord(std::string_view& rest) {
-  std::size_t begin = 0;
-  while (begin < rest.size() && isBlank(rest[begin]))
-    ++begin;
-  std::size_t end = begin;
-  while (end < rest.size() && !isBlank(rest[end]))
-    ++end;
-  const std::string_view word = rest.substr(begin, end - begin);
-  rest.remove_prefix(end);
-  return word;
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back()))
-    text.remove_suffix(1);
-  return text;
-}
-
-template <typename Number> bool parseWhole(std::string_view word, Number& value) {
-  if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
-  const std::from_chars_result r = std::from_chars(word.data(), word.data() + word.size(), value);
-  return r.ec == std::errc() && r.ptr == word.data() + word.size() && !word.empty();
-}
 
 class ObjReader {
 public:
   ObjReader(const std::string& path, MeshFile& file) : path(path), file(file), kept(keptOf(file)) {}
 
-  // Line by line, a block of the file at a time, so that the file's text
-  // is never held whole.
   void read(std::istream& in) {
-    std::string text;
-    std::vector<char> block(std::size_t(1) << 20);
-    while (in.read(block.data(), std::streamsize(block.size())) || in.gcount() > 0) {
-      text.append(block.data(), std::size_t(in.gcount()));
-      std::string_view rest(text);
-      for (std::size_t end = rest.find('\n'); end != std::string_view::npos;
-           end = rest.find('\n')) {
-        ++line;
-        readLine(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
-      }
-      text.erase(0, text.size() - rest.size());
-    }
-    if (!text.empty()) {
-      ++line;
-      readLine(text);
+    TextLines lines(in);
+    for (std::string_view content; lines.next(content);) {
+      line = lines.lineNumber();
+      readLine(content);
     }
     finish();
   }

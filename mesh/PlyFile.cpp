@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 
 #include <velmor/io/FormatError.h>
+#include <velmor/io/TextOutput.h>
 
 #include "mesh/MeshFileKept.h"
 #include "mesh/MeshReading.h"
-#include <velmor/io/TextOutput.h>
+#include "mesh/MeshText.h"
 
 namespace vmr::mesh {
 namespace {
@@ -23,6 +25,23 @@ using CGAL::IO::internal::PLY_element;
 using CGAL::IO::internal::PLY_read_number;
 using CGAL::IO::internal::PLY_read_typed_list;
 using CGAL::IO::internal::PLY_read_typed_number;
+
+// PLY's number types, for code written once for all of them.
+template <typename T, PlyType TYPE> struct PlyNumber {
+  using Type = T;
+  static constexpr PlyType type = TYPE;
+};
+using PlyNumbers =
+    std::tuple<PlyNumber<std::int8_t, PlyType::INT8>, PlyNumber<std::uint8_t, PlyType::UINT8>,
+               PlyNumber<std::int16_t, PlyType::INT16>, PlyNumber<std::uint16_t, PlyType::UINT16>,
+               PlyNumber<std::int32_t, PlyType::INT32>, PlyNumber<std::uint32_t, PlyType::UINT32>,
+               PlyNumber<float, PlyType::FLOAT32>, PlyNumber<double, PlyType::FLOAT64>>;
+
+// Calls visit with each of PLY's number types in turn until it returns
+// true; false when it never does.
+template <typename Visit> bool anyPlyNumber(Visit visit) {
+  return std::apply([&](auto... number) { return (visit(number) || ...); }, PlyNumbers{});
+}
 
 // The reader's numbers are typed objects behind one interface; a
 // property's type is found once, and each value read through its getter.
@@ -35,22 +54,14 @@ template <typename T> double valueOf(const PLY_read_number* p) {
   return double(static_cast<const PLY_read_typed_number<T>*>(p)->buffer());
 }
 
-template <typename T, PlyType TYPE>
-void tryScalar(const PLY_read_number* p, std::optional<ScalarGetter>& getter) {
-  if (!getter && dynamic_cast<const PLY_read_typed_number<T>*>(p))
-    getter = ScalarGetter{TYPE, valueOf<T>};
-}
-
 std::optional<ScalarGetter> scalarGetter(const PLY_read_number* p) {
   std::optional<ScalarGetter> getter;
-  tryScalar<std::int8_t, PlyType::INT8>(p, getter);
-  tryScalar<std::uint8_t, PlyType::UINT8>(p, getter);
-  tryScalar<std::int16_t, PlyType::INT16>(p, getter);
-  tryScalar<std::uint16_t, PlyType::UINT16>(p, getter);
-  tryScalar<std::int32_t, PlyType::INT32>(p, getter);
-  tryScalar<std::uint32_t, PlyType::UINT32>(p, getter);
-  tryScalar<float, PlyType::FLOAT32>(p, getter);
-  tryScalar<double, PlyType::FLOAT64>(p, getter);
+  anyPlyNumber([&](auto number) {
+    using T = typename decltype(number)::Type;
+    if (!dynamic_cast<const PLY_read_typed_number<T>*>(p)) return false;
+    getter = ScalarGetter{number.type, valueOf<T>};
+    return true;
+  });
   return getter;
 }
 
@@ -66,19 +77,59 @@ template <typename T> bool appendCorners(const PLY_read_number* p, std::vector<I
   return true;
 }
 
-template <typename T> void tryList(const PLY_read_number* p, CornersGetter& getter) {
-  if (!getter && dynamic_cast<const PLY_read_typed_list<T>*>(p)) getter = appendCorners<T>;
-}
-
+// The getter of a list of whole numbers, null for any other property.
 CornersGetter cornersGetter(const PLY_read_number* p) {
   CornersGetter getter = nullptr;
-  tryList<std::int8_t>(p, getter);
-  tryList<std::uint8_t>(p, getter);
-  tryList<std::int16_t>(p, getter);
-  tryList<std::uint16_t>(p, getter);
-  tryList<std::int32_t>(p, getter);
-  tryList<std::uint32_t>(p, getter);
+  anyPlyNumber([&](auto number) {
+    using T = typename decltype(number)::Type;
+    if constexpr (std::is_integral_v<T>) {
+      if (!dynamic_cast<const PLY_read_typed_list<T>*>(p)) return false;
+      getter = appendCorners<T>;
+      return true;
+    }
+    return false;
+  });
   return getter;
+}
+
+// How a property is written in the text of an ASCII file: a number of its
+// type, or a count and that many numbers of its type.
+struct TextProperty {
+  bool list = false;
+  PlyType type = PlyType::FLOAT64;
+};
+
+TextProperty textProperty(const PLY_read_number* p) {
+  if (const std::optional<ScalarGetter> scalar = scalarGetter(p)) return {false, scalar->type};
+  TextProperty shape;
+  anyPlyNumber([&](auto number) {
+    using T = typename decltype(number)::Type;
+    if (!dynamic_cast<const PLY_read_typed_list<T>*>(p)) return false;
+    shape = TextProperty{true, number.type};
+    return true;
+  });
+  return shape;
+}
+
+// A number of the text as the type holds it: a whole number wrapped into
+// the type's range as a stream would read it, a float rounded once.
+bool parseText(std::string_view word, PlyType type, double& value) {
+  bool read = false;
+  anyPlyNumber([&](auto number) {
+    using T = typename decltype(number)::Type;
+    if (number.type != type) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+      T real = 0;
+      read = parseWhole(word, real);
+      value = double(real);
+    } else {
+      std::int64_t whole = 0;
+      read = parseWhole(word, whole);
+      value = double(T(whole));
+    }
+    return true;
+  });
+  return read;
 }
 
 // The writer writes its own u and v in their place.
@@ -108,16 +159,24 @@ void readHeaderLines(std::istream& in, const std::string& path, MeshFile& file, 
   throw io::FormatError(path, 0, "has no end_header");
 }
 
+// The elements after the header: binary ones by CGAL's reader, property
+// by property; ASCII ones by our own scanner of the text, which is several
+// times faster than the stream's number parser.
 class PlyReader {
 public:
   PlyReader(const std::string& path, std::istream& in, MeshFile& file, PlyKept& kept)
-      : path(path), in(in), mesh(file.mesh), kept(kept) {}
+      : path(path), in(in), mesh(file.mesh), kept(kept), lines(in), text(!file.binary) {}
 
   void read() {
     CGAL::IO::internal::PLY_reader reader(false);
     if (!reader.init(in)) throw io::FormatError(path, 0, "has a header that cannot be read");
     for (std::size_t i = 0; i < reader.number_of_elements(); ++i) {
       PLY_element& element = reader.element(i);
+      shapes.clear();
+      for (std::size_t k = 0; k < element.number_of_properties(); ++k)
+        shapes.push_back(text ? textProperty(element.property(k)) : TextProperty{});
+      values.assign(element.number_of_properties(), 0);
+      lists.resize(element.number_of_properties());
       if (element.name() == "vertex" || element.name() == "vertices")
         readVertices(element);
       else if (element.name() == "face" || element.name() == "faces")
@@ -130,11 +189,50 @@ public:
 
 private:
   void readItem(PLY_element& element, const std::string& name, std::size_t j) {
-    for (std::size_t k = 0; k < element.number_of_properties(); ++k) {
-      element.property(k)->get(in);
-      if (in.fail())
+    for (std::size_t k = 0; k < element.number_of_properties(); ++k)
+      if (!readProperty(element, k))
         throw io::FormatError(path, 0, name + " " + std::to_string(j) + " cannot be read");
+  }
+
+  bool readProperty(PLY_element& element, std::size_t k) {
+    if (text) return readText(k);
+    element.property(k)->get(in);
+    return !in.fail();
+  }
+
+  // Property k of the item from the text, into values or lists.
+  bool readText(std::size_t k) {
+    if (!shapes[k].list) return parseText(nextWord(), shapes[k].type, values[k]);
+    std::uint64_t count = 0;
+    if (!parseWhole(nextWord(), count)) return false;
+    lists[k].clear();
+    for (std::uint64_t i = 0; i < count; ++i) {
+      double value = 0;
+      if (!parseText(nextWord(), shapes[k].type, value)) return false;
+      lists[k].push_back(value);
     }
+    return true;
+  }
+
+  // The next word of the text, on this line or a later one.
+  std::string_view nextWord() {
+    for (;;) {
+      const std::string_view word = vmr::mesh::nextWord(line);
+      if (!word.empty() || !lines.next(line)) return word;
+    }
+  }
+
+  double value(PLY_element& element, std::size_t k, const ScalarGetter& getter) const {
+    return text ? values[k] : getter.value(element.property(k));
+  }
+
+  bool appendCorners(PLY_element& element, std::size_t k, CornersGetter corners) {
+    if (!text) return corners(element.property(k), mesh.corners);
+    for (const double v : lists[k]) {
+      if (v < 0) return false;
+      mesh.corners.push_back(Index(v));
+    }
+    return true;
   }
 
   // The element's scalar properties to keep, and their getters.
@@ -176,10 +274,9 @@ private:
     for (std::size_t j = 0; j < element.number_of_items(); ++j) {
       readItem(element, "vertex", j);
       for (int a = 0; a < 3; ++a)
-        mesh.points.push_back(position[a].value(element.property(axis[a])));
+        mesh.points.push_back(value(element, axis[a], position[a]));
       for (std::size_t p = 0; p < getters.size(); ++p)
-        kept.vertexProperties[first + p].values.push_back(
-            getters[p].value(element.property(at[p])));
+        kept.vertexProperties[first + p].values.push_back(value(element, at[p], getters[p]));
     }
   }
 
@@ -201,11 +298,11 @@ private:
     mesh.faceStart.reserve(mesh.faceStart.size() + element.number_of_items());
     for (std::size_t j = 0; j < element.number_of_items(); ++j) {
       readItem(element, "face", j);
-      if (!corners(element.property(list), mesh.corners))
+      if (!appendCorners(element, list, corners))
         throw io::FormatError(path, 0, "face " + std::to_string(j) + " names a negative vertex");
       mesh.faceStart.push_back(Index(mesh.corners.size()));
       for (std::size_t p = 0; p < getters.size(); ++p)
-        kept.faceProperties[first + p].values.push_back(getters[p].value(element.property(at[p])));
+        kept.faceProperties[first + p].values.push_back(value(element, at[p], getters[p]));
     }
   }
 
@@ -213,6 +310,14 @@ private:
   std::istream& in;
   Mesh& mesh;
   PlyKept& kept;
+  TextLines lines;
+  std::string_view line;
+  bool text;
+  // The current element's properties as the text writes them, and the
+  // current item's values read from it.
+  std::vector<TextProperty> shapes;
+  std::vector<double> values;
+  std::vector<std::vector<double>> lists;
 };
 
 } // namespace

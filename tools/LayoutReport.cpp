@@ -41,19 +41,19 @@ std::string crossingProblem(const DrawingReport& report, const RunFacts& run) {
   // No drawing of a graph that is not planar avoids crossings.
   if (report.planar == false) return text + ": the graph is not planar";
   // What makes another algorithm cross is not known here.
-  if (run.fixedNodes.empty()) return text;
+  if (!run.fixedNodes) return text;
   std::vector<std::string> causes, tries;
-  if (run.fixedNodes == "input") {
+  if (run.fixedNodes == FixedChoice::INPUT) {
     causes.push_back("the fixed nodes may not be the graph's outer face on a convex polygon");
     tries.push_back("--fixed contour --border circle");
   } else if (run.startCrossings.pairs > 0) {
     // A contour walked on a drawing that crosses itself need not be a face.
     causes.push_back("the starting drawing had " +
                      crossings(run.startCrossings, "crossing pair", "crossing pairs"));
-    if (run.initial != "planar") tries.push_back("--initial planar");
+    if (run.initial != Start::PLANAR) tries.push_back("--initial planar");
   } else if (report.borderConvex == false) {
     causes.push_back("the border is not convex");
-    if (run.border != "circle") tries.push_back("--border circle");
+    if (run.border != BorderChoice::CIRCLE) tries.push_back("--border circle");
   }
   if (const auto cut = separation(report)) causes.push_back(*cut);
   return explained(std::move(text), causes, tries);
@@ -64,7 +64,7 @@ std::string sharingProblem(const DrawingReport& report, const RunFacts& run) {
       counted(report.nodesSharingAPosition, "node shares", "nodes share") + " a position";
   if (run.contour.coincidingNeighbours > 0)
     return text + ": " + run.contour.coincidingInWords() + "; give them distinct positions" +
-           (run.initial == "planar" ? "" : " or start from --initial planar");
+           (run.initial == Start::PLANAR ? "" : " or start from --initial planar");
   // A part without a fixed node collapses, which its own problem explains.
   if (report.partsWithoutFixedNode > 0 || report.connectivity != 1) return text;
   return text + ": the graph has a cut vertex, onto which a part that hangs from it folds";
@@ -95,7 +95,7 @@ std::vector<std::string> problems(const DrawingReport& report, const RunFacts& r
   // With every node fixed, as on a tree's contour, the border shapes nothing.
   if (report.crossingPairs == 0 && report.borderConvex == false && run.fixedCount < run.nodes)
     found.push_back(std::string("the border is not convex, so faces may fold") +
-                    (run.border == "circle" ? "" : "; try --border circle"));
+                    (run.border == BorderChoice::CIRCLE ? "" : "; try --border circle"));
   if (report.partsWithoutFixedNode > 0)
     found.push_back(counted(report.partsWithoutFixedNode, "part", "parts") +
                     " of the graph without a fixed node, which nothing holds in place; lay out "
@@ -124,8 +124,8 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run) {
   Json j;
   j["input"] = run.input;
   j["algorithm"] = run.algorithm;
-  j["fixed"] = run.fixedNodes;
-  j["border"] = run.border.empty() ? Json() : Json(run.border);
+  j["fixed"] = run.fixedNodes ? mesh::nameOf(FIXED_NAMES, *run.fixedNodes) : "";
+  j["border"] = run.border ? Json(mesh::nameOf(BORDER_NAMES, *run.border)) : Json();
   j["nodes"] = run.nodes;
   j["edges"] = run.edges;
   j["fixed_nodes"] = run.fixedCount;

@@ -15,18 +15,20 @@
 #include <velmor/mesh/MeshReport.h>
 #include <velmor/mesh/Parameterization.h>
 
+#include "ToolOptions.h"
+
 namespace vmr::tools {
 
 // What the run was and what it said, besides the drawing.
 struct RunFacts {
   std::string input;
   std::string algorithm;
-  // "contour" or "input"; empty for another algorithm.
-  std::string fixedNodes;
-  // Empty when the algorithm has no border option.
-  std::string border;
-  // "keep" or "planar".
-  std::string initial;
+  // None for another algorithm.
+  std::optional<FixedChoice> fixedNodes;
+  // The border the run placed, keep or circle; none when the algorithm has
+  // no border option.
+  std::optional<BorderChoice> border;
+  Start initial = Start::KEEP;
   std::size_t nodes = 0;
   std::size_t edges = 0;
   std::size_t fixedCount = 0;

@@ -1,10 +1,7 @@
 #include "MeshRun.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <iostream>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -15,24 +12,21 @@
 
 #include <velmor/io/Picture.h>
 #include <velmor/mesh/MeshFiles.h>
-#include <velmor/mesh/ParameterizationNames.h>
 
 #include "FileKinds.h"
 #include "OutputFile.h"
 #include "ProgressLine.h"
 #include "ToolFailure.h"
+#include "ToolOutputs.h"
 
 namespace vmr::tools {
 namespace {
 
-namespace fs = std::filesystem;
 using mesh::BorderShape;
 using mesh::MeshFormat;
 
-constexpr const char* standardStream = "-";
-
 std::optional<MeshFormat> formatOfExtension(const std::string& path) {
-  return path == standardStream ? std::nullopt : mesh::meshFormatFromExtension(path);
+  return path == STANDARD_STREAM ? std::nullopt : mesh::meshFormatFromExtension(path);
 }
 
 // "4,17,30,52": vertex indices from 0, in file order.
@@ -53,32 +47,32 @@ std::vector<mesh::Index> cornersOf(const std::string& text) {
   return corners;
 }
 
-// The parameterisation's choices from the options' words, which the option
-// parser has checked against the names' tables.
-mesh::ParameterizationOptions choicesOf(const MeshRunOptions& o) {
+// The parameterisation's choices from the options, refused where they
+// contradict each other or name a graph's.
+mesh::ParameterizationOptions choicesOf(const ToolOptions& o) {
   mesh::ParameterizationOptions c;
-  if (!o.graphOptions.empty())
-    throw usage(o.graphOptions.front() + " works with a graph, not with a mesh such as " + o.input);
-  if (o.border == "keep")
+  if (!o.graphOnly.empty())
+    throw usage(o.graphOnly.front() + " works with a graph, not with a mesh such as " + o.input);
+  if (o.border == BorderChoice::KEEP)
     throw usage("--border keep keeps a graph's contour; a mesh's border stays where the file "
                 "puts it with --fixed input");
-  if (!o.weights.empty()) mesh::choiceNamed(mesh::WEIGHTS_NAMES, o.weights, c.weights);
-  if (o.fixed == "input") {
-    if (!o.border.empty() || !o.spacing.empty())
-      throw usage(std::string(o.border.empty() ? "--spacing" : "--border") +
+  c.weights = o.weights.value_or(c.weights);
+  if (o.fixed == FixedChoice::INPUT) {
+    if (o.border || o.spacing)
+      throw usage(std::string(o.border ? "--border" : "--spacing") +
                   " places the mesh's border; with --fixed input it stays where the file puts "
                   "it");
     c.border = BorderShape::GIVEN;
-  } else if (!o.border.empty()) {
-    mesh::choiceNamed(mesh::BORDER_SHAPE_NAMES, o.border, c.border);
+  } else if (o.border) {
+    c.border = o.border == BorderChoice::SQUARE ? BorderShape::SQUARE : BorderShape::CIRCLE;
   }
-  c.spacing = o.spacing == "even" ? Spacing::EVEN : Spacing::LENGTH;
+  c.spacing = o.spacing.value_or(Spacing::LENGTH);
   if (!o.corners.empty()) {
     if (c.border != BorderShape::SQUARE)
       throw usage("--corners chooses the square's corners: it works with --border square");
     c.corners = cornersOf(o.corners);
   }
-  if (!o.cut.empty()) mesh::choiceNamed(mesh::CUT_NAMES, o.cut, c.cut);
+  c.cut = o.cut.value_or(c.cut);
   exactSolverNamed(o.solver.empty() ? "auto" : o.solver, c.solver);
   c.threads = o.threads;
   return c;
@@ -93,22 +87,14 @@ struct Destinations {
   std::string png;
 };
 
-Destinations destinationsOf(const MeshRunOptions& o) {
+Destinations destinationsOf(const ToolOptions& o) {
   Destinations d{o.output, MeshFormat::OFF, o.svg, o.png};
-  std::string extension = fs::path(o.output).extension().string();
-  for (char& c : extension)
-    c = char(std::tolower(static_cast<unsigned char>(c)));
-  if (o.to.empty() && (extension == ".png" || extension == ".svg")) {
-    std::string& picture = extension == ".png" ? d.png : d.svg;
-    if (!picture.empty()) throw usage("two " + extension.substr(1) + " pictures are asked for");
-    picture = std::move(d.mesh);
-    d.mesh.clear();
-  }
+  if (o.to.empty()) routePicture(d.mesh, d.svg, d.png);
   if (d.mesh.empty()) {
     if (!o.to.empty()) throw usage("--to " + o.to + " names the format of -o, which is not given");
     return d;
   }
-  if (d.mesh == standardStream)
+  if (d.mesh == STANDARD_STREAM)
     throw usage("a mesh is written to a file: name it with -o, not - (standard output)");
   const std::optional<MeshFormat> format =
       o.to.empty() ? formatOfExtension(d.mesh) : mesh::meshFormatFromName(o.to);
@@ -124,35 +110,13 @@ Destinations destinationsOf(const MeshRunOptions& o) {
               "), or ask for a picture with .png or .svg");
 }
 
-// A file's bytes, or standard output's.
-struct Output {
-  std::string destination;
-  std::optional<OutputFile> file;
-  std::string bytes;
-};
-
 // Opened before the work starts, so that an output that cannot be written
 // stops the run early.
-std::vector<Output> openOutputs(const Destinations& d, const MeshRunOptions& o) {
+std::vector<Output> openOutputs(const Destinations& d, const ToolOptions& o) {
   std::vector<Output> outputs;
-  for (const std::string* path : {&d.svg, &d.png, &o.report}) {
-    outputs.push_back({*path, std::nullopt, {}});
-    if (!path->empty() && *path != standardStream) outputs.back().file.emplace(*path);
-  }
+  for (const std::string* path : {&d.svg, &d.png, &o.report})
+    outputs.push_back(openOutput(*path));
   return outputs;
-}
-
-void deliver(std::vector<Output>& outputs) {
-  for (Output& out : outputs)
-    if (out.file) out.file->write(out.bytes);
-  for (Output& out : outputs)
-    if (out.file) out.file->commit();
-  for (Output& out : outputs)
-    if (out.destination == standardStream) {
-      std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
-      std::cout.flush();
-      if (!std::cout) throw Failure{EXIT_BAD_INPUT, "cannot write to standard output"};
-    }
 }
 
 // --fixed input: every border vertex where the file puts it in x and y.
@@ -228,8 +192,8 @@ std::string counts(const mesh::Mesh& m) {
 
 } // namespace
 
-MeshFacts runMesh(const MeshRunOptions& o, PhaseTimes& times) {
-  if (o.input == standardStream)
+MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
+  if (o.input == STANDARD_STREAM)
     throw usage("a mesh is read from a file: name it, not - (standard input)");
   mesh::ParameterizationOptions choices = choicesOf(o);
   const Destinations to = destinationsOf(o);
@@ -277,7 +241,7 @@ MeshFacts runMesh(const MeshRunOptions& o, PhaseTimes& times) {
   MeshFacts facts = meshFacts(o.input, file.mesh, p, choices);
   if (!o.report.empty()) outputs[2].bytes = reportJson(facts);
   times.start("writing");
-  deliver(outputs);
+  deliver(outputs, {});
   times.stop();
   return facts;
 }

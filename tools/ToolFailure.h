@@ -7,6 +7,9 @@
 
 namespace vmr::tools {
 
+// The name the tool's messages start with.
+inline constexpr const char* PROGRAM = "velmor-layout";
+
 constexpr int EXIT_BAD_INPUT = 1;
 constexpr int EXIT_USAGE = 2;
 // As a shell tells a program that a Ctrl-C ended.

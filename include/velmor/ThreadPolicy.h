@@ -43,8 +43,8 @@ unsigned int threadsThatPay(unsigned int most = defaultThreads(),
                             unsigned int cores = usableCores());
 
 /// Walks over fewer nodes per thread spend more time starting and joining
-/// the threads than in the walk: at 10k nodes the set-up is several times
-/// faster on one thread than on 15 as soon as a few other programs run.
+/// the threads than in the walk: on a small graph the set-up is faster on one
+/// thread than on many as soon as a few other programs run.
 constexpr unsigned int SET_UP_NODES_PER_THREAD = 1 << 15;
 
 /// While an instance lives, the runtime's default thread count is the one

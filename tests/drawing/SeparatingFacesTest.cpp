@@ -13,8 +13,10 @@
 
 #include "LayoutFixtures.h"
 #include "SeparableFamilies.h"
-#include "tutte/completion.h"
-#include "tutte/layoutinputs.h"
+#include "tutte/completion/completion.h"
+#include "tutte/contour/layoutinputs.h"
+
+using namespace vmr::tutte;
 
 namespace {
 

@@ -10,9 +10,10 @@
 #include <velmor/LayoutInputs.h>
 
 #include "LayoutFixtures.h"
-#include "tutte/contour.h"
+#include "tutte/contour/contour.h"
 
 using namespace vmr;
+using namespace vmr::tutte;
 using fixtures::Drawing;
 using fixtures::makeDrawing;
 

@@ -21,10 +21,11 @@
 #include "BitIdentical.h"
 #include "Drain.h"
 #include "generators.h"
-#include "tutte/contour.h"
-#include "tutte/relaxationinput.h"
+#include "tutte/contour/contour.h"
+#include "tutte/sweeps/relaxationinput.h"
 
 using namespace vmr;
+using namespace vmr::tutte;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 using vmr::Vec2f;
+using vmr::tutte::barycpukernel;
 
 namespace {
 

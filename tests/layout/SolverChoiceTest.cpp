@@ -1,53 +1,81 @@
 // When "auto" gives a system to multigrid: never to a team of one, to a
 // larger team from fewer unknowns down to a floor, and from more when the
-// rows' order scatters the drawing's neighbours.
+// rows' order scatters the drawing's neighbours. The tests hold the rule's
+// shape, not its thresholds, which measurements move.
 #include <algorithm>
 #include <cstddef>
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "generators.h"
-#include "tutte/solverchoice.h"
+#include "tutte/solvers/solverchoice.h"
+
+using namespace vmr::tutte;
 
 namespace {
 
-struct Choice {
-  const char* name;
-  size_t unknowns;
-  int team;
-  bool scattered;
-  bool multigrid;
-};
-
-void PrintTo(const Choice& c, std::ostream* os) {
-  *os << c.name;
+// Sizes from a few nodes to past any floor, in steps that cross every
+// threshold the rule may hold.
+std::vector<size_t> sizes() {
+  std::vector<size_t> all;
+  for (size_t n = 1000; n <= 8000000; n += n / 8)
+    all.push_back(n);
+  return all;
 }
 
-class SolverChoice : public testing::TestWithParam<Choice> {};
-
-TEST_P(SolverChoice, MultigridWhereTheTeamPays) {
-  const Choice& c = GetParam();
-  EXPECT_EQ(multigridPays(c.unknowns, c.team, c.scattered), c.multigrid);
+TEST(SolverChoice, NeverWithoutATeam) {
+  for (const size_t n : sizes())
+    for (const bool scattered : {false, true})
+      for (const int team : {0, 1})
+        EXPECT_FALSE(multigridPays(n, team, scattered)) << n << " unknowns on " << team;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SolverChoice,
-    testing::Values(Choice{"NoTeamAtAll", 4000000, 0, false, false},
-                    Choice{"OneRank", 4000000, 1, false, false},
-                    Choice{"TwoRanksBelow", 99999, 2, false, false},
-                    Choice{"TwoRanksFrom", 100000, 2, false, true},
-                    Choice{"FourRanksBelow", 49999, 4, false, false},
-                    Choice{"FourRanksFrom", 50000, 4, false, true},
-                    Choice{"ManyRanksBelowTheFloor", 19999, 64, false, false},
-                    Choice{"ManyRanksFromTheFloor", 20000, 64, false, true},
-                    Choice{"ScatteredOnTwoRanksBelow", 499999, 2, true, false},
-                    Choice{"ScatteredOnTwoRanksFrom", 500000, 2, true, true},
-                    Choice{"ScatteredOnManyRanksBelowTheFloor", 249999, 64, true, false},
-                    Choice{"ScatteredOnManyRanksFromTheFloor", 250000, 64, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+// What pays on a team pays on a larger one and for a larger system, and
+// something pays on some team once the system is large enough.
+TEST(SolverChoice, MoreRanksOrMoreUnknownsNeverTakeMultigridAway) {
+  for (const bool scattered : {false, true}) {
+    bool somewhere = false;
+    for (const size_t n : sizes())
+      for (int team = 2; team <= 64; ++team) {
+        if (!multigridPays(n, team, scattered)) continue;
+        somewhere = true;
+        EXPECT_TRUE(multigridPays(n, team + 1, scattered)) << n << " unknowns on " << team;
+        EXPECT_TRUE(multigridPays(n + n / 8, team, scattered)) << n << " unknowns on " << team;
+      }
+    EXPECT_TRUE(somewhere) << (scattered ? "scattered" : "in order");
+  }
+}
+
+// A larger team lowers the size from which multigrid pays, down to a floor
+// that no team goes below.
+TEST(SolverChoice, LargerTeamsPayFromFewerUnknownsDownToAFloor) {
+  for (const bool scattered : {false, true}) {
+    auto from = [&](int team) {
+      for (const size_t n : sizes())
+        if (multigridPays(n, team, scattered)) return n;
+      return size_t(0);
+    };
+    ASSERT_NE(from(2), 0u);
+    EXPECT_LT(from(4), from(2)) << (scattered ? "scattered" : "in order");
+    EXPECT_EQ(from(4096), from(8192)) << (scattered ? "scattered" : "in order");
+    EXPECT_GT(from(8192), sizes().front());
+  }
+}
+
+// Scattered rows need more unknowns: whatever pays for them pays for rows
+// in order, and not the other way round.
+TEST(SolverChoice, ScatteredRowsNeedMore) {
+  bool more = false;
+  for (const size_t n : sizes())
+    for (int team = 2; team <= 64; ++team) {
+      if (multigridPays(n, team, true)) {
+        EXPECT_TRUE(multigridPays(n, team, false)) << n;
+      }
+      more = more || (multigridPays(n, team, false) && !multigridPays(n, team, true));
+    }
+  EXPECT_TRUE(more);
+}
 
 // A matrix is scattered when its rows' order leaves neighbours apart: a
 // grid's rows in order are not, the same rows shuffled are.

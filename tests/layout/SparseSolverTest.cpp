@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tutte/sparsesolver.h"
+#include "tutte/solvers/sparsesolver.h"
+
+using namespace vmr::tutte;
 
 namespace {
 
@@ -50,13 +52,13 @@ std::vector<double> times(const CompressedRows& a, const std::vector<double>& x)
 // supernodal, which refuses the matrix; the LU solves it.
 TEST(SparseSolver, SymmetricMatrixThatIsNotPositiveDefiniteIsSolvedByLU) {
   const int side = 100;
-  const CompressedRows a = gridLaplacian(side, -5);
+  CompressedRows a = gridLaplacian(side, -5);
   std::vector<double> expected(2 * size_t(side * side));
   for (size_t k = 0; k < expected.size(); ++k)
     expected[k] = std::sin(double(k));
-  const std::unique_ptr<SparseSolver> solver = sparseSolver(true);
+  const std::unique_ptr<SystemSolver> solver = sparseSolver(true);
   std::string error;
-  ASSERT_TRUE(solver->factorise(a, error)) << error;
+  ASSERT_TRUE(solver->setUp(a, error)) << error;
   std::vector<double> x;
   ASSERT_TRUE(solver->solve(times(a, expected), x, error)) << error;
   ASSERT_EQ(x.size(), expected.size());

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tutte/sweeps.h"
+#include "tutte/sweeps/sweeps.h"
+
+using namespace vmr::tutte;
 
 namespace {
 

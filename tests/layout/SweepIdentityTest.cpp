@@ -14,8 +14,10 @@
 #include "BitIdentical.h"
 #include "generators.h"
 #include "literal_sweeps.h"
-#include "tutte/relaxationinput.h"
-#include "tutte/sweeps.h"
+#include "tutte/sweeps/relaxationinput.h"
+#include "tutte/sweeps/sweeps.h"
+
+using namespace vmr::tutte;
 
 namespace {
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tutte/teamchoice.h"
+#include "tutte/sweeps/teamchoice.h"
+
+using namespace vmr::tutte;
 
 namespace {
 

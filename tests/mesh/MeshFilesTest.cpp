@@ -1,5 +1,6 @@
 #include <velmor/mesh/MeshFiles.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -348,6 +349,33 @@ TEST_F(MeshFilesTest, OffKeepsVertexColours) {
   writeMeshFile(path("out.off"), file, uncut(file.mesh), {0, 0, 1, 0, 0, 1});
   EXPECT_EQ(readFile(path("out.off")),
             "COFF\n3 1 0\n0.0 0.0 0 255 0 0\n1.0 0.0 0 0 255 0\n0.0 1.0 0 0 0 255\n3 0 1 2\n");
+}
+
+// Binary OFF is big-endian words: counts, float coordinates, then each
+// face's size, corners and colour count (here one colour value).
+TEST_F(MeshFilesTest, BinaryOffReadsEveryFace) {
+  std::string bytes = "OFF BINARY\n";
+  const auto word = [&](std::uint32_t w) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      bytes += char((w >> shift) & 0xff);
+  };
+  const auto real = [&](float f) { word(std::bit_cast<std::uint32_t>(f)); };
+  for (const std::uint32_t count : {4u, 2u, 0u})
+    word(count);
+  for (const float c : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 1.f, 1.f, 0.5f, 0.f, 1.f, 0.f})
+    real(c);
+  for (const std::vector<std::uint32_t>& face : {std::vector<std::uint32_t>{0, 1, 2}, {0, 2, 3}}) {
+    word(3);
+    for (const std::uint32_t v : face)
+      word(v);
+    word(1);
+    real(0.25f);
+  }
+  writeFile(path("binary.off"), bytes);
+  const Mesh m = readMeshFile(path("binary.off")).mesh;
+  ASSERT_EQ(m.faceCount(), 2u);
+  EXPECT_EQ(m.corners, (std::vector<Index>{0, 1, 2, 0, 2, 3}));
+  EXPECT_EQ(m.points[8], 0.5);
 }
 
 TEST_F(MeshFilesTest, WritingReplacesTheFileWhole) {

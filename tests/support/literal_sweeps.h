@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "tutte/relaxation.h"
-#include "tutte/sweeps.h"
+#include "tutte/sweeps/relaxation.h"
+#include "tutte/sweeps/sweeps.h"
 
 namespace literal {
+
+using namespace vmr::tutte;
 
 // Relaxes the nbb nodes ids[0 .. nbb - 1] of one class, spread over the
 // runtime's default number of threads in contiguous blocks, and returns once

@@ -21,9 +21,9 @@ RunFacts plainRun() {
   RunFacts run;
   run.input = "g.gml";
   run.algorithm = "Barycenter";
-  run.fixedNodes = "contour";
-  run.border = "keep";
-  run.initial = "keep";
+  run.fixedNodes = vmr::tools::FixedChoice::CONTOUR;
+  run.border = vmr::tools::BorderChoice::KEEP;
+  run.initial = vmr::tools::Start::KEEP;
   run.nodes = 10;
   run.edges = 20;
   run.fixedCount = 4;
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
              "--initial planar"},
         Hint{"CrossingStartWithThePlanarStartGiven", crossing(2), runWith([](RunFacts& r) {
                r.startCrossings = {2};
-               r.initial = "planar";
-               r.border = "circle";
+               r.initial = vmr::tools::Start::PLANAR;
+               r.border = vmr::tools::BorderChoice::CIRCLE;
              }),
              "2 pairs of edges cross: the starting drawing had 2 crossing pairs"},
         Hint{"CrossingStartOfAGraphWithACutVertex",
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
              "3 pairs of edges cross: the starting drawing had 4 crossing pairs; the graph is not "
              "3-connected: it has a cut vertex; try --initial planar"},
         Hint{"CutVertex", crossingWith(1, [](DrawingReport& r) { r.connectivity = 1; }),
-             runWith([](RunFacts& r) { r.border = "circle"; }),
+             runWith([](RunFacts& r) { r.border = vmr::tools::BorderChoice::CIRCLE; }),
              "1 pair of edges crosses: the graph is not 3-connected: it has a cut vertex"},
         Hint{"SeparationPair", crossingWith(4, [](DrawingReport& r) { r.connectivity = 2; }),
              plainRun(),
@@ -102,11 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
              plainRun(), "3 pairs of edges cross: the border is not convex; try --border circle"},
         Hint{"BorderNotConvexWithTheCircleGiven",
              crossingWith(3, [](DrawingReport& r) { r.borderConvex = false; }),
-             runWith([](RunFacts& r) { r.border = "circle"; }),
+             runWith([](RunFacts& r) { r.border = vmr::tools::BorderChoice::CIRCLE; }),
              "3 pairs of edges cross: the border is not convex"},
         Hint{"FixedNodesGiven", crossing(2), runWith([](RunFacts& r) {
-               r.fixedNodes = "input";
-               r.border.clear();
+               r.fixedNodes = vmr::tools::FixedChoice::INPUT;
+               r.border.reset();
              }),
              "2 pairs of edges cross: the fixed nodes may not be the graph's outer face on a "
              "convex polygon; try --fixed contour --border circle"},
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
              crossingWith(2, [](DrawingReport& r) { r.connectivity = 1; }),
              runWith([](RunFacts& r) {
                r.algorithm = "Random layout";
-               r.fixedNodes.clear();
-               r.border.clear();
+               r.fixedNodes.reset();
+               r.border.reset();
                r.startCrossings = {3};
              }),
              "2 pairs of edges cross"},

@@ -28,13 +28,14 @@ struct Edge {
   std::string weight = "";
 };
 
-// A GML graph: node i at xy[i], as written, and the edges.
+// A GML graph: node i at xy[i], as written, marked fixed when asked, and
+// the edges.
 std::string gml(const std::vector<std::pair<std::string, std::string>>& xy,
-                const std::vector<Edge>& edges) {
+                const std::vector<Edge>& edges, bool fixed = false) {
   std::string text = "graph [\n";
   for (size_t i = 0; i < xy.size(); ++i)
-    text += "  node [ id " + std::to_string(i) + " graphics [ x " + xy[i].first + " y " +
-            xy[i].second + " ] ]\n";
+    text += "  node [ id " + std::to_string(i) + (fixed ? " fixed 1" : "") + " graphics [ x " +
+            xy[i].first + " y " + xy[i].second + " ] ]\n";
   for (const Edge& e : edges) {
     text += "  edge [ source " + std::to_string(e.source) + " target " + std::to_string(e.target);
     if (!e.weight.empty()) text += " weight " + e.weight;
@@ -59,15 +60,15 @@ std::string wheel(unsigned int k, std::pair<std::string, std::string> hub,
   return gml(xy, edges);
 }
 
-// A path of n nodes along a zigzag.
-std::string path(unsigned int n) {
+// A path of n nodes along a zigzag, every node marked fixed when asked.
+std::string path(unsigned int n, bool fixed = false) {
   std::vector<std::pair<std::string, std::string>> xy;
   std::vector<Edge> edges;
   for (unsigned int i = 0; i < n; ++i) {
     xy.emplace_back(std::to_string(i), i % 2 ? "1" : "0");
     if (i > 0) edges.push_back({i - 1, i});
   }
-  return gml(xy, edges);
+  return gml(xy, edges, fixed);
 }
 
 struct Adversarial {
@@ -172,9 +173,11 @@ bool writingTheGraph(const fs::path& dir) {
 
 // Killed while it writes the graph, the tool leaves both outputs as they
 // were, byte for byte; a signal it can catch also takes its temporary files
-// away, a SIGKILL leaves them beside the outputs.
+// away, a SIGKILL leaves them beside the outputs. Every node stays where the
+// file puts it and the picture is an SVG, quick to draw, so that the run
+// reaches the write at once.
 TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
-  spit(dir / "path.gml", path(100000));
+  spit(dir / "path.gml", path(100000, true));
   // SIGQUIT's default action dumps core, which would land beside the outputs.
   const struct rlimit noCore { 0, 0 };
   struct rlimit savedCore;
@@ -183,8 +186,9 @@ TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGKILL}) {
     SCOPED_TRACE(strsignal(signal));
     spit(dir / "out.gml", "previous graph\n");
-    spit(dir / "out.png", "previous picture\n");
-    const pid_t pid = start({"path.gml", "-o", "out.gml", "--png", "out.png", "-q"});
+    spit(dir / "out.svg", "previous picture\n");
+    const pid_t pid =
+        start({"path.gml", "--fixed", "input", "-o", "out.gml", "--svg", "out.svg", "-q"});
     ASSERT_GT(pid, 0);
     bool killed = false;
     while (!killed && running(pid))
@@ -193,9 +197,9 @@ TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
     ASSERT_TRUE(killed) << "the tool ended before it was seen writing: " << r.err;
     EXPECT_EQ(r.status, 128 + signal) << r.err;
     EXPECT_EQ(slurp(dir / "out.gml"), "previous graph\n");
-    EXPECT_EQ(slurp(dir / "out.png"), "previous picture\n");
+    EXPECT_EQ(slurp(dir / "out.svg"), "previous picture\n");
     if (signal != SIGKILL) {
-      EXPECT_THAT(files(), testing::ElementsAre("out.gml", "out.png", "path.gml"));
+      EXPECT_THAT(files(), testing::ElementsAre("out.gml", "out.svg", "path.gml"));
     }
   }
   ::setrlimit(RLIMIT_CORE, &savedCore);

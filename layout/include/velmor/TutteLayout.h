@@ -107,11 +107,9 @@ enum class SweepsStop {
 
 /// How Solver::DIRECT solves the system.
 enum class ExactSolver {
-  /// Multigrid under mpirun, for systems whose weights are symmetric and not
-  /// negative, when the solve takes P ranks, two or more, and the system has
-  /// at least 200,000 / P unknowns and 20,000 (1,000,000 / P and 250,000
-  /// when the order of its nodes scatters their neighbours); the
-  /// factorisation otherwise, and always in one process.
+  /// Multigrid under mpirun where it is the faster, for systems whose
+  /// weights are symmetric and not negative; the factorisation otherwise,
+  /// and always in one process. exactSolverNames() gives the rule in words.
   AUTO,
   /// Conjugate gradients preconditioned by algebraic multigrid (PETSc and
   /// hypre) for systems whose weights are symmetric and not negative; any
@@ -122,8 +120,8 @@ enum class ExactSolver {
   DIRECT
 };
 
-/// The solver named "auto", "multigrid" or "direct" in solver; false, leaving
-/// it, for any other name.
+/// The solver of that name in exactSolverNames() (<velmor/ExactSolvers.h>)
+/// in solver; false, leaving it, for any other name.
 bool exactSolverNamed(const std::string& name, ExactSolver& solver);
 
 /// The choices of one layout. The defaults give the solution of every
@@ -273,11 +271,16 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
 /// arrives unrounded, where a LayoutProperty would round both to floats. The
 /// contour walk, the edge orders and the sweeps see the drawing rounded to
 /// floats; the sweeps' answer is theirs, in single precision.
+/// \param graph as above.
 /// \param initial the starting drawing, every node of graph at its x and y;
 ///        a node whose position is not usableStart fails the layout, the
 ///        error naming the node by its id.
+/// \param fixed as above.
+/// \param weights as above.
 /// \param result where the positions go, room for every node of graph;
 ///        untouched when the outcome is not done.
+/// \param options as above.
+/// \param progress as above.
 /// \pre as above.
 TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
                                SizeProperty* weights, NodePositions& result,

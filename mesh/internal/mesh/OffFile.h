@@ -1,5 +1,5 @@
-// Object File Format: OFF and its variants (COFF, NOFF, 4OFF, binary), read
-// by CGAL's scanner.
+// Object File Format: OFF and its variants (COFF, NOFF, 4OFF, STOFF, nOFF,
+// SKEL, binary), read by a scanner of our own with the numbers read exactly.
 #ifndef VELMOR_MESH_OFFFILE_H
 #define VELMOR_MESH_OFFFILE_H
 

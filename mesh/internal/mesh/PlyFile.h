@@ -1,5 +1,6 @@
-// The Polygon File Format, ASCII and binary of either byte order, read by
-// CGAL's PLY reader.
+// The Polygon File Format, ASCII and binary of either byte order: the header
+// and binary elements read by CGAL's PLY reader, ASCII elements by a scanner
+// of our own with the numbers read exactly.
 #ifndef VELMOR_MESH_PLYFILE_H
 #define VELMOR_MESH_PLYFILE_H
 

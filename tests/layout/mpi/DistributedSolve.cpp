@@ -17,7 +17,9 @@
 #include "LayoutFamilies.h"
 #include "LayoutFixtures.h"
 #include "PluginRuns.h"
-#include "tutte/multigridsolver.h"
+#include "tutte/solvers/multigridsolver.h"
+
+using namespace vmr::tutte;
 
 using fixtures::Drawing;
 using fixtures::Family;

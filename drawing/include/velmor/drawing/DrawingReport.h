@@ -35,8 +35,8 @@ class SizeProperty;
 constexpr std::size_t CANDIDATES_PER_EDGE = 64;
 
 /// The most edges of a graph whose edge orders are not planar that the report
-/// tests for planarity: the test it uses grows faster than the graph, 3 s on a
-/// triangulation of 100k nodes and 40 s on a grid of 1M.
+/// tests for planarity: the test it uses grows faster than the graph, and on
+/// larger graphs it would take longer than the layout it reports on.
 constexpr std::size_t PLANARITY_TEST_EDGES = std::size_t(1) << 17;
 
 /// What one drawing gets right and wrong.

@@ -1,0 +1,47 @@
+#include "ToolOutputs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <utility>
+
+#include "ToolFailure.h"
+
+namespace vmr::tools {
+
+Output openOutput(const std::string& destination) {
+  Output out{destination, std::nullopt, false, {}};
+  if (!destination.empty() && destination != STANDARD_STREAM) out.file.emplace(destination);
+  return out;
+}
+
+bool routePicture(std::string& output, std::string& svg, std::string& png) {
+  std::string extension = std::filesystem::path(output).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (extension != ".png" && extension != ".svg") return false;
+  std::string& picture = extension == ".png" ? png : svg;
+  if (!picture.empty()) throw usage("two " + extension.substr(1) + " pictures are asked for");
+  picture = std::move(output);
+  output.clear();
+  return true;
+}
+
+void deliver(std::vector<Output>& outputs, const std::function<void(std::ostream&)>& writeGraph) {
+  for (Output& out : outputs)
+    if (out.file && !out.graph) out.file->write(out.bytes);
+  for (Output& out : outputs)
+    if (out.file) out.file->commit();
+  for (Output& out : outputs)
+    if (out.destination == STANDARD_STREAM) {
+      if (out.graph)
+        writeGraph(std::cout);
+      else
+        std::cout.write(out.bytes.data(), std::streamsize(out.bytes.size()));
+      std::cout.flush();
+      if (!std::cout) throw Failure{EXIT_BAD_INPUT, "cannot write to standard output"};
+    }
+}
+
+} // namespace vmr::tools

@@ -1,0 +1,43 @@
+// How velmor-layout's outputs, on a graph or a mesh, get where they go:
+// each opened before the work starts, so that one that cannot be written
+// stops the run early, and all put in place together at the end.
+#ifndef VELMOR_TOOLS_TOOLOUTPUTS_H
+#define VELMOR_TOOLS_TOOLOUTPUTS_H
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "OutputFile.h"
+
+namespace vmr::tools {
+
+// The standard streams as a file name: "-".
+inline constexpr const char* STANDARD_STREAM = "-";
+
+struct Output {
+  // Empty: not asked for.
+  std::string destination;
+  std::optional<OutputFile> file;
+  // The laid-out graph, written when delivered; else a picture's bytes.
+  bool graph = false;
+  std::string bytes;
+};
+
+// Opened at once; standard output and an output not asked for have no file.
+Output openOutput(const std::string& destination);
+
+// "-o picture.png" asks for the picture: moves output into png, or svg,
+// when its extension is .png or .svg in any case, and refuses a second
+// picture of the kind; false when the extension names no picture.
+bool routePicture(std::string& output, std::string& svg, std::string& png);
+
+// Every file's bytes written and each file renamed into place only when all
+// were written; standard output last, the graph's by writeGraph.
+void deliver(std::vector<Output>& outputs, const std::function<void(std::ostream&)>& writeGraph);
+
+} // namespace vmr::tools
+
+#endif
