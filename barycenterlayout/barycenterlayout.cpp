@@ -80,5 +80,7 @@ bool Barycenter::run() {
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, options, pluginProgress);
   std::cout << contourLines(outcome.contour) << std::flush;
+  if (!outcome.colouringError.empty())
+    std::cout << "ERROR::" << outcome.colouringError << std::endl;
   return true;
 }

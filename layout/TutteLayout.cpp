@@ -135,6 +135,7 @@ void relaxFrom(Graph* graph, const NodePositions& start, const BooleanProperty* 
   outcome.method = Method::SWEEPS;
   outcome.sweeps = done.sweeps;
   outcome.stopped = done.interrupted;
+  outcome.colouringError = done.colouringError;
   if (done.distanceLeft) {
     std::vector<Vec2d> positions;
     for (const node n : graph->nodeVector())

@@ -205,6 +205,9 @@ struct TutteLayoutOutcome {
   /// Whether the progress stopped the run before its end: the sweeps' result
   /// is where they had got to, the direct solve's the initial drawing.
   bool stopped = false;
+  /// Why the colouring of the sweeps failed, when it did: the sweeps then
+  /// relaxed node after node. Empty otherwise.
+  std::string colouringError;
   /// The distance of the result from the solution, as a fraction of the
   /// longer side of its bounding box: the largest over the free nodes,
   /// estimated from the sweeps' rate of convergence when they ran (empty

@@ -45,8 +45,9 @@ inline SweepsDone relaxInto(vmr::Graph* graph, const vmr::NodePositions& l,
                             bool estimate = false) {
   RelaxationInput input(graph, l, sel, weights, progress);
   settings.progress = progress;
-  const SweepsDone done = relaxUntil(input.arrays, input.toTreats, input.classesAreIndependent,
-                                     settings, rule, estimate);
+  SweepsDone done = relaxUntil(input.arrays, input.toTreats, input.classesAreIndependent, settings,
+                               rule, estimate);
+  done.colouringError = input.colouringError;
   writePositions(graph, input, sel, l, result);
   return done;
 }

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -396,6 +397,8 @@ struct SweepsDone {
   size_t sweeps = 0;
   bool interrupted = false;
   std::optional<double> distanceLeft;
+  // Why the colouring failed, which left the sweeps node after node.
+  std::string colouringError;
 };
 
 // Sweeps the classes in colour order, each relaxed in parallel unless the
