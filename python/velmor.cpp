@@ -28,6 +28,7 @@
 #include <pybind11/stl.h>
 
 #include <velmor/BooleanProperty.h>
+#include <velmor/ExactSolvers.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/NodePositions.h>
@@ -92,12 +93,12 @@ Choice choiceOf(const std::string& border, const std::string& spacing, const std
                           "works with border=\"circle\"");
   if (method == "sweeps") {
     c.solver = vmr::Solver::SWEEPS;
-  } else if (method == "direct" || method == "multigrid") {
-    // The exact plug-in's solvers, as its "solver" parameter names them.
-    c.solver = vmr::Solver::DIRECT;
-    c.exactSolver = method == "direct" ? vmr::ExactSolver::DIRECT : vmr::ExactSolver::MULTIGRID;
-  } else if (method != "auto") {
-    throw py::value_error("method is \"auto\", \"sweeps\", \"direct\" or \"multigrid\", not \"" +
+  } else if (vmr::exactSolverNamed(method, c.exactSolver)) {
+    // The exact plug-in's solvers, as its "solver" parameter names them;
+    // "auto" is the layout's own choice, the sweeps included.
+    if (method != "auto") c.solver = vmr::Solver::DIRECT;
+  } else {
+    throw py::value_error("method is \"sweeps\", " + vmr::exactSolverChoices() + ", not \"" +
                           method + "\"");
   }
   if (threads) {
@@ -924,8 +925,7 @@ py::object parameterize(const Reals& V, const py::object& F, const std::string& 
     throw py::value_error("spacing is \"length\" or \"even\", not \"" + spacing + "\"");
   options.weights = meshChoice(vmr::mesh::WEIGHTS_NAMES, "weights", weights);
   if (!vmr::exactSolverNamed(method, options.solver))
-    throw py::value_error("method is \"auto\", \"direct\" or \"multigrid\", not \"" + method +
-                          "\"");
+    throw py::value_error("method is " + vmr::exactSolverChoices() + ", not \"" + method + "\"");
   options.cut = meshChoice(vmr::mesh::CUT_NAMES, "cut", cut);
   if (!corners.is_none()) {
     if (options.border != vmr::mesh::BorderShape::SQUARE)
