@@ -83,9 +83,9 @@ bool BarycenterExact::run() {
                 "\"");
   options.solver = vmr::Solver::DIRECT;
   options.complete = false;
-  options.printContourProblems = true;
   options.name = name();
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, options, pluginProgress);
-  return outcome.done || fail(outcome.error);
+  std::cout << contourLines(outcome.contour) << std::flush;
+  return outcome.done || fail(name() + ": " + outcome.error);
 }

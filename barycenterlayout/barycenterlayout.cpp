@@ -77,7 +77,10 @@ bool Barycenter::run() {
   options.sweepsStop = vmr::SweepsStop::STILL;
   options.complete = false;
   options.estimateDistance = false;
-  options.printContourProblems = true;
-  vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, options, pluginProgress);
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(graph, in.l, in.sel, in.weights, result, options, pluginProgress);
+  std::cout << contourLines(outcome.contour) << std::flush;
+  if (!outcome.colouringError.empty())
+    std::cout << "ERROR::" << outcome.colouringError << std::endl;
   return true;
 }

@@ -50,7 +50,7 @@ BarycentricSolveOutcome solveBarycentric(const WeightedNeighbours& graph,
       progress, solve);
   outcome.method = solve.method;
   if (!solved) {
-    outcome.error = solve.error;
+    outcome.error = options.name + ": " + solve.error;
     return outcome;
   }
   const size_t m = system.solved.size();

@@ -43,16 +43,38 @@ bool findLayoutInputs(vmr::Graph* graph, vmr::DataSet* dataSet, const std::strin
   const bool layoutGiven = dataSet->get("initial layout", in.l);
   const bool fixedGiven = dataSet->get("fixed nodes", in.sel);
   if (in.l == nullptr)
-    problem = layoutinputs::missing(
-        plugin, layoutGiven ? "the parameter \"initial layout\"" : "the property \"viewLayout\"",
-        "LayoutProperty");
+    problem = plugin + ": " +
+              layoutinputs::missing(layoutGiven ? "the parameter \"initial layout\""
+                                                : "the property \"viewLayout\"",
+                                    "LayoutProperty");
   else if (in.sel == nullptr)
-    problem = layoutinputs::missing(
-        plugin, fixedGiven ? "the parameter \"fixed nodes\"" : "the property \"viewSelection\"",
-        "BooleanProperty");
+    problem = plugin + ": " +
+              layoutinputs::missing(fixedGiven ? "the parameter \"fixed nodes\""
+                                               : "the property \"viewSelection\"",
+                                    "BooleanProperty");
   else if ((in.weights = edgeWeights(graph)) == nullptr)
-    problem = layoutinputs::missing(plugin, "the property \"weights\"", "SizeProperty");
+    problem = plugin + ": " + layoutinputs::missing("the property \"weights\"", "SizeProperty");
   return problem.empty();
+}
+
+std::string contourLines(const ContourProblems& problems) {
+  std::string lines;
+  for (const ContourProblem problem : problems.met)
+    switch (problem) {
+    case ContourProblem::COINCIDING_NEIGHBOUR:
+      lines += "grid error\n";
+      break;
+    case ContourProblem::ISOLATED_LOWEST_NODE:
+      lines += "Disconnected regions cannot find contour\n";
+      break;
+    case ContourProblem::INCONSISTENT_ORDER:
+      lines += "ERROR1\n";
+      break;
+    case ContourProblem::MISSING_EDGE:
+      lines += "ERROR";
+      break;
+    }
+  return lines;
 }
 
 } // namespace vmr

@@ -40,9 +40,15 @@ std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty
 }
 
 std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout,
-                                            BooleanProperty* fixed, ContourFacts& facts,
-                                            ContourWalks& walks) {
-  walks = outerContour(graph, layout, facts);
+                                            BooleanProperty* fixed, EdgeOrders orders,
+                                            ContourFacts& facts, ContourWalks& walks) {
+  // Orders set from the drawing follow it: the walk needs no second look.
+  if (orders == EdgeOrders::DRAWING) {
+    layout->computeEmbedding(graph);
+    walks = walkOuterContours(graph, layout, facts);
+  } else {
+    walks = outerContour(graph, layout, facts);
+  }
   if (fixed != nullptr) markFixedNodes(graph, fixed, walks);
   return contourOrders(graph, layout, walks);
 }
@@ -50,12 +56,11 @@ std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout
 } // namespace tutte
 
 OuterContour outerContour(Graph* graph, LayoutProperty* layout, BooleanProperty* fixed,
-                          bool printProblems) {
+                          EdgeOrders orders) {
   ContourFacts facts;
-  facts.print = printProblems;
   OuterContour contour;
   ContourWalks walks;
-  for (ContourOrder& order : walkContourOrders(graph, layout, fixed, facts, walks))
+  for (ContourOrder& order : walkContourOrders(graph, layout, fixed, orders, facts, walks))
     contour.borders.push_back(std::move(order.nodes));
   contour.problems = facts.problems;
   return contour;

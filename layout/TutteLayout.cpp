@@ -93,13 +93,14 @@ void solveDirectly(Graph* graph, const NodePositions& start, const BooleanProper
     return;
   }
   const std::vector<double>& solution = solve.solution;
+  // A solve stopped before its end leaves no answer for its unknowns.
+  outcome.stopped = solution.empty() && !system.solved.empty();
   // The answer goes over the start, which the system no longer needs: a
   // run stopped before the end leaves every node where it started.
   FlatArray<Vec2d>& positions = input.start;
   double rounding = 0;
   if (!positionsOf(system, solution, precision, positions, rounding)) {
-    outcome.error =
-        options.name + ": some positions lie beyond the range of the layout's coordinates";
+    outcome.error = "some positions lie beyond the range of the layout's coordinates";
     return;
   }
   const double side = longerSide(positions);
@@ -133,6 +134,8 @@ void relaxFrom(Graph* graph, const NodePositions& start, const BooleanProperty* 
                 rule, options.estimateDistance);
   outcome.method = Method::SWEEPS;
   outcome.sweeps = done.sweeps;
+  outcome.stopped = done.interrupted;
+  outcome.colouringError = done.colouringError;
   if (done.distanceLeft) {
     std::vector<Vec2d> positions;
     for (const node n : graph->nodeVector())
@@ -174,11 +177,11 @@ TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePosit
                           PluginProgress* progress) {
   TutteLayoutOutcome outcome;
   if (options.fixedNodes == FixedNodes::GIVEN && options.border == Border::CIRCLE) {
-    outcome.error = options.name + ": only the outer contour can be placed on a circle";
+    outcome.error = "only the outer contour can be placed on a circle";
     return outcome;
   }
   if (weights == nullptr && (weights = edgeWeights(graph)) == nullptr) {
-    outcome.error = layoutinputs::missing(options.name, "the property \"weights\"", "SizeProperty");
+    outcome.error = layoutinputs::missing("the property \"weights\"", "SizeProperty");
     return outcome;
   }
   // The sweeps pay for a thread per thousand free nodes, the direct solve's
@@ -193,8 +196,8 @@ TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePosit
   ContourWalks walks;
   if (options.fixedNodes == FixedNodes::OUTER_CONTOUR) {
     ContourFacts facts;
-    facts.print = options.printContourProblems;
-    const std::vector<ContourOrder> orders = walkContourOrders(graph, drawing, fixed, facts, walks);
+    const std::vector<ContourOrder> orders =
+        walkContourOrders(graph, drawing, fixed, options.edgeOrders, facts, walks);
     outcome.contour = facts.problems;
     for (const ContourOrder& order : orders)
       outcome.borders.push_back(order.nodes);
@@ -205,7 +208,6 @@ TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePosit
     }
   } else if (options.complete) {
     ContourFacts facts;
-    facts.print = false;
     walks = outerFaces(graph, drawing, facts);
   }
 
@@ -265,9 +267,24 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
   return outcome;
 }
 
+bool usableStart(double x, double y) {
+  return std::abs(x) <= FLT_MAX && std::abs(y) <= FLT_MAX;
+}
+
+std::string positionProblem(const std::string& node, bool given) {
+  return "node \"" + node + "\" " +
+         (given ? "has a position that is not a finite number" : "has no position");
+}
+
 TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
                                SizeProperty* weights, NodePositions& result,
                                const TutteLayoutOptions& options, PluginProgress* progress) {
+  for (const node n : graph->nodeVector())
+    if (!usableStart(initial[n].x(), initial[n].y())) {
+      TutteLayoutOutcome refused;
+      refused.error = positionProblem(std::to_string(n.id), true);
+      return refused;
+    }
   std::unique_ptr<LayoutProperty> drawing;
   if (options.fixedNodes == FixedNodes::OUTER_CONTOUR || options.complete) {
     drawing = std::make_unique<LayoutProperty>(graph);

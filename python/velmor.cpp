@@ -28,6 +28,7 @@
 #include <pybind11/stl.h>
 
 #include <velmor/BooleanProperty.h>
+#include <velmor/ExactSolvers.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/NodePositions.h>
@@ -92,12 +93,12 @@ Choice choiceOf(const std::string& border, const std::string& spacing, const std
                           "works with border=\"circle\"");
   if (method == "sweeps") {
     c.solver = vmr::Solver::SWEEPS;
-  } else if (method == "direct" || method == "multigrid") {
-    // The exact plug-in's solvers, as its "solver" parameter names them.
-    c.solver = vmr::Solver::DIRECT;
-    c.exactSolver = method == "direct" ? vmr::ExactSolver::DIRECT : vmr::ExactSolver::MULTIGRID;
-  } else if (method != "auto") {
-    throw py::value_error("method is \"auto\", \"sweeps\", \"direct\" or \"multigrid\", not \"" +
+  } else if (vmr::exactSolverNamed(method, c.exactSolver)) {
+    // The exact plug-in's solvers, as its "solver" parameter names them;
+    // "auto" is the layout's own choice, the sweeps included.
+    if (method != "auto") c.solver = vmr::Solver::DIRECT;
+  } else {
+    throw py::value_error("method is \"sweeps\", " + vmr::exactSolverChoices() + ", not \"" +
                           method + "\"");
   }
   if (threads) {
@@ -116,15 +117,9 @@ Choice choiceOf(const std::string& border, const std::string& spacing, const std
 // The tool's message on a node it cannot place, with the remedy the module
 // offers.
 std::string positionProblem(const std::string& node, bool given) {
-  return "node \"" + node + "\" " +
-         (given ? "has a position that is not a finite number" : "has no position") +
+  return vmr::positionProblem(node, given) +
          "; give every node x and y, or start from a planar drawing with pos=None and "
          "border=\"circle\"";
-}
-
-// The contour walk and the sweeps read the drawing in single precision.
-bool usable(double c) {
-  return std::abs(c) <= std::numeric_limits<float>::max();
 }
 
 void fillPlanarDrawing(FlatGraph& g) {
@@ -262,20 +257,19 @@ Laid layOut(FlatGraph& g, const Choice& c) {
   options.name = c.solver == vmr::Solver::DIRECT   ? "Barycenter (exact)"
                  : c.solver == vmr::Solver::SWEEPS ? "Barycenter"
                                                    : "Tutte layout";
+  // The contour is that of the drawing the caller gave, whatever the edge
+  // order of the store.
+  options.edgeOrders = vmr::EdgeOrders::DRAWING;
   checkSignals();
   vmr::TutteLayoutOutcome outcome;
   InterruptingProgress progress;
   {
     py::gil_scoped_release released;
-    // The contour is that of the drawing the caller gave, whatever the edge
-    // order of the store.
-    if (options.fixedNodes == vmr::FixedNodes::OUTER_CONTOUR)
-      s.initial->computeEmbedding(s.graph.get());
     outcome = vmr::tutteLayout(s.graph.get(), s.start, s.fixed.get(), s.weights.get(), result,
                                options, &progress);
   }
   if (progress.interrupted) throw py::error_already_set();
-  if (!outcome.done) throw py::value_error(outcome.error);
+  if (!outcome.done) throw py::value_error(options.name + ": " + outcome.error);
   warnOfContour(outcome.contour);
   warnOfDistance(outcome, options.tolerance);
   checkSignals();
@@ -472,7 +466,7 @@ void addPositions(const NetworkxGraph& n, const py::dict& pos, FlatGraph& g) {
     }
     const auto [x, y] = asValue([&] { return coordinates(position); },
                                 [&] { return positionProblem(nodeName(node), true); });
-    if (!usable(x) || !usable(y)) throw py::value_error(positionProblem(nodeName(node), true));
+    if (!vmr::usableStart(x, y)) throw py::value_error(positionProblem(nodeName(node), true));
     g.positions[2 * i] = x;
     g.positions[2 * i + 1] = y;
   }
@@ -624,7 +618,7 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
     const auto view = p.unchecked<2>();
     g.positions.assign(view.data(0, 0), view.data(0, 0) + 2 * nodes);
     for (std::size_t i = 0; i < nodes; ++i)
-      if (!usable(g.positions[2 * i]) || !usable(g.positions[2 * i + 1]))
+      if (!vmr::usableStart(g.positions[2 * i], g.positions[2 * i + 1]))
         throw py::value_error(positionProblem(std::to_string(i), true));
   }
   if (!weights.is_none()) {
@@ -704,10 +698,9 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   {
     py::gil_scoped_release released;
     // The outer contour and its order are the ones the layout would fix.
-    if (!g.fixedGiven) {
-      s.initial->computeEmbedding(s.graph.get());
-      contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get());
-    }
+    if (!g.fixedGiven)
+      contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get(),
+                                  vmr::EdgeOrders::DRAWING);
   }
   warnOfContour(contour.problems);
   checkSignals();
@@ -932,8 +925,7 @@ py::object parameterize(const Reals& V, const py::object& F, const std::string& 
     throw py::value_error("spacing is \"length\" or \"even\", not \"" + spacing + "\"");
   options.weights = meshChoice(vmr::mesh::WEIGHTS_NAMES, "weights", weights);
   if (!vmr::exactSolverNamed(method, options.solver))
-    throw py::value_error("method is \"auto\", \"direct\" or \"multigrid\", not \"" + method +
-                          "\"");
+    throw py::value_error("method is " + vmr::exactSolverChoices() + ", not \"" + method + "\"");
   options.cut = meshChoice(vmr::mesh::CUT_NAMES, "cut", cut);
   if (!corners.is_none()) {
     if (options.border != vmr::mesh::BorderShape::SQUARE)

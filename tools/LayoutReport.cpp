@@ -153,7 +153,6 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run) {
                      {"faces", run.completion.faces},
                      {"nodes", run.completion.nodes},
                      {"edges", run.completion.edges}};
-  j["messages"] = run.messages;
   j["problems"] = problems(report, run);
   return j.dump(2) + "\n";
 }

@@ -48,8 +48,6 @@ struct RunFacts {
   ContourProblems contour;
   // What the completion added for the solve and took away again.
   Completion completion;
-  // What another algorithm wrote to standard output, line by line.
-  std::vector<std::string> messages;
 };
 
 // " by factorisation", " by multigrid", " by sweeps"; empty for NONE.

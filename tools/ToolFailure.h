@@ -12,6 +12,8 @@ inline constexpr const char* PROGRAM = "velmor-layout";
 
 constexpr int EXIT_BAD_INPUT = 1;
 constexpr int EXIT_USAGE = 2;
+// As a shell tells a program that a Ctrl-C ended.
+constexpr int EXIT_INTERRUPTED = 130;
 
 // Ends the run: the message is printed after the program's name.
 struct Failure {

@@ -87,57 +87,54 @@ using vmr::tools::SVG_OUTPUT;
 using vmr::tools::ToolOptions;
 using vmr::tools::usage;
 
-// Plug-ins write their messages to standard output, and so may the solvers'
-// libraries, while it may be carrying the graph: while their code runs the
-// messages go to a temporary file instead, to be passed on to standard error
-// afterwards.
-class CapturedMessages {
+// What a plug-in of the framework writes to standard output, which may be
+// carrying the graph, goes to standard error while its code runs; our own
+// layouts write nothing there.
+class MessagesToStandardError {
 public:
-  CapturedMessages() : file(std::tmpfile()) {
-    flush();
-    saved = ::dup(STDOUT_FILENO);
-    if (saved >= 0) ::dup2(file != nullptr ? ::fileno(file) : STDERR_FILENO, STDOUT_FILENO);
-  }
-  ~CapturedMessages() {
-    restore();
-    if (file != nullptr) std::fclose(file);
-  }
-  CapturedMessages(const CapturedMessages&) = delete;
-  CapturedMessages& operator=(const CapturedMessages&) = delete;
-
-  // The lines written so far; the capture ends.
-  std::vector<std::string> lines() {
-    restore();
-    std::vector<std::string> all;
-    if (file == nullptr) return all;
-    std::rewind(file);
-    std::string line;
-    for (int c; (c = std::fgetc(file)) != EOF;) {
-      if (c != '\n') {
-        line += char(c);
-        continue;
-      }
-      all.push_back(std::move(line));
-      line.clear();
-    }
-    if (!line.empty()) all.push_back(std::move(line));
-    return all;
-  }
+  MessagesToStandardError() : saved(std::cout.rdbuf(std::cerr.rdbuf())) {}
+  ~MessagesToStandardError() { std::cout.rdbuf(saved); }
+  MessagesToStandardError(const MessagesToStandardError&) = delete;
+  MessagesToStandardError& operator=(const MessagesToStandardError&) = delete;
 
 private:
-  static void flush() {
-    std::cout.flush();
-    std::fflush(stdout);
+  std::streambuf* saved;
+};
+
+// Ctrl-C while the layout runs asks it to stop, which it does between
+// stretches of sweeps or phases of the solve, and the tool then ends without
+// writing anything; a second Ctrl-C ends the process at once.
+volatile std::sig_atomic_t interruptAsked = 0;
+
+extern "C" void askToStop(int) {
+  interruptAsked = 1;
+}
+
+class InterruptHandler {
+public:
+  InterruptHandler() {
+    struct sigaction ask = {};
+    ask.sa_handler = askToStop;
+    ask.sa_flags = SA_RESETHAND;
+    sigemptyset(&ask.sa_mask);
+    ::sigaction(SIGINT, &ask, &saved);
   }
-  void restore() {
-    flush();
-    if (saved < 0) return;
-    ::dup2(saved, STDOUT_FILENO);
-    ::close(saved);
-    saved = -1;
+  ~InterruptHandler() { ::sigaction(SIGINT, &saved, nullptr); }
+  InterruptHandler(const InterruptHandler&) = delete;
+  InterruptHandler& operator=(const InterruptHandler&) = delete;
+
+private:
+  struct sigaction saved = {};
+};
+
+// The progress line's progress, which also answers a Ctrl-C with a stop.
+class InterruptibleProgress final : public vmr::tools::ProgressLine::AlgorithmProgress {
+public:
+  using AlgorithmProgress::AlgorithmProgress;
+  vmr::ProgressState progress(int step, int maxStep) override {
+    const vmr::ProgressState state = AlgorithmProgress::progress(step, maxStep);
+    return interruptAsked != 0 ? vmr::VMR_STOP : state;
   }
-  std::FILE* file;
-  int saved = -1;
 };
 
 struct Input {
@@ -244,18 +241,11 @@ void placeNodes(const ToolOptions& o, const Input& in, vmr::io::BuiltGraph& b,
     }
     return;
   }
-  // The contour walk and the sweeps read the drawing in single precision.
-  const auto usable = [](vmr::io::OptionalReal c) {
-    return c && std::abs(*c) <= std::numeric_limits<float>::max();
-  };
   for (const vmr::io::DocumentNode& n : in.document.nodes) {
-    if (usable(n.x) && usable(n.y)) continue;
-    throw Failure{
-        exitBadInput,
-        in.name + ": node \"" + n.id + "\" " +
-            (n.x && n.y ? "has a position that is not a finite number" : "has no position") +
-            "; give every node x and y, or start from a planar drawing with --initial "
-            "planar"};
+    if (n.x && n.y && vmr::usableStart(*n.x, *n.y)) continue;
+    throw Failure{exitBadInput, in.name + ": " + vmr::positionProblem(n.id, n.x && n.y) +
+                                    "; give every node x and y, or start from a planar drawing "
+                                    "with --initial planar"};
   }
 }
 
@@ -308,7 +298,6 @@ struct Run {
   std::unique_ptr<vmr::LayoutProperty> pluginResult;
   // What a Tutte layout did; as it starts for another algorithm.
   vmr::TutteLayoutOutcome outcome;
-  std::vector<std::string> messages;
 };
 
 // The file's marks into fixed; with --fixed input, some node must be marked.
@@ -339,6 +328,10 @@ bool runAlgorithm(const ToolOptions& o, const vmr::io::BuiltGraph& b, vmr::Layou
     // Nodes an algorithm leaves alone keep their place.
     run.pluginResult = std::make_unique<vmr::LayoutProperty>(graph);
     *run.pluginResult = initial;
+    // The contour is that of the drawing the user sees, whatever edge order
+    // the file implied.
+    if (o.fixed != FixedChoice::INPUT) initial.computeEmbedding(graph);
+    const MessagesToStandardError toStandardError;
     if (!graph->applyPropertyAlgorithm(o.algorithm.name, run.pluginResult.get(), message, progress,
                                        &parameters))
       return false;
@@ -357,6 +350,9 @@ bool runAlgorithm(const ToolOptions& o, const vmr::io::BuiltGraph& b, vmr::Layou
   options.border = borderOf(o) == BorderChoice::CIRCLE ? vmr::Border::CIRCLE : vmr::Border::KEEP;
   options.spacing = o.spacing.value_or(vmr::Spacing::EVEN);
   options.complete = !o.noCompletion;
+  // The contour is that of the drawing the user sees, whatever edge order
+  // the file implied.
+  options.edgeOrders = vmr::EdgeOrders::DRAWING;
   vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
   run.positions = vmr::NodePositions(graph);
   run.outcome =
@@ -374,30 +370,21 @@ Run layOut(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
   progress.phase("embedding and contour", counts(*graph));
   times.start("embedding and contour");
   markFixedNodes(o, in, b, fixed);
-  // The contour is that of the drawing the user sees, whatever edge order
-  // the file implied; given fixed nodes need no contour.
-  if (o.fixed != FixedChoice::INPUT) initial.computeEmbedding(graph);
-
   times.stop();
   Run run;
   std::string message;
   progress.phase("layout", layoutName(o) + ", " + counts(*graph));
-  vmr::tools::ProgressLine::AlgorithmProgress algorithmProgress(progress);
+  InterruptibleProgress algorithmProgress(progress);
   const auto start = std::chrono::steady_clock::now();
   bool done;
   {
-    CapturedMessages captured;
+    const InterruptHandler askingToStop;
     done = runAlgorithm(o, b, initial, fixed, run, message, &algorithmProgress);
-    run.messages = captured.lines();
   }
+  if (interruptAsked != 0) throw Failure{vmr::tools::EXIT_INTERRUPTED, "interrupted"};
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   times.add("layout", run.seconds);
-  if (!done) {
-    // The layouts' own messages already start with their name.
-    const std::string named = layoutName(o) + ": ";
-    if (message.starts_with(named)) message.erase(0, named.size());
-    throw Failure{exitBadInput, in.name + ": " + layoutName(o) + " failed: " + message};
-  }
+  if (!done) throw Failure{exitBadInput, in.name + ": " + layoutName(o) + " failed: " + message};
   for (const vmr::node n : b.mapping.nodes)
     if (fixed.getNodeValue(n)) ++run.fixedNodes;
   return run;
@@ -434,16 +421,13 @@ Told reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& 
                 .layoutSeconds = run.seconds,
                 .startCrossings = vmr::countCrossings(graph, b.positions),
                 .contour = outcome.contour,
-                .completion = outcome.completion,
-                .messages = run.messages};
+                .completion = outcome.completion};
   told.facts.reportSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return told;
 }
 
 void printSummary(const Told& told) {
-  for (const std::string& line : told.facts.messages)
-    std::cerr << line << '\n';
   std::cerr << PROGRAM << ": " << vmr::tools::summary(told.report, told.facts) << '\n';
 }
 
@@ -539,10 +523,8 @@ int layOutFile(ToolOptions& o, vmr::tools::PhaseTimes& times) {
   omp_set_num_threads(int(o.threads));
   const std::string plugins = vmr::tools::pluginFolder(o.pluginFolder);
   {
-    CapturedMessages captured;
+    const MessagesToStandardError toStandardError;
     vmr::PluginLoader::loadPluginsFrom(plugins);
-    for (const std::string& line : captured.lines())
-      std::cerr << line << '\n';
   }
   if (o.list) {
     vmr::tools::listPlugins(std::cout, plugins);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <iostream>
 #include <vector>
 
 #include <velmor/EdgeMapIterator.h>
@@ -253,22 +252,22 @@ void updateEdge(Graph* graph, const edge e, const node a) {
 
 void ContourFacts::coincidingNeighbour() {
   ++problems.coincidingNeighbours;
-  if (print) std::cout << "grid error" << std::endl;
+  problems.met.push_back(ContourProblem::COINCIDING_NEIGHBOUR);
 }
 
 void ContourFacts::isolatedLowestNode() {
   problems.isolatedLowestNode = true;
-  if (print) std::cout << "Disconnected regions cannot find contour" << std::endl;
+  problems.met.push_back(ContourProblem::ISOLATED_LOWEST_NODE);
 }
 
 void ContourFacts::inconsistentOrder() {
   ++problems.inconsistentOrders;
-  if (print) std::cout << "ERROR1" << std::endl;
+  problems.met.push_back(ContourProblem::INCONSISTENT_ORDER);
 }
 
 void ContourFacts::missingEdge() {
   ++problems.missingEdges;
-  if (print) std::cout << "ERROR" << std::flush;
+  problems.met.push_back(ContourProblem::MISSING_EDGE);
 }
 
 ContourWalks outerFaceWalks(Graph* graph, LayoutProperty* layout, ContourFacts& facts) {

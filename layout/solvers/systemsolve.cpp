@@ -59,8 +59,7 @@ bool solveSystem(BarycentricSystem& system, const std::function<BarycentricSyste
       // leave the system to the next solver, on the system as assembled,
       // since the solver may have taken it over.
       if (last || (!made && choice == row.solver)) {
-        solve.error = name;
-        solve.error.append(": ").append(problem);
+        solve.error = problem;
         return false;
       }
       if (made) system = assembleAgain();

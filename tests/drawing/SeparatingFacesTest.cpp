@@ -25,7 +25,6 @@ using Corners = std::vector<unsigned int>;
 // The faces to complete of d, each as its corners sorted, nodes by index.
 std::vector<Corners> facesToCompleteIn(const fixtures::Drawing& d) {
   ContourFacts facts;
-  facts.print = false;
   const ContourWalks walks = outerContour(d.graph.get(), d.layout, facts);
   const FacesToComplete faces =
       facesToComplete(d.graph.get(), vmr::denseIndex(d.graph->nodeVector()), walks);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <velmor/LayoutInputs.h>
+
 #include "LayoutFixtures.h"
 #include "tutte/contour/contour.h"
 
@@ -22,10 +24,17 @@ struct Walk {
   std::string output;
 };
 
+// The walk's edges, and the lines the plug-ins print for what it met; the
+// walk itself prints nothing.
 Walk walk(const Drawing& d) {
   testing::internal::CaptureStdout();
-  const std::list<edge> contour = findContours(d.graph.get(), d.layout);
-  return {{contour.begin(), contour.end()}, testing::internal::GetCapturedStdout()};
+  ContourFacts facts;
+  const ContourWalks walks = walkOuterContours(d.graph.get(), d.layout, facts);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  Walk w{{}, contourLines(facts.problems)};
+  for (const ContourStep& s : walks.steps)
+    w.edges.push_back(s.e);
+  return w;
 }
 
 // The edges as pairs of drawing indices, in walk order, each from the node

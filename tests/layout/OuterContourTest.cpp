@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <velmor/BooleanProperty.h>
+#include <velmor/LayoutInputs.h>
 #include <velmor/OuterContour.h>
 #include <velmor/TutteLayout.h>
 
@@ -54,20 +55,19 @@ TEST_P(OuterContour, IsWhatTheLayoutFixesInItsOrder) {
 INSTANTIATE_TEST_SUITE_P(Families, OuterContour, testing::ValuesIn(fixtures::families()),
                          [](const auto& info) { return info.param.name; });
 
-// Nodes drawn on the lowest node's spot: counted, and printed only when
-// asked; without a fixed-node property nothing is marked anywhere.
-TEST(OuterContourProblems, CountedAndPrintedOnlyWhenAsked) {
-  for (const bool print : {false, true}) {
-    const Drawing d = fixtures::makeDrawing({{1, 1, 0}, {1, 1, 0}, {3, 1, 0}, {2, 3, 0}},
-                                            {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}, {3, 1}});
-    testing::internal::CaptureStdout();
-    const vmr::OuterContour found = vmr::outerContour(d.graph.get(), d.layout, nullptr, print);
-    const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(found.problems.coincidingNeighbours, 1u);
-    EXPECT_EQ(printed, print ? "grid error\n" : "");
-    EXPECT_EQ(found.borders.size(), 1u);
-    EXPECT_FALSE(d.graph->hasProperty("viewSelection"));
-  }
+// Nodes drawn on the lowest node's spot: counted, and printed by the
+// plug-ins' lines only; without a fixed-node property nothing is marked
+// anywhere.
+TEST(OuterContourProblems, CountedAndPrintedOnlyByThePlugins) {
+  const Drawing d = fixtures::makeDrawing({{1, 1, 0}, {1, 1, 0}, {3, 1, 0}, {2, 3, 0}},
+                                          {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}, {3, 1}});
+  testing::internal::CaptureStdout();
+  const vmr::OuterContour found = vmr::outerContour(d.graph.get(), d.layout, nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(found.problems.coincidingNeighbours, 1u);
+  EXPECT_EQ(vmr::contourLines(found.problems), "grid error\n");
+  EXPECT_EQ(found.borders.size(), 1u);
+  EXPECT_FALSE(d.graph->hasProperty("viewSelection"));
 }
 
 } // namespace

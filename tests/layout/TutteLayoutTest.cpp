@@ -1,9 +1,13 @@
 // The layout function with the options the plug-ins do not offer: given
 // fixed nodes, the border on a circle, the solver and the thread count.
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -11,6 +15,7 @@
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/NodePositions.h>
+#include <velmor/PluginProgress.h>
 #include <velmor/SizeProperty.h>
 #include <velmor/TutteLayout.h>
 #include <velmor/drawing/DrawingReport.h>
@@ -239,7 +244,7 @@ TEST(TutteLayoutCircle, OnlyTheContourGoesOnACircle) {
       vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result,
                        optionsFor(FixedNodes::GIVEN, Border::CIRCLE, Solver::SWEEPS));
   EXPECT_FALSE(outcome.done);
-  EXPECT_EQ(outcome.error, "Barycenter: only the outer contour can be placed on a circle");
+  EXPECT_EQ(outcome.error, "only the outer contour can be placed on a circle");
   EXPECT_EQ(result.getNodeValue(d.nodes[6]), vmr::Coord(7, 7, 7));
 }
 
@@ -483,5 +488,79 @@ TEST(TutteLayoutDoubleSweeps, FixedNodesKeepTheirDoubles) {
   EXPECT_NEAR(result[d.nodes[6]].x(), 0.1, 1e-4);
   EXPECT_NEAR(result[d.nodes[6]].y(), THIRD, 1e-4);
 }
+
+} // namespace
+
+namespace {
+
+// Answers VMR_STOP once a stop is asked for, which another thread may do.
+class StoppableProgress : public vmr::PluginProgress {
+public:
+  vmr::ProgressState progress(int, int) override {
+    return stopAsked.load() ? vmr::VMR_STOP : vmr::VMR_CONTINUE;
+  }
+  std::atomic<bool> stopAsked{false};
+};
+
+struct StopCase {
+  const char* name;
+  Solver solver;
+  unsigned int threads;
+  // Whether the stop is asked for before the run, else by another thread
+  // once the run is under way.
+  bool before;
+};
+
+class TutteLayoutStop : public testing::TestWithParam<StopCase> {};
+
+// A path between two fixed ends, its other nodes drawn far off it: the
+// sweeps come closer to the straight line by a tiny fraction a sweep, its
+// nodes moving by far more than the plug-in's threshold for all of the
+// loop's 2,000,000 sweeps, which would take seconds.
+TEST_P(TutteLayoutStop, ALongRunEndsWhenAsked) {
+  const StopCase& c = GetParam();
+  constexpr int N = 3000;
+  std::vector<vmr::Coord> positions;
+  std::vector<std::pair<int, int>> edges;
+  for (int i = 0; i < N; ++i) {
+    positions.emplace_back(float(i), i == 0 || i == N - 1 ? 0.f : 1e6f, 0.f);
+    if (i > 0) edges.emplace_back(i - 1, i);
+  }
+  const fixtures::Drawing d = fixtures::makeDrawing(positions, edges);
+  vmr::BooleanProperty fixed(d.graph.get());
+  fixed.setNodeValue(d.nodes.front(), true);
+  fixed.setNodeValue(d.nodes.back(), true);
+  vmr::TutteLayoutOptions o = optionsFor(FixedNodes::GIVEN, Border::KEEP, c.solver);
+  o.sweepsStop = vmr::SweepsStop::STILL;
+  o.threads = c.threads;
+
+  StoppableProgress progress;
+  progress.stopAsked = c.before;
+  std::jthread stopper;
+  if (!c.before)
+    stopper = std::jthread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      progress.stopAsked = true;
+    });
+  vmr::LayoutProperty result(d.graph.get());
+  const vmr::TutteLayoutOutcome outcome =
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, o, &progress);
+  ASSERT_TRUE(outcome.done) << outcome.error;
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_LT(outcome.sweeps, size_t(2000000));
+  EXPECT_FALSE(outcome.distance && c.solver == Solver::SWEEPS) << "no estimate of a run cut short";
+  if (!c.before) return;
+  for (int i = 0; i < N; ++i)
+    EXPECT_EQ(result.getNodeValue(d.nodes[i]), positions[i]) << "node " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TutteLayoutStop,
+    testing::Values(StopCase{"SweepsOnOneThreadBefore", Solver::SWEEPS, 1, true},
+                    StopCase{"SweepsOnOneThreadMeanwhile", Solver::SWEEPS, 1, false},
+                    StopCase{"SweepsOnManyThreadsBefore", Solver::SWEEPS, 4, true},
+                    StopCase{"SweepsOnManyThreadsMeanwhile", Solver::SWEEPS, 4, false},
+                    StopCase{"DirectBefore", Solver::DIRECT, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

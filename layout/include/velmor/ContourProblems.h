@@ -6,10 +6,25 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace vmr {
 
-/// The contour walk's problems, one count per kind.
+/// A kind of problem the contour walk meets.
+enum class ContourProblem : unsigned char {
+  /// A neighbour of a walk's start drawn on the start's own position.
+  COINCIDING_NEIGHBOUR,
+  /// The lowest node of the whole drawing has no edge.
+  ISOLATED_LOWEST_NODE,
+  /// A node around which the walk found no edge after the one it came by.
+  INCONSISTENT_ORDER,
+  /// A walk that could not begin: no edge joins its start to the neighbour
+  /// it leaves for.
+  MISSING_EDGE
+};
+
+/// The contour walk's problems, one count per kind, and each problem in the
+/// order the walk met it.
 struct ContourProblems {
   /// Neighbours of a walk's start drawn on the start's own position.
   std::size_t coincidingNeighbours = 0;
@@ -20,6 +35,9 @@ struct ContourProblems {
   /// Walks that could not begin, since no edge joins their start to the
   /// neighbour they leave for.
   std::size_t missingEdges = 0;
+  /// Every problem, in the order met; a walk begun again after the edge
+  /// orders were set from the drawing meets its own again.
+  std::vector<ContourProblem> met{};
 
   /// Whether any problem was met.
   bool any() const {

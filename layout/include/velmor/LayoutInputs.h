@@ -1,12 +1,14 @@
 /// \file
-/// What the barycentric layout plug-ins share before they lay anything out:
-/// their two parameters and the properties a run reads and writes.
+/// What the barycentric layout plug-ins share: their two parameters, the
+/// properties a run reads and writes, and the lines they print on the
+/// contour.
 #ifndef VELMOR_LAYOUTINPUTS_H
 #define VELMOR_LAYOUTINPUTS_H
 
 #include <string>
 
 #include <velmor/BooleanProperty.h>
+#include <velmor/ContourProblems.h>
 #include <velmor/DataSet.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
@@ -53,6 +55,13 @@ struct LayoutInputs {
 /// \return false when the run cannot go on.
 bool findLayoutInputs(Graph* graph, DataSet* dataSet, const std::string& plugin, LayoutInputs& in,
                       std::string& problem);
+
+/// The lines the plug-ins print on standard output for what the contour
+/// walk met, in the order met: "grid error" for a neighbour on a walk's
+/// start, "Disconnected regions cannot find contour" for a lowest node
+/// without edges, "ERROR1" for an edge order the walk could not follow, and
+/// "ERROR", with no line break, for a walk that could not begin.
+std::string contourLines(const ContourProblems& problems);
 
 } // namespace vmr
 

@@ -31,6 +31,7 @@
 
 #include <velmor/ContourProblems.h>
 #include <velmor/Graph.h>
+#include <velmor/OuterContour.h>
 
 namespace vmr {
 
@@ -129,8 +130,10 @@ struct TutteLayoutOptions {
   FixedNodes fixedNodes = FixedNodes::OUTER_CONTOUR; ///< Which nodes are fixed.
   Border border = Border::KEEP;                      ///< Where the fixed nodes go.
   Spacing spacing = Spacing::EVEN;                   ///< Spacing on a circle border.
-  Solver solver = Solver::AUTO;                      ///< How the free nodes are placed.
-  SweepsStop sweepsStop = SweepsStop::TOLERANCE;     ///< When the sweeps stop.
+  /// The edge orders the outer contour is walked by.
+  EdgeOrders edgeOrders = EdgeOrders::GRAPH;
+  Solver solver = Solver::AUTO;                  ///< How the free nodes are placed.
+  SweepsStop sweepsStop = SweepsStop::TOLERANCE; ///< When the sweeps stop.
   /// The distance to the solution at which the sweeps may stop, as a
   /// fraction of the longer side of the drawing's bounding box.
   double tolerance = 1e-4;
@@ -148,12 +151,10 @@ struct TutteLayoutOptions {
   /// Whether the outcome estimates the distance to the solution when the
   /// sweeps ran, which costs up to a few hundred sweeps more.
   bool estimateDistance = true;
-  /// Whether the contour walk's problems are also written to standard
-  /// output as they are met, as the plug-ins do.
-  bool printContourProblems = false;
   /// Threads of the parallel steps; 0 is the OpenMP runtime's default.
   unsigned int threads = 0;
-  /// Who lays out, before the phase in progress comments and before errors.
+  /// Who lays out, before the phase in progress comments; errors come
+  /// without it, for the caller to name itself.
   std::string name = "Barycenter";
 };
 
@@ -201,6 +202,12 @@ struct TutteLayoutOutcome {
   Method method = Method::NONE;
   /// Relaxation sweeps run, check sweeps not counted; 0 for the direct solve.
   std::size_t sweeps = 0;
+  /// Whether the progress stopped the run before its end: the sweeps' result
+  /// is where they had got to, the direct solve's the initial drawing.
+  bool stopped = false;
+  /// Why the colouring of the sweeps failed, when it did: the sweeps then
+  /// relaxed node after node. Empty otherwise.
+  std::string colouringError;
   /// The distance of the result from the solution, as a fraction of the
   /// longer side of its bounding box: the largest over the free nodes,
   /// estimated from the sweeps' rate of convergence when they ran (empty
@@ -217,6 +224,16 @@ struct TutteLayoutOutcome {
   /// What the completion added.
   Completion completion;
 };
+
+/// Whether (x, y) can start a layout: both numbers within the range of
+/// floats, in which the contour walk and the sweeps read the drawing.
+bool usableStart(double x, double y);
+
+/// Why a node cannot start a layout, in the words of the tool and the Python
+/// module, for the caller to add its remedy to: "node \"a\" has no
+/// position", or with given, "node \"a\" has a position that is not a
+/// finite number".
+std::string positionProblem(const std::string& node, bool given);
 
 /// Lays out graph from initial into result (every node at (x, y, 0)).
 ///
@@ -236,9 +253,11 @@ struct TutteLayoutOutcome {
 ///        done.
 /// \param options which nodes are fixed, where they go, the solver, the
 ///        threads and the name in messages.
-/// \param progress when given, handed to the colouring; the direct solve
-///        reports its phases to it and stops when told to, leaving every node
-///        at its initial position.
+/// \param progress when given, handed to the colouring; the sweeps report
+///        the sweeps run to it between stretches of a few dozen, and the
+///        direct solve its phases, and each stops when its answer is not
+///        VMR_CONTINUE, the sweeps leaving the nodes where they got to, the
+///        direct solve every node at its initial position.
 /// \return whether the layout was written, why not, the sweeps run and the
 ///         contour's nodes.
 /// \pre graph, initial, fixed and result belong to the same graph;
@@ -256,14 +275,16 @@ TutteLayoutOutcome tutteLayout(Graph* graph, LayoutProperty* initial, BooleanPro
 /// contour walk, the edge orders and the sweeps see the drawing rounded to
 /// floats; the sweeps' answer is theirs, in single precision.
 /// \param graph as above.
-/// \param initial the starting drawing, every node of graph at its x and y.
+/// \param initial the starting drawing, every node of graph at its x and y;
+///        a node whose position is not usableStart fails the layout, the
+///        error naming the node by its id.
 /// \param fixed as above.
 /// \param weights as above.
 /// \param result where the positions go, room for every node of graph;
 ///        untouched when the outcome is not done.
 /// \param options as above.
 /// \param progress as above.
-/// \pre as above; the drawing lies within the range of floats.
+/// \pre as above.
 TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
                                SizeProperty* weights, NodePositions& result,
                                const TutteLayoutOptions& options = {},

@@ -30,12 +30,8 @@ struct ContourWalks {
   const ContourStep* end(std::size_t k) const { return steps.data() + begins[k + 1]; }
 };
 
-// The problems a walk meets, counted; with print, each is also written to
-// standard output as it is met, as the plug-ins' contour has always told
-// them ("grid error", "Disconnected regions cannot find contour", "ERROR1",
-// "ERROR").
+// The problems a walk meets, counted and listed in order.
 struct ContourFacts {
-  bool print = true;
   vmr::ContourProblems problems;
 
   void coincidingNeighbour();
@@ -65,8 +61,7 @@ ContourWalks outerFaceWalks(vmr::Graph* graph, vmr::LayoutProperty* layout, Cont
 // node) and the orders of its nodes do not follow layout, the orders are
 // set from layout and the walks begin again. Every edge met is turned so
 // that its source is the node the walk last left it from. Empty when the
-// graph has fewer than two nodes or no walk can begin. Messages go to
-// standard output.
+// graph has fewer than two nodes or no walk can begin.
 std::list<vmr::edge> findContours(vmr::Graph* graph, vmr::LayoutProperty* layout);
 
 // The first edge, in a's incidence order, whose other end is b; invalid

@@ -8,6 +8,7 @@
 #include <velmor/BooleanProperty.h>
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
+#include <velmor/OuterContour.h>
 
 #include "tutte/contour/contour.h"
 
@@ -26,13 +27,12 @@ std::vector<ContourOrder> contourOrders(const Graph* graph, const LayoutProperty
                                         const ContourWalks& walks);
 
 // The orders of the walks around the outer contour of layout, each from its
-// own start, after setting the graph's edge orders after layout when they do
-// not form a planar map; fixed, when not null, marks exactly the contour's
-// nodes. What the walks met is counted in facts, and the walks are left in
-// walks.
+// own start, after setting the graph's edge orders after layout as orders
+// says; fixed, when not null, marks exactly the contour's nodes. What the
+// walks met is counted in facts, and the walks are left in walks.
 std::vector<ContourOrder> walkContourOrders(Graph* graph, LayoutProperty* layout,
-                                            BooleanProperty* fixed, ContourFacts& facts,
-                                            ContourWalks& walks);
+                                            BooleanProperty* fixed, EdgeOrders orders,
+                                            ContourFacts& facts, ContourWalks& walks);
 
 } // namespace vmr::tutte
 

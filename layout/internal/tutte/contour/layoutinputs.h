@@ -28,8 +28,8 @@ inline vmr::SizeProperty* edgeWeights(vmr::Graph* graph) {
 
 namespace layoutinputs {
 
-inline std::string missing(const std::string& plugin, const std::string& what, const char* type) {
-  return plugin + ": " + what + " is not a " + type;
+inline std::string missing(const std::string& what, const char* type) {
+  return what + " is not a " + type;
 }
 
 } // namespace layoutinputs

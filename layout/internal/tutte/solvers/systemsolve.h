@@ -24,7 +24,7 @@ namespace vmr::tutte {
 struct SystemSolve {
   // The method that solved, NONE when nothing was.
   vmr::Method method = vmr::Method::NONE;
-  // Why there is no solution, after name; empty when there is one or a stop
+  // Why there is no solution; empty when there is one or a stop
   // was asked for.
   std::string error;
   // The values of the unknowns, x then y, each times system.unknownScale to

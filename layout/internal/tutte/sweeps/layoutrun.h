@@ -1,7 +1,5 @@
 // The sweeps once the layout's properties are known: the set-up, the sweeps,
-// and the positions written into the result. The layout function and the
-// layout's fuzz target call the same function, the fuzz target with fewer
-// sweeps.
+// and the positions written into the result.
 #ifndef VELMOR_TUTTE_LAYOUTRUN_H
 #define VELMOR_TUTTE_LAYOUTRUN_H
 
@@ -38,32 +36,20 @@ inline void writePositions(vmr::Graph* graph, const RelaxationInput& input,
 }
 
 // Relaxes graph from l into result, the nodes sel marks fixed, the edges
-// weighted by weights, until rule ends the loop; with estimate, the outcome
-// tells the distance left.
+// weighted by weights, until rule ends the loop or progress stops it
+// between stretches; with estimate, the outcome tells the distance left.
 inline SweepsDone relaxInto(vmr::Graph* graph, const vmr::NodePositions& l,
                             const vmr::BooleanProperty* sel, const vmr::SizeProperty* weights,
                             vmr::PluginProgress* progress, vmr::NodePositions& result,
-                            const SweepSettings& settings = {}, StopRule rule = {},
+                            SweepSettings settings = {}, StopRule rule = {},
                             bool estimate = false) {
   RelaxationInput input(graph, l, sel, weights, progress);
-  const SweepsDone done = relaxUntil(input.arrays, input.toTreats, input.classesAreIndependent,
-                                     settings, rule, estimate);
+  settings.progress = progress;
+  SweepsDone done = relaxUntil(input.arrays, input.toTreats, input.classesAreIndependent, settings,
+                               rule, estimate);
+  done.colouringError = input.colouringError;
   writePositions(graph, input, sel, l, result);
   return done;
-}
-
-// Lays out graph from l into result (every node at (x, y, 0)), the ends of
-// the outer contour of l fixed and marked in sel, the edges weighted by
-// weights. Returns the number of sweeps run.
-inline size_t layOut(vmr::Graph* graph, vmr::LayoutProperty* l, vmr::BooleanProperty* sel,
-                     const vmr::SizeProperty* weights, vmr::PluginProgress* progress,
-                     vmr::LayoutProperty* result, const SweepSettings& settings = {}) {
-  fixOuterContour(graph, l, sel);
-  const vmr::NodePositions start(graph, *l);
-  vmr::NodePositions relaxed(graph);
-  const size_t sweeps = relaxInto(graph, start, sel, weights, progress, relaxed, settings).sweeps;
-  relaxed.writeInto(graph, *result);
-  return sweeps;
 }
 
 } // namespace vmr::tutte

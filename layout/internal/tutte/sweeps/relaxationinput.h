@@ -5,7 +5,6 @@
 #ifndef VELMOR_TUTTE_RELAXATIONINPUT_H
 #define VELMOR_TUTTE_RELAXATIONINPUT_H
 
-#include <iostream>
 #include <list>
 #include <string>
 #include <utility>
@@ -60,6 +59,8 @@ RelaxationArrays buildRelaxationArrays(const vmr::Graph* graph, const DenseIndex
 struct Colouring {
   ColourClasses classes;
   bool independent = false;
+  // Why the colouring failed, when it did.
+  std::string error;
 };
 
 // The free nodes grouped by colour, each class in the order of allNodes().
@@ -67,10 +68,9 @@ struct Colouring {
 inline Colouring colourClasses(vmr::Graph* graph, const vmr::BooleanProperty* sel,
                                const RelaxationArrays& a, vmr::PluginProgress* progress) {
   vmr::DoubleProperty tmp(graph);
-  std::string msg;
   Colouring colouring;
-  colouring.independent = graph->applyPropertyAlgorithm(COLOURING_ALGORITHM, &tmp, msg, progress);
-  if (!colouring.independent) std::cout << "ERROR::" << msg << std::endl;
+  colouring.independent =
+      graph->applyPropertyAlgorithm(COLOURING_ALGORITHM, &tmp, colouring.error, progress);
 
   const double maxColour = tmp.getNodeMax();
   const size_t K = maxColour >= 0 ? size_t(maxColour) + 1 : 0;
@@ -95,6 +95,7 @@ struct RelaxationInput {
   RelaxationArrays arrays;
   ColourClasses toTreats;
   bool classesAreIndependent = false;
+  std::string colouringError;
 
   // l is a LayoutProperty* or NodePositions.
   template <typename Positions>
@@ -104,6 +105,7 @@ struct RelaxationInput {
     Colouring colouring = colourClasses(graph, sel, arrays, progress);
     toTreats = std::move(colouring.classes);
     classesAreIndependent = colouring.independent;
+    colouringError = std::move(colouring.error);
   }
 };
 

@@ -17,10 +17,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -28,6 +30,7 @@
 #include <omp.h>
 
 #include <velmor/ParallelWalk.h>
+#include <velmor/PluginProgress.h>
 #include <velmor/Vector.h>
 
 #include "tutte/sweeps/packedclasses.h"
@@ -60,6 +63,9 @@ struct SweepSettings {
   // Sweeps per stretch, each stretch by one team.
   size_t stretchSweeps = STRETCH_SWEEPS;
   unsigned int threads = 0;
+  // When given, told the sweeps run before each stretch, on the calling
+  // thread; an answer other than VMR_CONTINUE ends the loop there.
+  vmr::PluginProgress* progress = nullptr;
 };
 
 namespace sweeps {
@@ -133,12 +139,21 @@ double relaxBlock(RelaxationArrays& a, const Classes& classes, size_t c, Block b
 
 // Where a stretch of sweeps ended: after sweepsRun sweeps of the whole loop,
 // whether its rule ended the loop, and the rule as the stretch's check
-// sweeps left it.
+// sweeps left it; for a whole loop, also whether the caller ended it.
 struct Outcome {
   size_t sweepsRun = 0;
   bool stopped = false;
   StopRule rule;
+  bool interrupted = false;
 };
+
+// Whether the caller asks the loop to stop after `done` sweeps.
+inline bool stopAsked(const SweepSettings& settings, size_t done) {
+  if (settings.progress == nullptr) return false;
+  const auto clamped = [](size_t n) { return int(std::min(n, size_t(INT_MAX))); };
+  return settings.progress->progress(clamped(done), clamped(settings.maxSweeps)) !=
+         vmr::VMR_CONTINUE;
+}
 
 // Sweeps from through to - 1 of the loop, every class in order on the
 // calling thread: for classes that may hold adjacent nodes, and for a team
@@ -156,6 +171,22 @@ Outcome sweepOnOneThread(RelaxationArrays& a, const Classes& classes, size_t fro
     if (rule.stopsAfter(largest)) return {t + 1, true, rule};
   }
   return {to, false, rule};
+}
+
+// The whole loop on the calling thread, in stretches, so that the caller can
+// stop it between them; the sweeps are those of one sweepOnOneThread call.
+template <typename Classes>
+Outcome sweepStretchesOnOneThread(RelaxationArrays& a, const Classes& classes,
+                                  const SweepSettings& settings, StopRule rule) {
+  for (size_t t = 0; t < settings.maxSweeps;) {
+    if (stopAsked(settings, t)) return {t, false, rule, true};
+    const size_t to = std::min(settings.maxSweeps, t + std::max(settings.stretchSweeps, size_t(1)));
+    const Outcome o = sweepOnOneThread(a, classes, t, to, rule);
+    if (o.stopped) return o;
+    rule = o.rule;
+    t = to;
+  }
+  return {settings.maxSweeps, false, rule};
 }
 
 // A thread's progress through a stretch, on a cache line of its own: the
@@ -294,22 +325,21 @@ inline size_t ceilDiv(size_t n, size_t d) {
 // stretch, each by the team that TeamChoice picks from the times of the
 // stretches before; on the calling thread when the classes may hold
 // adjacent nodes. The rule decides at each check sweep whether the loop
-// ends, and is left as the last check sweep left it.
-inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool classesAreIndependent,
-                           const SweepSettings& settings, StopRule& rule) {
+// ends, and is left in the outcome as the last check sweep left it.
+inline Outcome sweepClasses(RelaxationArrays& a, const Ranges& classes, bool classesAreIndependent,
+                            const SweepSettings& settings, const StopRule& rule) {
   const unsigned int grain = std::max(settings.minNodesPerThread, 1u);
   const unsigned int threads =
       settings.threads != 0 ? settings.threads : unsigned(omp_get_max_threads());
   const unsigned int most = std::clamp(classes.bounds.back() / grain, 1u, threads);
-  if (!classesAreIndependent || most == 1) {
-    const Outcome o = sweepOnOneThread(a, classes, 0, settings.maxSweeps, rule);
-    rule = o.rule;
-    return o.sweepsRun;
-  }
+  if (!classesAreIndependent || most == 1)
+    return sweepStretchesOnOneThread(a, classes, settings, rule);
 
   TeamChoice choice(most);
   std::vector<Partners> partners(choice.rungs());
+  StopRule judged = rule;
   for (size_t t = 0; t < settings.maxSweeps;) {
+    if (stopAsked(settings, t)) return {t, false, judged, true};
     const size_t rung = choice.next();
     const size_t stretch =
         choice.trial() ? std::min(settings.stretchSweeps, TRIAL_SWEEPS) : settings.stretchSweeps;
@@ -317,24 +347,23 @@ inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool clas
     const unsigned int team = choice.team(rung);
     if (team > 1 && partners[rung].empty()) partners[rung] = partnersOf(a, classes, team);
     const auto start = std::chrono::steady_clock::now();
-    const Outcome o = team == 1 ? sweepOnOneThread(a, classes, t, to, rule)
-                                : sweepInParallel(a, classes, partners[rung], t, to, rule);
-    rule = o.rule;
-    if (o.stopped) return o.sweepsRun;
+    const Outcome o = team == 1 ? sweepOnOneThread(a, classes, t, to, judged)
+                                : sweepInParallel(a, classes, partners[rung], t, to, judged);
+    judged = o.rule;
+    if (o.stopped) return o;
     // A check sweep costs a sweep.
     const size_t checks = ceilDiv(to, CHECK_PERIOD) - ceilDiv(t, CHECK_PERIOD);
     choice.record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                   double(to - t + checks));
     t = to;
   }
-  return settings.maxSweeps;
+  return {settings.maxSweeps, false, judged};
 }
 
-// The loop stopped as the plug-in stops it.
+// The loop stopped as the plug-in stops it; returns the sweeps run.
 inline size_t sweepClasses(RelaxationArrays& a, const Ranges& classes, bool classesAreIndependent,
                            const SweepSettings& settings) {
-  StopRule still;
-  return sweepClasses(a, classes, classesAreIndependent, settings, still);
+  return sweepClasses(a, classes, classesAreIndependent, settings, StopRule()).sweepsRun;
 }
 
 } // namespace sweeps
@@ -361,11 +390,15 @@ template <typename Sweep> double distanceLeft(RelaxationArrays& a, Sweep sweep) 
 } // namespace sweeps
 
 // What a loop of sweeps did: the sweeps it ran, check sweeps not counted,
-// and with an estimate asked for, the distance left to the solution in the
-// drawing's units, at most one node's in x or y.
+// whether the caller stopped it, and with an estimate asked for and the loop
+// not stopped, the distance left to the solution in the drawing's units, at
+// most one node's in x or y.
 struct SweepsDone {
   size_t sweeps = 0;
+  bool interrupted = false;
   std::optional<double> distanceLeft;
+  // Why the colouring failed, which left the sweeps node after node.
+  std::string colouringError;
 };
 
 // Sweeps the classes in colour order, each relaxed in parallel unless the
@@ -375,37 +408,43 @@ struct SweepsDone {
 // estimate, the distance left is the rule's own once its checks have given a
 // rate, else measured by a few more sweeps on a copy. A node listed in several
 // classes, which a colouring never gives, has several places in the sweep
-// order: such classes are swept on the calling thread.
+// order: such classes are swept on the calling thread. settings.progress
+// may stop the loop between stretches; the estimate's sweeps are not
+// reported to it.
 inline SweepsDone relaxUntil(RelaxationArrays& a, const ColourClasses& toTreats,
                              bool classesAreIndependent, const SweepSettings& settings,
                              StopRule rule, bool estimate) {
   SweepsDone done;
-  const auto estimated = [&](RelaxationArrays& arrays, auto sweep) {
-    if (!estimate) return;
-    done.distanceLeft = rule.judged() ? rule.remaining() : sweeps::distanceLeft(arrays, sweep);
+  // The whole loop with the caller's progress, the estimate's few sweeps
+  // without.
+  const auto run = [&](RelaxationArrays& arrays, auto sweep) {
+    const sweeps::Outcome o = sweep(settings, rule);
+    done.sweeps = o.sweepsRun;
+    done.interrupted = o.interrupted;
+    rule = o.rule;
+    if (!estimate || done.interrupted) return;
+    const auto onward = [&](size_t most, StopRule& r) {
+      SweepSettings quiet = settings;
+      quiet.maxSweeps = most;
+      quiet.progress = nullptr;
+      r = sweep(quiet, r).rule;
+    };
+    done.distanceLeft = rule.judged() ? rule.remaining() : sweeps::distanceLeft(arrays, onward);
   };
   PackedClasses packed;
   if (!packClasses(a, toTreats, packed)) {
     sweeps::Lists lists;
     for (const std::vector<unsigned int>& ids : toTreats)
       if (!ids.empty()) lists.classes.push_back(&ids);
-    const auto sweep = [&](size_t most, StopRule& r) {
-      const sweeps::Outcome o = sweeps::sweepOnOneThread(a, lists, 0, most, r);
-      r = o.rule;
-      return o.sweepsRun;
-    };
-    done.sweeps = sweep(settings.maxSweeps, rule);
-    estimated(a, sweep);
+    run(a, [&](const SweepSettings& s, const StopRule& r) {
+      return sweeps::sweepStretchesOnOneThread(a, lists, s, r);
+    });
     return done;
   }
-  const auto sweep = [&](size_t most, StopRule& r) {
-    SweepSettings stretch = settings;
-    stretch.maxSweeps = most;
+  run(packed.arrays, [&](const SweepSettings& s, const StopRule& r) {
     return sweeps::sweepClasses(packed.arrays, sweeps::Ranges{packed.bounds}, classesAreIndependent,
-                                stretch, r);
-  };
-  done.sweeps = sweep(settings.maxSweeps, rule);
-  estimated(packed.arrays, sweep);
+                                s, r);
+  });
   const unsigned int N = unsigned(packed.original.size());
 #pragma omp parallel for schedule(static) if (N >= vmr::PARALLEL_WALK_FROM)
   for (unsigned int k = 0; k < N; ++k)
