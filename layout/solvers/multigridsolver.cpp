@@ -11,7 +11,8 @@ namespace vmr::tutte {
 
 namespace {
 
-// The entry points of the PETSc library (petsc/petscsolver.cpp).
+// The entry points of the PETSc library (petsc/mpiworld.cpp and
+// petsc/multigrid.cpp).
 struct PetscLibrary {
   bool (*start)() = nullptr;
   int (*ranks)() = nullptr;
