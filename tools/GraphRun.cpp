@@ -1,0 +1,485 @@
+#include "GraphRun.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <future>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <omp.h>
+#include <unistd.h>
+
+#include <velmor/BooleanProperty.h>
+#include <velmor/DataSet.h>
+#include <velmor/ExactSolvers.h>
+#include <velmor/Graph.h>
+#include <velmor/LayoutProperty.h>
+#include <velmor/NodePositions.h>
+#include <velmor/TutteLayout.h>
+
+#include <velmor/drawing/PlanarDrawing.h>
+#include <velmor/io/GraphConversion.h>
+#include <velmor/io/GraphFormats.h>
+#include <velmor/io/InputText.h>
+#include <velmor/io/Picture.h>
+
+#include "FileKinds.h"
+#include "GraphOutputs.h"
+#include "MessagesToStandardError.h"
+#include "PluginListing.h"
+#include "ProgressLine.h"
+#include "ToolFailure.h"
+
+namespace vmr::tools {
+namespace {
+
+using vmr::io::Format;
+
+constexpr int exitBadInput = vmr::tools::EXIT_BAD_INPUT;
+// What the summary calls the run without -a, which reaches the solution by
+// whichever method is fastest.
+constexpr const char* solvedLayout = "Tutte layout";
+
+// Ctrl-C while the layout runs asks it to stop, which it does between
+// stretches of sweeps or phases of the solve, and the tool then ends without
+// writing anything; a second Ctrl-C ends the process at once.
+volatile std::sig_atomic_t interruptAsked = 0;
+
+extern "C" void askToStop(int) {
+  interruptAsked = 1;
+}
+
+class InterruptHandler {
+public:
+  InterruptHandler() {
+    struct sigaction ask = {};
+    ask.sa_handler = askToStop;
+    ask.sa_flags = SA_RESETHAND;
+    sigemptyset(&ask.sa_mask);
+    ::sigaction(SIGINT, &ask, &saved);
+  }
+  ~InterruptHandler() { ::sigaction(SIGINT, &saved, nullptr); }
+  InterruptHandler(const InterruptHandler&) = delete;
+  InterruptHandler& operator=(const InterruptHandler&) = delete;
+
+private:
+  struct sigaction saved = {};
+};
+
+// The progress line's progress, which also answers a Ctrl-C with a stop.
+class InterruptibleProgress final : public vmr::tools::ProgressLine::AlgorithmProgress {
+public:
+  using AlgorithmProgress::AlgorithmProgress;
+  vmr::ProgressState progress(int step, int maxStep) override {
+    const vmr::ProgressState state = AlgorithmProgress::progress(step, maxStep);
+    return interruptAsked != 0 ? vmr::VMR_STOP : state;
+  }
+};
+
+struct Input {
+  std::string name;
+  Format format;
+  vmr::io::GraphDocument document;
+};
+
+std::string megabytes(std::size_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", double(bytes) / 1e6);
+  return text;
+}
+
+std::string counts(const vmr::Graph& graph) {
+  return vmr::counted(graph.nodeCount(), "node", "nodes") + ", " +
+         vmr::counted(graph.edgeCount(), "edge", "edges");
+}
+
+bool blank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+Input readInput(const ToolOptions& o, vmr::tools::ProgressLine& progress) {
+  Input in;
+  in.name = o.input == STANDARD_STREAM ? "<stdin>" : o.input;
+  progress.phase("reading", in.name);
+  vmr::io::InputText text;
+  try {
+    text = o.input == STANDARD_STREAM ? vmr::io::InputText::fromStandardInput()
+                                      : vmr::io::InputText::fromFile(o.input);
+  } catch (const std::system_error& e) {
+    if (e.code() == std::errc::is_a_directory)
+      throw Failure{exitBadInput, in.name + ": is a folder"};
+    throw Failure{exitBadInput, in.name + ": cannot open: " + e.code().message()};
+  }
+
+  std::optional<Format> format;
+  if (!o.from.empty())
+    format = vmr::io::formatFromName(o.from);
+  else if (o.input != STANDARD_STREAM)
+    format = vmr::io::formatFromExtension(o.input);
+  if (!format) format = vmr::io::sniffFormat(text.view());
+  if (!format) {
+    throw Failure{exitBadInput,
+                  in.name + (blank(text.view()) ? ": empty file"
+                                                : ": cannot tell the graph format; name it with "
+                                                  "--from " +
+                                                      vmr::tools::formatNames(FileKind::GRAPH))};
+  }
+  in.format = *format;
+  progress.phase("reading",
+                 in.name + ", " + megabytes(text.size()) + " of " + vmr::io::formatName(in.format));
+  in.document = vmr::io::readDocument(text, in.format, in.name);
+  return in;
+}
+
+// A PNG is drawn whole in memory, four bytes a pixel, before it is encoded:
+// 256 MiB at most.
+constexpr double largestPngSide = 8192;
+
+void checkPictureSize(const ToolOptions& o) {
+  if (!o.png.empty() && o.size > largestPngSide) {
+    std::ostringstream size;
+    size << o.size;
+    throw usage("a PNG picture is at most 8192 pixels on its longest side, not " + size.str() +
+                "; ask for an SVG picture for a bigger page");
+  }
+}
+
+Format outputFormat(const ToolOptions& o, const Input& in) {
+  if (!o.to.empty()) return *vmr::io::formatFromName(o.to);
+  if (!o.output.empty() && o.output != STANDARD_STREAM)
+    if (const auto byName = vmr::io::formatFromExtension(o.output)) return *byName;
+  return in.format;
+}
+
+// The document's edges as pairs of document node indices.
+std::vector<std::pair<unsigned int, unsigned int>> documentEdges(const vmr::io::BuiltGraph& b) {
+  std::vector<std::pair<unsigned int, unsigned int>> edges;
+  edges.reserve(b.mapping.edges.size());
+  for (const vmr::edge e : b.mapping.edges) {
+    const auto& [source, target] = b.graph->endsOf(e);
+    edges.emplace_back(unsigned(b.mapping.indexOf(source)), unsigned(b.mapping.indexOf(target)));
+  }
+  return edges;
+}
+
+// Gives every node its starting position in b's positions and in layout:
+// the file's, or a planar straight-line drawing.
+void placeNodes(const ToolOptions& o, const Input& in, vmr::io::BuiltGraph& b,
+                vmr::LayoutProperty& layout) {
+  if (o.initial == Start::PLANAR) {
+    const auto positions =
+        vmr::planarStraightLineDrawing(unsigned(b.mapping.nodes.size()), documentEdges(b));
+    if (!positions)
+      throw Failure{exitBadInput, in.name +
+                                      ": the graph is not planar: --initial planar cannot draw it "
+                                      "without crossings"};
+    for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
+      const vmr::Vec2f& p = (*positions)[i];
+      layout.setNodeValue(b.mapping.nodes[i], vmr::Coord(p.x(), p.y(), 0));
+      b.positions[b.mapping.nodes[i]] = vmr::Vec2d(p.x(), p.y());
+    }
+    return;
+  }
+  for (const vmr::io::DocumentNode& n : in.document.nodes) {
+    if (n.x && n.y && vmr::usableStart(*n.x, *n.y)) continue;
+    throw Failure{exitBadInput, in.name + ": " + vmr::positionProblem(n.id, n.x && n.y) +
+                                    "; give every node x and y, or start from a planar drawing "
+                                    "with --initial planar"};
+  }
+}
+
+// The border the run places: --border, else a circle around a planar
+// starting drawing, whose own contour is rarely convex.
+std::optional<BorderChoice> borderOf(const ToolOptions& o) {
+  if (!isTutteLayout(o.algorithm) || o.fixed == FixedChoice::INPUT) return std::nullopt;
+  if (o.border) return o.border;
+  return o.initial == Start::PLANAR ? BorderChoice::CIRCLE : BorderChoice::KEEP;
+}
+
+void checkLayoutOptions(const ToolOptions& o) {
+  for (const auto& [given, option] :
+       {std::pair{o.weights.has_value(), "--weights"}, std::pair{o.cut.has_value(), "--cut"},
+        std::pair{!o.corners.empty(), "--corners"},
+        std::pair{o.border == BorderChoice::SQUARE, "--border square"}})
+    if (given)
+      throw usage(std::string(option) + " works with a mesh (an " +
+                  vmr::tools::formatTitles(FileKind::MESH) + " file), not with the graph " +
+                  o.input + ", whose edges weigh what their weight attributes say");
+  if (!o.to.empty() && vmr::tools::kindNamed(o.to) != FileKind::GRAPH)
+    throw usage("--to " + o.to + " writes a mesh; a graph is written as " +
+                vmr::tools::formatNames(FileKind::GRAPH));
+  if (!isTutteLayout(o.algorithm) && (o.fixed != FixedChoice::CONTOUR || o.border))
+    throw usage(std::string("--fixed and --border work with the default layout, ") +
+                ITERATIVE_LAYOUT + " and " + EXACT_LAYOUT + ", not with " + o.algorithm.name);
+  if (!o.solver.empty() && o.algorithm.kind != LayoutKind::SOLVED &&
+      o.algorithm.kind != LayoutKind::EXACT)
+    throw usage(std::string("--solver works with the default layout and ") + EXACT_LAYOUT +
+                ", not with " + o.algorithm.name);
+  if (o.fixed == FixedChoice::INPUT && o.border)
+    throw usage("--border places the contour's nodes; with --fixed input the marked nodes stay "
+                "where they are");
+  if (o.spacing && borderOf(o) != BorderChoice::CIRCLE)
+    throw usage("--spacing spaces the contour's nodes on their circles: it works with --border "
+                "circle");
+}
+
+// Who lays out, in messages.
+std::string layoutName(const ToolOptions& o) {
+  return o.algorithm.kind == LayoutKind::SOLVED ? solvedLayout : o.algorithm.name;
+}
+
+struct Run {
+  unsigned int fixedNodes = 0;
+  double seconds = 0;
+  // Where the nodes went: from a Tutte layout in double precision, or from
+  // a plug-in's result in single precision, which pluginResult keeps.
+  vmr::NodePositions positions;
+  std::unique_ptr<vmr::LayoutProperty> pluginResult;
+  // What a Tutte layout did; as it starts for another algorithm.
+  vmr::TutteLayoutOutcome outcome;
+};
+
+// The file's marks into fixed; with --fixed input, some node must be marked.
+void markFixedNodes(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+                    vmr::BooleanProperty& fixed) {
+  bool anyMarked = false;
+  for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
+    const bool marked = in.document.nodes[i].fixed.value_or(false);
+    fixed.setNodeValue(b.mapping.nodes[i], marked);
+    anyMarked = anyMarked || marked;
+  }
+  if (o.fixed == FixedChoice::INPUT && !anyMarked)
+    throw Failure{exitBadInput, in.name + ": no node is marked fixed; --fixed input keeps the "
+                                          "nodes marked by fixed, pin=true or a pos ending in ! "
+                                          "where they are"};
+}
+
+// The two barycentric layouts run through the layout function, which takes
+// the fixed-node and border options; any other algorithm as a plug-in.
+bool runAlgorithm(const ToolOptions& o, const vmr::io::BuiltGraph& b, vmr::LayoutProperty& initial,
+                  vmr::BooleanProperty& fixed, Run& run, std::string& message,
+                  vmr::PluginProgress* progress) {
+  vmr::Graph* graph = b.graph.get();
+  if (!isTutteLayout(o.algorithm)) {
+    vmr::DataSet parameters;
+    parameters.set("initial layout", &initial);
+    parameters.set("fixed nodes", &fixed);
+    // Nodes an algorithm leaves alone keep their place.
+    run.pluginResult = std::make_unique<vmr::LayoutProperty>(graph);
+    *run.pluginResult = initial;
+    // The contour is that of the drawing the user sees, whatever edge order
+    // the file implied.
+    if (o.fixed != FixedChoice::INPUT) initial.computeEmbedding(graph);
+    const MessagesToStandardError toStandardError;
+    if (!graph->applyPropertyAlgorithm(o.algorithm.name, run.pluginResult.get(), message, progress,
+                                       &parameters))
+      return false;
+    run.positions = vmr::NodePositions(graph, *run.pluginResult);
+    return true;
+  }
+  vmr::TutteLayoutOptions options;
+  options.name = layoutName(o);
+  options.solver = o.algorithm.kind == LayoutKind::SOLVED  ? vmr::Solver::AUTO
+                   : o.algorithm.kind == LayoutKind::EXACT ? vmr::Solver::DIRECT
+                                                           : vmr::Solver::SWEEPS;
+  // The plug-in's own rule, so that its drawing is the plug-in's.
+  if (o.algorithm.kind == LayoutKind::SWEEPS) options.sweepsStop = vmr::SweepsStop::STILL;
+  options.fixedNodes =
+      o.fixed == FixedChoice::INPUT ? vmr::FixedNodes::GIVEN : vmr::FixedNodes::OUTER_CONTOUR;
+  options.border = borderOf(o) == BorderChoice::CIRCLE ? vmr::Border::CIRCLE : vmr::Border::KEEP;
+  options.spacing = o.spacing.value_or(vmr::Spacing::EVEN);
+  options.complete = !o.noCompletion;
+  // The contour is that of the drawing the user sees, whatever edge order
+  // the file implied.
+  options.edgeOrders = vmr::EdgeOrders::DRAWING;
+  vmr::exactSolverNamed(o.solver.empty() ? "auto" : o.solver, options.exactSolver);
+  run.positions = vmr::NodePositions(graph);
+  run.outcome =
+      vmr::tutteLayout(graph, b.positions, &fixed, nullptr, run.positions, options, progress);
+  message = run.outcome.error;
+  return run.outcome.done;
+}
+
+// Runs the algorithm from the initial drawing; the fixed marks start as the
+// file's and end as the algorithm leaves them.
+Run layOut(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+           vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed,
+           vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
+  vmr::Graph* graph = b.graph.get();
+  progress.phase("embedding and contour", counts(*graph));
+  times.start("embedding and contour");
+  markFixedNodes(o, in, b, fixed);
+  times.stop();
+  Run run;
+  std::string message;
+  progress.phase("layout", layoutName(o) + ", " + counts(*graph));
+  InterruptibleProgress algorithmProgress(progress);
+  const auto start = std::chrono::steady_clock::now();
+  bool done;
+  {
+    const InterruptHandler askingToStop;
+    done = runAlgorithm(o, b, initial, fixed, run, message, &algorithmProgress);
+  }
+  if (interruptAsked != 0) throw Failure{vmr::tools::EXIT_INTERRUPTED, "interrupted"};
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  times.add("layout", run.seconds);
+  if (!done) throw Failure{exitBadInput, in.name + ": " + layoutName(o) + " failed: " + message};
+  for (const vmr::node n : b.mapping.nodes)
+    if (fixed.getNodeValue(n)) ++run.fixedNodes;
+  return run;
+}
+
+GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+                    const vmr::BooleanProperty& fixed, const Run& run) {
+  vmr::Graph* graph = b.graph.get();
+  GraphFacts told;
+  const auto start = std::chrono::steady_clock::now();
+  // The weights the layout took; an algorithm that weighs nothing finds
+  // none, and every edge weighs 1.
+  const vmr::TutteLayoutOutcome& outcome = run.outcome;
+  told.report = vmr::reportOnDrawing(graph, run.positions, &fixed, nullptr, outcome.borders);
+  told.facts = {.input = in.name,
+                .algorithm = layoutName(o),
+                .fixedNodes = isTutteLayout(o.algorithm) ? std::optional(o.fixed) : std::nullopt,
+                .border = borderOf(o),
+                .initial = o.initial,
+                .nodes = graph->nodeCount(),
+                .edges = graph->edgeCount(),
+                .fixedCount = run.fixedNodes,
+                .method = outcome.method,
+                .distance = outcome.distance,
+                .sweeps = outcome.method == vmr::Method::SWEEPS
+                              ? std::optional<size_t>(outcome.sweeps)
+                              : std::nullopt,
+                .layoutSeconds = run.seconds,
+                .startCrossings = vmr::countCrossings(graph, b.positions),
+                .contour = outcome.contour,
+                .completion = outcome.completion};
+  told.facts.reportSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return told;
+}
+
+vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
+                           const vmr::NodePositions& layout, const vmr::BooleanProperty& fixed) {
+  vmr::io::Drawing d;
+  d.edges = documentEdges(b);
+  for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
+    const vmr::node n = b.mapping.nodes[i];
+    d.positions.emplace_back(vmr::singlePrecision(layout[n].x()),
+                             vmr::singlePrecision(layout[n].y()));
+    d.fixed.push_back(fixed.getNodeValue(n));
+    d.labels.push_back(in.document.nodes[i].label.value_or(in.document.nodes[i].id));
+    d.ids.push_back(in.document.nodes[i].id);
+  }
+  for (const vmr::io::DocumentEdge& e : in.document.edges)
+    d.arrows.push_back(e.directed.value_or(in.document.directed));
+  return d;
+}
+
+// Refuses, before any work is done, options that contradict each other or
+// that the loaded plug-ins cannot serve.
+void checkGraphOptions(ToolOptions& o) {
+  if (o.input.empty()) throw usage("INPUT is required");
+  vmr::tools::routeOutputByExtension(o);
+  checkPictureSize(o);
+  if (o.algorithm.kind != LayoutKind::SOLVED) vmr::tools::checkLayoutPlugin(o.algorithm.name);
+  checkLayoutOptions(o);
+  vmr::tools::checkOutputs(o);
+}
+
+void drawPictures(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+                  const Run& run, const vmr::BooleanProperty& fixed, std::vector<Output>& outputs,
+                  vmr::tools::PhaseTimes& times) {
+  if (o.svg.empty() && o.png.empty()) return;
+  times.start("pictures");
+  const vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
+  const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
+  for (const auto& [slot, format] : {std::pair{SVG_OUTPUT, vmr::io::PictureFormat::SVG},
+                                     std::pair{PNG_OUTPUT, vmr::io::PictureFormat::PNG}}) {
+    if (outputs[slot].destination.empty()) continue;
+    std::ostringstream picture;
+    vmr::io::writePicture(picture, drawing, format, look);
+    outputs[slot].bytes = std::move(picture).str();
+  }
+}
+
+// Writes the graph back with its new positions and fixed marks, reports on
+// the drawing and delivers every output; tells what the report found.
+GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
+                          const vmr::BooleanProperty& fixed, const Run& run,
+                          std::vector<Output>& outputs, vmr::tools::ProgressLine& progress,
+                          vmr::tools::PhaseTimes& times) {
+  const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
+  progress.phase("writing", graphOutput.empty()              ? "pictures"
+                            : graphOutput == STANDARD_STREAM ? "standard output"
+                                                             : graphOutput);
+  times.start("writing");
+  const Format format = outputFormat(o, in);
+  std::vector<std::string> warnings;
+  vmr::Graph& graph = *b.graph;
+  if (!graphOutput.empty() && run.pluginResult != nullptr)
+    vmr::io::updateDocument(in.document, graph, b.mapping, *run.pluginResult, &fixed);
+  else if (!graphOutput.empty())
+    vmr::io::updateDocument(in.document, graph, b.mapping, run.positions, &fixed);
+  // The report reads the graph and the result, the writer the document: with
+  // a second thread allowed, the file is written while the report is made.
+  // A document written is let go; standard output still needs it.
+  const auto writeFile = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    if (!graphOutput.empty()) vmr::tools::writeGraphFile(outputs, in.document, format, warnings);
+    if (graphOutput != STANDARD_STREAM) in.document = vmr::io::GraphDocument();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::future<double> written;
+  if (omp_get_max_threads() > 1)
+    written = std::async(std::launch::async, writeFile);
+  else
+    times.add("writing", writeFile());
+  times.start("report");
+  GraphFacts told = reportOn(o, in, b, fixed, run);
+  times.stop();
+  if (written.valid()) times.addBeside("writing", written.get(), "report");
+  if (!o.report.empty())
+    outputs[REPORT_OUTPUT].bytes = vmr::tools::reportJson(told.report, told.facts);
+  times.start("writing");
+  vmr::tools::deliver(outputs, in.document, format, warnings);
+  times.stop();
+  return told;
+}
+
+} // namespace
+
+GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
+  checkGraphOptions(o);
+  std::vector<Output> outputs = vmr::tools::openGraphOutputs(o);
+
+  // A terminal shows the run's progress; a pipe or a file gets only the
+  // summary line.
+  vmr::tools::ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  times.start("reading");
+  Input in = readInput(o, progress);
+  times.start("graph");
+  vmr::io::BuiltGraph built = vmr::io::buildGraph(in.document);
+  vmr::Graph* graph = built.graph.get();
+  vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
+  placeNodes(o, in, built, initial);
+  vmr::BooleanProperty fixed(graph);
+  const Run run = layOut(o, in, built, initial, fixed, progress, times);
+
+  drawPictures(o, in, built, run, fixed, outputs, times);
+  GraphFacts told = writeAndReport(o, in, built, fixed, run, outputs, progress, times);
+  progress.clear();
+  return told;
+}
+
+} // namespace vmr::tools
