@@ -124,6 +124,32 @@ bool placeAsGiven(const MeshDisks& disks, const ParameterizationOptions& options
   return true;
 }
 
+// Each disk's border at its vertices' own x and y.
+void placeInPlace(const MeshDisks& disks, std::vector<bool>& fixed, std::vector<double>& xy) {
+  for (const Disk& disk : disks.disks)
+    for (const Index v : disk.border) {
+      fixed[v] = true;
+      xy[2 * std::size_t(v)] = disks.mesh.points[3 * std::size_t(v)];
+      xy[2 * std::size_t(v) + 1] = disks.mesh.points[3 * std::size_t(v) + 1];
+    }
+}
+
+// Where options put each disk's border.
+bool placeBorders(const MeshDisks& disks, const ParameterizationOptions& options,
+                  std::vector<bool>& fixed, std::vector<double>& xy, std::string& error) {
+  switch (options.border) {
+  case BorderShape::GIVEN:
+    return placeAsGiven(disks, options, fixed, xy, error);
+  case BorderShape::IN_PLACE:
+    placeInPlace(disks, fixed, xy);
+    return true;
+  case BorderShape::CIRCLE:
+  case BorderShape::SQUARE:
+    break;
+  }
+  return placeOnShapes(disks, options, fixed, xy, error);
+}
+
 } // namespace
 
 Parameterization parameterize(const Mesh& mesh, const ParameterizationOptions& options) {
@@ -153,18 +179,13 @@ Parameterization parameterize(const Mesh& mesh, const ParameterizationOptions& o
   std::vector<bool> fixed(triangles.vertexCount());
   std::vector<double> xy(2 * triangles.vertexCount(), 0.0);
   std::string error;
-  if (!(options.border == BorderShape::GIVEN ? placeAsGiven(p.disks, options, fixed, xy, error)
-                                             : placeOnShapes(p.disks, options, fixed, xy, error)))
-    return fail(error);
+  if (!placeBorders(p.disks, options, fixed, xy, error)) return fail(error);
   BarycentricSolveOptions solve;
   solve.solver = options.solver;
   solve.threads = options.threads;
   solve.name = NAME;
   const BarycentricSolveOutcome solved = solveBarycentric(weights, fixed, xy, solve);
-  if (!solved.done) {
-    p.error = solved.error;
-    return p;
-  }
+  if (!solved.done) return fail(solved.error);
   p.method = solved.method;
   xy.resize(2 * triangles.meshVertices);
   p.uv = std::move(xy);

@@ -166,7 +166,8 @@ MeshFacts meshFacts(std::string input, const mesh::Mesh& mesh, const mesh::Param
                 .seamEdges = p.disks.seamEdges,
                 .unreferenced = p.disks.unreferenced.size(),
                 .weights = mesh::nameOf(mesh::WEIGHTS_NAMES, options.weights),
-                .border = options.border == mesh::BorderShape::GIVEN
+                .border = options.border == mesh::BorderShape::GIVEN ||
+                                  options.border == mesh::BorderShape::IN_PLACE
                               ? "input"
                               : mesh::nameOf(mesh::BORDER_SHAPE_NAMES, options.border),
                 .spacing = options.spacing == Spacing::LENGTH ? "length" : "even",

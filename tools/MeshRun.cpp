@@ -62,7 +62,7 @@ mesh::ParameterizationOptions choicesOf(const ToolOptions& o) {
       throw usage(std::string(o.border ? "--border" : "--spacing") +
                   " places the mesh's border; with --fixed input it stays where the file puts "
                   "it");
-    c.border = BorderShape::GIVEN;
+    c.border = BorderShape::IN_PLACE;
   } else if (o.border) {
     c.border = o.border == BorderChoice::SQUARE ? BorderShape::SQUARE : BorderShape::CIRCLE;
   }
@@ -117,22 +117,6 @@ std::vector<Output> openOutputs(const Destinations& d, const ToolOptions& o) {
   for (const std::string* path : {&d.svg, &d.png, &o.report})
     outputs.push_back(openOutput(*path));
   return outputs;
-}
-
-// --fixed input: every border vertex where the file puts it in x and y.
-void fixBorderAsRead(const std::string& input, const mesh::Mesh& m,
-                     mesh::ParameterizationOptions& c) {
-  const mesh::MeshDisks disks = mesh::meshDisks(m, c.cut);
-  if (!disks.error.empty()) throw Failure{EXIT_BAD_INPUT, input + ": " + disks.error};
-  c.fixed.assign(m.vertexCount(), false);
-  c.given.resize(2 * m.vertexCount());
-  for (std::size_t v = 0; v < m.vertexCount(); ++v) {
-    c.given[2 * v] = m.points[3 * v];
-    c.given[2 * v + 1] = m.points[3 * v + 1];
-  }
-  for (const mesh::Disk& disk : disks.disks)
-    for (const mesh::Index v : disk.border)
-      c.fixed[disks.original[v]] = true;
 }
 
 // The most faces whose edges a picture draws.
@@ -217,7 +201,6 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
 
   times.start("parameterisation");
   progress.phase("parameterisation", counts(file.mesh));
-  if (choices.border == BorderShape::GIVEN) fixBorderAsRead(o.input, file.mesh, choices);
   const mesh::Parameterization p = mesh::parameterize(file.mesh, choices);
   if (!p.done) throw Failure{EXIT_BAD_INPUT, o.input + ": " + failed(p)};
 

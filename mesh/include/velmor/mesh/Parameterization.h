@@ -31,7 +31,9 @@ enum class BorderShape {
   /// The unit square [0, 1]^2.
   SQUARE,
   /// Where ParameterizationOptions::given puts it.
-  GIVEN
+  GIVEN,
+  /// Where the mesh puts it, at its vertices' x and y.
+  IN_PLACE
 };
 
 /// The weight of each edge, seen from each of its ends.
