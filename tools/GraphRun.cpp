@@ -404,13 +404,7 @@ void drawPictures(const ToolOptions& o, const Input& in, const vmr::io::BuiltGra
   times.start("pictures");
   const vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
   const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
-  for (const auto& [slot, format] : {std::pair{SVG_OUTPUT, vmr::io::PictureFormat::SVG},
-                                     std::pair{PNG_OUTPUT, vmr::io::PictureFormat::PNG}}) {
-    if (outputs[slot].destination.empty()) continue;
-    std::ostringstream picture;
-    vmr::io::writePicture(picture, drawing, format, look);
-    outputs[slot].bytes = std::move(picture).str();
-  }
+  vmr::tools::drawPictures(outputs[SVG_OUTPUT], outputs[PNG_OUTPUT], drawing, look);
 }
 
 // Writes the graph back with its new positions and fixed marks, reports on

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -110,6 +109,9 @@ Destinations destinationsOf(const ToolOptions& o) {
               "), or ask for a picture with .png or .svg");
 }
 
+// The outputs other than the mesh, in the order openOutputs opens them.
+enum OutputSlot : std::size_t { SVG_SLOT, PNG_SLOT, REPORT_SLOT };
+
 // Opened before the work starts, so that an output that cannot be written
 // stops the run early.
 std::vector<Output> openOutputs(const Destinations& d, const ToolOptions& o) {
@@ -213,16 +215,10 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
     times.start("pictures");
     const io::Drawing drawing = meshDrawing(p);
     const io::PictureOptions look{.size = o.size, .margin = 16, .labels = false};
-    for (const auto& [index, format] :
-         {std::pair{0, io::PictureFormat::SVG}, std::pair{1, io::PictureFormat::PNG}}) {
-      if (outputs[index].destination.empty()) continue;
-      std::ostringstream picture;
-      io::writePicture(picture, drawing, format, look);
-      outputs[index].bytes = std::move(picture).str();
-    }
+    drawPictures(outputs[SVG_SLOT], outputs[PNG_SLOT], drawing, look);
   }
   MeshFacts facts = meshFacts(o.input, file.mesh, p, choices);
-  if (!o.report.empty()) outputs[2].bytes = reportJson(facts);
+  if (!o.report.empty()) outputs[REPORT_SLOT].bytes = reportJson(facts);
   times.start("writing");
   deliver(outputs, {});
   times.stop();

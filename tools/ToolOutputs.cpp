@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <utility>
 
 #include "ToolFailure.h"
@@ -14,6 +15,17 @@ Output openOutput(const std::string& destination) {
   Output out{destination, std::nullopt, false, {}};
   if (!destination.empty() && destination != STANDARD_STREAM) out.file.emplace(destination);
   return out;
+}
+
+void drawPictures(Output& svg, Output& png, const io::Drawing& drawing,
+                  const io::PictureOptions& look) {
+  for (const auto& [output, format] :
+       {std::pair{&svg, io::PictureFormat::SVG}, std::pair{&png, io::PictureFormat::PNG}}) {
+    if (output->destination.empty()) continue;
+    std::ostringstream picture;
+    io::writePicture(picture, drawing, format, look);
+    output->bytes = std::move(picture).str();
+  }
 }
 
 bool routePicture(std::string& output, std::string& svg, std::string& png) {

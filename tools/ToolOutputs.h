@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <velmor/io/Picture.h>
+
 #include "OutputFile.h"
 
 namespace vmr::tools {
@@ -33,6 +35,11 @@ Output openOutput(const std::string& destination);
 // when its extension is .png or .svg in any case, and refuses a second
 // picture of the kind; false when the extension names no picture.
 bool routePicture(std::string& output, std::string& svg, std::string& png);
+
+// The drawing as SVG into svg's bytes and as PNG into png's, each when
+// asked for.
+void drawPictures(Output& svg, Output& png, const io::Drawing& drawing,
+                  const io::PictureOptions& look);
 
 // Every file's bytes written and each file renamed into place only when all
 // were written; standard output last, the graph's by writeGraph.
