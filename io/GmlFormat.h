@@ -18,9 +18,8 @@ GraphDocument readGml(std::string_view text, const std::string& fileName);
 
 // Integer ids (the original ids when they all are integers, else 0 .. n-1
 // with the original id in label), positions as graphics [ x y ] in plain
-// decimals, ASCII only with &quot; &amp; &#NNN; escapes, and no line of 255
-// characters or more: a longer string is split with a backslash at the end
-// of the line.
+// decimals, ASCII only with &quot; &amp; &#NNN; escapes, each string on one
+// line.
 void writeGml(std::ostream& out, const GraphDocument& document);
 
 } // namespace vmr::io

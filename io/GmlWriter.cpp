@@ -79,9 +79,6 @@ public:
   }
 
 private:
-  // Lines stay shorter than 255 characters; strings are cut a little
-  // earlier so that an escape never has to be split.
-  static constexpr std::size_t stringLineLimit = 240;
   static constexpr std::size_t longestKey = 128;
   static constexpr unsigned int deepestIndent = 32;
 
@@ -130,30 +127,26 @@ private:
     out << '\n';
   }
 
+  // On one line however long: networkx's reader refuses a string continued
+  // with a backslash, and igraph's keeps the backslash and the line end.
   void writeString(const std::string& key, std::string_view value, unsigned int depth) {
     indent(depth);
     out << key << " \"";
-    std::size_t column = 2 * std::min(depth, deepestIndent) + key.size() + 2;
-    std::string piece;
+    std::size_t plain = 0;
     for (std::size_t i = 0; i < value.size();) {
+      const std::size_t at = i;
       const char32_t c = detail::nextCodePoint(value, i);
-      piece.clear();
+      if (c >= 0x20 && c < 0x7F && c != '"' && c != '&' && c != '\\') continue;
+      out << value.substr(plain, at - plain);
+      plain = i;
       if (c == '"')
-        piece = "&quot;";
+        out << "&quot;";
       else if (c == '&')
-        piece = "&amp;";
-      else if (c == '\\' || c < 0x20 || c >= 0x7F)
-        piece = "&#" + std::to_string(std::uint32_t(c)) + ";";
+        out << "&amp;";
       else
-        piece = static_cast<char>(c);
-      if (column + piece.size() > stringLineLimit) {
-        out << "\\\n";
-        column = 0;
-      }
-      out << piece;
-      column += piece.size();
+        out << "&#" << std::size_t(c) << ';';
     }
-    out << "\"\n";
+    out << value.substr(plain) << "\"\n";
   }
 
   void writeScalar(const std::string& key, const Attribute& a, unsigned int depth) {

@@ -303,7 +303,9 @@ TEST(RoundTripGml, WritesThePositionBackWhereItStood) {
   }
 }
 
-TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
+// networkx refuses a string continued on the next line, and igraph keeps
+// the backslash and the line end of one.
+TEST(GmlWriter, WritesEachStringOnOneLineInAscii) {
   GraphDocument d;
   std::string label;
   for (int i = 0; i < 120; ++i)
@@ -311,11 +313,14 @@ TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
   d.nodes = {{"0", true, label, 1.0, 2.0, std::nullopt, {}, {}, false}};
   const std::string text = writeText(d, Format::GML);
   std::istringstream lines(text);
+  bool labelLine = false;
   for (std::string line; std::getline(lines, line);) {
-    EXPECT_LT(line.size(), 255u) << line;
+    EXPECT_NE(line.back(), '\\') << line;
+    labelLine = labelLine || (line.find("label \"") != std::string::npos && line.back() == '"');
     for (char c : line)
       EXPECT_TRUE(c >= 0x20 && c < 0x7F) << line;
   }
+  EXPECT_TRUE(labelLine) << text;
   EXPECT_THAT(text, ::testing::HasSubstr("&quot;label&quot; &#233;&#92;"));
   EXPECT_EQ(readText(text, Format::GML).nodes[0].label, label);
 }
