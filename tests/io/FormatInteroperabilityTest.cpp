@@ -315,7 +315,7 @@ def attributes(G):
             sorted((str(u), str(v), sorted(d.items())) for u, v, d in G.edges(data=True)))
 for theirs, ours in ((node_link(out + "/big.json"), node_link(out + "/ours-big.json")),
                      (nx.read_gml(out + "/big.gml"), nx.read_gml(out + "/ours-big.gml")),
-                     (node_link(out + "/big.json"), nx.read_gml(out + "/ours-big.json.gml", label="id"))):
+                     (node_link(out + "/big.json"), nx.read_gml(out + "/ours-big.json.gml"))):
     a, b = attributes(theirs), attributes(ours)
     if a != b:
         faults.append(f"{a!r} != {b!r}")
