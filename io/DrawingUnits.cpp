@@ -7,35 +7,23 @@
 #include <set>
 #include <utility>
 
-#include "DocumentWalk.h"
-#include "NumberText.h"
+#include "DotValues.h"
 
 namespace vmr::io {
 namespace {
-
-constexpr double pointsPerInch = 72;
 
 // The size of a cell that every node fits in, with room to spare around it.
 struct Cell {
   double width = 1, height = 1;
 };
 
-// A node's width or height in inches as DOT gives it, in points; fallback
-// when it gives none that Graphviz would take.
-double dotLength(const DocumentNode& n, const char* name, double fallback) {
-  const Attribute* a = detail::findAttribute(n.attributes, name);
-  if (a == nullptr) return fallback;
-  const std::optional<double> inches = detail::parseReal(a->value);
-  return inches && std::isfinite(*inches) && *inches > 0 ? *inches * pointsPerInch : fallback;
-}
-
 // The widest and the tallest DOT node with the gap beside it, so that two
 // nodes a cell apart along some axis cannot meet.
 Cell dotCell(const GraphDocument& document) {
   double width = dotNodeWidth, height = dotNodeHeight;
   for (const DocumentNode& n : document.nodes) {
-    width = std::max(width, dotLength(n, "width", dotNodeWidth));
-    height = std::max(height, dotLength(n, "height", dotNodeHeight));
+    width = std::max(width, detail::nodeWidth(n));
+    height = std::max(height, detail::nodeHeight(n));
   }
   return {width + dotNodeGap, height + dotNodeGap};
 }
