@@ -34,6 +34,10 @@ struct PeerFile {
   std::vector<std::string> warnings;
 };
 
+void PrintTo(const PeerFile& file, std::ostream* out) {
+  *out << file.name;
+}
+
 class PeerFiles : public ::testing::TestWithParam<PeerFile> {
 protected:
   TemporaryDirectory dir;
@@ -66,7 +70,8 @@ TEST_P(PeerFiles, ComeBackAsThePeersReadThem) {
 INSTANTIATE_TEST_SUITE_P(Corpus, PeerFiles,
                          ::testing::Values(PeerFile{"html-labels.gv", {}},
                                            PeerFile{"repeated-labels.gv", {}},
-                                           PeerFile{"long-strings.gml", {}}),
+                                           PeerFile{"long-strings.gml", {}},
+                                           PeerFile{"latin1.gv", {}}),
                          [](const auto& info) {
                            std::string test = info.param.name;
                            for (char& c : test)

@@ -15,6 +15,7 @@ printed and the exit status is 1.
 """
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -59,7 +60,13 @@ def gml_networkx(path):
 
 
 def gml_igraph(path):
-    return igraph_view(igraph.Graph.Read_GML(path), "label")
+    g = igraph.Graph.Read_GML(path)
+    # igraph keeps numeric entities as written, and networkx refuses any
+    # byte beyond ASCII: no GML spares igraph's users the entity of an é.
+    for key in g.vs.attributes():
+        g.vs[key] = [re.sub(r"&#([0-9]+);", lambda m: chr(int(m[1])), v)
+                     if isinstance(v, str) else v for v in g.vs[key]]
+    return igraph_view(g, "label")
 
 
 def graphml_networkx(path):
@@ -78,7 +85,7 @@ def json_networkx(path):
     return networkx_view(G, lambda n, d: shown(d.get("label"), n))
 
 
-GVPR = r'''BEG_G { printf("%d %d\n", nNodes($G), nEdges($G)); }
+GVPR = r'''BEG_G { printf("%d %d %s\n", nNodes($G), nEdges($G), $G.charset); }
 N { printf("%s\x1f%s\x1e", $.name, $.label); }'''
 
 
@@ -86,9 +93,12 @@ def dot_cgraph(path):
     subprocess.run(["dot", "-Tcanon", path, "-o", os.devnull], check=True,
                    capture_output=True)
     text = subprocess.run(["gvpr", GVPR, path], check=True, capture_output=True).stdout
-    text = text.decode("utf-8", "replace")
-    counts, rest = text.split("\n", 1)
-    nodes, edges = map(int, counts.split())
+    counts, rest = text.split(b"\n", 1)
+    nodes, edges, *charset = counts.decode("ascii").split()
+    nodes, edges = int(nodes), int(edges)
+    # cgraph hands the bytes over as the file holds them, in its charset.
+    latin1 = charset and charset[0].lower().replace("-", "") in ("latin1", "l1", "iso88591")
+    rest = rest.decode("latin-1" if latin1 else "utf-8", "replace")
     rows = [r.split("\x1f") for r in rest.split("\x1e") if r]
     return {"nodes": nodes, "edges": edges, "shown": sorted(shown(l, n) for n, l in rows),
             "attributes": None}
