@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "FormatError.h"
 #include "SourceText.h"
@@ -127,24 +129,41 @@ std::string_view DocumentBuilder::endId(std::size_t end) const {
   return std::string_view(endIds).substr(from, endIdEnds[end] - from);
 }
 
-void DocumentBuilder::resolveEnds(const NodeIndex& index) {
+void DocumentBuilder::resolveEnds(const NodeIndex& index, MissingEnds missing) {
+  // The nodes to add, by id, numbered after the others; they join the
+  // document once all ends are resolved, since the index holds views of
+  // the ids of the nodes there.
+  std::unordered_map<std::string_view, std::size_t> added;
+  std::vector<std::pair<std::string_view, unsigned int>> addedNodes; // id, line
   std::size_t end = 0;
   for (std::size_t k = 0; k < document.edges.size(); ++k) {
     DocumentEdge& e = document.edges[k];
     if (e.source != unnamed) continue;
     for (std::uint32_t* side : {&e.source, &e.target}) {
       const std::string_view id = endId(end++);
-      const std::size_t at = index.find(id);
-      if (at == NodeIndex::none)
+      std::size_t at = index.find(id);
+      if (at == NodeIndex::none && missing == MissingEnds::Refused)
         throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(id));
+      if (at == NodeIndex::none) {
+        const auto [place, isNew] =
+            added.try_emplace(id, document.nodes.size() + addedNodes.size());
+        if (isNew) addedNodes.emplace_back(id, edgeLines[k]);
+        at = place->second;
+      }
       *side = static_cast<std::uint32_t>(at);
     }
+  }
+  if (document.nodes.size() + addedNodes.size() >= unnamed)
+    throw FormatError(fileName, 0, "more than " + std::to_string(unnamed - 1) + " nodes");
+  for (const auto& [id, line] : addedNodes) {
+    document.nodes.emplace_back().id = std::string(id);
+    nodeLines.push_back(line);
   }
   endIds = std::string();
   endIdEnds = std::vector<std::size_t>();
 }
 
-void DocumentBuilder::finish() {
+void DocumentBuilder::finish(MissingEnds missing) {
   if (document.nodes.size() >= unnamed)
     throw FormatError(fileName, 0, "more than " + std::to_string(unnamed - 1) + " nodes");
   const NodeIndex index(document.nodes);
@@ -155,7 +174,7 @@ void DocumentBuilder::finish() {
       message += " (first in line " + std::to_string(first) + ")";
     throw FormatError(fileName, nodeLines[k], message);
   }
-  if (!endIdEnds.empty()) resolveEnds(index);
+  if (!endIdEnds.empty()) resolveEnds(index, missing);
 }
 
 } // namespace vmr::io::detail

@@ -35,8 +35,13 @@ private:
   std::size_t duplicate = none;
 };
 
+// What finish() does with an edge's end that no node has: refuses it, or
+// adds a node of that id after the others (GraphML's readers do).
+enum class MissingEnds { Refused, Added };
+
 // Collects nodes and edges and checks, once all are in, what every format
-// must hold: unique node ids, and edges between existing nodes. An edge may
+// must hold: unique node ids, and edges between existing nodes (or nodes
+// it adds). An edge may
 // come before its ends: the ids of its ends are kept until finish() turns
 // them into node indices. A reader that knows its nodes' indices as it
 // reads an edge gives them instead.
@@ -56,11 +61,11 @@ public:
   // Takes back the edges given by name so far for whose ends' ids
   // drop(source, target) holds.
   void dropEdges(const std::function<bool(std::string_view, std::string_view)>& drop);
-  void finish();
+  void finish(MissingEnds missing = MissingEnds::Refused);
 
 private:
   std::string_view endId(std::size_t end) const;
-  void resolveEnds(const NodeIndex& index);
+  void resolveEnds(const NodeIndex& index, MissingEnds missing);
 
   GraphDocument& document;
   const std::string& fileName;

@@ -17,7 +17,8 @@ namespace vmr::io {
 // ShapeNode geometry (its upper-left corner and size, turned into the
 // centre); weights from a key named weight or "Edge Weight". The first graph
 // is read; graphs nested in nodes are skipped, with the edges that reach
-// into them. Throws FormatError.
+// into them. An edge to a node no element declares adds the node. Throws
+// FormatError.
 GraphDocument readGraphml(std::string_view text, const std::string& fileName);
 
 // One key per element kind, name and type (x and y: attr.type="double").

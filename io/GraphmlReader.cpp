@@ -214,7 +214,8 @@ public:
     names.emplace(xml);
     xml.parse(*this);
     dropEdgesIntoNestedGraphs();
-    builder.finish();
+    // networkx and igraph add the nodes an edge names and no node declares.
+    builder.finish(detail::MissingEnds::Added);
   }
 
 private:

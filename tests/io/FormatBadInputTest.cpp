@@ -99,10 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"GraphmlDuplicateNode", Format::GraphML,
                  "<graphml><graph>\n<node id=\"a\"/>\n<node id=\"a\"/></graph></graphml>", 3,
                  "duplicate node id \"a\""},
-        BadInput{"GraphmlMissingNode", Format::GraphML,
-                 "<graphml><graph>\n<node id=\"a\"/>\n<edge source=\"a\" target=\"b\"/>"
-                 "</graph></graphml>",
-                 3, "edge to missing node \"b\""},
         BadInput{"GraphmlNonNumericCoordinate", Format::GraphML,
                  "<graphml><key id=\"k\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>\n"
                  "<graph><node id=\"a\">\n<data key=\"k\">1,5</data></node></graph></graphml>",

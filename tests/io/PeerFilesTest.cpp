@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Corpus, PeerFiles,
                          ::testing::Values(PeerFile{"html-labels.gv", {}},
                                            PeerFile{"repeated-labels.gv", {}},
                                            PeerFile{"long-strings.gml", {}},
-                                           PeerFile{"latin1.gv", {}}),
+                                           PeerFile{"latin1.gv", {}},
+                                           PeerFile{"undeclared-nodes.graphml", {}}),
                          [](const auto& info) {
                            std::string test = info.param.name;
                            for (char& c : test)
