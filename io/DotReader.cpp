@@ -279,11 +279,12 @@ void readNode(Agnode_t* n, const std::vector<Agsym_t*>& attributes,
 // indexBySeq: a node's index in the document by its sequence number.
 void readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
               const std::vector<std::uint32_t>& indexBySeq, detail::DocumentBuilder& builder,
-              const std::string& fileName) {
+              GraphDocument& document) {
   DocumentEdge edge;
   edge.source = indexBySeq[AGSEQ(agtail(e))];
   edge.target = indexBySeq[AGSEQ(aghead(e))];
   if (const char* key = agnameof(e); !isInternalName(key) && *key != '\0') edge.id = nameOf(key);
+  bool textWeight = false;
   for (Agsym_t* s : attributes) {
     char* raw = agxget(e, s);
     const std::string name = s->name, value = raw;
@@ -292,17 +293,11 @@ void readEdge(Agedge_t* e, const std::vector<Agsym_t*>& attributes,
                            : name == "source_weight" ? &edge.sourceWeight
                            : name == "target_weight" ? &edge.targetWeight
                                                      : nullptr;
-    if (weight != nullptr) {
-      *weight = detail::parseReal(value);
-      if (!*weight)
-        throw detail::notANumber(
-            fileName, 0,
-            detail::edgeOwner(nameOf(agnameof(agtail(e))), nameOf(agnameof(aghead(e)))), name,
-            detail::quoted(value));
-    } else {
-      edge.attributes.push_back(attributeOf(s->name, raw));
-    }
+    if (weight != nullptr && (*weight = detail::parseReal(value))) continue;
+    textWeight = textWeight || weight != nullptr;
+    edge.attributes.push_back(attributeOf(s->name, raw));
   }
+  document.weightsNotNumbers += textWeight;
   builder.addEdge(std::move(edge), 0);
 }
 
@@ -422,7 +417,7 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   std::sort(edges.begin(), edges.end(),
             [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
   for (Agedge_t* e : edges)
-    readEdge(e, edgeAttributes, indexBySeq, builder, fileName);
+    readEdge(e, edgeAttributes, indexBySeq, builder, document);
   builder.finish();
   if (withSubgraphs)
     document.subgraphs = readSubgraphs(g.get(), graphAttributes, nodeIndex, EdgeIndex(edges));

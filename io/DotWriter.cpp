@@ -47,12 +47,9 @@ bool isHtml(const Attribute& a) {
 }
 
 // A weight without a fraction is written as an integer, as dot requires.
-std::string_view weightText(double weight, char* buffer) {
-  if (weight == std::trunc(weight) && std::fabs(weight) < 9007199254740992.0) {
-    const int length = std::snprintf(buffer, 64, "%lld", static_cast<long long>(weight));
-    return std::string_view(buffer, static_cast<std::size_t>(length));
-  }
-  return std::string_view(buffer, detail::formatReal(weight, buffer));
+std::string weightText(double weight) {
+  return detail::isWholeNumber(weight) ? detail::wholeNumberText(weight)
+                                       : detail::formatReal(weight);
 }
 
 constexpr double pointsPerInch = 72;
@@ -318,10 +315,7 @@ private:
     for (const auto& [name, weight] :
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})
-      if (*weight && std::isfinite(**weight)) {
-        char buffer[64];
-        list.add(name, weightText(**weight, buffer));
-      }
+      if (*weight && std::isfinite(**weight)) list.add(name, weightText(**weight));
     addAll(list, e.attributes, [&](const Attribute& a) {
       return !(a.name == "weight" && e.weight) && !(a.name == "source_weight" && e.sourceWeight) &&
              !(a.name == "target_weight" && e.targetWeight) && a.name != "key";

@@ -353,7 +353,12 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
   builder.addNode(std::move(node), entry.line);
 }
 
-void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, const std::string& fileName) {
+bool isNumber(const SourceItem& item) {
+  return item.type == AttributeType::Integer || item.type == AttributeType::Real;
+}
+
+void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, GraphDocument& document,
+              const std::string& fileName) {
   DocumentEdge edge;
   const auto find = [&](std::string_view name) {
     return std::find_if(entry.items.begin(), entry.items.end(),
@@ -366,21 +371,26 @@ void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
   const auto owner = [&] { return detail::edgeOwner(source->text, target->text); };
   const bool hasWeight = find("weight") != entry.items.end();
 
+  bool textWeight = false;
   for (auto item = entry.items.begin(); item != entry.items.end(); ++item) {
     if (item == source || item == target || item == id) continue;
-    if (item->name == "weight" && !edge.weight) {
-      edge.weight = detail::numberOf(*item, owner(), fileName);
-    } else if (item->name == "value" && !hasWeight && !edge.weight &&
-               (item->type == AttributeType::Integer || item->type == AttributeType::Real)) {
-      edge.weight = detail::numberOf(*item, owner(), fileName);
-    } else if (item->name == "source_weight" && !edge.sourceWeight) {
-      edge.sourceWeight = detail::numberOf(*item, owner(), fileName);
-    } else if (item->name == "target_weight" && !edge.targetWeight) {
-      edge.targetWeight = detail::numberOf(*item, owner(), fileName);
+    OptionalReal* weight = item->name == "weight"          ? &edge.weight
+                           : item->name == "source_weight" ? &edge.sourceWeight
+                           : item->name == "target_weight" ? &edge.targetWeight
+                           : item->name == "value" && !hasWeight && isNumber(*item) ? &edge.weight
+                                                                                    : nullptr;
+    if (weight != nullptr && !*weight && isNumber(*item)) {
+      *weight = detail::numberOf(*item, owner(), fileName);
+      if (weight == &edge.weight) {
+        edge.integerWeight = item->type == AttributeType::Integer;
+        edge.weightAsValue = item->name == "value";
+      }
     } else {
+      textWeight = textWeight || (weight != nullptr && !*weight);
       edge.attributes.push_back(detail::toAttribute(std::move(*item)));
     }
   }
+  document.weightsNotNumbers += textWeight;
   builder.addEdge(source->text, target->text, std::move(edge), entry.line);
 }
 
@@ -396,7 +406,7 @@ GraphDocument readGml(std::string_view text, const std::string& fileName) {
     if (item.name == "node")
       readNode(item, builder, fileName);
     else
-      readEdge(item, builder, fileName);
+      readEdge(item, builder, document, fileName);
   };
   std::vector<SourceItem> top = GmlParser(text, fileName, element).parseFile();
   const auto graph = std::find_if(top.begin(), top.end(), [](const SourceItem& i) {

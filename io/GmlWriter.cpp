@@ -283,12 +283,18 @@ private:
     if (e.id) writeString("id", *e.id, 2);
     writeId("    source ", e.source);
     writeId("    target ", e.target);
-    if (e.weight) writeReal("weight", *e.weight, 2);
+    if (e.weight && e.integerWeight && detail::isWholeNumber(*e.weight)) {
+      indent(2);
+      out << (e.weightAsValue ? "value " : "weight ") << detail::wholeNumberText(*e.weight) << '\n';
+    } else if (e.weight) {
+      writeReal(e.weightAsValue ? "value" : "weight", *e.weight, 2);
+    }
     if (e.sourceWeight) writeReal("source_weight", *e.sourceWeight, 2);
     if (e.targetWeight) writeReal("target_weight", *e.targetWeight, 2);
     for (const Attribute& a : e.attributes) {
       if (a.name == "source" || a.name == "target" || (a.name == "id" && e.id) ||
-          (a.name == "weight" && e.weight) || (a.name == "source_weight" && e.sourceWeight) ||
+          (a.name == (e.weightAsValue ? "value" : "weight") && e.weight) ||
+          (a.name == "source_weight" && e.sourceWeight) ||
           (a.name == "target_weight" && e.targetWeight))
         continue;
       writeAttribute(a, 2);

@@ -149,6 +149,11 @@ struct DocumentEdge {
   std::uint32_t target = 0;
   /// A GraphML edge's own directed mark; absent when it follows the graph.
   std::optional<bool> directed;
+  /// How the file wrote the weight, for a writer of the same format: as an
+  /// integer (2, not 2.0), and under the name value (GML, JSON), as Gephi
+  /// and d3 do.
+  bool integerWeight = false;
+  bool weightAsValue = false;
   OptionalReal weight;
   /// The weight as seen from the source and from the target, when they
   /// differ (attributes source_weight and target_weight).
@@ -188,6 +193,10 @@ struct GraphDocument {
   /// "xmlns:y", value the URI), which its Markup attributes use.
   std::vector<Attribute> namespaces;
   std::vector<DocumentSubgraph> subgraphs;
+  /// How many edges give a weight that is not a number ("A", false), as
+  /// networkx and igraph read without a word: such a weight is kept among
+  /// the edge's attributes as written, and the edge weighs 1.
+  std::size_t weightsNotNumbers = 0;
   /// In file order; ids are unique, and every edge's ends are indices into
   /// nodes.
   std::vector<DocumentNode> nodes;

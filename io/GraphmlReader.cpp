@@ -637,20 +637,26 @@ private:
 
   void endEdge() {
     if (withDefaults) elementData.addDefaults(keyList, "edge", elementAt);
-    const auto owner = [&] { return detail::edgeOwner(edgeSource, edgeTarget); };
+    bool textWeight = false;
     for (const DataValue& v : elementData) {
       const Field field = v.key->field;
-      if (v.markup)
+      OptionalReal* weight = field == Field::Weight         ? &edge.weight
+                             : field == Field::SourceWeight ? &edge.sourceWeight
+                             : field == Field::TargetWeight ? &edge.targetWeight
+                                                            : nullptr;
+      const std::optional<double> value = weight != nullptr && !*weight && !v.markup
+                                              ? detail::parseReal(trimmedXml(v.text))
+                                              : std::nullopt;
+      if (v.markup) {
         edge.attributes.push_back(markup(v));
-      else if (field == Field::Weight && !edge.weight)
-        edge.weight = coordinate(v, owner);
-      else if (field == Field::SourceWeight && !edge.sourceWeight)
-        edge.sourceWeight = coordinate(v, owner);
-      else if (field == Field::TargetWeight && !edge.targetWeight)
-        edge.targetWeight = coordinate(v, owner);
-      else
+      } else if (value) {
+        *weight = *value;
+      } else {
+        textWeight = textWeight || (weight != nullptr && !*weight);
         edge.attributes.push_back(typedAttribute(*v.key, v.text));
+      }
     }
+    document.weightsNotNumbers += textWeight;
     builder.addEdge(edgeSource, edgeTarget, std::move(edge), elementLine);
   }
 };

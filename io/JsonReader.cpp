@@ -255,24 +255,29 @@ private:
                                              idOf(*target, "edge target")};
     const auto owner = [&] { return detail::edgeOwner(ends.first, ends.second); };
     const bool hasWeight = find("weight") != fields.end();
-    bool seenId = false;
+    bool seenId = false, textWeight = false;
     for (auto f = fields.begin(); f != fields.end(); ++f) {
       if (f == source || f == target) continue;
+      OptionalReal* weight = named(*f, "weight")                                ? &edge.weight
+                             : named(*f, "source_weight")                       ? &edge.sourceWeight
+                             : named(*f, "target_weight")                       ? &edge.targetWeight
+                             : named(*f, "value") && !hasWeight && isNumber(*f) ? &edge.weight
+                                                                                : nullptr;
       if (named(*f, "id") && !seenId && (f->type == AttributeType::String || isNumber(*f))) {
         seenId = true;
         if (!f->text.empty()) edge.id = f->text;
-      } else if (named(*f, "weight") && !edge.weight) {
-        edge.weight = number(*f, owner);
-      } else if (named(*f, "value") && !hasWeight && !edge.weight && isNumber(*f)) {
-        edge.weight = number(*f, owner);
-      } else if (named(*f, "source_weight") && !edge.sourceWeight) {
-        edge.sourceWeight = number(*f, owner);
-      } else if (named(*f, "target_weight") && !edge.targetWeight) {
-        edge.targetWeight = number(*f, owner);
+      } else if (weight != nullptr && !*weight && isNumber(*f)) {
+        *weight = number(*f, owner);
+        if (weight == &edge.weight) {
+          edge.integerWeight = f->type == AttributeType::Integer;
+          edge.weightAsValue = named(*f, "value");
+        }
       } else {
+        textWeight = textWeight || (weight != nullptr && !*weight);
         edge.attributes.push_back(detail::toAttribute(std::move(*f)));
       }
     }
+    document.weightsNotNumbers += textWeight;
     return ends;
   }
 

@@ -383,11 +383,14 @@ private:
     name("target");
     end(e.target);
     for (const auto& [key, value] :
-         {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
-          std::pair{"target_weight", &e.targetWeight}})
+         {std::pair{e.weightAsValue ? "value" : "weight", &e.weight},
+          std::pair{"source_weight", &e.sourceWeight}, std::pair{"target_weight", &e.targetWeight}})
       if (*value) {
         name(key);
-        coordinate(**value);
+        if (value == &e.weight && e.integerWeight && detail::isWholeNumber(**value))
+          out << detail::wholeNumberText(**value);
+        else
+          coordinate(**value);
       }
     attributes(e.attributes);
     endObject();

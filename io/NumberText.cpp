@@ -136,4 +136,12 @@ std::string formatReal(double value) {
   return std::string(buffer, formatReal(value, buffer));
 }
 
+bool isWholeNumber(double value) {
+  return value == std::trunc(value) && std::fabs(value) < 9007199254740992.0;
+}
+
+std::string wholeNumberText(double value) {
+  return std::to_string(static_cast<long long>(value));
+}
+
 } // namespace vmr::io::detail

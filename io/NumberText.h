@@ -24,6 +24,11 @@ std::optional<bool> parseBoolean(std::string_view text);
 // when the plain form would be unreasonably long.
 std::string formatReal(double value);
 
+// A value without a fraction that a double holds exactly, below 2^53, which
+// formats that tell integers apart write as one ("2").
+bool isWholeNumber(double value);
+std::string wholeNumberText(double value);
+
 // formatReal's text into buffer, which must hold 64 characters; returns its
 // length.
 std::size_t formatReal(double value, char* buffer);

@@ -138,6 +138,10 @@ Input readInput(const ToolOptions& o, vmr::tools::ProgressLine& progress) {
   progress.phase("reading",
                  in.name + ", " + megabytes(text.size()) + " of " + vmr::io::formatName(in.format));
   in.document = vmr::io::readDocument(text, in.format, in.name);
+  if (const std::size_t n = in.document.weightsNotNumbers; n != 0)
+    std::cerr << PROGRAM << ": warning: " << in.name << ": "
+              << vmr::counted(n, "edge has", "edges have")
+              << " a weight that is not a number: weighing 1, the value kept as an attribute\n";
   return in;
 }
 

@@ -130,8 +130,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "syntax error near '}'"},
         BadInput{"DotNonNumericCoordinate", Format::DOT, "graph {\n a [pos=\"x,1\"]\n}\n", 0,
                  "node \"a\": pos is not a point"},
-        BadInput{"DotNonNumericWeight", Format::DOT, "graph {\n a -- b [weight=heavy]\n}\n", 0,
-                 "edge \"a\" -> \"b\": weight is not a number: \"heavy\""},
         BadInput{"DotOnlyComments", Format::DOT, "/* nothing */\n", 0, "no graph"},
         BadInput{"DotLongString", Format::DOT, longDotLabel, 3, "longer than 262144 bytes"},
         BadInput{"DotLongJoinedString", Format::DOT, longDotJoined, 2, "longer than 262144 bytes"},

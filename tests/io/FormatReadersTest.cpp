@@ -23,6 +23,43 @@ std::vector<std::string> names(const std::vector<Attribute>& attributes) {
   return all;
 }
 
+// networkx and igraph read a weight that is not a number as an attribute
+// like any other: the edge weighs 1, the value is kept as written and the
+// document counts it for a warning.
+TEST(Readers, KeepAWeightThatIsNotANumberAsAnAttribute) {
+  const struct {
+    Format format;
+    const char* text;
+    const char* value;
+  } cases[] = {
+      {Format::GML,
+       "graph [ node [ id 1 ] node [ id 2 ] edge [ source 1 target 2 weight \"A\" ] "
+       "edge [ source 2 target 1 weight 2 ] ]",
+       "A"},
+      {Format::JSON,
+       R"({"nodes": [{"id": 1}, {"id": 2}], "links": [{"source": 1, "target": 2,
+           "weight": false}, {"source": 2, "target": 1, "weight": 2}]})",
+       "false"},
+      {Format::GraphML,
+       R"(<graphml><key id="w" for="edge" attr.name="weight" attr.type="double"/><graph>
+          <node id="1"/><node id="2"/><edge source="1" target="2"><data key="w">A</data></edge>
+          <edge source="2" target="1"><data key="w">2</data></edge></graph></graphml>)",
+       "A"},
+      {Format::DOT, "graph { 1 -- 2 [weight=heavy]; 2 -- 1 [weight=2] }", "heavy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(formatName(c.format));
+    const GraphDocument d = readText(c.text, c.format);
+    ASSERT_EQ(d.edges.size(), 2u);
+    EXPECT_FALSE(d.edges[0].weight.has_value());
+    const Attribute* kept = findAttribute(d.edges[0].attributes, "weight");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->value, c.value);
+    EXPECT_EQ(d.edges[1].weight, 2.0);
+    EXPECT_EQ(d.weightsNotNumbers, 1u);
+  }
+}
+
 // ---- GML
 
 TEST(GmlReader, ReadsWhatNetworkxWrites) {

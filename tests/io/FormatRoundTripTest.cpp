@@ -278,6 +278,35 @@ TEST(RoundTripGml, KeepsNestedListsAndTheGraphicsBesideThePosition) {
   ASSERT_NE(findAttribute(back.edges[0].attributes, "graphics"), nullptr);
 }
 
+// Gephi and d3 weigh edges by value; networkx writes whole weights as
+// integers: GML and JSON write each weight back under its name and in its
+// form.
+TEST(RoundTrip, KeepsTheNameAndTheFormOfWeights) {
+  const struct {
+    Format format;
+    const char* text;
+    const char* written[3];
+  } cases[] = {
+      {Format::GML,
+       "graph [ node [ id 1 ] edge [ source 1 target 1 value 3 ] edge [ source 1 target 1 "
+       "weight 2.0 ] edge [ source 1 target 1 weight 4 ] ]",
+       {"    value 3\n", "    weight 2.0\n", "    weight 4\n"}},
+      {Format::JSON,
+       R"({"nodes": [{"id": 1}], "links": [{"source": 1, "target": 1, "value": 3},
+           {"source": 1, "target": 1, "weight": 2.0}, {"source": 1, "target": 1, "weight": 4}]})",
+       {"\"value\": 3\n", "\"weight\": 2.0\n", "\"weight\": 4\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(formatName(c.format));
+    const GraphDocument d = readText(c.text, c.format);
+    EXPECT_EQ(d.edges[0].weight, 3.0);
+    const std::string text = writeText(d, c.format);
+    for (const char* written : c.written)
+      EXPECT_THAT(text, ::testing::HasSubstr(written));
+    EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("\"weight\": 3")));
+  }
+}
+
 // networkx names nodes by their GML labels, which must be unique: repeated
 // labels are written beside each node's name, and come back as labels.
 TEST(RoundTripGml, RepeatedLabelsComeBackBesideUniqueNames) {

@@ -67,18 +67,18 @@ TEST_P(PeerFiles, ComeBackAsThePeersReadThem) {
                        << readFile(log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, PeerFiles,
-                         ::testing::Values(PeerFile{"html-labels.gv", {}},
-                                           PeerFile{"repeated-labels.gv", {}},
-                                           PeerFile{"long-strings.gml", {}},
-                                           PeerFile{"latin1.gv", {}},
-                                           PeerFile{"undeclared-nodes.graphml", {}}),
-                         [](const auto& info) {
-                           std::string test = info.param.name;
-                           for (char& c : test)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return test;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Corpus, PeerFiles,
+    ::testing::Values(PeerFile{"html-labels.gv", {}}, PeerFile{"repeated-labels.gv", {}},
+                      PeerFile{"long-strings.gml", {}}, PeerFile{"latin1.gv", {}},
+                      PeerFile{"undeclared-nodes.graphml", {}}, PeerFile{"text-weights.gml", {}},
+                      PeerFile{"text-weights.json", {}}),
+    [](const auto& info) {
+      std::string test = info.param.name;
+      for (char& c : test)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return test;
+    });
 
 } // namespace
 } // namespace vmr::io

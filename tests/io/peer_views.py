@@ -8,7 +8,7 @@ that format: networkx and igraph for GML and GraphML, networkx for node-link
 JSON, Graphviz's cgraph (through gvpr) for DOT. Each reader's view of a file
 is its node and edge counts and the text each node shows (its label, else
 its name); the reader of the peer that writes the original's format also
-sees every node's attributes. A file that one of its readers refuses, or
+sees every node's and edge's attributes. A file that one of its readers refuses, or
 whose view differs from that reader's view of the original (counts and
 texts; the attributes too in the same format), is a fault; the faults are
 printed and the exit status is 1.
@@ -38,7 +38,8 @@ def attributes_of(items):
 def networkx_view(G, label_of):
     return {"nodes": G.number_of_nodes(), "edges": G.number_of_edges(),
             "shown": sorted(label_of(n, d) for n, d in G.nodes(data=True)),
-            "attributes": attributes_of(d for _, d in G.nodes(data=True))}
+            "attributes": attributes_of(d for _, d in G.nodes(data=True)),
+            "edge attributes": attributes_of(d for *_, d in G.edges(data=True))}
 
 
 def igraph_view(g, label_key):
@@ -101,7 +102,7 @@ def dot_cgraph(path):
     rest = rest.decode("latin-1" if latin1 else "utf-8", "replace")
     rows = [r.split("\x1f") for r in rest.split("\x1e") if r]
     return {"nodes": nodes, "edges": edges, "shown": sorted(shown(l, n) for n, l in rows),
-            "attributes": None}
+            "attributes": None, "edge attributes": None}
 
 
 READERS = {".gml": [gml_networkx, gml_igraph], ".graphml": [graphml_networkx, graphml_igraph],
@@ -125,8 +126,8 @@ def main():
             except Exception as e:  # noqa: BLE001: any refusal is the fault reported
                 faults.append(f"{read.__name__} refused {name}: {str(e)[:300]}")
                 continue
-            for field in ("nodes", "edges", "shown", "attributes"):
-                if field == "attributes" and read is not writer:
+            for field in ("nodes", "edges", "shown", "attributes", "edge attributes"):
+                if field.endswith("attributes") and read is not writer:
                     continue
                 want = wanted[field]
                 if seen[field] != want:

@@ -288,6 +288,17 @@ TEST_F(Tool, StandardStreamsAndFormats) {
   EXPECT_EQ(vmr::io::sniffFormat(slurp(dir / "wheel.graphml")), vmr::io::Format::GraphML);
 }
 
+TEST_F(Tool, WarnsOfWeightsThatAreNotNumbers) {
+  spit(dir / "g.gml", "graph [ node [ id 0 x 0 y 0 ] node [ id 1 x 1 y 0 ] node [ id 2 x 0 y 1 ]"
+                      " edge [ source 0 target 1 weight \"A\" ] edge [ source 1 target 2 ]"
+                      " edge [ source 2 target 0 weight \"B\" ] ]");
+  const Result r = run({"g.gml", "-o", "out.gml", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "velmor-layout: warning: g.gml: 2 edges have a weight that is not a number: "
+                   "weighing 1, the value kept as an attribute\n");
+  EXPECT_THAT(slurp(dir / "out.gml"), HasSubstr("weight \"B\""));
+}
+
 TEST_F(Tool, TellsWhatGraphmlCannotHold) {
   spit(dir / "g.json",
        R"({"nodes": [{"id": "a", "x": 0, "y": 0, "tags": [1, 2]}, {"id": "b", "x": 1, "y": 0},
