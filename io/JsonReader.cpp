@@ -113,6 +113,20 @@ private:
     return detail::numberOf(item, owner(), fileName);
   }
 
+  // A coordinate, also as numeric text ("12.5", white space around it as
+  // Python's float() allows), which networkx's reader of yEd's GraphML
+  // leaves its positions as.
+  template <typename Owner> double coordinate(const SourceItem& item, Owner owner) const {
+    if (item.type == AttributeType::String) {
+      std::string_view text = item.text;
+      const std::size_t start = text.find_first_not_of(" \t\n\r");
+      text = start == std::string_view::npos ? std::string_view() : text.substr(start);
+      text = text.substr(0, text.find_last_not_of(" \t\n\r") + 1);
+      if (const std::optional<double> value = detail::parseReal(text)) return *value;
+    }
+    return number(item, owner);
+  }
+
   std::string idOf(const SourceItem& item, const std::string& what) const {
     if (item.type == AttributeType::String || isNumber(item)) return item.text;
     if (isArrayItem(&item)) return compactJson(detail::toAttribute(SourceItem(item)));
@@ -212,8 +226,8 @@ private:
     }
     const auto owner = [&] { return "node " + detail::quoted(node.id); };
     if (position != nullptr) {
-      if (const SourceItem* x = member(*position, "x")) node.x = number(*x, owner);
-      if (const SourceItem* y = member(*position, "y")) node.y = flippedY(number(*y, owner));
+      if (const SourceItem* x = member(*position, "x")) node.x = coordinate(*x, owner);
+      if (const SourceItem* y = member(*position, "y")) node.y = flippedY(coordinate(*y, owner));
     }
     const bool separate =
         position == nullptr && std::any_of(fields.begin(), fields.end(), [](const SourceItem& f) {
@@ -226,9 +240,9 @@ private:
       else if (named(f, "label") && !node.label && (f.type == AttributeType::String || isNumber(f)))
         node.label = f.text;
       else if (named(f, "x") && position == nullptr && !node.x)
-        node.x = number(f, owner);
+        node.x = coordinate(f, owner);
       else if (named(f, "y") && position == nullptr && !node.y)
-        node.y = number(f, owner);
+        node.y = coordinate(f, owner);
       else if (named(f, "fixed") && !node.fixed)
         node.fixed = detail::booleanOf(f, owner(), fileName);
       else if (named(f, "pos") && !separate && position == nullptr &&

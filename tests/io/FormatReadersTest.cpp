@@ -421,6 +421,19 @@ TEST(JsonReader, AcceptsEdgesForLinksAndPythonsNonFiniteNumbers) {
   EXPECT_EQ(d.edges[0].weight, INFINITY);
 }
 
+// networkx's reader of yEd's GraphML leaves positions as text.
+TEST(JsonReader, ReadsPositionsGivenAsNumericText) {
+  const GraphDocument d = readText(R"({"nodes": [{"id": "a", "x": "12.5", "y": " -3"},
+      {"id": "b", "x": "1e2", "y": 4}], "links": []})",
+                                   Format::JSON);
+  EXPECT_EQ(d.nodes[0].x, 12.5);
+  EXPECT_EQ(d.nodes[0].y, -3.0);
+  EXPECT_EQ(d.nodes[1].x, 100.0);
+  EXPECT_THROW(
+      readText(R"({"nodes": [{"id": "a", "x": "west", "y": 0}], "links": []})", Format::JSON),
+      FormatError);
+}
+
 TEST(JsonReader, NumbersNodesWithoutIdsByPosition) {
   const GraphDocument d = readText(R"({"nodes": [{"name": "a"}, {"name": "b"}],
                                        "links": [{"source": 0, "target": 1}]})",
