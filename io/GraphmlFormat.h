@@ -14,7 +14,7 @@ namespace vmr::io {
 // Data are matched to keys by id and named by the key's attr.name; keys'
 // <default> values apply to the elements without data of their own.
 // Positions from keys named x / y (else xpos / ypos), else from yEd's
-// ShapeNode geometry (its upper-left corner and size, turned into the
+// ShapeNode geometry or yFiles 2's RectD (its upper-left corner and size, turned into the
 // centre); weights from a key named weight or "Edge Weight". The first graph
 // is read; graphs nested in nodes are skipped, with the edges that reach
 // into them. An edge to a node no element declares adds the node. Throws

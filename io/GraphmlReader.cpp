@@ -249,9 +249,10 @@ private:
           source(p.name("source")), target(p.name("target")), directed(p.name("directed")),
           edgedefault(p.name("edgedefault")), x(p.name("x")), y(p.name("y")),
           width(p.name("width")), height(p.name("height")), geometry(p.name("Geometry")),
-          nodeLabel(p.name("NodeLabel")) {}
+          rectangle(p.name("RectD")), nodeLabel(p.name("NodeLabel")) {}
     XmlName graphml, key, graph, node, edge, data, defaultValue, id, attrName, attrType, yfilesType,
-        domain, source, target, directed, edgedefault, x, y, width, height, geometry, nodeLabel;
+        domain, source, target, directed, edgedefault, x, y, width, height, geometry, rectangle,
+        nodeLabel;
   };
   std::optional<Names> names;
   std::string scratch;
@@ -500,7 +501,8 @@ private:
         depth > YedShape::deepest)
       return;
     YedShape& shape = data->shape;
-    if (tag.local == n.geometry && !shape.geometry) {
+    // yFiles 2 writes the geometry as a RectD of the same attributes.
+    if ((tag.local == n.geometry || tag.local == n.rectangle) && !shape.geometry) {
       shape.geometry = true;
       shape.geometryAt = tag.position;
       shape.x = tag.attributes.find(n.x);

@@ -73,27 +73,33 @@ struct ValueSpan {
 };
 
 // The spans of x, y, width and height in the start tag of the first element
-// of local name Geometry, as yEd writes its node graphics; none found when
-// there is no such element.
+// of local name Geometry (yEd) or RectD (yFiles 2), as they write node
+// graphics; none found when there is no such element.
 struct GeometryTag {
   ValueSpan x, y, width, height;
 
   explicit GeometryTag(std::string_view xml) {
-    for (std::size_t at = xml.find("Geometry"); at != std::string_view::npos;
-         at = xml.find("Geometry", at + 1)) {
-      const std::size_t end = at + 8;
+    const std::size_t end = std::min(nameEnd(xml, "Geometry"), nameEnd(xml, "RectD"));
+    if (end != std::string_view::npos) readAttributes(xml, end);
+  }
+
+private:
+  // Where the name of the first start tag of that local name ends.
+  static std::size_t nameEnd(std::string_view xml, std::string_view local) {
+    for (std::size_t at = xml.find(local); at != std::string_view::npos;
+         at = xml.find(local, at + 1)) {
+      const std::size_t end = at + local.size();
       if (end >= xml.size() || isXmlNameChar(xml[end])) continue;
       std::size_t begin = at;
       if (begin > 0 && xml[begin - 1] == ':')
         for (--begin; begin > 0 && isXmlNameChar(xml[begin - 1]);)
           --begin;
       if (begin == 0 || xml[begin - 1] != '<') continue;
-      readAttributes(xml, end);
-      return;
+      return end;
     }
+    return std::string_view::npos;
   }
 
-private:
   void readAttributes(std::string_view xml, std::size_t i) {
     while (i < xml.size()) {
       while (i < xml.size() && isXmlSpace(xml[i]))

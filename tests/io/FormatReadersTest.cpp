@@ -285,6 +285,27 @@ TEST(GraphmlReader, TakesTheCentreOfYedShapesWithYUp) {
   EXPECT_THAT(d.edges[0].attributes[0].value, ::testing::HasSubstr("<y:PolyLineEdge>"));
 }
 
+// yFiles 2 gives a node's box as a RectD: read where it stands, and moved
+// there when the node moves.
+TEST(GraphmlReader, TakesTheCentreOfYfilesRectangles) {
+  const GraphDocument d = readText(
+      R"(<graphml xmlns:y="http://www.yworks.com/xml/graphml"><key id="g" for="node"
+      yfiles.type="nodegraphics"/><graph><node id="n0"><data key="g"><y:ShapeNode><y:RectD
+      x="10.0" y="20.0" width="30.0" height="40.0"/><y:NodeLabel>A</y:NodeLabel></y:ShapeNode>
+      </data></node></graph></graphml>)",
+      Format::GraphML);
+  ASSERT_EQ(d.nodes.size(), 1u);
+  EXPECT_EQ(d.nodes[0].x, 25.0);
+  EXPECT_EQ(d.nodes[0].y, -40.0);
+  EXPECT_EQ(d.nodes[0].label, "A");
+  GraphDocument moved = d;
+  moved.nodes[0].x = 100.0;
+  const std::string text = testing::writeText(moved, Format::GraphML);
+  EXPECT_THAT(text, ::testing::HasSubstr(R"(<y:RectD
+      x="85.0" y="20.0" width="30.0" height="40.0"/>)"));
+  EXPECT_EQ(readText(text, Format::GraphML).nodes[0].x, 100.0);
+}
+
 TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
   // The encoding declared is not the text's: the text is UTF-8 whatever it
   // says, and a DOCTYPE is passed over.
