@@ -102,28 +102,6 @@ void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
   edgeLines.push_back(line);
 }
 
-void DocumentBuilder::dropEdges(
-    const std::function<bool(std::string_view, std::string_view)>& drop) {
-  std::string keptIds;
-  std::vector<std::size_t> keptIdEnds;
-  std::size_t kept = 0, end = 0;
-  for (std::size_t k = 0; k < document.edges.size(); ++k) {
-    if (document.edges[k].source == unnamed) {
-      const std::string_view source = endId(end++), target = endId(end++);
-      if (drop(source, target)) continue;
-      keptIds.append(source).append(target);
-      keptIdEnds.push_back(keptIds.size() - target.size());
-      keptIdEnds.push_back(keptIds.size());
-    }
-    if (kept != k) document.edges[kept] = std::move(document.edges[k]);
-    edgeLines[kept++] = edgeLines[k];
-  }
-  document.edges.resize(kept);
-  edgeLines.resize(kept);
-  endIds = std::move(keptIds);
-  endIdEnds = std::move(keptIdEnds);
-}
-
 std::string_view DocumentBuilder::endId(std::size_t end) const {
   const std::size_t from = end == 0 ? 0 : endIdEnds[end - 1];
   return std::string_view(endIds).substr(from, endIdEnds[end] - from);

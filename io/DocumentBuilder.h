@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,9 +57,6 @@ public:
                unsigned int line);
   // edge's source and target are node indices already.
   void addEdge(DocumentEdge&& edge, unsigned int line);
-  // Takes back the edges given by name so far for whose ends' ids
-  // drop(source, target) holds.
-  void dropEdges(const std::function<bool(std::string_view, std::string_view)>& drop);
   void finish(MissingEnds missing = MissingEnds::Refused);
 
 private:

@@ -195,11 +195,18 @@ private:
   std::vector<const DocumentSubgraph*> home;
   std::unordered_set<std::string_view> keys;
 
+  // A GraphML group holds edges whose ends lie outside it, which in DOT
+  // would draw those ends into it: such an edge goes to the graph around.
   void placeEdges(const std::vector<DocumentSubgraph>& subgraphs) {
     for (const DocumentSubgraph& s : subgraphs) {
       placeEdges(s.subgraphs);
+      const auto holds = [&](std::uint32_t node) {
+        return std::binary_search(s.nodes.begin(), s.nodes.end(), std::size_t(node));
+      };
       for (const std::size_t i : s.edges)
-        if (i < home.size() && home[i] == nullptr) home[i] = &s;
+        if (i < home.size() && home[i] == nullptr &&
+            (!s.groupNode || (holds(document.edges[i].source) && holds(document.edges[i].target))))
+          home[i] = &s;
     }
   }
 
@@ -251,8 +258,10 @@ private:
   void writeSubgraph(const DocumentSubgraph& s, unsigned int depth) {
     const std::string indent(depth, '\t');
     out << indent << "subgraph ";
-    if (!s.name.empty()) {
-      putId(out, s.name);
+    // A GraphML group is drawn as a cluster, a box around its nodes.
+    const std::string name = s.groupNode ? "cluster_" + s.name : s.name;
+    if (!name.empty()) {
+      putId(out, name);
       out << ' ';
     }
     out << "{\n";
@@ -260,7 +269,7 @@ private:
       out << indent;
       AttributeList list(out, "\tgraph");
       addAll(list, s.attributes, [](const Attribute&) { return true; });
-      if (s.name.compare(0, 7, "cluster") == 0) addClusterBox(list, s);
+      if (name.compare(0, 7, "cluster") == 0) addClusterBox(list, s);
       list.close();
     }
     for (const std::size_t i : s.nodes)

@@ -162,17 +162,20 @@ struct DocumentEdge {
   ElementAttributes attributes;
 };
 
-/// A DOT subgraph or cluster: its attributes as written, the nodes and the
-/// edges it holds (indices into GraphDocument::nodes and
-/// GraphDocument::edges, in file order, nested subgraphs' included; the ends
-/// of its edges are among its nodes) and the subgraphs inside it. An
-/// anonymous one has an empty name.
+/// A DOT subgraph or cluster, or a GraphML graph nested in a node (a yEd
+/// group): its attributes as written, the nodes and the edges it holds
+/// (indices into GraphDocument::nodes and GraphDocument::edges, in file
+/// order, nested subgraphs' included; a DOT subgraph's edges have their ends
+/// among its nodes) and the subgraphs inside it. An anonymous one has an
+/// empty name.
 struct DocumentSubgraph {
   std::string name;
   std::vector<Attribute> attributes;
   std::vector<std::size_t> nodes;
   std::vector<std::size_t> edges;
   std::vector<DocumentSubgraph> subgraphs;
+  /// The node a GraphML nested graph belongs to; none for DOT's.
+  std::optional<std::size_t> groupNode;
 };
 
 /// How the JSON writer lays out the file: networkx node-link with "links" or

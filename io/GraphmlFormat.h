@@ -16,12 +16,13 @@ namespace vmr::io {
 // Positions from keys named x / y (else xpos / ypos), else from yEd's
 // ShapeNode geometry or yFiles 2's RectD (its upper-left corner and size, turned into the
 // centre); weights from a key named weight or "Edge Weight". The first graph
-// is read; graphs nested in nodes are skipped, with the edges that reach
-// into them. An edge to a node no element declares adds the node. Throws
-// FormatError.
+// is read; the nodes and edges of graphs nested in nodes (yEd's groups) are
+// its own, each nested graph a subgraph of the node that holds it. An edge
+// to a node no element declares adds the node. Throws FormatError.
 GraphDocument readGraphml(std::string_view text, const std::string& fileName);
 
-// One key per element kind, name and type (x and y: attr.type="double").
+// One key per element kind, name and type (x and y: attr.type="double");
+// groups nested in their nodes.
 // yEd's graphics are written back as read, their geometry moved to the
 // node's position. Returns what GraphML could not hold, one line each
 // (lists, objects and nulls left out; characters XML 1.0 cannot hold

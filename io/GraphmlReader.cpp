@@ -150,7 +150,8 @@ private:
 // What yEd's node graphics hold: the first Geometry's corner and size, and
 // the first NodeLabel's text, as deep as yEd nests them.
 struct YedShape {
-  static constexpr std::size_t deepest = 3;
+  // A group's geometry: ProxyAutoBoundsNode, Realizers, GroupNode, Geometry.
+  static constexpr std::size_t deepest = 4;
   bool geometry = false;
   TagPosition geometryAt;
   std::optional<std::string> x, y, width, height;
@@ -213,7 +214,6 @@ public:
     XmlParser xml(text, fileName);
     names.emplace(xml);
     xml.parse(*this);
-    dropEdgesIntoNestedGraphs();
     // networkx and igraph add the nodes an edge names and no node declares.
     builder.finish(detail::MissingEnds::Added);
   }
@@ -231,8 +231,9 @@ private:
     Edge,
     Data,
     Markup,
-    NestedGraph,
-    NestedNode
+    // A node that holds a graph (a yEd group), already in the document.
+    Group,
+    NestedGraph
   };
 
   std::string_view text;
@@ -273,8 +274,11 @@ private:
 
   TagPosition rootAt, graphAt;
   bool graphRead = false;
-  // Nodes of graphs nested inside nodes: skipped, with the edges that meet them.
-  std::unordered_set<std::string, Hash, std::equal_to<>> nestedNodes;
+  // The graphs nested in nodes that are open, outermost first; those nested
+  // deeper than the readers' bound are counted only, their nodes kept in
+  // the deepest group.
+  std::vector<DocumentSubgraph> groups;
+  std::size_t deeperGroups = 0;
 
   // The data of the file, of the graph and of the node or edge open.
   ElementData fileData, graphData, elementData;
@@ -340,6 +344,9 @@ private:
     case Place::Node:
       endNode();
       break;
+    case Place::NestedGraph:
+      endGroup();
+      break;
     case Place::Edge:
       endEdge();
       break;
@@ -367,21 +374,16 @@ private:
     case Place::Key:
       return name == n.defaultValue ? Place::Default : Place::Other;
     case Place::Graph:
+    case Place::NestedGraph:
       if (name == n.node) return startNode(tag);
       if (name == n.edge) return startEdge(tag);
-      if (name == n.data) return dataOf(graphData);
+      if (name == n.data && parent == Place::Graph) return dataOf(graphData);
       return Place::Other;
     case Place::Node:
       if (name == n.data) return dataOf(elementData);
-      return name == n.graph ? Place::NestedGraph : Place::Other;
+      return name == n.graph ? startGroup(tag) : Place::Other;
     case Place::Edge:
       return name == n.data ? dataOf(elementData) : Place::Other;
-    case Place::NestedGraph:
-      if (name != n.node) return Place::Other;
-      nestedNodes.insert(tag.attributes.find(n.id).value_or(""));
-      return Place::NestedNode;
-    case Place::NestedNode:
-      return name == n.graph ? Place::NestedGraph : Place::Other;
     case Place::Data:
       data->markup = true;
       return Place::Markup;
@@ -544,7 +546,6 @@ private:
     const std::optional<std::string_view> target = tag.attributes.find(n.target, scratch);
     if (!target) fail(elementLine, "edge without target");
     edgeTarget = *target;
-    if (touchesNestedNode(edgeSource, edgeTarget)) return Place::Other;
     edge = DocumentEdge();
     if (std::optional<std::string> id = tag.attributes.find(n.id); id && !id->empty())
       edge.id = std::move(*id);
@@ -558,17 +559,31 @@ private:
     return Place::Edge;
   }
 
-  bool touchesNestedNode(std::string_view source, std::string_view target) const {
-    return !nestedNodes.empty() &&
-           (nestedNodes.count(source) != 0 || nestedNodes.count(target) != 0);
+  // A graph nested in the node open (yEd's group): the node goes into the
+  // document with the data read so far, and the nodes and edges inside
+  // follow it as the graph's own, as networkx and igraph read them. The
+  // group is kept as a subgraph, for GraphML to write back.
+  Place startGroup(const XmlTag& tag) {
+    endNode();
+    open.back() = Place::Group;
+    if (groups.size() == detail::maxNesting) {
+      ++deeperGroups;
+      return Place::NestedGraph;
+    }
+    DocumentSubgraph& group = groups.emplace_back();
+    group.name = tag.attributes.find(names->id).value_or("");
+    group.groupNode = document.nodes.size() - 1;
+    return Place::NestedGraph;
   }
 
-  // An edge read before the nested graph that holds one of its ends.
-  void dropEdgesIntoNestedGraphs() {
-    if (!nestedNodes.empty())
-      builder.dropEdges([&](std::string_view source, std::string_view target) {
-        return touchesNestedNode(source, target);
-      });
+  void endGroup() {
+    if (deeperGroups != 0) {
+      --deeperGroups;
+      return;
+    }
+    DocumentSubgraph group = std::move(groups.back());
+    groups.pop_back();
+    (groups.empty() ? document.subgraphs : groups.back().subgraphs).push_back(std::move(group));
   }
 
   // ownerName() names the element for a message, made only for one.
@@ -635,6 +650,8 @@ private:
     }
     if (!node.label) node.label = std::move(yedLabel);
     builder.addNode(std::move(node), elementLine);
+    for (DocumentSubgraph& group : groups)
+      group.nodes.push_back(document.nodes.size() - 1);
   }
 
   void endEdge() {
@@ -660,6 +677,8 @@ private:
     }
     document.weightsNotNumbers += textWeight;
     builder.addEdge(edgeSource, edgeTarget, std::move(edge), elementLine);
+    for (DocumentSubgraph& group : groups)
+      group.edges.push_back(document.edges.size() - 1);
   }
 };
 

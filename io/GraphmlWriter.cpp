@@ -196,10 +196,8 @@ public:
                               : "\" edgedefault=\"undirected\">\n");
     for (const Attribute& a : document.graphAttributes)
       if (isWritable(a) && !isFileData(a)) addAttribute("    ", "graph", a);
-    for (const DocumentNode& n : document.nodes)
-      writeNode(n);
-    for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
-      writeEdge(*e);
+    placeGroups(document.subgraphs);
+    writeGraphOf(nullptr);
     out << "  </graph>\n";
     for (const Attribute& a : document.graphAttributes)
       if (isFileData(a)) addAttribute("  ", "graphml", a);
@@ -218,6 +216,10 @@ private:
   struct {
     std::string x, y, label, fixed, weight, sourceWeight, targetWeight;
   } fieldKeys;
+  // The groups (graphs nested in nodes) as GraphML holds them: the graph
+  // each node holds, and the innermost group each node and edge is in, none
+  // for the top graph.
+  std::vector<const DocumentSubgraph*> heldBy, nodeGroup, edgeGroup;
   // Attributes GraphML cannot hold, as "node attribute \"tags\"", each once.
   std::vector<std::string> dropped;
   std::size_t replaced = 0;
@@ -411,10 +413,52 @@ private:
     out << "</data>\n";
   }
 
+  void placeGroups(const std::vector<DocumentSubgraph>& subgraphs) {
+    for (const DocumentSubgraph& s : subgraphs) {
+      if (!s.groupNode || *s.groupNode >= document.nodes.size()) continue;
+      if (heldBy.empty()) {
+        heldBy.assign(document.nodes.size(), nullptr);
+        nodeGroup.assign(document.nodes.size(), nullptr);
+        edgeGroup.assign(document.edges.size(), nullptr);
+      }
+      heldBy[*s.groupNode] = &s;
+      for (const std::size_t i : s.nodes)
+        if (i < nodeGroup.size() && i != *s.groupNode) nodeGroup[i] = &s;
+      for (const std::size_t i : s.edges)
+        if (i < edgeGroup.size()) edgeGroup[i] = &s;
+      placeGroups(s.subgraphs);
+    }
+  }
+
+  // The nodes and edges of a group, or of the top graph; a group's lists
+  // hold those of the groups inside it too.
+  void writeGraphOf(const DocumentSubgraph* group) {
+    const auto in = [&](const std::vector<const DocumentSubgraph*>& of, std::size_t i) {
+      return of.empty() ? group == nullptr : of[i] == group;
+    };
+    if (group == nullptr) {
+      for (std::size_t i = 0; i < document.nodes.size(); ++i)
+        if (in(nodeGroup, i)) writeNode(document.nodes[i]);
+      for (const DocumentEdge* e : detail::edgesBetweenNodes(document))
+        if (in(edgeGroup, std::size_t(e - document.edges.data()))) writeEdge(*e);
+      return;
+    }
+    for (const std::size_t i : group->nodes)
+      if (i < nodeGroup.size() && in(nodeGroup, i)) writeNode(document.nodes[i]);
+    for (const std::size_t i : group->edges)
+      if (i < edgeGroup.size() && in(edgeGroup, i) &&
+          detail::joinsNodes(document, document.edges[i]))
+        writeEdge(document.edges[i]);
+  }
+
   void writeNode(const DocumentNode& n) {
+    const std::size_t index = std::size_t(&n - document.nodes.data());
+    const DocumentSubgraph* held = heldBy.empty() ? nullptr : heldBy[index];
     out << "    <node id=\"";
     putId(n.id, "node id");
-    out << "\">\n";
+    // networkx reads the graph inside a node only when yEd's mark says it
+    // is a group.
+    out << (held != nullptr ? "\" yfiles.foldertype=\"group\">\n" : "\">\n");
     if (!n.yedGraphics) {
       if (n.x) addReal(fieldKeys.x, *n.x);
       if (n.y) addReal(fieldKeys.y, *n.y);
@@ -430,6 +474,14 @@ private:
         placed = placed || here;
         addAttribute("      ", "node", a, here ? &n : nullptr);
       }
+    if (held != nullptr) {
+      out << "      <graph id=\"";
+      putId(held->name, "the graph id");
+      out << (document.directed ? "\" edgedefault=\"directed\">\n"
+                                : "\" edgedefault=\"undirected\">\n");
+      writeGraphOf(held);
+      out << "      </graph>\n";
+    }
     out << "    </node>\n";
   }
 

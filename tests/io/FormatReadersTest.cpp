@@ -241,30 +241,49 @@ TEST(GraphmlReader, AppliesDefaultsAndDirections) {
   EXPECT_EQ(d.edges[1].weight, 4.0);
 }
 
-TEST(GraphmlReader, SkipsNestedGraphsWithTheirEdges) {
+// yEd's groups: a graph nested in a node, whose nodes and edges networkx
+// and igraph read as the graph's own; the group is kept as a subgraph.
+TEST(GraphmlReader, ReadsNestedGraphsAsGroups) {
   const GraphDocument d = readText(R"(<graphml><graph>
     <node id="a"/>
     <edge source="b.2" target="a"/>
-    <node id="b"><graph><node id="b.1"/><node id="b.2"/><edge source="b.1" target="b.2"/></graph></node>
+    <node id="b"><graph id="b:"><node id="b.1"/><node id="b.2"><graph id="b.2:"><node
+      id="b.2.1"/></graph></node><edge source="b.1" target="b.2"/></graph></node>
     <edge source="a" target="b"/>
     <edge source="a" target="b.1"/>
   </graph></graphml>)",
                                    Format::GraphML);
-  ASSERT_EQ(d.nodes.size(), 2u);
-  ASSERT_EQ(d.edges.size(), 1u);
-  EXPECT_EQ(d.nodes.at(d.edges[0].target).id, "b");
+  ASSERT_EQ(d.nodes.size(), 5u);
+  ASSERT_EQ(d.edges.size(), 4u);
+  EXPECT_EQ(d.nodes.at(d.edges[0].source).id, "b.2");
+  ASSERT_EQ(d.subgraphs.size(), 1u);
+  const DocumentSubgraph& b = d.subgraphs[0];
+  EXPECT_EQ(b.name, "b:");
+  EXPECT_EQ(b.groupNode, 1u);
+  EXPECT_EQ(b.nodes, (std::vector<std::size_t>{2, 3, 4}));
+  EXPECT_EQ(b.edges, (std::vector<std::size_t>{1}));
+  ASSERT_EQ(b.subgraphs.size(), 1u);
+  EXPECT_EQ(b.subgraphs[0].groupNode, 3u);
+  EXPECT_EQ(b.subgraphs[0].nodes, (std::vector<std::size_t>{4}));
 }
 
-TEST(GraphmlReader, SkipsGraphsNestedAnyNumberOfTimes) {
+TEST(GraphmlReader, ReadsGraphsNestedAnyNumberOfTimes) {
   std::string text = "<graphml><graph><node id=\"top\">";
   for (int i = 0; i < 20000; ++i)
-    text += "<graph><node id=\"n" + std::to_string(i) + "\">";
+    text.append("<graph><node id=\"n").append(std::to_string(i)).append("\">");
   for (int i = 0; i < 20000; ++i)
     text += "</node></graph>";
   text += "</node><edge source=\"top\" target=\"n19999\"/></graph></graphml>";
   const GraphDocument d = readText(text, Format::GraphML);
-  ASSERT_EQ(d.nodes.size(), 1u);
-  EXPECT_TRUE(d.edges.empty());
+  ASSERT_EQ(d.nodes.size(), 20001u);
+  ASSERT_EQ(d.edges.size(), 1u);
+  // Groups deeper than a reader nests lists are kept in the deepest one.
+  std::size_t depth = 0;
+  for (const DocumentSubgraph* s = &d.subgraphs.at(0);; s = &s->subgraphs[0]) {
+    ++depth;
+    if (s->subgraphs.empty()) break;
+  }
+  EXPECT_EQ(depth, 512u);
 }
 
 TEST(GraphmlReader, TakesTheCentreOfYedShapesWithYUp) {

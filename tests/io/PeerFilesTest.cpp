@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PeerFile{"html-labels.gv", {}}, PeerFile{"repeated-labels.gv", {}},
                       PeerFile{"long-strings.gml", {}}, PeerFile{"latin1.gv", {}},
                       PeerFile{"undeclared-nodes.graphml", {}}, PeerFile{"text-weights.gml", {}},
-                      PeerFile{"text-weights.json", {}}, PeerFile{"text-positions.json", {}}),
+                      PeerFile{"text-weights.json", {}}, PeerFile{"text-positions.json", {}},
+                      PeerFile{"yed-groups.graphml", {}}),
     [](const auto& info) {
       std::string test = info.param.name;
       for (char& c : test)

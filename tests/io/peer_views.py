@@ -6,18 +6,20 @@ Reads ORIGINAL and each of OURS (files in FOLDER, named by their
 extension: .gml, .graphml, .json, .gv) with every reader that peers use for
 that format: networkx and igraph for GML and GraphML, networkx for node-link
 JSON, Graphviz's cgraph (through gvpr) for DOT. Each reader's view of a file
-is its node and edge counts and the text each node shows (its label, else
-its name); the reader of the peer that writes the original's format also
-sees every node's and edge's attributes. A file that one of its readers refuses, or
-whose view differs from that reader's view of the original (counts and
-texts; the attributes too in the same format), is a fault; the faults are
-printed and the exit status is 1.
+is its node and edge counts, the text each node shows (its label, else its
+name) and its labels; the reader of the peer that writes the original's format also
+sees every node's and edge's attributes. A file that one of its readers
+refuses, or whose view differs from the original's (in the same format,
+that reader's view of it, attributes included; in another, the counts of the
+original's writer's view, and every label it saw), is a fault; the faults are printed
+and the exit status is 1.
 """
 import json
 import os
 import re
 import subprocess
 import sys
+from collections import Counter
 
 import igraph
 import networkx as nx
@@ -26,8 +28,13 @@ import networkx as nx
 POSITION_KEYS = {"x", "y", "pos", "graphics", "fixed"}
 
 
-def shown(label, name):
-    return str(name) if label in (None, "", "\\N") else str(label)
+def view(nodes, edges, named, attributes=None, edge_attributes=None):
+    """named: (name, label or None) of each node."""
+    labels = [str(label) for _, label in named if label not in (None, "", "\\N")]
+    return {"nodes": nodes, "edges": edges, "labels": sorted(labels),
+            "shown": sorted(str(name) if label in (None, "", "\\N") else str(label)
+                            for name, label in named),
+            "attributes": attributes, "edge attributes": edge_attributes}
 
 
 def attributes_of(items):
@@ -35,29 +42,33 @@ def attributes_of(items):
                              sort_keys=True, default=str) for d in items)
 
 
-def networkx_view(G, label_of):
-    return {"nodes": G.number_of_nodes(), "edges": G.number_of_edges(),
-            "shown": sorted(label_of(n, d) for n, d in G.nodes(data=True)),
-            "attributes": attributes_of(d for _, d in G.nodes(data=True)),
-            "edge attributes": attributes_of(d for *_, d in G.edges(data=True))}
+def networkx_view(G, label_key):
+    return view(G.number_of_nodes(), G.number_of_edges(),
+                [(n, d.get(label_key)) for n, d in G.nodes(data=True)],
+                attributes_of(d for _, d in G.nodes(data=True)),
+                attributes_of(d for *_, d in G.edges(data=True)))
 
 
 def igraph_view(g, label_key):
-    names = g.vs.attributes()
-    rows = []
-    for v in g.vs:
-        row = {k: v[k] for k in names if v[k] is not None and k != "id"}
-        rows.append(row)
-    return {"nodes": g.vcount(), "edges": g.ecount(),
-            "shown": sorted(shown(r.get("display_label") or r.get(label_key),
-                                  v["id"] if "id" in names else v.index)
-                            for r, v in zip(rows, g.vs)),
-            "attributes": attributes_of(rows)}
+    keys = g.vs.attributes()
+    # igraph gives "" for a string attribute a vertex lacks.
+    return view(g.vcount(), g.ecount(),
+                [(v["id"] if "id" in keys else v.index,
+                  (v["display_label"] if "display_label" in keys else None) or
+                  (v[label_key] if label_key in keys else None)) for v in g.vs])
 
 
 def gml_networkx(path):
-    return networkx_view(nx.read_gml(path),
-                         lambda n, d: shown(d.get("display_label"), n))
+    # Its nodes are named by their labels.
+    G = nx.read_gml(path)
+    for n, d in G.nodes(data=True):
+        d.setdefault("display_label", n)
+    view = networkx_view(G, "display_label")
+    for n, d in G.nodes(data=True):
+        if d["display_label"] == n:
+            del d["display_label"]
+    view["attributes"] = attributes_of(d for _, d in G.nodes(data=True))
+    return view
 
 
 def gml_igraph(path):
@@ -71,7 +82,7 @@ def gml_igraph(path):
 
 
 def graphml_networkx(path):
-    return networkx_view(nx.read_graphml(path), lambda n, d: shown(d.get("label"), n))
+    return networkx_view(nx.read_graphml(path), "label")
 
 
 def graphml_igraph(path):
@@ -83,7 +94,7 @@ def json_networkx(path):
         data = json.load(f)
     edges = "links" if "links" in data else "edges"
     G = nx.node_link_graph(data, link=edges) if edges != "links" else nx.node_link_graph(data)
-    return networkx_view(G, lambda n, d: shown(d.get("label"), n))
+    return networkx_view(G, "label")
 
 
 GVPR = r'''BEG_G { printf("%d %d %s\n", nNodes($G), nEdges($G), $G.charset); }
@@ -96,13 +107,10 @@ def dot_cgraph(path):
     text = subprocess.run(["gvpr", GVPR, path], check=True, capture_output=True).stdout
     counts, rest = text.split(b"\n", 1)
     nodes, edges, *charset = counts.decode("ascii").split()
-    nodes, edges = int(nodes), int(edges)
     # cgraph hands the bytes over as the file holds them, in its charset.
     latin1 = charset and charset[0].lower().replace("-", "") in ("latin1", "l1", "iso88591")
     rest = rest.decode("latin-1" if latin1 else "utf-8", "replace")
-    rows = [r.split("\x1f") for r in rest.split("\x1e") if r]
-    return {"nodes": nodes, "edges": edges, "shown": sorted(shown(l, n) for n, l in rows),
-            "attributes": None, "edge attributes": None}
+    return view(int(nodes), int(edges), [r.split("\x1f") for r in rest.split("\x1e") if r])
 
 
 READERS = {".gml": [gml_networkx, gml_igraph], ".graphml": [graphml_networkx, graphml_igraph],
@@ -114,10 +122,11 @@ def main():
     faults = []
     kind = os.path.splitext(original)[1]
     # The first reader of a format is its writer's, whose view of the
-    # original is what it holds; the others may misread it (igraph takes
-    # numeric entities verbatim) and are held to its counts and texts.
+    # original is what it holds. In the same format, each reader is held to
+    # its own view of the original (igraph skips yEd's groups); in another,
+    # to the writer's counts and texts.
     writer = READERS[kind][0]
-    wanted = writer(os.path.join(folder, original))
+    theirs = {read: read(os.path.join(folder, original)) for read in READERS[kind]}
     for name in ours:
         own = os.path.splitext(name)[1]
         for read in READERS[own]:
@@ -126,13 +135,20 @@ def main():
             except Exception as e:  # noqa: BLE001: any refusal is the fault reported
                 faults.append(f"{read.__name__} refused {name}: {str(e)[:300]}")
                 continue
+            want = theirs[read if own == kind else writer]
             for field in ("nodes", "edges", "shown", "attributes", "edge attributes"):
-                if field.endswith("attributes") and read is not writer:
+                if own != kind and field not in ("nodes", "edges"):
                     continue
-                want = wanted[field]
-                if seen[field] != want:
-                    faults.append(f"{read.__name__} on {name}: {field} {seen[field]!r}"
-                                  f" instead of {want!r}")
+                if (read is not writer and field.endswith("attributes")) or seen[field] == want[field]:
+                    continue
+                faults.append(f"{read.__name__} on {name}: {field} {seen[field]!r}"
+                              f" instead of {want[field]!r}")
+            # Across formats every label the writer's reader saw is shown; a
+            # node it knew by name only may show a label it missed (yEd's).
+            missing = Counter(want["labels"]) - Counter(seen["shown"])
+            if own != kind and missing:
+                faults.append(f"{read.__name__} on {name}: labels {sorted(missing.elements())!r}"
+                              " not shown")
     print("\n".join(faults))
     sys.exit(1 if faults else 0)
 
