@@ -156,6 +156,8 @@ void DocumentBuilder::finish() {
     throw FormatError(fileName, nodeLines[k], message);
   }
   if (!endIdEnds.empty()) resolveEnds(index);
+  document.nodeLines = std::move(nodeLines);
+  document.edgeLines = std::move(edgeLines);
 }
 
 } // namespace vmr::io::detail

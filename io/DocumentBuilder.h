@@ -56,6 +56,7 @@ public:
   // Takes back the edges given by name so far for whose ends' ids
   // drop(source, target) holds.
   void dropEdges(const std::function<bool(std::string_view, std::string_view)>& drop);
+  // Checks the document and hands it the nodes' and edges' lines.
   void finish();
 
 private:

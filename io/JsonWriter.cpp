@@ -112,6 +112,12 @@ template <typename Out> void writeReal(Out& out, double value) {
   out << std::string_view(buffer, std::size_t(realText(value, buffer) - buffer));
 }
 
+// What Python's json module writes, and networkx reads back, for a number
+// that is not finite: a weight or an id that JSON's null would lose.
+std::string_view pythonNonFinite(double value) {
+  return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+}
+
 // A number as its text stands where JSON can hold it (a JSON file's own
 // numbers, integers of any size to the digit), an integer of another format
 // without its plus sign and leading zeros, else the value; false when the
@@ -306,6 +312,14 @@ private:
 
   void coordinate(double value) { out.took(realText(value, out.room(realRoom))); }
 
+  // A weight is the user's data, kept whatever its value.
+  void weight(double value) {
+    if (std::isfinite(value))
+      coordinate(value);
+    else
+      out << pythonNonFinite(value);
+  }
+
   // An id as the file had it: a number when it was one (an integer as its
   // digits, however many), an array, else a string.
   void id(const std::string& text, bool numeric, bool list) {
@@ -387,7 +401,7 @@ private:
           std::pair{"target_weight", &e.targetWeight}})
       if (*value) {
         name(key);
-        coordinate(**value);
+        weight(**value);
       }
     attributes(e.attributes);
     endObject();

@@ -1,6 +1,7 @@
 // A document written in a format and read back holds what it held: ids,
 // labels, positions, weights, fixed marks and the other attributes.
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -142,6 +143,33 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
                                            RoundTripCase{"DirectedDOT", Format::DOT, true},
                                            RoundTripCase{"DirectedJSON", Format::JSON, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Weights are the user's data: one that is not finite is kept by every
+// format, for the layout to refuse, never written as what the reader
+// refuses or reads as another number.
+TEST_P(RoundTrip, KeepsWeightsThatAreNotFinite) {
+  GraphDocument d;
+  d.nodes.resize(2);
+  d.nodes[0].id = "1";
+  d.nodes[1].id = "2";
+  const double weights[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (const double w : weights) {
+    DocumentEdge e;
+    e.source = 0;
+    e.target = 1;
+    e.weight = w;
+    d.edges.push_back(e);
+  }
+  const std::string text = writeText(d, GetParam().format);
+  SCOPED_TRACE(text);
+  const GraphDocument back = readText(text, GetParam().format);
+  ASSERT_EQ(back.edges.size(), 3u);
+  std::vector<std::string> read;
+  for (const DocumentEdge& e : back.edges)
+    read.push_back(e.weight ? std::to_string(*e.weight) : "none");
+  std::sort(read.begin(), read.end());
+  EXPECT_THAT(read, ::testing::ElementsAre("-inf", "inf", "nan"));
+}
 
 TEST(RoundTripJson, KeepsTheTypeOfIds) {
   const GraphDocument d = readText(R"({"nodes": [{"id": 3}, {"id": "4"}, {"id": 2.5}],
