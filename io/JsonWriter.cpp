@@ -323,8 +323,12 @@ private:
   // An id as the file had it: a number when it was one (an integer as its
   // digits, however many), an array, else a string.
   void id(const std::string& text, bool numeric, bool list) {
+    const std::optional<double> value =
+        numeric && !detail::isInteger(text) ? detail::parseReal(text) : std::nullopt;
     if (list)
       out << text;
+    else if (value && !std::isfinite(*value))
+      out << pythonNonFinite(*value);
     else if (!numeric || !writeNumber(out, text))
       string(text);
   }

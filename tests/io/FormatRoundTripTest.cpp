@@ -186,6 +186,30 @@ TEST(RoundTripJson, KeepsTheTypeOfIds) {
   EXPECT_FALSE(back.nodes[1].numericId);
 }
 
+// A number, a string and an array that read alike are three ids, as in
+// networkx, whose JSON writer also gives numbers that are not finite as NaN
+// and Infinity; edges name each by its own type.
+TEST(RoundTripJson, IdsOfEachTypeAreNodesOfTheirOwn) {
+  const GraphDocument d = readText(R"({"nodes": [{"id": 3}, {"id": "3"}, {"id": [3]},
+      {"id": "[3]"}, {"id": NaN}, {"id": -Infinity}],
+      "links": [{"source": "3", "target": 3}, {"source": [3], "target": "[3]"},
+                {"source": NaN, "target": -Infinity}]})",
+                                   Format::JSON);
+  ASSERT_EQ(d.nodes.size(), 6u);
+  const std::pair<std::uint32_t, std::uint32_t> ends[] = {{1, 0}, {2, 3}, {4, 5}};
+  ASSERT_EQ(d.edges.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(d.edges[i].source, ends[i].first) << i;
+    EXPECT_EQ(d.edges[i].target, ends[i].second) << i;
+  }
+  const std::string text = writeText(d, Format::JSON);
+  for (const char* written : {"\"source\": \"3\",\n      \"target\": 3\n",
+                              "\"source\": [3],\n      \"target\": \"[3]\"\n", "\"id\": NaN\n",
+                              "\"source\": NaN,\n      \"target\": -Infinity\n"})
+    EXPECT_THAT(text, ::testing::HasSubstr(written));
+  EXPECT_EQ(writeText(readText(text, Format::JSON), Format::JSON), text);
+}
+
 TEST(RoundTripJson, KeepsIdsBeyondSixtyFourBitsAndTupleIdsExact) {
   const GraphDocument d = readText(R"({"nodes": [{"id": 18446744073709551616},
       {"id": 18446744073709551617}, {"id": -36893488147419103232}, {"id": [0, [1, "a"]]},
