@@ -30,11 +30,13 @@
 #include <velmor/io/DrawingUnits.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
+#include <velmor/io/HtmlPage.h>
 #include <velmor/io/InputText.h>
 #include <velmor/io/Picture.h>
 
 #include "FileKinds.h"
 #include "GraphOutputs.h"
+#include "GraphPage.h"
 #include "MessagesToStandardError.h"
 #include "PluginListing.h"
 #include "ProgressLine.h"
@@ -439,22 +441,47 @@ void checkGraphOptions(ToolOptions& o) {
   vmr::tools::checkOutputs(o);
 }
 
-void drawPictures(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
-                  const Run& run, const vmr::BooleanProperty& fixed, std::vector<Output>& outputs,
-                  vmr::tools::PhaseTimes& times) {
-  if (o.svg.empty() && o.png.empty()) return;
+// What the interactive page shows, taken before the document is let go;
+// the report is added once it is made.
+struct Page {
+  vmr::io::Drawing drawing;
+  vmr::io::PageOptions options;
+};
+
+// Draws the pictures asked for; returns the page's content when the page is
+// asked for.
+std::optional<Page> drawPictures(const ToolOptions& o, const Input& in,
+                                 const vmr::io::BuiltGraph& b, const Run& run,
+                                 const vmr::BooleanProperty& fixed, std::vector<Output>& outputs,
+                                 vmr::tools::PhaseTimes& times) {
+  if (o.svg.empty() && o.png.empty() && o.html.empty()) return std::nullopt;
   times.start("pictures");
-  const vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
+  vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
   const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
   vmr::tools::drawPictures(outputs[SVG_OUTPUT], outputs[PNG_OUTPUT], drawing, look);
+  if (o.html.empty()) return std::nullopt;
+  return Page{
+      std::move(drawing),
+      {.title = in.name, .report = {}, .attributes = vmr::tools::nodeAttributes(in.document)}};
+}
+
+void writePage(std::optional<Page>& page, const std::string& report, Output& output,
+               vmr::tools::PhaseTimes& times) {
+  if (!page) return;
+  times.start("pictures");
+  page->options.report = report;
+  std::ostringstream html;
+  vmr::io::writeHtmlPage(html, page->drawing, page->options);
+  output.bytes = std::move(html).str();
+  page.reset();
 }
 
 // Writes the graph back with its new positions and fixed marks, reports on
 // the drawing and delivers every output; tells what the report found.
 GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
                           const vmr::BooleanProperty& fixed, const Run& run,
-                          std::vector<Output>& outputs, vmr::tools::ProgressLine& progress,
-                          vmr::tools::PhaseTimes& times) {
+                          std::optional<Page>& page, std::vector<Output>& outputs,
+                          vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
   progress.phase("writing", graphOutput.empty()              ? "pictures"
                             : graphOutput == STANDARD_STREAM ? "standard output"
@@ -485,8 +512,11 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
   GraphFacts told = reportOn(o, in, b, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
-  if (!o.report.empty())
-    outputs[REPORT_OUTPUT].bytes = vmr::tools::reportJson(told.report, told.facts);
+  if (!o.report.empty() || page) {
+    std::string report = vmr::tools::reportJson(told.report, told.facts);
+    writePage(page, report, outputs[HTML_OUTPUT], times);
+    if (!o.report.empty()) outputs[REPORT_OUTPUT].bytes = std::move(report);
+  }
   times.start("writing");
   vmr::tools::deliver(outputs, in.document, format, warnings);
   times.stop();
@@ -514,8 +544,8 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
   Run run = layOut(o, in, built, initial, fixed, progress, times);
   putIntoFileUnits(o, in, built, run);
 
-  drawPictures(o, in, built, run, fixed, outputs, times);
-  GraphFacts told = writeAndReport(o, in, built, fixed, run, outputs, progress, times);
+  std::optional<Page> page = drawPictures(o, in, built, run, fixed, outputs, times);
+  GraphFacts told = writeAndReport(o, in, built, fixed, run, page, outputs, progress, times);
   progress.clear();
   return told;
 }

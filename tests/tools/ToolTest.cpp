@@ -324,8 +324,8 @@ TEST_F(Tool, HelpVersionAndList) {
   EXPECT_THAT(r.out, testing::Not(HasSubstr("Welsh & Powell"))) << "only layout plug-ins";
 }
 
-// "-o" names the graph or a picture by its extension; one it cannot tell is
-// refused before anything is written.
+// "-o" names the graph, a picture or the page by its extension; one it
+// cannot tell is refused before anything is written.
 TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
   const std::string wheel = (examples / "wheel.gml").string();
   Result r = run({wheel, "-o", "wheel.PNG", "-q"});
@@ -341,10 +341,31 @@ TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(slurp(dir / "wheel.svg"), StartsWith("graph [")) << "--to asks for the graph";
 
-  r = run({wheel, "-o", "wheel.gexf"});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.err, HasSubstr("cannot tell a format from the extension of wheel.gexf"));
-  EXPECT_THAT(files(), testing::ElementsAre("wheel.PNG", "wheel.svg"));
+  r = run({wheel, "-o", "wheel.Html", "--report", "report.json", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "") << "only the page and the report were asked for";
+  const std::string page = slurp(dir / "wheel.Html");
+  EXPECT_THAT(page, StartsWith("<!DOCTYPE html>"));
+  EXPECT_THAT(page, HasSubstr("id=\"velmor-positions\""));
+  // The page carries the report the run wrote, as it stands.
+  EXPECT_THAT(page, HasSubstr(",\"report\":" + slurp(dir / "report.json") + "}"));
+
+  r = run({wheel, "--html", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, StartsWith("<!DOCTYPE html>"));
+
+  for (const auto& [args, message] :
+       {std::pair{std::vector<std::string>{wheel, "-o", "wheel.gexf"},
+                  "cannot tell a format from the extension of wheel.gexf"},
+        std::pair{std::vector<std::string>{wheel, "-o", "a.htm", "--html", "b.html"},
+                  "two html pages are asked for"},
+        std::pair{std::vector<std::string>{wheel, "--html", wheel},
+                  "is the input, which is never overwritten"}}) {
+    r = run(args);
+    EXPECT_EQ(r.status, 2) << message;
+    EXPECT_THAT(r.err, HasSubstr(message));
+  }
+  EXPECT_THAT(files(), testing::ElementsAre("report.json", "wheel.Html", "wheel.PNG", "wheel.svg"));
 }
 
 // A solution that a float cannot hold is a failed layout, told once, and
