@@ -48,6 +48,8 @@ bool isHtml(const Attribute& a) {
 
 // A weight without a fraction is written as an integer, as dot requires.
 std::string weightText(double weight) {
+  // A weight that is not finite is the user's, kept as strtod reads it back.
+  if (!std::isfinite(weight)) return std::isnan(weight) ? "nan" : weight > 0 ? "inf" : "-inf";
   return detail::isWholeNumber(weight) ? detail::wholeNumberText(weight)
                                        : detail::formatReal(weight);
 }
@@ -324,7 +326,7 @@ private:
     for (const auto& [name, weight] :
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})
-      if (*weight && std::isfinite(**weight)) list.add(name, weightText(**weight));
+      if (*weight) list.add(name, weightText(**weight));
     addAll(list, e.attributes, [&](const Attribute& a) {
       return !(a.name == "weight" && e.weight) && !(a.name == "source_weight" && e.sourceWeight) &&
              !(a.name == "target_weight" && e.targetWeight) && a.name != "key";

@@ -335,8 +335,8 @@ TEST_F(Tool, HelpVersionAndList) {
   EXPECT_THAT(r.out, testing::Not(HasSubstr("Welsh & Powell"))) << "only layout plug-ins";
 }
 
-// "-o" names the graph or a picture by its extension; one it cannot tell is
-// refused before anything is written.
+// "-o" names the graph, a picture or the page by its extension; one it
+// cannot tell is refused before anything is written.
 TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
   const std::string wheel = (examples / "wheel.gml").string();
   Result r = run({wheel, "-o", "wheel.PNG", "-q"});
@@ -352,10 +352,31 @@ TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(slurp(dir / "wheel.svg"), StartsWith("graph [")) << "--to asks for the graph";
 
-  r = run({wheel, "-o", "wheel.gexf"});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.err, HasSubstr("cannot tell a format from the extension of wheel.gexf"));
-  EXPECT_THAT(files(), testing::ElementsAre("wheel.PNG", "wheel.svg"));
+  r = run({wheel, "-o", "wheel.Html", "--report", "report.json", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "") << "only the page and the report were asked for";
+  const std::string page = slurp(dir / "wheel.Html");
+  EXPECT_THAT(page, StartsWith("<!DOCTYPE html>"));
+  EXPECT_THAT(page, HasSubstr("id=\"velmor-positions\""));
+  // The page carries the report the run wrote, as it stands.
+  EXPECT_THAT(page, HasSubstr(",\"report\":" + slurp(dir / "report.json") + "}"));
+
+  r = run({wheel, "--html", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, StartsWith("<!DOCTYPE html>"));
+
+  for (const auto& [args, message] :
+       {std::pair{std::vector<std::string>{wheel, "-o", "wheel.gexf"},
+                  "cannot tell a format from the extension of wheel.gexf"},
+        std::pair{std::vector<std::string>{wheel, "-o", "a.htm", "--html", "b.html"},
+                  "two html pages are asked for"},
+        std::pair{std::vector<std::string>{wheel, "--html", wheel},
+                  "is the input, which is never overwritten"}}) {
+    r = run(args);
+    EXPECT_EQ(r.status, 2) << message;
+    EXPECT_THAT(r.err, HasSubstr(message));
+  }
+  EXPECT_THAT(files(), testing::ElementsAre("report.json", "wheel.Html", "wheel.PNG", "wheel.svg"));
 }
 
 // A solution that a float cannot hold is a failed layout, told once, and
@@ -566,15 +587,28 @@ INSTANTIATE_TEST_SUITE_P(
                  ":7: .*"},
         BadInput{"InfiniteCoordinate", "inf.gml",
                  "graph [\n  node [ id 1 x 0 y 0 ]\n  node [ id 2 x 1 y +INF ]\n]\n",
-                 ": node \"2\" has a position that is not a finite number; give every node x and "
+                 ":3: node \"2\" has a position that is not a finite number; give every node x and "
                  "y, or start from a planar drawing with --initial planar"},
+        BadInput{"CoordinateBeyondTheFloatRange", "far.json",
+                 "{\"nodes\": [{\"id\": 1, \"x\": 0, \"y\": 0},\n"
+                 "  {\"id\": 2, \"x\": 3.5e38, \"y\": 0}], \"links\": []}\n",
+                 ":2: node \"2\" has a position beyond the float range; give every node x and y, "
+                 "or start from a planar drawing with --initial planar"},
+        BadInput{"WeightNotANumber", "nan.dot",
+                 "graph {\n  a [pos=\"0,0!\"]; b [pos=\"1,0!\"]; c [pos=\"0,1!\"];\n"
+                 "  a -- b; b -- c;\n  c -- a [weight=nan];\n}\n",
+                 ": edge \"c\" -> \"a\" has a weight that is not a finite number"},
+        BadInput{"InfiniteWeight", "inf.json",
+                 "{\"nodes\": [{\"id\": 1, \"x\": 0, \"y\": 0}, {\"id\": 2, \"x\": 1, \"y\": 0}],\n"
+                 " \"links\": [\n  {\"source\": 1, \"target\": 2, \"weight\": -Infinity}]}\n",
+                 ":3: edge \"1\" -> \"2\" has a weight that is not a finite number"},
         BadInput{"EmptyFile", "empty.gml", "", ":?[0-9]*: .*"},
         BadInput{"BinaryFile", "blob.graphml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17),
                  ":?[0-9]*: .*"},
         BadInput{"MissingFile", "missing.gml", "", ": cannot open: No such file or directory"},
         BadInput{"NoPositions", "bare.gml", k5,
-                 ": node \"0\" has no position; give every node x and y, or start from a planar "
-                 "drawing with --initial planar"},
+                 ":2: node \"0\" has no position; give every node x and y, or start from a "
+                 "planar drawing with --initial planar"},
         BadInput{"NotPlanar",
                  "k5.gml",
                  k5,
