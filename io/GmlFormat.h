@@ -20,8 +20,9 @@ GraphDocument readGml(std::string_view text, const std::string& fileName);
 // Integer ids (the original ids when they all are integers, else 0 .. n-1
 // with the original id in label), a unique label on every node (its own,
 // else its name; its name and its own in display_label when labels would
-// repeat), positions as graphics [ x y ] in plain
-// decimals, ASCII only with &quot; &amp; &#NNN; escapes, each string on one
+// repeat), positions as graphics [ x y ] and, for igraph, the node's own x
+// and y (where the file had them: graphics alone, x and y alone, pos) in
+// plain decimals, ASCII only with &quot; &amp; &#NNN; escapes, each string on one
 // line.
 void writeGml(std::ostream& out, const GraphDocument& document);
 

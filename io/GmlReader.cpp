@@ -265,6 +265,10 @@ std::string nodeOwner(const std::string& id) {
   return "node " + detail::quoted(id);
 }
 
+bool isNumber(const SourceItem& item) {
+  return item.type == AttributeType::Integer || item.type == AttributeType::Real;
+}
+
 bool isScalar(const SourceItem& item) {
   return item.type != AttributeType::List;
 }
@@ -326,11 +330,24 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
   const bool pair = !inGraphics && !separate && pairs == 2 && numbers == 2;
   if (separate) node.positionForm = PositionForm::Separate;
   if (pair) node.positionForm = PositionForm::Pair;
+  // Beside graphics, the node's own x and y at the same point are the copy
+  // written for igraph.
+  const SourceItem *copyX = nullptr, *copyY = nullptr;
+  if (inGraphics) {
+    for (const SourceItem& item : entry.items) {
+      if ((item.name != "x" && item.name != "y") || !isNumber(item)) continue;
+      const SourceItem*& copy = item.name == "x" ? copyX : copyY;
+      const OptionalReal& at = item.name == "x" ? node.x : node.y;
+      if (copy == nullptr && at && detail::parseReal(item.text) == *at) copy = &item;
+    }
+    if (copyX == nullptr || copyY == nullptr) copyX = copyY = nullptr;
+    node.positionForm = copyX != nullptr ? PositionForm::Usual : PositionForm::Graphics;
+  }
 
   bool seenLabel = false, seenFixed = false;
   OptionalText name;
   for (SourceItem& item : entry.items) {
-    if (&item == &*idItem) continue;
+    if (&item == &*idItem || &item == copyX || &item == copyY) continue;
     if (item.name == "label" && isScalar(item) && !seenLabel) {
       seenLabel = true;
       name = item.text;
@@ -351,10 +368,6 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
   }
   keepName(node, std::move(name));
   builder.addNode(std::move(node), entry.line);
-}
-
-bool isNumber(const SourceItem& item) {
-  return item.type == AttributeType::Integer || item.type == AttributeType::Real;
 }
 
 void readEdge(SourceItem& entry, detail::DocumentBuilder& builder, GraphDocument& document,

@@ -259,14 +259,16 @@ private:
     std::vector<std::pair<std::string, double>> position;
     if (n.x) position.emplace_back(n.positionForm == PositionForm::Pair ? "pos" : "x", *n.x);
     if (n.y) position.emplace_back(n.positionForm == PositionForm::Pair ? "pos" : "y", *n.y);
-    if (n.positionForm != PositionForm::Usual) {
-      for (const auto& [key, value] : position)
-        writeReal(key, value, 2);
-      position.clear();
-    } else if (!position.empty()) {
+    const bool inGraphics =
+        n.positionForm == PositionForm::Usual || n.positionForm == PositionForm::Graphics;
+    if (inGraphics && !position.empty())
       writeList("graphics", graphics != nullptr ? graphics->children : std::vector<Attribute>{},
                 position, 2);
-    }
+    // igraph's reader finds a position only as the node's own x and y.
+    if (n.positionForm != PositionForm::Graphics)
+      for (const auto& [key, value] : position)
+        writeReal(key, value, 2);
+    if (!inGraphics) position.clear();
     if (n.fixed) out << (*n.fixed ? "    fixed 1\n" : "    fixed 0\n");
     for (const Attribute& a : n.attributes) {
       if (&a == graphics && !position.empty()) continue;

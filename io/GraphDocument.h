@@ -111,10 +111,11 @@ private:
 
 /// Where a node's position stood in the file, for a writer of the same format
 /// to put it back there: Usual is the format's own place (GML graphics
-/// [ x y ], JSON x and y), Separate the node's own x and y keys (as networkx
-/// and igraph write GML), Pair one pos key holding x and y (networkx's
-/// layouts).
-enum class PositionForm : std::uint8_t { Usual, Separate, Pair };
+/// [ x y ] with the node's own x and y beside it, which igraph's reader
+/// alone finds; JSON x and y), Graphics GML's graphics alone (as yEd writes
+/// it), Separate the node's own x and y keys (as networkx and igraph write
+/// GML), Pair one pos key holding x and y (networkx's layouts).
+enum class PositionForm : std::uint8_t { Usual, Separate, Pair, Graphics };
 
 struct DocumentNode {
   /// The id as written. numericId: the file wrote it as a number (GML ids,

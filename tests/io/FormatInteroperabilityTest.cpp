@@ -285,6 +285,20 @@ TEST_F(Interoperability, PeersReadPositionsAndIdsBackWhereTheyKeepThem) {
   runPython(checkPeerFiles);
 }
 
+// igraph's GML reader finds a position only as the node's own x and y: a
+// position from another format is written there too, beside graphics.
+TEST_F(Interoperability, IgraphReadsThePositionsOfOurGml) {
+  save(readText(R"(graph { a [pos="1.5,-2"]; b [pos="30,40.25"]; a -- b })", Format::DOT),
+       "ours.gml");
+  runPython(R"(
+import sys
+import igraph
+g = igraph.Graph.Read_GML(sys.argv[1] + "/ours.gml")
+seen = list(zip(g.vs["x"], g.vs["y"]))
+sys.exit(0 if seen == [(1.5, -2.0), (30.0, 40.25)] else f"igraph saw {seen}")
+)");
+}
+
 // networkx writes integers of any size: as JSON numbers, and in GML as
 // strings beyond 32 bits. Each file written back in its own format, and the
 // JSON one also as GML, must give networkx the attributes it wrote (GML's

@@ -388,6 +388,8 @@ TEST(RoundTripGml, WritesThePositionBackWhereItStood) {
       {"pos 1.5 pos -2", "    pos 1.5\n    pos -2.0\n"},
       {"graphics [ x 1.5 y -2 w 3 ]", "    graphics [\n      x 1.5\n      y -2.0\n      w 3\n"},
       {"graphics [ w 3 ] x 1.5 y -2", "    x 1.5\n    y -2.0\n"},
+      {"graphics [ x 1.5 y -2 ] x 1.5 y -2",
+       "    graphics [\n      x 1.5\n      y -2.0\n    ]\n    x 1.5\n    y -2.0\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
