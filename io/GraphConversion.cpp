@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <velmor/BooleanProperty.h>
 #include <velmor/LayoutProperty.h>
@@ -61,15 +62,20 @@ template <typename Place>
 void update(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
             const BooleanProperty* fixed, Place place) {
   const std::size_t count = std::min(document.nodes.size(), mapping.nodes.size());
+  // The nodes that moved: a route between two that did not still meets them.
+  std::vector<bool> moved(document.nodes.size(), false);
   for (std::size_t i = 0; i < count; ++i) {
     const node n = mapping.nodes[i];
     if (!graph.containsNode(n)) continue;
     DocumentNode& d = document.nodes[i];
+    const OptionalReal x = d.x, y = d.y;
     place(d, n);
+    moved[i] = !(x && y && d.x && d.y && *x == *d.x && *y == *d.y);
     if (fixed != nullptr) d.fixed = fixed->getNodeValue(n);
   }
   for (DocumentEdge& e : document.edges)
-    dropRoutes(e);
+    if (e.source >= moved.size() || e.target >= moved.size() || moved[e.source] || moved[e.target])
+      dropRoutes(e);
 }
 
 } // namespace

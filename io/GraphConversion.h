@@ -79,7 +79,7 @@ BuiltGraph buildGraph(const GraphDocument& document);
 /// document's own digits; a moved one is written as the shortest decimal of
 /// its float. Ids, labels and every other attribute are kept; edge
 /// routes drawn for the old positions (DOT edge pos and label positions, GML
-/// bends) are dropped, since they no longer meet their nodes.
+/// bends) are dropped where an end moved, since they no longer meet it.
 /// \param document what is written back.
 /// \param graph the graph built from document.
 /// \param mapping what buildGraph returned with graph.

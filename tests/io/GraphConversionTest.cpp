@@ -143,6 +143,20 @@ TEST(UpdateDocument, DropsDotEdgeRoutesAndLeavesFixedMarksWithoutAProperty) {
   EXPECT_THAT(testing::writeText(d, Format::DOT), ::testing::HasSubstr("bb=\"1.0,2.0,30.0,40.0\""));
 }
 
+// A route between two nodes that did not move still meets them.
+TEST(UpdateDocument, KeepsTheRoutesOfEdgesWhoseEndsStayed) {
+  GraphDocument d = readText(R"(graph [ node [ id 1 x 0 y 0 ] node [ id 2 x 10 y 0 ]
+      node [ id 3 x 5 y 5 ] edge [ source 1 target 2 graphics [ Line [ point [ x 5 y -3 ] ] ] ]
+      edge [ source 2 target 3 graphics [ Line [ point [ x 9 y 9 ] ] ] ] ])",
+                             Format::GML);
+  const BuiltGraph built = buildGraph(d);
+  NodePositions result = built.positions;
+  result[built.mapping.nodes[2]] = Vec2d(6, 6);
+  updateDocument(d, *built.graph, built.mapping, result);
+  EXPECT_EQ(findAttribute(d.edges[0].attributes, "graphics")->children.size(), 1u);
+  EXPECT_TRUE(findAttribute(d.edges[1].attributes, "graphics")->children.empty());
+}
+
 // A kept coordinate keeps the document's value, a moved one is written to
 // the last bit, whatever a float would make of either.
 TEST(UpdateDocument, WritesDoublePositionsAsTheyAre) {
