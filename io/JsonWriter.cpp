@@ -120,8 +120,8 @@ std::string_view pythonNonFinite(double value) {
 
 // A number as its text stands where JSON can hold it (a JSON file's own
 // numbers, integers of any size to the digit), an integer of another format
-// without its plus sign and leading zeros, else the value; false when the
-// text is no number.
+// without its plus sign and leading zeros, else the value (one not finite
+// as Python writes it); false when the text is no number.
 template <typename Out> bool writeNumber(Out& out, std::string_view text) {
   if (detail::isJsonNumber(text)) {
     out << text;
@@ -136,7 +136,10 @@ template <typename Out> bool writeNumber(Out& out, std::string_view text) {
     return true;
   }
   const std::optional<double> value = detail::parseReal(text);
-  if (value) writeReal(out, *value);
+  if (value && std::isfinite(*value))
+    writeReal(out, *value);
+  else if (value)
+    out << pythonNonFinite(*value);
   return value.has_value();
 }
 

@@ -269,6 +269,18 @@ TEST(RoundTrip, KeepsIntegersOfAnySizeAndNumbersAsWritten) {
                                    "\"1180591620717411303424\",\n      \"plus\": 42"));
 }
 
+// networkx writes and reads NaN and Infinity, which null would lose.
+TEST(RoundTripJson, WritesValuesThatAreNotFiniteAsPythonDoes) {
+  const GraphDocument d =
+      readText("graph [ node [ id 0 score NAN big +INF low -INF ok 1.5 ] ]", Format::GML);
+  const std::string text = writeText(d, Format::JSON);
+  for (const char* written :
+       {"\"score\": NaN", "\"big\": Infinity", "\"low\": -Infinity", "\"ok\": 1.5"})
+    EXPECT_THAT(text, ::testing::HasSubstr(written));
+  const GraphDocument back = readText(text, Format::JSON);
+  EXPECT_EQ(findAttribute(back.nodes[0].attributes, "big")->type, AttributeType::Real);
+}
+
 TEST(RoundTripJson, KeepsTheLayoutOfTheFile) {
   const std::string cytoscape = R"({"elements": {
       "nodes": [{"data": {"id": "a", "weight": 3}, "position": {"x": 1, "y": 2}, "classes": "hub"},
