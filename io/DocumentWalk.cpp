@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "SourceText.h"
+
 namespace vmr::io::detail {
 
 const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name) {
@@ -22,6 +24,31 @@ OptionalText labelText(const DocumentNode& n) {
   if (html != nullptr && html->type == AttributeType::Markup && html->children.empty())
     return html->value;
   return std::nullopt;
+}
+
+void LeftOutAttributes::add(const char* domain, const std::string& name) {
+  std::string what = std::string(domain) + " attribute " + quoted(name);
+  if (std::find(names.begin(), names.end(), what) == names.end()) names.push_back(std::move(what));
+}
+
+void LeftOutAttributes::warn(const char* format, std::vector<std::string>& lines) const {
+  if (names.empty()) return;
+  std::string line = std::string(format) + " cannot hold lists, objects or nulls: left out ";
+  for (std::size_t i = 0; i < names.size(); ++i)
+    line += (i == 0 ? "" : ", ") + names[i];
+  lines.push_back(std::move(line));
+}
+
+void warnOfEdgeDirections(const GraphDocument& document, const char* format,
+                          std::vector<std::string>& lines) {
+  const std::size_t own = std::size_t(
+      std::count_if(document.edges.begin(), document.edges.end(), [&](const DocumentEdge& e) {
+        return e.directed && *e.directed != document.directed;
+      }));
+  if (own == 0) return;
+  lines.push_back(std::string(format) + " cannot give an edge a direction of its own: " +
+                  std::to_string(own) + (own == 1 ? " edge" : " edges") + " written " +
+                  (document.directed ? "directed" : "undirected") + ", as the graph is");
 }
 
 bool joinsNodes(const GraphDocument& document, const DocumentEdge& e) {

@@ -4,6 +4,7 @@
 #define VELMOR_IO_DOCUMENTWALK_H
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,23 @@ private:
 inline EdgesBetweenNodes edgesBetweenNodes(const GraphDocument& document) {
   return EdgesBetweenNodes(document);
 }
+
+// The attributes a writer leaves out, each named once ("node attribute
+// \"tags\""), for the warning that tells which.
+class LeftOutAttributes {
+public:
+  void add(const char* domain, const std::string& name);
+  // "<format> cannot hold lists, objects or nulls: left out ...", when any.
+  void warn(const char* format, std::vector<std::string>& lines) const;
+
+private:
+  std::vector<std::string> names;
+};
+
+// The warning that an edge's own direction, where it differs from the
+// graph's (GraphML's directed), is lost in a format that has none.
+void warnOfEdgeDirections(const GraphDocument& document, const char* format,
+                          std::vector<std::string>& lines);
 
 // Two edges join the same ends (in either direction when undirected).
 bool hasParallelEdges(const GraphDocument& document);

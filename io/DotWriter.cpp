@@ -167,7 +167,7 @@ public:
   DotWriter(std::ostream& stream, const GraphDocument& document)
       : out(stream), document(document) {}
 
-  void write() {
+  std::vector<std::string> write() {
     out << (document.directed ? "digraph " : "graph ");
     if (!document.name.empty()) {
       putId(out, document.name);
@@ -185,11 +185,16 @@ public:
       if (home[i] == nullptr) writeEdge(i, 1);
     out << "}\n";
     out.flush();
+    std::vector<std::string> lines;
+    leftOut.warn("DOT", lines);
+    detail::warnOfEdgeDirections(document, "DOT", lines);
+    return lines;
   }
 
 private:
   TextOutput out;
   const GraphDocument& document;
+  detail::LeftOutAttributes leftOut;
   // Each edge is written once: in the first subgraph, in file order, that
   // holds it while none of the subgraphs inside it does, which makes it an
   // edge of every subgraph around that one too; an edge of no subgraph at
@@ -220,16 +225,23 @@ private:
         minY = std::min(minY, *n.y), maxY = std::max(maxY, *n.y);
       }
     AttributeList list(out, "\tgraph");
-    addAll(list, document.graphAttributes, [](const Attribute& a) { return a.name != "bb"; });
+    addAll(list, "graph", document.graphAttributes,
+           [](const Attribute& a) { return a.name != "bb"; });
     if (minX <= maxX) list.add("bb", boxText(minX, minY, maxX, maxY));
     list.close();
   }
 
+  // domain names the owner in the warning of what DOT cannot hold.
   template <typename Keep>
-  static void addAll(AttributeList& list, const std::vector<Attribute>& attributes, Keep keep) {
+  void addAll(AttributeList& list, const char* domain, const std::vector<Attribute>& attributes,
+              Keep keep) {
     for (const Attribute& a : attributes)
-      if (keep(a))
-        if (std::optional<std::string> value = valueText(a)) list.add(a.name, *value, isHtml(a));
+      if (keep(a)) {
+        if (std::optional<std::string> value = valueText(a))
+          list.add(a.name, *value, isHtml(a));
+        else if (a.type == AttributeType::List || a.type == AttributeType::Null)
+          leftOut.add(domain, a.name);
+      }
   }
 
   void writeNode(const DocumentNode& n) {
@@ -250,7 +262,7 @@ private:
     }
     if (n.label) list.add("label", *n.label);
     if (n.fixed) list.add("fixed", *n.fixed ? "true" : "false");
-    addAll(list, n.attributes, [&](const Attribute& a) {
+    addAll(list, "node", n.attributes, [&](const Attribute& a) {
       return a.name != "pos" && !(a.name == "label" && n.label) &&
              !(a.name == "fixed" && n.fixed) && !(a.name == "pin" && moved);
     });
@@ -270,7 +282,7 @@ private:
     {
       out << indent;
       AttributeList list(out, "\tgraph");
-      addAll(list, s.attributes, [](const Attribute&) { return true; });
+      addAll(list, "graph", s.attributes, [](const Attribute&) { return true; });
       if (name.compare(0, 7, "cluster") == 0) addClusterBox(list, s);
       list.close();
     }
@@ -327,7 +339,7 @@ private:
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})
       if (*weight) list.add(name, weightText(**weight));
-    addAll(list, e.attributes, [&](const Attribute& a) {
+    addAll(list, "edge", e.attributes, [&](const Attribute& a) {
       return !(a.name == "weight" && e.weight) && !(a.name == "source_weight" && e.sourceWeight) &&
              !(a.name == "target_weight" && e.targetWeight) && a.name != "key";
     });
@@ -345,8 +357,8 @@ double detail::nodeHeight(const DocumentNode& n) {
   return lengthInPoints(n, "height", dotNodeHeight);
 }
 
-void writeDot(std::ostream& out, const GraphDocument& document) {
-  DotWriter(out, document).write();
+std::vector<std::string> writeDot(std::ostream& out, const GraphDocument& document) {
+  return DotWriter(out, document).write();
 }
 
 } // namespace vmr::io

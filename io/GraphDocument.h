@@ -201,6 +201,9 @@ struct GraphDocument {
   /// networkx and igraph read without a word: such a weight is kept among
   /// the edge's attributes as written, and the edge weighs 1.
   std::size_t weightsNotNumbers = 0;
+  /// How many GraphML hyperedges the file holds, which are left out: a
+  /// document's edges join two ends.
+  std::size_t hyperedgesLeftOut = 0;
   /// In file order; ids are unique, and every edge's ends are indices into
   /// nodes.
   std::vector<DocumentNode> nodes;

@@ -4,6 +4,7 @@
 #include <array>
 #include <istream>
 
+#include "DocumentWalk.h"
 #include "DotFormat.h"
 #include "GmlFormat.h"
 #include "GraphmlFormat.h"
@@ -99,22 +100,34 @@ bool looksLikeJson(const TextStart& s) {
   return s.at < s.text.size() && (s.text[s.at] == '{' || s.text[s.at] == '[');
 }
 
-void writeGmlFile(std::ostream& out, const GraphDocument& document, std::vector<std::string>*) {
+void pass(std::vector<std::string>&& lines, std::vector<std::string>* warnings) {
+  if (warnings != nullptr) warnings->insert(warnings->end(), lines.begin(), lines.end());
+}
+
+void writeGmlFile(std::ostream& out, const GraphDocument& document,
+                  std::vector<std::string>* warnings) {
   writeGml(out, document);
+  std::vector<std::string> lines;
+  detail::warnOfEdgeDirections(document, "GML", lines);
+  pass(std::move(lines), warnings);
 }
 
 void writeGraphmlFile(std::ostream& out, const GraphDocument& document,
                       std::vector<std::string>* warnings) {
-  std::vector<std::string> lines = writeGraphml(out, document);
-  if (warnings != nullptr) warnings->insert(warnings->end(), lines.begin(), lines.end());
+  pass(writeGraphml(out, document), warnings);
 }
 
-void writeDotFile(std::ostream& out, const GraphDocument& document, std::vector<std::string>*) {
-  writeDot(out, document);
+void writeDotFile(std::ostream& out, const GraphDocument& document,
+                  std::vector<std::string>* warnings) {
+  pass(writeDot(out, document), warnings);
 }
 
-void writeJsonFile(std::ostream& out, const GraphDocument& document, std::vector<std::string>*) {
+void writeJsonFile(std::ostream& out, const GraphDocument& document,
+                   std::vector<std::string>* warnings) {
   writeJson(out, document);
+  std::vector<std::string> lines;
+  detail::warnOfEdgeDirections(document, "JSON", lines);
+  pass(std::move(lines), warnings);
 }
 
 GraphDocument readJsonText(std::string_view text, const std::string& fileName) {

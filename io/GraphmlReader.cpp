@@ -250,10 +250,11 @@ private:
           source(p.name("source")), target(p.name("target")), directed(p.name("directed")),
           edgedefault(p.name("edgedefault")), x(p.name("x")), y(p.name("y")),
           width(p.name("width")), height(p.name("height")), geometry(p.name("Geometry")),
-          rectangle(p.name("RectD")), nodeLabel(p.name("NodeLabel")) {}
+          rectangle(p.name("RectD")), hyperedge(p.name("hyperedge")),
+          nodeLabel(p.name("NodeLabel")) {}
     XmlName graphml, key, graph, node, edge, data, defaultValue, id, attrName, attrType, yfilesType,
         domain, source, target, directed, edgedefault, x, y, width, height, geometry, rectangle,
-        nodeLabel;
+        hyperedge, nodeLabel;
   };
   std::optional<Names> names;
   std::string scratch;
@@ -378,6 +379,9 @@ private:
       if (name == n.node) return startNode(tag);
       if (name == n.edge) return startEdge(tag);
       if (name == n.data && parent == Place::Graph) return dataOf(graphData);
+      // The layout joins two ends an edge; a hyperedge is counted for the
+      // warning that it was left out.
+      document.hyperedgesLeftOut += name == n.hyperedge;
       return Place::Other;
     case Place::Node:
       if (name == n.data) return dataOf(elementData);

@@ -221,7 +221,7 @@ private:
   // for the top graph.
   std::vector<const DocumentSubgraph*> heldBy, nodeGroup, edgeGroup;
   // Attributes GraphML cannot hold, as "node attribute \"tags\"", each once.
-  std::vector<std::string> dropped;
+  detail::LeftOutAttributes dropped;
   std::size_t replaced = 0;
 
   // Data of the file itself, outside the graph (yEd's resources).
@@ -233,12 +233,7 @@ private:
 
   std::vector<std::string> warnings() const {
     std::vector<std::string> lines;
-    if (!dropped.empty()) {
-      std::string line = "GraphML cannot hold lists, objects or nulls: left out ";
-      for (std::size_t i = 0; i < dropped.size(); ++i)
-        line += (i == 0 ? "" : ", ") + dropped[i];
-      lines.push_back(std::move(line));
-    }
+    dropped.warn("GraphML", lines);
     if (replaced != 0)
       lines.push_back("XML 1.0 cannot hold control characters, U+FFFE or U+FFFF: " +
                       std::to_string(replaced) + " of them written as U+FFFD");
@@ -349,8 +344,7 @@ private:
       declare(domain, a);
       return;
     }
-    const std::string what = std::string(domain) + " attribute " + detail::quoted(a.name);
-    if (std::find(dropped.begin(), dropped.end(), what) == dropped.end()) dropped.push_back(what);
+    dropped.add(domain, a.name);
   }
 
   void declareKeys() {

@@ -144,6 +144,10 @@ Input readInput(const ToolOptions& o, vmr::tools::ProgressLine& progress) {
     std::cerr << PROGRAM << ": warning: " << in.name << ": "
               << vmr::counted(n, "edge has", "edges have")
               << " a weight that is not a number: weighing 1, the value kept as an attribute\n";
+  if (const std::size_t n = in.document.hyperedgesLeftOut; n != 0)
+    std::cerr << PROGRAM << ": warning: " << in.name << ": "
+              << vmr::counted(n, "hyperedge", "hyperedges")
+              << " left out: the layout draws edges of two ends\n";
   return in;
 }
 

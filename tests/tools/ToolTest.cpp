@@ -311,6 +311,30 @@ TEST_F(Tool, TellsWhatGraphmlCannotHold) {
                    "out node attribute \"tags\", node attribute \"meta\", node attribute "
                    "\"note\", edge attribute \"seen\"\n");
   EXPECT_EQ(run({"g.json", "-o", "out.json", "-q"}).err, "");
+  EXPECT_EQ(run({"g.json", "-o", "out.gv", "-q"}).err,
+            "velmor-layout: warning: DOT cannot hold lists, objects or nulls: left out node "
+            "attribute \"tags\", node attribute \"meta\", node attribute \"note\", edge "
+            "attribute \"seen\"\n");
+}
+
+// What a file holds that the layout or the output format cannot: GraphML's
+// hyperedges, and an edge's own direction in a graph of the other kind.
+TEST_F(Tool, TellsWhatIsLeftOutOnTheWay) {
+  spit(dir / "g.graphml", R"(<graphml><graph edgedefault="undirected">
+      <node id="a"/><node id="b"/><node id="c"/><edge source="a" target="b" directed="true"/>
+      <edge source="b" target="c"/><edge source="c" target="a" directed="true"/>
+      <hyperedge><endpoint node="a"/><endpoint node="b"/><endpoint node="c"/></hyperedge>
+      </graph></graphml>)");
+  const std::string hyperedge =
+      "velmor-layout: warning: g.graphml: 1 hyperedge left out: the layout draws edges of two "
+      "ends\n";
+  EXPECT_EQ(run({"g.graphml", "--initial", "planar", "-o", "out.graphml", "-q"}).err, hyperedge);
+  for (const auto& [output, format] :
+       {std::pair{"out.gml", "GML"}, std::pair{"out.gv", "DOT"}, std::pair{"out.json", "JSON"}})
+    EXPECT_EQ(run({"g.graphml", "--initial", "planar", "-o", output, "-q"}).err,
+              hyperedge + "velmor-layout: warning: " + format +
+                  " cannot give an edge a direction of its own: 2 edges written undirected, as "
+                  "the graph is\n");
 }
 
 TEST_F(Tool, HelpVersionAndList) {
