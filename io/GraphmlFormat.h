@@ -21,9 +21,9 @@ namespace vmr::io {
 // to a node no element declares adds the node. Throws FormatError.
 GraphDocument readGraphml(std::string_view text, const std::string& fileName);
 
-// One key per element kind, name and type (x and y: attr.type="double");
-// groups nested in their nodes.
-// yEd's graphics are written back as read, their geometry moved to the
+// One key per element kind and name, of a type that holds all its values
+// (x and y: attr.type="double"); groups nested in their nodes. yEd's
+// graphics are written back as read, their geometry moved to the
 // node's position. Returns what GraphML could not hold, one line each
 // (lists, objects and nulls left out; characters XML 1.0 cannot hold
 // written as U+FFFD). Throws std::invalid_argument for an id that holds

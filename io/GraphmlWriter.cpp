@@ -299,8 +299,32 @@ private:
     putEscaped(id, true);
   }
 
+  // A name of one kind of element whose values are of several types gets
+  // one key, of a type that holds them all (long and double: double, else
+  // string): two keys of one name would lose it in igraph.
+  std::map<std::pair<std::string, std::string>, AttributeType> sharedTypes;
+
+  void shareTypes(const char* domain, const std::vector<Attribute>& attributes) {
+    for (const Attribute& a : attributes) {
+      if (!isWritable(a) || isXml(a)) continue;
+      const auto [at, isNew] = sharedTypes.try_emplace({domain, a.name}, keyType(a));
+      const AttributeType type = keyType(a);
+      if (isNew || at->second == type) continue;
+      const bool numbers =
+          (at->second == AttributeType::Integer || at->second == AttributeType::Real) &&
+          (type == AttributeType::Integer || type == AttributeType::Real);
+      at->second = numbers ? AttributeType::Real : AttributeType::String;
+    }
+  }
+
+  AttributeType typeOf(const char* domain, const Attribute& a) const {
+    if (isXml(a)) return keyType(a);
+    const auto at = sharedTypes.find({domain, a.name});
+    return at == sharedTypes.end() ? keyType(a) : at->second;
+  }
+
   const std::string& declare(const char* domain, const Attribute& a) {
-    KeyId id{domain, a.name, keyType(a)};
+    KeyId id{domain, a.name, typeOf(domain, a)};
     if (const auto at = keyIds.find(id); at != keyIds.end()) return at->second;
     // Appended rather than "d" + std::to_string(...), on which g++ 12 warns
     // of an overlapping copy that cannot happen (-Wrestrict).
@@ -318,7 +342,7 @@ private:
     } else {
       out << " attr.name=\"";
       putId(a.name, "the attribute name");
-      out << "\" attr.type=\"" << typeName(keyType(a)) << '"';
+      out << "\" attr.type=\"" << typeName(typeOf(domain, a)) << '"';
     }
     out << " />\n";
     return keyIds.emplace(std::move(id), keyId).first->second;
@@ -329,7 +353,7 @@ private:
   }
 
   const std::string& keyOf(const char* domain, const Attribute& a) const {
-    return keyIds.at(KeyId{domain, a.name, keyType(a)});
+    return keyIds.at(KeyId{domain, a.name, typeOf(domain, a)});
   }
 
   static bool reservedForNode(const std::string& name) {
@@ -348,6 +372,10 @@ private:
   }
 
   void declareKeys() {
+    for (const DocumentNode& n : document.nodes)
+      shareTypes("node", n.attributes);
+    for (const DocumentEdge& e : document.edges)
+      shareTypes("edge", e.attributes);
     const auto any = [&](auto has) {
       return std::any_of(document.nodes.begin(), document.nodes.end(), has);
     };

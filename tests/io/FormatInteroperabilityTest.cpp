@@ -299,6 +299,22 @@ sys.exit(0 if seen == [(1.5, -2.0), (30.0, 40.25)] else f"igraph saw {seen}")
 )");
 }
 
+// One name, values of several types: one GraphML key, since igraph keeps
+// only one key of a name and loses the values of the others.
+TEST_F(Interoperability, IgraphReadsEveryValueOfANameOfSeveralTypes) {
+  save(readText(R"({"nodes": [{"id": "a", "score": 1, "rank": 2}, {"id": "b", "score": "high",
+      "rank": 0.5}, {"id": "c", "score": true}], "links": []})",
+                Format::JSON),
+       "ours.graphml");
+  runPython(R"(
+import sys
+import igraph
+g = igraph.Graph.Read_GraphML(sys.argv[1] + "/ours.graphml")
+seen = (g.vs["score"], g.vs["rank"][:2])
+sys.exit(0 if seen == (["1", "high", "true"], [2.0, 0.5]) else f"igraph saw {seen}")
+)");
+}
+
 // networkx writes integers of any size: as JSON numbers, and in GML as
 // strings beyond 32 bits. Each file written back in its own format, and the
 // JSON one also as GML, must give networkx the attributes it wrote (GML's
