@@ -106,15 +106,18 @@ Attribute typedAttribute(const Key& key, const std::string& text) {
 
 // The character data of an element, as GraphML readers take it: CDATA
 // sections and every run of text between markup, except runs of white
-// space only (yEd indents the models that follow a label's text).
+// space only (yEd indents the models that follow a label's text). A value
+// (keep) keeps them while it holds no element: networkx reads "  " as it
+// stands.
 class TextCollector {
 public:
-  void begin(std::string& target, std::size_t depth) {
+  void begin(std::string& target, std::size_t depth, bool keep = false) {
     into = &target;
     into->clear();
     at = depth;
     runStart = 0;
     blank = true;
+    keepBlank = keep;
   }
   void characters(std::string_view text, std::size_t depth) {
     if (into == nullptr || depth != at) return;
@@ -127,10 +130,12 @@ public:
     into->append(text);
     runStart = into->size();
   }
-  // Any markup ends the run of text before it.
-  void breakRun() {
+  // Any markup ends the run of text before it; an element ends keeping
+  // runs of white space.
+  void breakRun(bool element = false) {
     if (into == nullptr) return;
-    if (blank) into->resize(runStart);
+    keepBlank = keepBlank && !element;
+    if (blank && !keepBlank) into->resize(runStart);
     runStart = into->size();
     blank = true;
   }
@@ -145,6 +150,7 @@ private:
   std::size_t at = 0;
   std::size_t runStart = 0;
   bool blank = true;
+  bool keepBlank = false;
 };
 
 // What yEd's node graphics hold: the first Geometry's corner and size, and
@@ -316,13 +322,13 @@ private:
   // ---- events
 
   void startElement(const XmlTag& tag) override {
-    collected.breakRun();
+    collected.breakRun(true);
     const Place place = open.empty() ? startRoot(tag) : placeOf(open.back(), tag);
     open.push_back(place);
     if (place == Place::Data) startData(tag);
     if (place == Place::Default) {
       keyHasDefault = true;
-      collected.begin(keyDefault, open.size());
+      collected.begin(keyDefault, open.size(), true);
     }
     if (place == Place::Markup) startMarkup(tag);
   }
@@ -488,7 +494,7 @@ private:
                            tag.position);
     dataDepth = open.size();
     contentBegin = tag.position.end + 1;
-    collected.begin(data->text, dataDepth);
+    collected.begin(data->text, dataDepth, true);
   }
 
   void endData(std::size_t past) {

@@ -346,10 +346,10 @@ TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
   EXPECT_EQ(d.namespaces[0].value, "http://example.org/y?a=1&b=2");
   ASSERT_EQ(d.nodes[0].attributes.size(), 1u);
   EXPECT_EQ(d.nodes[0].attributes[0].name, "note <1>");
-  // Text between markup that is white space only is left out, as yEd's
-  // indentation must be; CDATA is kept whole.
-  EXPECT_EQ(d.nodes[0].attributes[0].value, "<x> & y z\n");
-  EXPECT_EQ(d.nodes[0].label, "");
+  // A value without elements keeps all its text, white space only too, as
+  // networkx reads it; CDATA is kept whole.
+  EXPECT_EQ(d.nodes[0].attributes[0].value, "<x> & y  z\n");
+  EXPECT_EQ(d.nodes[0].label, "   ");
   EXPECT_EQ(d.nodes[1].attributes[0].value, "<\u263a>");
   ASSERT_EQ(d.edges.size(), 1u);
   EXPECT_EQ(d.nodes.at(d.edges[0].source).id, "a&b\u00e9");

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PeerFile{"long-strings.gml", {}}, PeerFile{"latin1.gv", {}},
                       PeerFile{"undeclared-nodes.graphml", {}}, PeerFile{"text-weights.gml", {}},
                       PeerFile{"text-weights.json", {}}, PeerFile{"text-positions.json", {}},
-                      PeerFile{"yed-groups.graphml", {}}, PeerFile{"non-finite.gml", {}}),
+                      PeerFile{"yed-groups.graphml", {}}, PeerFile{"non-finite.gml", {}},
+                      PeerFile{"blank-strings.graphml", {}}),
     [](const auto& info) {
       std::string test = info.param.name;
       for (char& c : test)
