@@ -277,10 +277,11 @@ bool isScalar(const SourceItem& item) {
 // for every node, not a label of its own. Beside a display label, the label
 // is the node's name: its id in another file, which a renumbered node keeps
 // as name.
-void keepName(DocumentNode& node, OptionalText&& label) {
+void keepName(DocumentNode& node, OptionalText&& label, AttributeType type) {
   if (!label || *label == node.id) return;
   if (!node.label) {
     node.label = std::move(label);
+    node.labelType = type;
     return;
   }
   if (detail::findAttribute(node.attributes, "name") == nullptr)
@@ -346,13 +347,16 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
 
   bool seenLabel = false, seenFixed = false;
   OptionalText name;
+  AttributeType nameType = AttributeType::String;
   for (SourceItem& item : entry.items) {
     if (&item == &*idItem || &item == copyX || &item == copyY) continue;
     if (item.name == "label" && isScalar(item) && !seenLabel) {
       seenLabel = true;
       name = item.text;
+      nameType = item.type;
     } else if (item.name == detail::gmlDisplayLabel && isScalar(item) && !node.label) {
       node.label = item.text;
+      node.labelType = item.type;
     } else if (item.name == "x" && !node.x) {
       node.x = detail::numberOf(item, owner, fileName);
     } else if (item.name == "y" && !node.y) {
@@ -366,7 +370,7 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
       node.attributes.push_back(detail::toAttribute(std::move(item)));
     }
   }
-  keepName(node, std::move(name));
+  keepName(node, std::move(name), nameType);
   builder.addNode(std::move(node), entry.line);
 }
 

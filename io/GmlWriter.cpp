@@ -250,8 +250,16 @@ private:
     const OptionalText label = detail::labelText(n);
     const bool keepName = renumbered && ownLabels && label && *label != n.id &&
                           detail::findAttribute(n.attributes, "name") == nullptr;
-    writeString("label", label && ownLabels ? *label : keptNames ? keptName(n) : nameOf(n), 2);
-    if (label && !ownLabels) writeString(detail::gmlDisplayLabel, *label, 2);
+    // A label of its own keeps its type: networkx names the node 3, not "3".
+    const bool number =
+        n.label && (n.labelType == AttributeType::Integer || n.labelType == AttributeType::Real);
+    const Attribute own{
+        {}, label ? *label : std::string(), number ? n.labelType : AttributeType::String, {}};
+    if (label && ownLabels)
+      writeScalar("label", own, 2);
+    else
+      writeString("label", keptNames ? keptName(n) : nameOf(n), 2);
+    if (label && !ownLabels) writeScalar(detail::gmlDisplayLabel, own, 2);
     if (keepName) writeString("name", n.id, 2);
 
     const Attribute* graphics = detail::findAttribute(n.attributes, "graphics");

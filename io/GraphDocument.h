@@ -140,6 +140,9 @@ struct DocumentNode {
   /// as compact JSON.
   bool listId = false;
   PositionForm positionForm = PositionForm::Usual;
+  /// The type the file gave the label, for a writer that can say it: a
+  /// number (GML, JSON, a typed GraphML key) or a boolean (GraphML).
+  AttributeType labelType = AttributeType::String;
 };
 
 /// An edge names its ends by their index in GraphDocument::nodes.

@@ -640,9 +640,11 @@ private:
         xpos = coordinate(v, owner);
       else if (field == Field::YPos && !ypos)
         ypos = coordinate(v, owner);
-      else if (field == Field::Label && !node.label)
-        node.label = v.text;
-      else if (field == Field::Fixed && !node.fixed) {
+      else if (field == Field::Label && !node.label) {
+        Attribute label = typedAttribute(*v.key, v.text);
+        node.label = std::move(label.value);
+        node.labelType = label.type;
+      } else if (field == Field::Fixed && !node.fixed) {
         const std::optional<bool> fixed = detail::parseBoolean(trimmedXml(v.text));
         if (!fixed)
           throw detail::notABoolean(fileName, v.at.line(text), owner(), v.key->name,

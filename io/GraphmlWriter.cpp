@@ -356,6 +356,27 @@ private:
     return keyIds.at(KeyId{domain, a.name, typeOf(domain, a)});
   }
 
+  // The type the nodes' own labels share (long and double: double), else
+  // string.
+  AttributeType labelType() const {
+    std::optional<AttributeType> shared;
+    for (const DocumentNode& n : document.nodes) {
+      if (n.yedGraphics) continue;
+      if (!n.label && detail::labelText(n)) return AttributeType::String;
+      if (!n.label) continue;
+      const bool numbers =
+          shared && (*shared == AttributeType::Integer || *shared == AttributeType::Real) &&
+          (n.labelType == AttributeType::Integer || n.labelType == AttributeType::Real);
+      if (!shared || *shared == n.labelType)
+        shared = n.labelType;
+      else if (numbers)
+        shared = AttributeType::Real;
+      else
+        return AttributeType::String;
+    }
+    return shared.value_or(AttributeType::String);
+  }
+
   static bool reservedForNode(const std::string& name) {
     return name == "x" || name == "y" || name == "label" || name == "fixed";
   }
@@ -387,7 +408,7 @@ private:
       fieldKeys.y = declareField("node", "y", AttributeType::Real);
     }
     if (any([](const DocumentNode& n) { return detail::labelText(n) && !n.yedGraphics; }))
-      fieldKeys.label = declareField("node", "label", AttributeType::String);
+      fieldKeys.label = declareField("node", "label", labelType());
     if (any([](const DocumentNode& n) { return n.fixed.has_value(); }))
       fieldKeys.fixed = declareField("node", "fixed", AttributeType::Boolean);
     for (const DocumentNode& n : document.nodes)

@@ -248,9 +248,11 @@ private:
     for (SourceItem& f : fields) {
       if (named(f, "id") && !seenId)
         seenId = true;
-      else if (named(f, "label") && !node.label && (f.type == AttributeType::String || isNumber(f)))
+      else if (named(f, "label") && !node.label &&
+               (f.type == AttributeType::String || isNumber(f))) {
         node.label = f.text;
-      else if (named(f, "x") && position == nullptr && !node.x)
+        node.labelType = f.type;
+      } else if (named(f, "x") && position == nullptr && !node.x)
         node.x = coordinate(f, owner);
       else if (named(f, "y") && position == nullptr && !node.y)
         node.y = coordinate(f, owner);

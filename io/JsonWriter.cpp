@@ -406,7 +406,9 @@ private:
     id(n.id, n.numericId, n.listId);
     if (n.label) {
       name("label");
-      string(*n.label);
+      const bool number =
+          n.labelType == AttributeType::Integer || n.labelType == AttributeType::Real;
+      if (!number || !writeNumber(out, *n.label)) string(*n.label);
     }
     if (withPosition && n.positionForm == PositionForm::Pair && n.x && n.y) {
       name("pos");

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PeerFile{"undeclared-nodes.graphml", {}}, PeerFile{"text-weights.gml", {}},
                       PeerFile{"text-weights.json", {}}, PeerFile{"text-positions.json", {}},
                       PeerFile{"yed-groups.graphml", {}}, PeerFile{"non-finite.gml", {}},
-                      PeerFile{"blank-strings.graphml", {}}),
+                      PeerFile{"blank-strings.graphml", {}}, PeerFile{"number-labels.json", {}},
+                      PeerFile{"number-labels.graphml", {}}),
     [](const auto& info) {
       std::string test = info.param.name;
       for (char& c : test)

@@ -28,8 +28,14 @@ import networkx as nx
 POSITION_KEYS = {"x", "y", "pos", "graphics", "fixed"}
 
 
+def text(value):
+    # igraph holds every number as a float: 3.0 is the 3 another reader sees.
+    return str(int(value)) if isinstance(value, float) and value.is_integer() else str(value)
+
+
 def view(nodes, edges, named, attributes=None, edge_attributes=None):
     """named: (name, label or None) of each node."""
+    named = [(text(name), None if label is None else text(label)) for name, label in named]
     labels = [str(label) for _, label in named if label not in (None, "", "\\N")]
     return {"nodes": nodes, "edges": edges, "labels": sorted(labels),
             "shown": sorted(str(name) if label in (None, "", "\\N") else str(label)
