@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "DocumentBuilder.h"
+#include "DocumentWalk.h"
 #include "JsonConventions.h"
 #include "JsonText.h"
 #include "NumberText.h"
@@ -266,6 +267,35 @@ private:
       } else
         node.attributes.push_back(detail::toAttribute(std::move(f)));
     }
+    if (position == nullptr && !node.x && !node.y) positionInGraphics(node);
+  }
+
+  // A node-link file of a GML graph (networkx's) holds the position in its
+  // graphics object: taken out of it, to go back there.
+  static void positionInGraphics(DocumentNode& node) {
+    Attribute* graphics = nullptr;
+    for (Attribute& a : node.attributes)
+      if (a.name == "graphics" && a.type == AttributeType::List && !detail::isArray(a)) {
+        graphics = &a;
+        break;
+      }
+    if (graphics == nullptr) return;
+    auto& items = graphics->children;
+    const auto find = [&](const char* name) {
+      return std::find_if(items.begin(), items.end(), [&](const Attribute& a) {
+        return a.name == name &&
+               (a.type == AttributeType::Integer || a.type == AttributeType::Real);
+      });
+    };
+    const auto x = find("x"), y = find("y");
+    if (x == items.end() || y == items.end()) return;
+    const std::optional<double> xv = detail::parseReal(x->value), yv = detail::parseReal(y->value);
+    if (!xv || !yv) return;
+    node.x = *xv;
+    node.y = *yv;
+    node.positionForm = PositionForm::Graphics;
+    items.erase(std::max(x, y));
+    items.erase(std::min(x, y));
   }
 
   // Returns the ids of the edge's source and target.

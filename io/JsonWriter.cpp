@@ -400,6 +400,11 @@ private:
     out << '}';
   }
 
+  static Attribute numberAttribute(const char* key, double value) {
+    char buffer[realRoom];
+    return {key, std::string(buffer, realText(value, buffer)), AttributeType::Real, {}};
+  }
+
   void nodeData(const DocumentNode& n, bool withPosition, std::string_view indent) {
     beginObject(indent);
     name("id");
@@ -410,7 +415,19 @@ private:
           n.labelType == AttributeType::Integer || n.labelType == AttributeType::Real;
       if (!number || !writeNumber(out, *n.label)) string(*n.label);
     }
-    if (withPosition && n.positionForm == PositionForm::Pair && n.x && n.y) {
+    const Attribute* graphics =
+        withPosition && n.positionForm == PositionForm::Graphics && n.x && n.y
+            ? detail::findAttribute(n.attributes, "graphics")
+            : nullptr;
+    if (graphics != nullptr && graphics->type != AttributeType::List) graphics = nullptr;
+    if (graphics != nullptr) {
+      // Back into the graphics object it came from, before the rest of it.
+      Attribute placed = *graphics;
+      placed.children.insert(placed.children.begin(),
+                             {numberAttribute("x", *n.x), numberAttribute("y", *n.y)});
+      name("graphics");
+      values.value(placed, fieldIndent.size());
+    } else if (withPosition && n.positionForm == PositionForm::Pair && n.x && n.y) {
       name("pos");
       out << '[';
       coordinate(*n.x);

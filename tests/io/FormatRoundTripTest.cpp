@@ -371,6 +371,31 @@ TEST(RoundTrip, KeepsTheNameAndTheFormOfWeights) {
   }
 }
 
+// networkx's node-link data of a GML graph keeps the position in the
+// node's graphics object: read from there, and written back there once.
+TEST(RoundTripJson, KeepsThePositionInTheGraphicsObject) {
+  const GraphDocument d =
+      readText(R"({"nodes": [{"id": 0, "graphics": {"x": 81.0, "y": 70.0, "w": 30.0}}],
+                   "links": []})",
+               Format::JSON);
+  ASSERT_EQ(d.nodes.size(), 1u);
+  EXPECT_EQ(d.nodes[0].x, 81.0);
+  EXPECT_EQ(d.nodes[0].y, 70.0);
+  GraphDocument moved = d;
+  moved.nodes[0].x = 5.0;
+  const std::string json = writeText(moved, Format::JSON);
+  EXPECT_THAT(json, ::testing::HasSubstr(R"("graphics": {
+        "x": 5.0,
+        "y": 70.0,
+        "w": 30.0
+      })"));
+  EXPECT_EQ(readText(json, Format::JSON).nodes[0].x, 5.0);
+  EXPECT_THAT(
+      writeText(moved, Format::GML),
+      ::testing::HasSubstr("    graphics [\n      x 5.0\n      y 70.0\n      w 30.0\n    ]\n"
+                           "  ]\n"));
+}
+
 // networkx names nodes by their GML labels, which must be unique: repeated
 // labels are written beside each node's name, and come back as labels.
 TEST(RoundTripGml, RepeatedLabelsComeBackBesideUniqueNames) {
