@@ -258,11 +258,6 @@ public:
     close(first, indent, '}');
   }
 
-private:
-  Out& out;
-
-  static std::size_t deeper(std::size_t indent) { return indent == compact ? compact : indent + 2; }
-
   void array(const std::vector<const Attribute*>& elements, std::size_t indent) {
     out << '[';
     bool first = true;
@@ -272,6 +267,11 @@ private:
     }
     close(first, indent, ']');
   }
+
+private:
+  Out& out;
+
+  static std::size_t deeper(std::size_t indent) { return indent == compact ? compact : indent + 2; }
 
   void separate(bool& first, std::size_t indent) {
     if (!first) out << ',';
@@ -381,12 +381,36 @@ private:
     id(n.id, n.numericId, n.listId);
   }
 
+  // A name that repeats, as GML writes a list (networkx's too), with all
+  // its values as an array.
   void attributes(const std::vector<Attribute>& list) {
-    for (const Attribute& a : list)
-      if (a.name != elementFields && !has(a.name)) {
-        name(a.name);
-        values.value(a, fieldIndent.size());
+    if (!repeatsAName(list)) {
+      for (const Attribute& a : list)
+        if (a.name != elementFields && !has(a.name)) {
+          name(a.name);
+          values.value(a, fieldIndent.size());
+        }
+      return;
+    }
+    for (const auto& [key, all] : membersOf(list, true))
+      if (!has(key)) {
+        name(key);
+        if (all.size() == 1)
+          values.value(*all[0], fieldIndent.size());
+        else
+          values.array(all, fieldIndent.size());
       }
+  }
+
+  // Whether some name comes twice, told without allocating for the few
+  // attributes most elements have.
+  static bool repeatsAName(const std::vector<Attribute>& list) {
+    constexpr std::size_t few = 8;
+    if (list.size() > few) return true;
+    for (std::size_t i = 1; i < list.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (list[i].name == list[j].name) return true;
+    return false;
   }
 
   // An object whose fields are indented by indent.
@@ -494,7 +518,7 @@ private:
     out << ",\n  \"multigraph\": "
         << (document.multigraph || detail::hasParallelEdges(document) ? "true" : "false");
     out << ",\n  \"graph\": ";
-    values.object(membersOf(document.graphAttributes, false), 2);
+    values.object(membersOf(document.graphAttributes, true), 2);
     out << ",\n  \"nodes\": ";
     array(document.nodes, "    ", [&](const DocumentNode& n) { nodeData(n, true, "      "); });
     out << (document.jsonStyle == JsonStyle::NodeLinkEdges ? ",\n  \"edges\": "

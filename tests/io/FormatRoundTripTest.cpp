@@ -371,6 +371,24 @@ TEST(RoundTrip, KeepsTheNameAndTheFormOfWeights) {
   }
 }
 
+// GML writes a list as its key repeated, as networkx does: JSON gets the
+// list, not its first element.
+TEST(RoundTripJson, TakesGmlsRepeatedKeysAsOneList) {
+  const GraphDocument d = readText(
+      R"(graph [ tag "g" tag "h" node [ id 0 tags "a" kind "x" tags "b" tags 3 ] ])", Format::GML);
+  const std::string json = writeText(d, Format::JSON);
+  EXPECT_THAT(json, ::testing::HasSubstr(R"("tags": [
+        "a",
+        "b",
+        3
+      ],
+      "kind": "x")"));
+  EXPECT_THAT(json, ::testing::HasSubstr(R"("tag": [
+      "g",
+      "h"
+    ])"));
+}
+
 // networkx's node-link data of a GML graph keeps the position in the
 // node's graphics object: read from there, and written back there once.
 TEST(RoundTripJson, KeepsThePositionInTheGraphicsObject) {
