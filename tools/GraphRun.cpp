@@ -24,6 +24,7 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/NodePositions.h>
+#include <velmor/ThreadPolicy.h>
 #include <velmor/TutteLayout.h>
 
 #include <velmor/drawing/PlanarDrawing.h>
@@ -34,6 +35,7 @@
 
 #include "FileKinds.h"
 #include "GraphOutputs.h"
+#include "GraphPictures.h"
 #include "MessagesToStandardError.h"
 #include "PluginListing.h"
 #include "ProgressLine.h"
@@ -369,23 +371,6 @@ GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltG
   return told;
 }
 
-vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
-                           const vmr::NodePositions& layout, const vmr::BooleanProperty& fixed) {
-  vmr::io::Drawing d;
-  d.edges = documentEdges(b);
-  for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
-    const vmr::node n = b.mapping.nodes[i];
-    d.positions.emplace_back(vmr::singlePrecision(layout[n].x()),
-                             vmr::singlePrecision(layout[n].y()));
-    d.fixed.push_back(fixed.getNodeValue(n));
-    d.labels.push_back(in.document.nodes[i].label.value_or(in.document.nodes[i].id));
-    d.ids.push_back(in.document.nodes[i].id);
-  }
-  for (const vmr::io::DocumentEdge& e : in.document.edges)
-    d.arrows.push_back(e.directed.value_or(in.document.directed));
-  return d;
-}
-
 // Refuses, before any work is done, options that contradict each other or
 // that the loaded plug-ins cannot serve.
 void checkGraphOptions(ToolOptions& o) {
@@ -397,22 +382,44 @@ void checkGraphOptions(ToolOptions& o) {
   vmr::tools::checkOutputs(o);
 }
 
-void drawPictures(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
-                  const Run& run, const vmr::BooleanProperty& fixed, std::vector<Output>& outputs,
-                  vmr::tools::PhaseTimes& times) {
-  if (o.svg.empty() && o.png.empty()) return;
+// The drawing of the pictures asked for, none else; taken before the
+// document is let go.
+std::optional<vmr::io::Drawing> pictureDrawing(const ToolOptions& o, const Input& in,
+                                               const vmr::io::BuiltGraph& b, const Run& run,
+                                               const vmr::BooleanProperty& fixed,
+                                               vmr::tools::PhaseTimes& times) {
+  if (o.svg.empty() && o.png.empty()) return std::nullopt;
   times.start("pictures");
-  const vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
-  const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
-  vmr::tools::drawPictures(outputs[SVG_OUTPUT], outputs[PNG_OUTPUT], drawing, look);
+  return vmr::tools::graphDrawing(o, in.document, b, run.positions, fixed);
+}
+
+// The pictures, with the report's marks unless --no-marks; a Ctrl-C stops a
+// density image being made.
+void drawPictures(const ToolOptions& o, std::optional<vmr::io::Drawing>& drawing,
+                  const vmr::io::BuiltGraph& b, const Run& run, const GraphFacts& told,
+                  std::vector<Output>& outputs, vmr::tools::PhaseTimes& times) {
+  if (!drawing) return;
+  times.start("pictures");
+  if (!o.noMarks) vmr::tools::markDrawing(*drawing, told.report, b, run.outcome.borders);
+  const vmr::io::PictureOptions look{.size = o.size,
+                                     .margin = 16,
+                                     .labels = !drawing->labels.empty(),
+                                     .threads = vmr::threadsThatPay(o.threads),
+                                     .stopAsked = [] { return interruptAsked != 0; }};
+  try {
+    vmr::tools::drawPictures(outputs[SVG_OUTPUT], outputs[PNG_OUTPUT], *drawing, look);
+  } catch (const vmr::io::PictureStopped&) {
+    throw Failure{vmr::tools::EXIT_INTERRUPTED, "interrupted"};
+  }
+  times.stop();
 }
 
 // Writes the graph back with its new positions and fixed marks, reports on
 // the drawing and delivers every output; tells what the report found.
 GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
                           const vmr::BooleanProperty& fixed, const Run& run,
-                          std::vector<Output>& outputs, vmr::tools::ProgressLine& progress,
-                          vmr::tools::PhaseTimes& times) {
+                          std::optional<vmr::io::Drawing>& drawing, std::vector<Output>& outputs,
+                          vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
   progress.phase("writing", graphOutput.empty()              ? "pictures"
                             : graphOutput == STANDARD_STREAM ? "standard output"
@@ -443,6 +450,7 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
   GraphFacts told = reportOn(o, in, b, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
+  drawPictures(o, drawing, b, run, told, outputs, times);
   if (!o.report.empty())
     outputs[REPORT_OUTPUT].bytes = vmr::tools::reportJson(told.report, told.facts);
   times.start("writing");
@@ -470,8 +478,8 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
   vmr::BooleanProperty fixed(graph);
   const Run run = layOut(o, in, built, initial, fixed, progress, times);
 
-  drawPictures(o, in, built, run, fixed, outputs, times);
-  GraphFacts told = writeAndReport(o, in, built, fixed, run, outputs, progress, times);
+  std::optional<vmr::io::Drawing> drawing = pictureDrawing(o, in, built, run, fixed, times);
+  GraphFacts told = writeAndReport(o, in, built, fixed, run, drawing, outputs, progress, times);
   progress.clear();
   return told;
 }
