@@ -23,8 +23,8 @@ constexpr std::size_t EDGES_PER_THREAD = std::size_t(1) << 16;
 constexpr std::size_t EDGES_PER_STRETCH = std::size_t(1) << 14;
 // The threads' images together stay within this many bytes.
 constexpr std::size_t IMAGES_BYTES = std::size_t(1) << 29;
-// A node leaves as much ink as an edge half a pixel long: alone it shows,
-// among edges it hardly counts.
+// In a density image a node leaves as much ink as an edge half a pixel
+// long: alone it shows, among edges it hardly counts.
 constexpr float NODE_INK = 0.5f;
 
 // Ink goes to the four pixels around a point, as much to each as it is
@@ -81,7 +81,7 @@ unsigned int teamFor(const Drawing& d, const PictureOptions& o, std::size_t pixe
 // the edges take no lock; thread 0, the caller's, asks whether to stop
 // between its stretches. The images are then summed into the first.
 std::vector<float> accumulate(const Drawing& d, const PageFrame& f, int width, int height,
-                              const PictureOptions& o) {
+                              const PictureOptions& o, float nodeInk) {
   const std::size_t pixels = std::size_t(width) * std::size_t(height);
   const unsigned int team = teamFor(d, o, pixels);
   std::vector<std::vector<float>> images(team);
@@ -111,7 +111,8 @@ std::vector<float> accumulate(const Drawing& d, const PageFrame& f, int width, i
     }
 #pragma omp for schedule(static) nowait
     for (std::size_t n = 0; n < nodeCount; ++n)
-      if (drawable(d.positions[n])) r.add(pageX(d.positions[n]), pageY(d.positions[n]), NODE_INK);
+      if (nodeInk > 0 && drawable(d.positions[n]))
+        r.add(pageX(d.positions[n]), pageY(d.positions[n]), nodeInk);
 #pragma omp barrier
 #pragma omp for schedule(static)
     for (std::size_t p = 0; p < pixels; ++p)
@@ -190,6 +191,34 @@ void checkCairo(cairo_status_t status, const char* what) {
     throw std::runtime_error(std::string(what) + ": " + cairo_status_to_string(status));
 }
 
+std::vector<float> inkOf(const Drawing& d, const PageFrame& f, int width, int height,
+                         const PictureOptions& o, float nodeInk) {
+  return accumulate(d, f, width, height, o, nodeInk);
+}
+
+void paintInk(cairo_surface_t* image, const std::vector<float>& ink, double lineWidth,
+              const Rgb& edge, const Rgb& background, unsigned int threads) {
+  cairo_surface_flush(image);
+  const int width = cairo_image_surface_get_width(image);
+  const int height = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const auto channel = [&](int c, double cover) {
+    return std::uint32_t(std::lround(255 * (background[c] + (edge[c] - background[c]) * cover)));
+  };
+  const int team = std::max(1, threads > 0 ? int(threads) : omp_get_max_threads());
+#pragma omp parallel for schedule(static) num_threads(team)
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const double cover =
+          std::min(1.0, lineWidth * ink[std::size_t(y) * std::size_t(width) + std::size_t(x)]);
+      row[x] = 0xff000000u | channel(0, cover) << 16 | channel(1, cover) << 8 | channel(2, cover);
+    }
+  }
+  cairo_surface_mark_dirty(image);
+}
+
 int pagePixels(double side) {
   // A side that sums to a whole number but for rounding is that number.
   return int(std::clamp(std::ceil(side - 1e-6), 1.0, 32767.0));
@@ -199,7 +228,8 @@ Surface densitySurface(const Drawing& d, const PageFrame& f, int width, int heig
                        const PictureOptions& o) {
   const unsigned int team =
       std::max(o.threads > 0 ? o.threads : unsigned(omp_get_max_threads()), 1u);
-  const std::vector<float> ink = blurred(accumulate(d, f, width, height, o), width, height, team);
+  const std::vector<float> ink =
+      blurred(accumulate(d, f, width, height, o, NODE_INK), width, height, team);
   const ToneMap tone(ink);
   const std::vector<std::uint32_t> colours = palette();
   Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));

@@ -60,6 +60,10 @@ double nodeRadius(const Drawing& d, const PageFrame& f, const PictureOptions& o)
   return std::clamp(0.14 * *middle, 1.0, largest);
 }
 
+double edgeWidth(const PageFrame& f) {
+  return std::max(0.6, f.nodeRadius / 2.5);
+}
+
 // The rows of the page a thread paints, widened by what a dot or a line
 // just outside them reaches in; everything drawn elsewhere is skipped.
 struct Rows {
@@ -223,7 +227,7 @@ void drawLegend(cairo_t* cr, const Drawing& d, bool density) {
 
 void drawEdges(cairo_t* cr, const Drawing& d, const PageFrame& f, const Rows& rows) {
   setColour(cr, EDGE_COLOUR);
-  cairo_set_line_width(cr, std::max(0.6, f.nodeRadius / 2.5));
+  cairo_set_line_width(cr, edgeWidth(f));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (const auto& e : d.edges) {
     if (!drawable(d, e)) continue;
@@ -338,14 +342,26 @@ struct ContextDeleter {
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 // The bulk of the page, which threads can share a band of rows each: the
-// background, the faces, and the edges and nodes unless a density image
-// stands for them (its fixed nodes are drawn over it).
-void drawBody(cairo_t* cr, const Drawing& d, const PageFrame& f, bool density, const Rows& rows) {
-  setColour(cr, BACKGROUND);
-  cairo_paint(cr);
-  if (d.faces.count() > 0) drawFaces(cr, d, f, rows);
-  if (!density) drawEdges(cr, d, f, rows);
-  if (d.dots && !density) drawNodes(cr, d, f, false, rows);
+// background, the faces, the edges and the nodes; only the nodes when the
+// edges are painted already, as ink.
+void drawBody(cairo_t* cr, const Drawing& d, const PageFrame& f, bool inked, const Rows& rows) {
+  if (!inked) {
+    setColour(cr, BACKGROUND);
+    cairo_paint(cr);
+    if (d.faces.count() > 0) drawFaces(cr, d, f, rows);
+    drawEdges(cr, d, f, rows);
+  }
+  if (d.dots) drawNodes(cr, d, f, false, rows);
+}
+
+// From this many edges on, thin ones are painted as their ink per pixel
+// rather than stroked by cairo, which takes microseconds each; fewer keep
+// cairo's round caps and exact coverage.
+constexpr std::size_t INKED_EDGES = 8192;
+constexpr double INKED_WIDTH = 1.5;
+
+bool inkedEdges(const Drawing& d, const PageFrame& f) {
+  return d.faces.count() == 0 && d.edges.size() >= INKED_EDGES && edgeWidth(f) <= INKED_WIDTH;
 }
 
 // What lies over the body: the fixed border, the report's marks, labels and
@@ -368,7 +384,7 @@ constexpr int ROWS_PER_BAND = 16;
 // The body painted in bands of rows, one thread each, every thread on a
 // surface of its own over its rows of image's pixels.
 void drawBodyInBands(cairo_surface_t* image, const Drawing& d, const PageFrame& f,
-                     const PictureOptions& o) {
+                     const PictureOptions& o, bool inked) {
   cairo_surface_flush(image);
   const int width = cairo_image_surface_get_width(image);
   const int height = cairo_image_surface_get_height(image);
@@ -379,7 +395,7 @@ void drawBodyInBands(cairo_surface_t* image, const Drawing& d, const PageFrame& 
   const int bands = std::clamp(int(elements / ELEMENTS_PER_BAND), 1,
                                std::max(1, std::min(most, height / ROWS_PER_BAND)));
   // A dot or a round cap reaches this far beyond its centre.
-  const double reach = 1.4 * f.nodeRadius + std::max(0.6, f.nodeRadius / 2.5) + 1;
+  const double reach = 1.4 * f.nodeRadius + edgeWidth(f) + 1;
   std::vector<cairo_status_t> status(std::size_t(bands), CAIRO_STATUS_SUCCESS);
 #pragma omp parallel for schedule(static, 1) num_threads(bands)
   for (int b = 0; b < bands; ++b) {
@@ -388,7 +404,7 @@ void drawBodyInBands(cairo_surface_t* image, const Drawing& d, const PageFrame& 
         data + std::ptrdiff_t(top) * stride, CAIRO_FORMAT_RGB24, width, bottom - top, stride));
     Context cr(cairo_create(rows.get()));
     cairo_translate(cr.get(), 0, -top);
-    drawBody(cr.get(), d, f, false, Rows{top - reach, bottom + reach});
+    drawBody(cr.get(), d, f, inked, Rows{top - reach, bottom + reach});
     status[std::size_t(b)] = cairo_status(cr.get());
   }
   for (const cairo_status_t s : status)
@@ -465,7 +481,13 @@ void writePicture(std::ostream& out, const Drawing& d, PictureFormat format,
   Surface image = density ? densitySurface(d, f, width, height, o)
                           : Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   checkCairo(cairo_surface_status(image.get()), "cannot create the picture");
-  if (!density) drawBodyInBands(image.get(), d, f, o);
+  if (!density) {
+    const bool inked = inkedEdges(d, f);
+    if (inked)
+      paintInk(image.get(), inkOf(d, f, width, height, o, 0), edgeWidth(f), EDGE_COLOUR, BACKGROUND,
+               o.threads);
+    drawBodyInBands(image.get(), d, f, o, inked);
+  }
   {
     Context cr(cairo_create(image.get()));
     drawOverlay(cr.get(), d, f, o, density);

@@ -330,6 +330,39 @@ TEST(DrawingMarks, NodesSharingSpotsAreGroupedOnce) {
   EXPECT_THAT(groups[1], testing::ElementsAre(3, 5)) << "-0 and +0 are one spot, NaN none";
 }
 
+// Past a few thousand thin edges the PNG paints them from their ink per
+// pixel, faster than cairo strokes them: the page is cairo's but for
+// antialiasing.
+TEST(Picture, ThinEdgesOfALargeDrawingArePaintedWhereCairoStrokesThem) {
+  Drawing d;
+  const unsigned int side = 110;
+  for (unsigned int i = 0; i < side * side; ++i) {
+    d.positions.emplace_back(float(i % side) + 0.3f * float(i * 7 % 5) / 5, float(i / side));
+    if (i % side + 1 < side) d.edges.emplace_back(i, i + 1);
+    if (i + side < side * side) d.edges.emplace_back(i, i + side);
+  }
+  const PictureOptions o = page(800, 16);
+  const auto f = vmr::io::pageFrame(d, o);
+  ASSERT_FALSE(vmr::io::drawnAsDensity(d, f));
+  const Image inked = png(d, o);
+  Image stroked;
+  stroked.surface.reset(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, inked.width(), inked.height()));
+  cairo_t* cr = cairo_create(stroked.surface.get());
+  vmr::io::draw(cr, d, o);
+  cairo_destroy(cr);
+  cairo_surface_flush(stroked.surface.get());
+  int differ = 0, drawn = 0;
+  for (int y = 0; y < inked.height(); ++y)
+    for (int x = 0; x < inked.width(); ++x) {
+      const int a = inked.at(x, y)[1], b = stroked.at(x, y)[1];
+      drawn += b < 200;
+      differ += std::abs(a - b) > 100;
+    }
+  EXPECT_GT(drawn, inked.width() * inked.height() / 10);
+  EXPECT_LT(differ, drawn / 20);
+}
+
 // A grid too fine for strokes, twice as dense in its lower left quarter.
 Drawing denseGrid() {
   Drawing d;
