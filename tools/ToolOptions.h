@@ -43,7 +43,7 @@ inline constexpr std::array<mesh::Named<Spacing>, 2> SPACING_NAMES{
 enum class LabelChoice { NONE, IDS, AUTO };
 
 inline constexpr std::array<mesh::Named<LabelChoice>, 3> LABEL_NAMES{
-    {{"none", LabelChoice::NONE}, {"ids", LabelChoice::IDS}, {"auto", LabelChoice::AUTO}}};
+    {{"auto", LabelChoice::AUTO}, {"ids", LabelChoice::IDS}, {"none", LabelChoice::NONE}}};
 
 // -a: the Tutte layout by the fastest method, one of the two barycentric
 // plug-ins, which run through the same layout function, or another plug-in.
