@@ -1358,9 +1358,10 @@ LayoutWarning
 The format is the path's extension: .png or .svg. A graph of a few hundred
 nodes is drawn with its labels; one of more nodes than the page shows one
 by one is drawn as a density image, the ink of its edges per pixel on a log
-scale, made on the OpenMP runtime's threads: a graph of millions of nodes
-takes well under a second. What report finds is marked: crossing edges in
-red, nodes sharing a position ringed in purple, the fixed border outlined.
+scale, made on the OpenMP runtime's threads in a small part of the time
+that taking in G and the report on the drawing take. What report finds is
+marked: crossing edges in red, nodes sharing a position ringed in purple,
+the fixed border outlined.
 
 Parameters
 ----------
