@@ -357,24 +357,28 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
     if (*value != '\0' && std::strcmp(s->name, "bb") != 0)
       document.graphAttributes.push_back(attributeOf(s->name, value));
   }
+  // The nodes and edges are gathered by walking them rather than counted by
+  // agnnodes and agnedges, whose counts recurse once for each element of a
+  // set and run out of stack on a few hundred thousand parallel edges.
+  std::size_t nodeCount = 0;
+  std::vector<Agedge_t*> edges;
+  for (Agnode_t* n = agfstnode(g.get()); n != nullptr; n = agnxtnode(g.get(), n), ++nodeCount)
+    for (Agedge_t* e = agfstout(g.get(), n); e != nullptr; e = agnxtout(g.get(), e))
+      edges.push_back(e);
   detail::DocumentBuilder builder(document, fileName);
-  builder.expect(std::size_t(agnnodes(g.get())), std::size_t(agnedges(g.get())));
+  builder.expect(nodeCount, edges.size());
   const std::vector<Agsym_t*> nodeAttributes = symbols(g.get(), AGNODE);
   const std::vector<Agsym_t*> edgeAttributes = symbols(g.get(), AGEDGE);
-  std::vector<Agedge_t*> edges;
-  edges.reserve(std::size_t(agnedges(g.get())));
   // Only a graph with subgraphs needs to find its nodes' places.
   const bool withSubgraphs = agfstsubg(g.get()) != nullptr;
   std::unordered_map<Agnode_t*, std::size_t> nodeIndex;
   std::vector<std::uint32_t> indexBySeq;
-  indexBySeq.reserve(std::size_t(agnnodes(g.get())) + 1);
+  indexBySeq.reserve(nodeCount + 1);
   for (Agnode_t* n = agfstnode(g.get()); n != nullptr; n = agnxtnode(g.get(), n)) {
     if (withSubgraphs) nodeIndex.emplace(n, nodeIndex.size());
     if (AGSEQ(n) >= indexBySeq.size()) indexBySeq.resize(AGSEQ(n) + 1);
     indexBySeq[AGSEQ(n)] = std::uint32_t(document.nodes.size());
     readNode(n, nodeAttributes, builder, fileName);
-    for (Agedge_t* e = agfstout(g.get(), n); e != nullptr; e = agnxtout(g.get(), e))
-      edges.push_back(e);
   }
   // In the order the file wrote them.
   std::sort(edges.begin(), edges.end(),

@@ -47,6 +47,8 @@ bool isHtml(const Attribute& a) {
 
 // A weight without a fraction is written as an integer, as dot requires.
 std::string_view weightText(double weight, char* buffer) {
+  // A weight that is not finite is the user's, kept as strtod reads it back.
+  if (!std::isfinite(weight)) return std::isnan(weight) ? "nan" : weight > 0 ? "inf" : "-inf";
   if (weight == std::trunc(weight) && std::fabs(weight) < 9007199254740992.0) {
     const int length = std::snprintf(buffer, 64, "%lld", static_cast<long long>(weight));
     return std::string_view(buffer, static_cast<std::size_t>(length));
@@ -282,7 +284,7 @@ private:
     for (const auto& [name, weight] :
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})
-      if (*weight && std::isfinite(**weight)) {
+      if (*weight) {
         char buffer[64];
         list.add(name, weightText(**weight, buffer));
       }

@@ -173,6 +173,12 @@ std::vector<std::pair<unsigned int, unsigned int>> documentEdges(const vmr::io::
   return edges;
 }
 
+// The failure of bad input at line of the file (0 when not known), as the
+// readers word theirs.
+Failure badElement(const Input& in, unsigned int line, const std::string& problem) {
+  return Failure{exitBadInput, vmr::io::FormatError(in.name, line, problem).what()};
+}
+
 // Gives every node its starting position in b's positions and in layout:
 // the file's, or a planar straight-line drawing.
 void placeNodes(const ToolOptions& o, const Input& in, vmr::io::BuiltGraph& b,
@@ -191,11 +197,31 @@ void placeNodes(const ToolOptions& o, const Input& in, vmr::io::BuiltGraph& b,
     }
     return;
   }
-  for (const vmr::io::DocumentNode& n : in.document.nodes) {
+  const std::vector<vmr::io::DocumentNode>& nodes = in.document.nodes;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const vmr::io::DocumentNode& n = nodes[i];
     if (n.x && n.y && vmr::usableStart(*n.x, *n.y)) continue;
-    throw Failure{exitBadInput, in.name + ": " + vmr::positionProblem(n.id, n.x && n.y) +
-                                    "; give every node x and y, or start from a planar drawing "
-                                    "with --initial planar"};
+    throw badElement(
+        in, vmr::io::lineOf(in.document.nodeLines, i),
+        (n.x && n.y ? vmr::positionProblem(n.id, *n.x, *n.y) : vmr::positionProblem(n.id)) +
+            "; give every node x and y, or start from a planar drawing with "
+            "--initial planar");
+  }
+}
+
+// Refuses an edge that weighs what no layout can take, as seen from either
+// end; the document keeps it, as the file format may.
+void checkWeights(const Input& in) {
+  const vmr::io::GraphDocument& d = in.document;
+  for (size_t i = 0; i < d.edges.size(); ++i) {
+    const vmr::io::DocumentEdge& e = d.edges[i];
+    const double w = e.weight.value_or(1.0);
+    for (const double side : {e.sourceWeight.value_or(w), e.targetWeight.value_or(w)})
+      if (!vmr::usableWeight(side))
+        throw badElement(in, vmr::io::lineOf(d.edgeLines, i),
+                         vmr::weightProblem("edge \"" + d.nodes[e.source].id + "\" -> \"" +
+                                                d.nodes[e.target].id + "\"",
+                                            side));
   }
 }
 
@@ -497,6 +523,7 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
   vmr::Graph* graph = built.graph.get();
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
+  checkWeights(in);
   vmr::BooleanProperty fixed(graph);
   const Run run = layOut(o, in, built, initial, fixed, progress, times);
 

@@ -496,15 +496,28 @@ INSTANTIATE_TEST_SUITE_P(
                  ":7: .*"},
         BadInput{"InfiniteCoordinate", "inf.gml",
                  "graph [\n  node [ id 1 x 0 y 0 ]\n  node [ id 2 x 1 y +INF ]\n]\n",
-                 ": node \"2\" has a position that is not a finite number; give every node x and "
+                 ":3: node \"2\" has a position that is not a finite number; give every node x and "
                  "y, or start from a planar drawing with --initial planar"},
+        BadInput{"CoordinateBeyondTheFloatRange", "far.json",
+                 "{\"nodes\": [{\"id\": 1, \"x\": 0, \"y\": 0},\n"
+                 "  {\"id\": 2, \"x\": 3.5e38, \"y\": 0}], \"links\": []}\n",
+                 ":2: node \"2\" has a position beyond the float range; give every node x and y, "
+                 "or start from a planar drawing with --initial planar"},
+        BadInput{"WeightNotANumber", "nan.dot",
+                 "graph {\n  a [pos=\"0,0!\"]; b [pos=\"1,0!\"]; c [pos=\"0,1!\"];\n"
+                 "  a -- b; b -- c;\n  c -- a [weight=nan];\n}\n",
+                 ": edge \"c\" -> \"a\" has a weight that is not a finite number"},
+        BadInput{"InfiniteWeight", "inf.json",
+                 "{\"nodes\": [{\"id\": 1, \"x\": 0, \"y\": 0}, {\"id\": 2, \"x\": 1, \"y\": 0}],\n"
+                 " \"links\": [\n  {\"source\": 1, \"target\": 2, \"weight\": -Infinity}]}\n",
+                 ":3: edge \"1\" -> \"2\" has a weight that is not a finite number"},
         BadInput{"EmptyFile", "empty.gml", "", ":?[0-9]*: .*"},
         BadInput{"BinaryFile", "blob.graphml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17),
                  ":?[0-9]*: .*"},
         BadInput{"MissingFile", "missing.gml", "", ": cannot open: No such file or directory"},
         BadInput{"NoPositions", "bare.gml", k5,
-                 ": node \"0\" has no position; give every node x and y, or start from a planar "
-                 "drawing with --initial planar"},
+                 ":2: node \"0\" has no position; give every node x and y, or start from a "
+                 "planar drawing with --initial planar"},
         BadInput{"NotPlanar",
                  "k5.gml",
                  k5,
