@@ -48,6 +48,8 @@ const pageFile = path.join(work, 'square.html');
 // The same page with marks the page's layers draw: edges hub-a and hub-c
 // as crossing, the hub as sharing its spot, the rectangle as the border.
 const marksFile = path.join(work, 'marks.html');
+// Two nodes on one spot: a drawing of no size.
+const spotFile = path.join(work, 'spot.html');
 const marks = { 'crossing-edges': [4, 6], 'shared-nodes': [4], border: [0, 1, 1, 2, 2, 3, 3, 0] };
 
 let browser;
@@ -55,6 +57,11 @@ before(async () => {
   const input = path.join(work, 'square.json');
   writeFileSync(input, JSON.stringify(square));
   execFileSync(TOOL(), [input, '--fixed', 'input', '-q', '-o', pageFile], {
+    timeout: BROWSER_TIMEOUT_MS,
+  });
+  const spot = path.join(work, 'spot.gml');
+  writeFileSync(spot, 'graph [ node [ id 0 x 5 y 5 fixed 1 ] node [ id 1 x 5 y 5 fixed 1 ] ]\n');
+  execFileSync(TOOL(), [spot, '--fixed', 'input', '-q', '-o', spotFile], {
     timeout: BROWSER_TIMEOUT_MS,
   });
   const elements = Object.entries(marks)
@@ -222,6 +229,17 @@ describe('the page of a laid-out graph', { timeout: 4 * BROWSER_TIMEOUT_MS }, ()
     assert.ok(near(crossing, EDGE) && !near(crossing, CROSSING), 'hub-a as an edge');
     assert.ok(near(border, EDGE) && !near(border, BORDER), 'a-b as an edge');
     assertColour(ring, WHITE, 'no ring about the hub');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('draws a drawing of no size in the middle, its dots at their largest', async () => {
+    const { page, errors } = await openPage(browser, spotFile);
+    const box = await page.locator('#drawing').boundingBox();
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    const [middle, inside] = await sample(page, [[x, y], [x + 6, y]]);
+    assertColour(middle, FIXED, 'the spot');
+    assertColour(inside, FIXED, 'six pixels from the spot');
     assert.deepEqual(errors, []);
     await page.close();
   });
