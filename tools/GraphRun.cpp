@@ -27,6 +27,7 @@
 #include <velmor/TutteLayout.h>
 
 #include <velmor/drawing/PlanarDrawing.h>
+#include <velmor/io/DrawingUnits.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
 #include <velmor/io/HtmlPage.h>
@@ -366,6 +367,21 @@ Run layOut(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
   return run;
 }
 
+// A drawing the tool made from nothing has no units: it goes into the
+// output file's, where the nodes have room (DOT's nodes their own sizes).
+void putIntoFileUnits(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+                      Run& run) {
+  if (o.initial != Start::PLANAR) return;
+  std::vector<vmr::Vec2d> drawing;
+  drawing.reserve(b.mapping.nodes.size());
+  for (const vmr::node n : b.mapping.nodes)
+    drawing.push_back(run.positions[n]);
+  const vmr::io::DrawingTransform t = vmr::io::fileUnits(in.document, outputFormat(o, in), drawing);
+  for (const vmr::node n : b.mapping.nodes)
+    run.positions[n] = t(run.positions[n]);
+  if (run.pluginResult != nullptr) run.positions.writeInto(b.graph.get(), *run.pluginResult);
+}
+
 GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
                     const vmr::BooleanProperty& fixed, const Run& run) {
   vmr::Graph* graph = b.graph.get();
@@ -525,7 +541,8 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
   placeNodes(o, in, built, initial);
   checkWeights(in);
   vmr::BooleanProperty fixed(graph);
-  const Run run = layOut(o, in, built, initial, fixed, progress, times);
+  Run run = layOut(o, in, built, initial, fixed, progress, times);
+  putIntoFileUnits(o, in, built, run);
 
   std::optional<Page> page = drawPictures(o, in, built, run, fixed, outputs, times);
   GraphFacts told = writeAndReport(o, in, built, fixed, run, page, outputs, progress, times);

@@ -2,6 +2,7 @@
 // with bad input.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,6 +185,85 @@ TEST_F(Tool, PlanarInitialDrawingForAGraphWithoutPositions) {
   EXPECT_EQ(r.err, "");
   const auto d = read("out.gml");
   EXPECT_THAT(vmr::test::planeDrawingFaults(positionsOf(d), edgesOf(d)), testing::IsEmpty());
+}
+
+// A triangulated grid of 5 by 6 nodes, named n0 .. n29, without positions;
+// node n7 is drawn wider than Graphviz's default.
+std::string bareGrid(const std::string& edge) {
+  std::string text;
+  const auto join = [&](int from, int to) {
+    text.append("n").append(std::to_string(from)).append(edge);
+    text.append("n").append(std::to_string(to)).append(";\n");
+  };
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 6; ++c) {
+      const int k = 6 * r + c;
+      if (c + 1 < 6) join(k, k + 1);
+      if (r + 1 < 5) join(k, k + 6);
+      if (c + 1 < 6 && r + 1 < 5) join(k, k + 7);
+    }
+  return text + "n7 [width=1.5];\n";
+}
+
+// The least distance between two nodes along the axis where they lie
+// farther apart.
+double closestApart(const vmr::io::GraphDocument& d) {
+  double closest = INFINITY;
+  for (std::size_t i = 0; i < d.nodes.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      closest = std::min(closest, std::max(std::abs(*d.nodes[i].x - *d.nodes[j].x),
+                                           std::abs(*d.nodes[i].y - *d.nodes[j].y)));
+  return closest;
+}
+
+// The planar drawing comes out in the units of the file: Graphviz draws the
+// DOT nodes, at their own sizes as it computes them, apart; other formats
+// get a unit spacing, or the box of the positions the file had.
+TEST_F(Tool, PlanarDrawingTakesTheUnitsOfTheFile) {
+  spit(dir / "grid.gv", "graph {\n" + bareGrid(" -- ") + "}\n");
+  ASSERT_EQ(run({"grid.gv", "--initial", "planar", "-o", "out.gv", "-q"}).status, 0);
+  ASSERT_EQ(std::system(("cd '" + dir.string() + "' && neato -n2 -Tpng out.gv -o out.png && " +
+                         "neato -n2 -Tdot out.gv -o drawn.gv")
+                            .c_str()),
+            0)
+      << "neato refused the file (install graphviz)";
+  const auto drawn = read("drawn.gv");
+  ASSERT_EQ(drawn.nodes.size(), 30u);
+  const auto inches = [](const vmr::io::DocumentNode& n, const char* name) {
+    for (const auto& a : n.attributes)
+      if (a.name == name) return std::stod(a.value);
+    ADD_FAILURE() << n.id << " has no " << name;
+    return 0.0;
+  };
+  for (std::size_t i = 0; i < drawn.nodes.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      const auto &a = drawn.nodes[i], &b = drawn.nodes[j];
+      const double apartX = std::abs(*a.x - *b.x) - 36 * (inches(a, "width") + inches(b, "width"));
+      const double apartY =
+          std::abs(*a.y - *b.y) - 36 * (inches(a, "height") + inches(b, "height"));
+      EXPECT_TRUE(apartX > 0 || apartY > 0) << a.id << " overlaps " << b.id;
+    }
+
+  ASSERT_EQ(run({"grid.gv", "--initial", "planar", "-o", "out.gml", "-q"}).status, 0);
+  EXPECT_NEAR(closestApart(read("out.gml")), 1, 1e-9);
+
+  spit(dir / "placed.json", R"({"nodes": [{"id": 0, "x": 100, "y": 50}, {"id": 1, "x": 300,
+      "y": 50}, {"id": 2, "x": 200, "y": 250}, {"id": 3, "x": 200, "y": 120}],
+      "links": [{"source": 0, "target": 1}, {"source": 1, "target": 2}, {"source": 2,
+      "target": 0}, {"source": 3, "target": 0}, {"source": 3, "target": 1},
+      {"source": 3, "target": 2}]})");
+  ASSERT_EQ(run({"placed.json", "--initial", "planar", "-o", "out.json", "-q"}).status, 0);
+  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  for (const auto& n : read("out.json").nodes) {
+    minX = std::min(minX, *n.x), maxX = std::max(maxX, *n.x);
+    minY = std::min(minY, *n.y), maxY = std::max(maxY, *n.y);
+  }
+  EXPECT_GE(minX, 100 - 1e-9);
+  EXPECT_LE(maxX, 300 + 1e-9);
+  EXPECT_GE(minY, 50 - 1e-9);
+  EXPECT_LE(maxY, 250 + 1e-9);
+  EXPECT_TRUE(std::abs(maxX - minX - 200) < 1e-9 || std::abs(maxY - minY - 200) < 1e-9)
+      << "as large as the box allows";
 }
 
 TEST_F(Tool, StandardStreamsAndFormats) {
