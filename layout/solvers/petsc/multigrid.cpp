@@ -96,12 +96,16 @@ PetscErrorCode Multigrid::solveColumns(const std::vector<double>* rhs,
   const size_t n = size_t(distribution->rows());
   std::vector<double> column(world().rank == 0 ? n : 0);
   converged = true;
+  iterationsDone = 0;
   for (size_t c = 0; c < 2; ++c) {
     PetscCall(distribution->scatter(world().rank == 0 ? rhs->data() + c * n : nullptr, column, b));
     PetscCall(KSPSolve(ksp, b, x));
     KSPConvergedReason reason = KSP_CONVERGED_ITERATING;
     PetscCall(KSPGetConvergedReason(ksp, &reason));
     converged = converged && reason > 0;
+    PetscInt taken = 0;
+    PetscCall(KSPGetIterationNumber(ksp, &taken));
+    iterationsDone += size_t(taken);
     PetscCall(
         distribution->gather(x, column, world().rank == 0 ? solution->data() + c * n : nullptr));
   }
