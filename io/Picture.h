@@ -28,6 +28,8 @@
 
 #include <velmor/Vector.h>
 
+#include "DrawingMarks.h"
+
 namespace vmr::io {
 
 /// Filled polygons beneath a drawing's edges: a mesh's faces.
@@ -69,6 +71,8 @@ struct Drawing {
   std::vector<bool> arrows;
   /// Faces drawn beneath the edges.
   DrawingFaces faces;
+  /// What the report found, drawn over the edges and named in the legend.
+  DrawingMarks marks;
   /// Whether the nodes are drawn as dots; a mesh's faces and border show
   /// without them.
   bool dots = true;

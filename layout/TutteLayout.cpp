@@ -170,6 +170,17 @@ void place(Graph* graph, const NodePositions& start, const BooleanProperty* fixe
   relaxFrom(graph, start, fixed, weights, result, sweeps, threads, progress, outcome);
 }
 
+// Why the first edge whose weights cannot enter the barycentres cannot;
+// none when every weight can.
+std::optional<std::string> weightsProblem(const Graph* graph, const SizeProperty* weights) {
+  for (const edge e : graph->edgeVector()) {
+    const Size& w = weights->getEdgeValue(e);
+    for (const float side : {w.width(), w.height()})
+      if (!usableWeight(side)) return weightProblem("edge " + std::to_string(e.id), side);
+  }
+  return std::nullopt;
+}
+
 // The layout of tutteLayout from initial into result, the contour walked
 // in drawing, which holds initial in the graph store's precision and is
 // only needed with the outer contour or the completion.
@@ -184,6 +195,10 @@ TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePosit
   }
   if (weights == nullptr && (weights = edgeWeights(graph)) == nullptr) {
     outcome.error = layoutinputs::missing("the property \"weights\"", "SizeProperty");
+    return outcome;
+  }
+  if (const std::optional<std::string> problem = weightsProblem(graph, weights)) {
+    outcome.error = *problem;
     return outcome;
   }
   // The sweeps pay for a thread per thousand free nodes, the direct solve's
@@ -311,9 +326,29 @@ bool usableStart(double x, double y) {
   return std::abs(x) <= FLT_MAX && std::abs(y) <= FLT_MAX;
 }
 
-std::string positionProblem(const std::string& node, bool given) {
-  return "node \"" + node + "\" " +
-         (given ? "has a position that is not a finite number" : "has no position");
+bool usableWeight(double weight) {
+  return std::abs(weight) <= FLT_MAX;
+}
+
+namespace {
+
+// What is wrong with a number that a float cannot hold.
+std::string unusable(double value) {
+  return std::isfinite(value) ? "beyond the float range" : "that is not a finite number";
+}
+
+} // namespace
+
+std::string positionProblem(const std::string& node) {
+  return "node \"" + node + "\" has no position";
+}
+
+std::string positionProblem(const std::string& node, double x, double y) {
+  return "node \"" + node + "\" has a position " + unusable(std::abs(x) <= FLT_MAX ? y : x);
+}
+
+std::string weightProblem(const std::string& edge, double weight) {
+  return edge + " has a weight " + unusable(weight);
 }
 
 TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
@@ -322,7 +357,7 @@ TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, Boole
   for (const node n : graph->nodeVector())
     if (!usableStart(initial[n].x(), initial[n].y())) {
       TutteLayoutOutcome refused;
-      refused.error = positionProblem(std::to_string(n.id), true);
+      refused.error = positionProblem(std::to_string(n.id), initial[n].x(), initial[n].y());
       return refused;
     }
   std::unique_ptr<LayoutProperty> drawing;

@@ -116,10 +116,9 @@ Choice choiceOf(const std::string& border, const std::string& spacing, const std
 
 // The tool's message on a node it cannot place, with the remedy the module
 // offers.
-std::string positionProblem(const std::string& node, bool given) {
-  return vmr::positionProblem(node, given) +
-         "; give every node x and y, or start from a planar drawing with pos=None and "
-         "border=\"circle\"";
+std::string withRemedy(const std::string& problem) {
+  return problem + "; give every node x and y, or start from a planar drawing with pos=None and "
+                   "border=\"circle\"";
 }
 
 void fillPlanarDrawing(FlatGraph& g) {
@@ -394,22 +393,24 @@ void addEdges(const NetworkxGraph& n, const WeightKeys& keys, FlatGraph& g) {
       // An undirected edge is listed from both ends; G.edges() takes it
       // from the end met first.
       if (!n.directed && v < u) continue;
+      const auto edgeName = [&] {
+        return "edge (\"" + nodeName(node) + "\", \"" + nodeName(neighbour) + "\")";
+      };
       const auto add = [&](PyObject* attributes) {
         g.edges.emplace_back(u, v);
         if (!weights) return;
-        asValue(
+        const auto [source, target] = asValue(
             [&] {
               const double w = attribute(attributes, keys.weight.ptr(), 1.0);
-              const double source = attribute(attributes, keys.source.ptr(), w);
-              const double target = attribute(attributes, keys.target.ptr(), w);
-              weighed = weighed || w != 1 || source != 1 || target != 1;
-              g.weights.push_back(float(source));
-              g.weights.push_back(float(target));
+              return std::pair{attribute(attributes, keys.source.ptr(), w),
+                               attribute(attributes, keys.target.ptr(), w)};
             },
-            [&] {
-              return "edge (\"" + nodeName(node) + "\", \"" + nodeName(neighbour) +
-                     "\") has a weight that is not a number";
-            });
+            [&] { return edgeName() + " has a weight that is not a number"; });
+        for (const double side : {source, target})
+          if (!vmr::usableWeight(side)) throw py::value_error(vmr::weightProblem(edgeName(), side));
+        weighed = weighed || source != 1 || target != 1;
+        g.weights.push_back(float(source));
+        g.weights.push_back(float(target));
       };
       if (!n.multigraph) {
         add(data);
@@ -462,11 +463,13 @@ void addPositions(const NetworkxGraph& n, const py::dict& pos, FlatGraph& g) {
     PyObject* position = PyDict_GetItemWithError(pos.ptr(), node);
     if (position == nullptr) {
       if (PyErr_Occurred()) throw py::error_already_set();
-      throw py::value_error(positionProblem(nodeName(node), false));
+      throw py::value_error(withRemedy(vmr::positionProblem(nodeName(node))));
     }
-    const auto [x, y] = asValue([&] { return coordinates(position); },
-                                [&] { return positionProblem(nodeName(node), true); });
-    if (!vmr::usableStart(x, y)) throw py::value_error(positionProblem(nodeName(node), true));
+    const auto [x, y] =
+        asValue([&] { return coordinates(position); },
+                [&] { return withRemedy(vmr::positionProblem(nodeName(node), NAN, NAN)); });
+    if (!vmr::usableStart(x, y))
+      throw py::value_error(withRemedy(vmr::positionProblem(nodeName(node), x, y)));
     g.positions[2 * i] = x;
     g.positions[2 * i + 1] = y;
   }
@@ -619,7 +622,8 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
     g.positions.assign(view.data(0, 0), view.data(0, 0) + 2 * nodes);
     for (std::size_t i = 0; i < nodes; ++i)
       if (!vmr::usableStart(g.positions[2 * i], g.positions[2 * i + 1]))
-        throw py::value_error(positionProblem(std::to_string(i), true));
+        throw py::value_error(withRemedy(
+            vmr::positionProblem(std::to_string(i), g.positions[2 * i], g.positions[2 * i + 1])));
   }
   if (!weights.is_none()) {
     const Reals w = weights.cast<Reals>();
@@ -633,6 +637,11 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
       throw py::value_error("weights is an (E,) array, or (E, 2) with the weight seen from each "
                             "end");
     }
+    const std::size_t perEdge = std::size_t(w.size()) / std::max<std::size_t>(count, 1);
+    for (py::ssize_t i = 0; i < w.size(); ++i)
+      if (!vmr::usableWeight(w.data()[i]))
+        throw py::value_error(
+            vmr::weightProblem("edge " + std::to_string(std::size_t(i) / perEdge), w.data()[i]));
   }
   if (!fixed.is_none()) {
     g.fixedGiven = true;

@@ -27,13 +27,16 @@
 #include <velmor/TutteLayout.h>
 
 #include <velmor/drawing/PlanarDrawing.h>
+#include <velmor/io/DrawingUnits.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
+#include <velmor/io/HtmlPage.h>
 #include <velmor/io/InputText.h>
 #include <velmor/io/Picture.h>
 
 #include "FileKinds.h"
 #include "GraphOutputs.h"
+#include "GraphPage.h"
 #include "LayoutReport.h"
 #include "MessagesToStandardError.h"
 #include "PluginListing.h"
@@ -172,6 +175,12 @@ std::vector<std::pair<unsigned int, unsigned int>> documentEdges(const vmr::io::
   return edges;
 }
 
+// The failure of bad input at line of the file (0 when not known), as the
+// readers word theirs.
+Failure badElement(const Input& in, unsigned int line, const std::string& problem) {
+  return Failure{exitBadInput, vmr::io::FormatError(in.name, line, problem).what()};
+}
+
 // Gives every node its starting position in b's positions and in layout:
 // the file's, or a planar straight-line drawing.
 void placeNodes(const ToolOptions& o, const Input& in, vmr::io::BuiltGraph& b,
@@ -190,11 +199,31 @@ void placeNodes(const ToolOptions& o, const Input& in, vmr::io::BuiltGraph& b,
     }
     return;
   }
-  for (const vmr::io::DocumentNode& n : in.document.nodes) {
+  const std::vector<vmr::io::DocumentNode>& nodes = in.document.nodes;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const vmr::io::DocumentNode& n = nodes[i];
     if (n.x && n.y && vmr::usableStart(*n.x, *n.y)) continue;
-    throw Failure{exitBadInput, in.name + ": " + vmr::positionProblem(n.id, n.x && n.y) +
-                                    "; give every node x and y, or start from a planar drawing "
-                                    "with --initial planar"};
+    throw badElement(
+        in, vmr::io::lineOf(in.document.nodeLines, i),
+        (n.x && n.y ? vmr::positionProblem(n.id, *n.x, *n.y) : vmr::positionProblem(n.id)) +
+            "; give every node x and y, or start from a planar drawing with "
+            "--initial planar");
+  }
+}
+
+// Refuses an edge that weighs what no layout can take, as seen from either
+// end; the document keeps it, as the file format may.
+void checkWeights(const Input& in) {
+  const vmr::io::GraphDocument& d = in.document;
+  for (size_t i = 0; i < d.edges.size(); ++i) {
+    const vmr::io::DocumentEdge& e = d.edges[i];
+    const double w = e.weight.value_or(1.0);
+    for (const double side : {e.sourceWeight.value_or(w), e.targetWeight.value_or(w)})
+      if (!vmr::usableWeight(side))
+        throw badElement(in, vmr::io::lineOf(d.edgeLines, i),
+                         vmr::weightProblem("edge \"" + d.nodes[e.source].id + "\" -> \"" +
+                                                d.nodes[e.target].id + "\"",
+                                            side));
   }
 }
 
@@ -340,6 +369,21 @@ Run layOut(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
   return run;
 }
 
+// A drawing the tool made from nothing has no units: it goes into the
+// output file's, where the nodes have room (DOT's nodes their own sizes).
+void putIntoFileUnits(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+                      Run& run) {
+  if (o.initial != Start::PLANAR) return;
+  std::vector<vmr::Vec2d> drawing;
+  drawing.reserve(b.mapping.nodes.size());
+  for (const vmr::node n : b.mapping.nodes)
+    drawing.push_back(run.positions[n]);
+  const vmr::io::DrawingTransform t = vmr::io::fileUnits(in.document, outputFormat(o, in), drawing);
+  for (const vmr::node n : b.mapping.nodes)
+    run.positions[n] = t(run.positions[n]);
+  if (run.pluginResult != nullptr) run.positions.writeInto(b.graph.get(), *run.pluginResult);
+}
+
 GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
                     const vmr::BooleanProperty& fixed, const Run& run) {
   vmr::Graph* graph = b.graph.get();
@@ -400,22 +444,47 @@ void checkGraphOptions(ToolOptions& o) {
   vmr::tools::checkOutputs(o);
 }
 
-void drawPictures(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
-                  const Run& run, const vmr::BooleanProperty& fixed, std::vector<Output>& outputs,
-                  vmr::tools::PhaseTimes& times) {
-  if (o.svg.empty() && o.png.empty()) return;
+// What the interactive page shows, taken before the document is let go;
+// the report is added once it is made.
+struct Page {
+  vmr::io::Drawing drawing;
+  vmr::io::PageOptions options;
+};
+
+// Draws the pictures asked for; returns the page's content when the page is
+// asked for.
+std::optional<Page> drawPictures(const ToolOptions& o, const Input& in,
+                                 const vmr::io::BuiltGraph& b, const Run& run,
+                                 const vmr::BooleanProperty& fixed, std::vector<Output>& outputs,
+                                 vmr::tools::PhaseTimes& times) {
+  if (o.svg.empty() && o.png.empty() && o.html.empty()) return std::nullopt;
   times.start("pictures");
-  const vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
+  vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
   const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
   vmr::tools::drawPictures(outputs[SVG_OUTPUT], outputs[PNG_OUTPUT], drawing, look);
+  if (o.html.empty()) return std::nullopt;
+  return Page{
+      std::move(drawing),
+      {.title = in.name, .report = {}, .attributes = vmr::tools::nodeAttributes(in.document)}};
+}
+
+void writePage(std::optional<Page>& page, const std::string& report, Output& output,
+               vmr::tools::PhaseTimes& times) {
+  if (!page) return;
+  times.start("pictures");
+  page->options.report = report;
+  std::ostringstream html;
+  vmr::io::writeHtmlPage(html, page->drawing, page->options);
+  output.bytes = std::move(html).str();
+  page.reset();
 }
 
 // Writes the graph back with its new positions and fixed marks, reports on
 // the drawing and delivers every output; tells what the report found.
 GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
                           const vmr::BooleanProperty& fixed, const Run& run,
-                          std::vector<Output>& outputs, vmr::tools::ProgressLine& progress,
-                          vmr::tools::PhaseTimes& times) {
+                          std::optional<Page>& page, std::vector<Output>& outputs,
+                          vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
   progress.phase("writing", graphOutput.empty()              ? "pictures"
                             : graphOutput == STANDARD_STREAM ? "standard output"
@@ -446,8 +515,11 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
   GraphFacts told = reportOn(o, in, b, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
-  if (!o.report.empty())
-    outputs[REPORT_OUTPUT].bytes = vmr::tools::reportJson(told.report, told.facts);
+  if (!o.report.empty() || page) {
+    std::string report = vmr::tools::reportJson(told.report, told.facts);
+    writePage(page, report, outputs[HTML_OUTPUT], times);
+    if (!o.report.empty()) outputs[REPORT_OUTPUT].bytes = std::move(report);
+  }
   times.start("writing");
   vmr::tools::deliver(outputs, in.document, format, warnings);
   times.stop();
@@ -470,11 +542,13 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
   vmr::Graph* graph = built.graph.get();
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
+  checkWeights(in);
   vmr::BooleanProperty fixed(graph);
-  const Run run = layOut(o, in, built, initial, fixed, progress, times);
+  Run run = layOut(o, in, built, initial, fixed, progress, times);
+  putIntoFileUnits(o, in, built, run);
 
-  drawPictures(o, in, built, run, fixed, outputs, times);
-  GraphFacts told = writeAndReport(o, in, built, fixed, run, outputs, progress, times);
+  std::optional<Page> page = drawPictures(o, in, built, run, fixed, outputs, times);
+  GraphFacts told = writeAndReport(o, in, built, fixed, run, page, outputs, progress, times);
   progress.clear();
   return told;
 }

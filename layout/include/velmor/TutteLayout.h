@@ -281,11 +281,25 @@ struct TutteLayoutOutcome {
 /// floats, in which the contour walk and the sweeps read the drawing.
 bool usableStart(double x, double y);
 
+/// Whether an edge can weigh weight in a layout: a number within the range
+/// of floats, in which the graph store keeps weights. Any other weight makes
+/// every barycentre it enters meaningless.
+bool usableWeight(double weight);
+
 /// Why a node cannot start a layout, in the words of the tool and the Python
 /// module, for the caller to add its remedy to: "node \"a\" has no
-/// position", or with given, "node \"a\" has a position that is not a
-/// finite number".
-std::string positionProblem(const std::string& node, bool given);
+/// position".
+std::string positionProblem(const std::string& node);
+
+/// As above, for a node at (x, y), which is not usableStart: "node \"a\"
+/// has a position that is not a finite number", or "... a position beyond
+/// the float range".
+std::string positionProblem(const std::string& node, double x, double y);
+
+/// Why an edge, as the caller names it ("edge 3", "edge \"a\" -> \"b\""),
+/// cannot weigh weight, which is not usableWeight: "edge 3 has a weight that
+/// is not a finite number", or "... a weight beyond the float range".
+std::string weightProblem(const std::string& edge, double weight);
 
 /// Lays out graph from initial into result (every node at (x, y, 0)).
 ///
@@ -300,7 +314,8 @@ std::string positionProblem(const std::string& node, bool given);
 ///        with the contour's nodes with FixedNodes::OUTER_CONTOUR.
 /// \param weights width the weight of an edge seen from its source, height
 ///        from its target; null takes the graph's "weights", created with
-///        (1, 1, 0) on every edge when missing.
+///        (1, 1, 0) on every edge when missing. A weight that is not
+///        usableWeight fails the layout, the error naming the edge by its id.
 /// \param result where the positions go; untouched when the outcome is not
 ///        done.
 /// \param options which nodes are fixed, where they go, the solver, the
