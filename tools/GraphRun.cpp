@@ -39,6 +39,7 @@
 #include "GraphOutputs.h"
 #include "GraphPage.h"
 #include "GraphPictures.h"
+#include "LayoutReport.h"
 #include "MessagesToStandardError.h"
 #include "PluginListing.h"
 #include "ProgressLine.h"
@@ -363,6 +364,7 @@ Run layOut(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
   if (interruptAsked != 0) throw Failure{vmr::tools::EXIT_INTERRUPTED, "interrupted"};
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   times.add("layout", run.seconds);
+  times.note("layout", vmr::tools::bySolve(run.outcome.method, run.outcome.solve));
   if (!done) throw Failure{exitBadInput, in.name + ": " + layoutName(o) + " failed: " + message};
   for (const vmr::node n : b.mapping.nodes)
     if (fixed.getNodeValue(n)) ++run.fixedNodes;
@@ -402,6 +404,7 @@ GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltG
                 .edges = graph->edgeCount(),
                 .fixedCount = run.fixedNodes,
                 .method = outcome.method,
+                .solve = outcome.solve,
                 .distance = outcome.distance,
                 .sweeps = outcome.method == vmr::Method::SWEEPS
                               ? std::optional<size_t>(outcome.sweeps)
@@ -539,7 +542,7 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
 
   // A terminal shows the run's progress; a pipe or a file gets only the
   // summary line.
-  vmr::tools::ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  vmr::tools::ProgressLine progress(!o.quiet && vmr::tools::standardErrorIsTerminal());
   times.start("reading");
   Input in = readInput(o, progress);
   times.start("graph");

@@ -66,22 +66,23 @@ TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
   EXPECT_THAT(files(), testing::ElementsAre("out.graphml", "out.png"));
 }
 
-// Each phase's seconds after the summary; on more than one thread the file
-// is written beside the report, with the same bytes.
+// Each phase's seconds after the summary, each phase once, the layout with
+// its method; on more than one thread the file is written beside the
+// report, with the same bytes.
 TEST_F(Tool, TellsTheSecondsOfEachPhase) {
   const std::string n = "[0-9]+\\.[0-9]+ s";
-  const std::string phases = "velmor-layout: timings: reading " + n + ", graph " + n +
-                             ", embedding and contour " + n + ", layout " + n + ", writing " + n +
-                             ", report " + n;
+  const auto phases = [&](const std::string& writing) {
+    return "velmor-layout: timings: reading " + n + ", graph " + n + ", embedding and contour " +
+           n + ", layout " + n + " by factorisation, writing " + n + writing + ", report " + n +
+           ", other " + n + ", whole run " + n + "\n";
+  };
   const std::string input = (examples / "mesh.json").string();
   const Result one = run({input, "-o", "one.json", "--threads", "1", "--timings"});
   ASSERT_EQ(one.status, 0) << one.err;
-  EXPECT_THAT(one.err, MatchesRegex("velmor-layout: [^\n]* in [^\n]*\n" + phases + ", other " + n +
-                                    ", whole run " + n + "\n"));
+  EXPECT_THAT(one.err, MatchesRegex("velmor-layout: [^\n]* in [^\n]*\n" + phases("")));
   const Result four = run({input, "-o", "four.json", "--threads", "4", "--timings", "-q"});
   ASSERT_EQ(four.status, 0) << four.err;
-  EXPECT_THAT(four.err, MatchesRegex(phases + ", writing " + n + " beside report, other " + n +
-                                     ", whole run " + n + "\n"));
+  EXPECT_THAT(four.err, MatchesRegex(phases(" \\(" + n + " beside report\\)")));
   EXPECT_EQ(slurp(dir / "one.json"), slurp(dir / "four.json"));
 }
 
