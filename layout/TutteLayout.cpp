@@ -90,6 +90,7 @@ void solveDirectly(Graph* graph, const NodePositions& start, const BooleanProper
   outcome.method = solve.method;
   if (!solved) {
     outcome.error = solve.error;
+    outcome.outOfMemory = solve.outOfMemory;
     return;
   }
   const std::vector<double>& solution = solve.solution;
@@ -165,6 +166,7 @@ void place(Graph* graph, const NodePositions& start, const BooleanProperty* fixe
   TutteLayoutOptions sweeps = options;
   sweeps.sweepsStop = SweepsStop::TOLERANCE;
   outcome.error.clear();
+  outcome.outOfMemory = false;
   relaxFrom(graph, start, fixed, weights, result, sweeps, threads, progress, outcome);
 }
 

@@ -269,7 +269,12 @@ Laid layOut(FlatGraph& g, const Choice& c) {
                                options, &progress);
   }
   if (progress.interrupted) throw py::error_already_set();
-  if (!outcome.done) throw py::value_error(options.name + ": " + outcome.error);
+  if (!outcome.done) {
+    const std::string message = options.name + ": " + outcome.error;
+    if (!outcome.outOfMemory) throw py::value_error(message);
+    PyErr_SetString(PyExc_MemoryError, message.c_str());
+    throw py::error_already_set();
+  }
   warnOfContour(outcome.contour);
   warnOfDistance(outcome, options.tolerance);
   checkSignals();

@@ -27,15 +27,19 @@ bool goOn(PluginProgress* progress, const std::string& name, int step, const std
 }
 
 // Sets row's solver up for s, then solves x and y; false with problem set
-// when it cannot, with made telling whether the solver could be had. A stop
-// asked for before the solve leaves solution empty.
+// when it cannot, with made telling whether the solver could be had and
+// outOfMemory whether memory ran out. A stop asked for before the solve
+// leaves solution empty.
 bool solveBy(const SolverRow& row, BarycentricSystem& s, int team, const std::string& name,
              PluginProgress* progress, std::vector<double>& solution, std::string& problem,
-             bool& made) {
+             bool& made, bool& outOfMemory) {
   const std::unique_ptr<SystemSolver> solver = row.make(s, team, problem);
   made = solver != nullptr;
-  return made && solver->setUp(s.matrix, problem) &&
-         (!goOn(progress, name, SOLVE, "solve") || solver->solve(s.rhs, solution, problem));
+  const bool solved =
+      made && solver->setUp(s.matrix, problem) &&
+      (!goOn(progress, name, SOLVE, "solve") || solver->solve(s.rhs, solution, problem));
+  outOfMemory = !solved && made && solver->outOfMemory();
+  return solved;
 }
 
 } // namespace
@@ -52,14 +56,17 @@ bool solveSystem(BarycentricSystem& system, const std::function<BarycentricSyste
       if (!last && !row.fits(system, choice, team)) continue;
       std::string problem;
       bool made = false;
+      bool outOfMemory = false;
       solve.method = row.method;
-      if (solveBy(row, system, team, name, progress, solve.solution, problem, made)) break;
+      if (solveBy(row, system, team, name, progress, solve.solution, problem, made, outOfMemory))
+        break;
       // The last solver's failure, or a solver asked for by name that
       // cannot be had, ends the solve; iterations that do not converge
       // leave the system to the next solver, on the system as assembled,
       // since the solver may have taken it over.
       if (last || (!made && choice == row.solver)) {
         solve.error = problem;
+        solve.outOfMemory = outOfMemory;
         return false;
       }
       if (made) system = assembleAgain();

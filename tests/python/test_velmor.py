@@ -5,7 +5,9 @@ import json
 import math
 import os
 import re
+import resource
 import subprocess
+import sys
 import warnings
 
 import networkx as nx
@@ -380,6 +382,47 @@ def test_arrays_without_positions_need_the_node_count():
 def test_arrays_errors(edges, positions, options, message):
     with pytest.raises(ValueError, match=message):
         velmor.layout_arrays(np.array(edges), np.array(positions, dtype=float), **options)
+
+
+def run_python(code, address_space=None, timeout=60):
+    """code run by another Python, with this module on its path, its address
+    space limited to that many bytes when given; killed, failing the test,
+    when it runs longer than timeout seconds."""
+    def limit():
+        if address_space:
+            resource.setrlimit(resource.RLIMIT_AS, (address_space, resource.RLIM_INFINITY))
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path))
+    return subprocess.run([sys.executable, "-c", code], preexec_fn=limit, env=env,
+                          capture_output=True, text=True, timeout=timeout)
+
+
+# Once the factorisation is loaded, a system whose factors do not fit in
+# what the limit leaves raises MemoryError, not ValueError.
+def test_a_factorisation_out_of_memory_is_a_memory_error():
+    code = """
+import resource
+import numpy as np
+import velmor
+def grid(n):
+    index = np.arange(n * n).reshape(n, n)
+    edges = np.concatenate([np.stack([index[:, :-1].ravel(), index[:, 1:].ravel()], 1),
+                            np.stack([index[:-1, :].ravel(), index[1:, :].ravel()], 1)])
+    ys, xs = np.divmod(np.arange(n * n), n)
+    border = np.concatenate([index[0], index[-1], index[:, 0], index[:, -1]])
+    return edges, np.stack([xs, ys], 1).astype(float), border
+velmor.layout_arrays(*grid(3)[:2], fixed=grid(3)[2], method="direct")
+edges, positions, border = grid(1000)
+with open("/proc/self/statm") as statm:
+    size = int(statm.read().split()[0]) * resource.getpagesize()
+resource.setrlimit(resource.RLIMIT_AS, (size + 1000 * 2**20, resource.RLIM_INFINITY))
+try:
+    velmor.layout_arrays(edges, positions, fixed=border, method="direct")
+except MemoryError as e:
+    print("MemoryError:", e)
+"""
+    done = run_python(code)
+    assert done.returncode == 0, done.stderr
+    assert done.stdout.startswith("MemoryError:"), done.stdout
 
 
 def test_report_tells_crossings_shared_positions_and_loose_parts():

@@ -198,6 +198,8 @@ struct TutteLayoutOutcome {
   bool done = false;
   /// Why nothing was written; empty when done.
   std::string error;
+  /// Whether nothing was written for want of memory.
+  bool outOfMemory = false;
   /// How the free nodes were placed.
   Method method = Method::NONE;
   /// Relaxation sweeps run, check sweeps not counted; 0 for the direct solve.

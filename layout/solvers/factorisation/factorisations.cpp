@@ -151,6 +151,8 @@ public:
     return allFinite(x, error);
   }
 
+  bool outOfMemory() const override { return common.status == CHOLMOD_OUT_OF_MEMORY; }
+
   // Whether the last setUp() failed for want of positive definiteness.
   bool notPositiveDefinite = false;
 
@@ -218,8 +220,11 @@ public:
     return allFinite(x, error);
   }
 
+  bool outOfMemory() const override { return lastStatus == UMFPACK_ERROR_out_of_memory; }
+
 private:
-  static bool failed(Index status, std::string& error) {
+  bool failed(Index status, std::string& error) {
+    lastStatus = status;
     error = status == UMFPACK_ERROR_out_of_memory
                 ? "out of memory in the LU factorisation"
                 : "the LU factorisation failed (UMFPACK status " + std::to_string(status) + ")";
@@ -232,6 +237,7 @@ private:
   std::unique_ptr<WidePattern> pattern;
   void* symbolic = nullptr;
   void* numeric = nullptr;
+  Index lastStatus = UMFPACK_OK;
 };
 
 // Cholesky, and LU when rounding leaves the matrix short of positive
@@ -247,6 +253,10 @@ public:
 
   bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) override {
     return lu != nullptr ? lu->solve(b, x, error) : cholesky.solve(b, x, error);
+  }
+
+  bool outOfMemory() const override {
+    return lu != nullptr ? lu->outOfMemory() : cholesky.outOfMemory();
   }
 
 private:

@@ -24,6 +24,8 @@ public:
   // back to back), in x. False, with error set, when it cannot, a value is
   // not finite, or the iterations do not converge.
   virtual bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) = 0;
+  // Whether the last failure was for want of memory.
+  virtual bool outOfMemory() const { return false; }
 };
 
 } // namespace vmr::tutte
