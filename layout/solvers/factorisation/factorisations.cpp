@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 #include <velmor/ThreadPolicy.h>
 
@@ -95,7 +96,27 @@ bool takeBlasBuffer() {
   return done;
 }
 
-const char* const SINGULAR = "the system is singular: some positions are not determined";
+// Why a factorisation of a, whose every unknown a chain of non-zero
+// weights ties to a fixed node, finds it singular: its values span more
+// orders of magnitude than double precision tells apart, as weights of very
+// different sizes make them, or else values that cancel out, as negative
+// weights can.
+std::string singular(const CompressedRows& a) {
+  double smallest = HUGE_VAL, largest = 0;
+  for (const double v : a.values)
+    if (v != 0) {
+      smallest = std::min(smallest, std::fabs(v));
+      largest = std::max(largest, std::fabs(v));
+    }
+  if (largest > 0 && largest / smallest * DBL_EPSILON > 1) {
+    char orders[32];
+    std::snprintf(orders, sizeof orders, "%.0f", std::log10(largest / smallest));
+    return std::string("the system is badly scaled: its weights span ") + orders +
+           " orders of magnitude, more than double precision tells apart, so some positions "
+           "are not determined";
+  }
+  return "the system is singular: some positions are not determined";
+}
 
 class Cholesky final : public SystemSolver {
 public:
@@ -126,7 +147,7 @@ public:
     }
     if (common.status < CHOLMOD_OK) return failed(error);
     if (!(cholmod_rcond(factor, &common) > DBL_EPSILON)) {
-      error = SINGULAR;
+      error = singular(a);
       return false;
     }
     return true;
@@ -200,7 +221,7 @@ public:
           umfpack_dl_numeric(starts, columns, a.values.data(), symbolic, &numeric, control, info);
     if (status == UMFPACK_WARNING_singular_matrix ||
         (status == UMFPACK_OK && !(info[UMFPACK_RCOND] > DBL_EPSILON))) {
-      error = SINGULAR;
+      error = singular(a);
       return false;
     }
     if (status != UMFPACK_OK) return failed(status, error);
