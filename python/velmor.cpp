@@ -601,8 +601,29 @@ py::object tutteLayout(const py::object& G, const py::object& pos, const py::obj
 using Indices = py::array_t<long long, py::array::c_style | py::array::forcecast>;
 using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
-FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py::object& fixed,
-                     const py::object& weights, std::size_t nodes) {
+// The node indices in given (edges or fixed, named so in messages) as
+// integers; an index that is not a whole number, which a cast would round,
+// is refused.
+Indices indicesOf(const py::object& given, const std::string& what) {
+  const py::array values = py::array::ensure(given);
+  if (!values) throw py::type_error(what + " holds node indices, which are integers");
+  const char kind = values.dtype().kind();
+  if (kind == 'f') {
+    const Reals reals = values.cast<Reals>();
+    for (py::ssize_t i = 0; i < reals.size(); ++i)
+      if (const double v = reals.data()[i]; !(std::isfinite(v) && v == std::floor(v)))
+        throw py::value_error(what + " holds " + py::repr(py::float_(v)).cast<std::string>() +
+                              ", which is not a node index: indices are whole numbers");
+  } else if (kind != 'i' && kind != 'u') {
+    throw py::type_error(what + " holds node indices, which are integers, not " +
+                         py::str(values.dtype()).cast<std::string>());
+  }
+  return values.cast<Indices>();
+}
+
+FlatGraph flatArrays(const py::object& edgeArray, const py::object& positions,
+                     const py::object& fixed, const py::object& weights, std::size_t nodes) {
+  const Indices edges = indicesOf(edgeArray, "edges");
   FlatGraph g;
   g.nodes = nodes;
   if (edges.ndim() != 2 || edges.shape(1) != 2)
@@ -650,7 +671,7 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
       std::copy(mask.data(), mask.data() + nodes, g.fixed.begin());
       return g;
     }
-    const Indices f = fixed.cast<Indices>();
+    const Indices f = indicesOf(fixed, "fixed");
     for (py::ssize_t i = 0; i < f.size(); ++i) {
       const long long n = f.data()[i];
       if (n < 0 || std::size_t(n) >= nodes)
@@ -674,7 +695,7 @@ std::size_t nodeCount(const py::object& positions, const std::optional<std::size
   return std::size_t(p.shape(0));
 }
 
-py::array_t<double> layoutArrays(const Indices& edges, const py::object& positions,
+py::array_t<double> layoutArrays(const py::object& edges, const py::object& positions,
                                  const py::object& fixed, const py::object& weights,
                                  const std::string& border, const std::string& method,
                                  const std::optional<int>& threads,

@@ -378,6 +378,8 @@ def test_arrays_without_positions_need_the_node_count():
     ([[0, 1]], np.zeros((3, 2)), {"fixed": [3]}, 'node "3" in fixed'),
     ([[0, 1]], np.zeros((3, 2)), {"fixed": np.ones(2, dtype=bool)}, "one per node"),
     ([[0, 1]], np.zeros((3, 2)), {"fixed": np.array([], dtype=int)}, "no node is marked fixed"),
+    ([[0.5, 1]], np.zeros((3, 2)), {}, "edges holds 0.5, which is not a node index"),
+    ([[0, 1]], np.zeros((3, 2)), {"fixed": [0.5]}, "fixed holds 0.5, which is not a node index"),
     ([[k, k + 1] for k in range(5)], [[k, k % 2] for k in range(6)],
      {"fixed": [0, 5], "weights": np.array([1e-17, 1] * 2 + [1e-17]), "method": "direct"},
      "badly scaled: its weights span 17 orders of magnitude"),
