@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -22,6 +23,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -1044,7 +1047,29 @@ void writeMesh(const std::string& path, const Reals& V, const py::object& F, con
 
 } // namespace
 
+// NumPy's BLAS, OpenBLAS on most systems, maps a buffer of about 130 MB
+// for each core as it loads and retries a failing mapping for ever: under a
+// limit on the address space (ulimit -v) the first array would hang the
+// process. So under such a limit NumPy is loaded here, unless it already
+// is, with its BLAS held to one thread, unless the caller chose a count.
+void loadNumpyWithinTheLimit() {
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  if (py::module_::import("sys").attr("modules").contains("numpy")) return;
+  std::vector<const char*> set;
+  for (const char* name : {"OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS"})
+    if (std::getenv(name) == nullptr && ::setenv(name, "1", 0) == 0) set.push_back(name);
+  try {
+    py::module_::import("numpy");
+  } catch (const py::error_already_set&) {
+    // Without NumPy the module still imports; its calls say what is missing.
+  }
+  for (const char* name : set)
+    ::unsetenv(name);
+}
+
 PYBIND11_MODULE(velmor, m) {
+  loadNumpyWithinTheLimit();
   m.doc() = "Barycentric (Tutte) layout of graphs: every free node at the weighted barycentre "
             "of its neighbours; and the Tutte parameterisation of meshes.";
   m.attr("__version__") = VELMOR_VERSION;

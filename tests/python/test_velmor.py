@@ -401,6 +401,21 @@ def run_python(code, address_space=None, timeout=60):
                           capture_output=True, text=True, timeout=timeout)
 
 
+# The BLAS maps large buffers as it loads and retries a mapping that fails
+# for ever: under a limit of 1 GB the module imports, sweeps and factorises.
+def test_the_module_works_under_an_address_space_limit():
+    code = """
+import networkx as nx
+import velmor
+G = nx.grid_2d_graph(6, 5)
+pos = {n: (float(n[0]), float(n[1])) for n in G}
+for method in ("sweeps", "direct"):
+    assert len(velmor.tutte_layout(G, pos=pos, method=method)) == len(G)
+"""
+    done = run_python(code, address_space=1000000 * 1024)
+    assert done.returncode == 0, done.stderr
+
+
 # Once the factorisation is loaded, a system whose factors do not fit in
 # what the limit leaves raises MemoryError, not ValueError.
 def test_a_factorisation_out_of_memory_is_a_memory_error():
