@@ -445,6 +445,36 @@ except MemoryError as e:
     assert done.stdout.startswith("MemoryError:"), done.stdout
 
 
+# Ctrl-C during a long run of sweeps stops them soon with KeyboardInterrupt.
+# A path whose ends alone are fixed, far apart, and whose other nodes start
+# at one end, takes the sweeps many minutes to straighten.
+def test_ctrl_c_stops_the_sweeps_with_keyboard_interrupt():
+    code = """
+import os, signal, threading, time
+import numpy as np
+import velmor
+n = 20000
+edges = np.stack([np.arange(n - 1), np.arange(1, n)], 1)
+positions = np.zeros((n, 2))
+positions[-1] = (n, 0)
+def interrupt():
+    time.sleep(1)
+    global asked
+    asked = time.monotonic()
+    os.kill(os.getpid(), signal.SIGINT)
+threading.Thread(target=interrupt, daemon=True).start()
+try:
+    velmor.layout_arrays(edges, positions, fixed=[0, n - 1], method="sweeps")
+    print("finished")
+except KeyboardInterrupt:
+    print("KeyboardInterrupt after", time.monotonic() - asked)
+"""
+    done = run_python(code)
+    assert done.returncode == 0, done.stderr
+    assert done.stdout.startswith("KeyboardInterrupt after"), done.stdout
+    assert float(done.stdout.split()[-1]) < 10, done.stdout
+
+
 def test_report_tells_crossings_shared_positions_and_loose_parts():
     K5 = nx.complete_graph(5)
     pentagram = {k: (math.cos(4 * math.pi * k / 5), math.sin(4 * math.pi * k / 5)) for k in K5}

@@ -252,6 +252,33 @@ INSTANTIATE_TEST_SUITE_P(
                 laidOut + "Tutte layout by sweeps in .*\n"}),
     [](const auto& i) { return i.param.name; });
 
+// Ctrl-C in the middle of a long run of sweeps stops them soon: the tool
+// ends with 130 and writes nothing, no temporary file either. A path whose
+// ends alone are fixed, far apart, and whose other nodes start at one end,
+// takes the sweeps many minutes to straighten.
+TEST_F(BoundedTool, CtrlCStopsTheSweeps) {
+  const unsigned int n = 20000;
+  std::vector<std::pair<std::string, std::string>> xy(n, {"0", "0"});
+  xy.back().first = std::to_string(n);
+  std::vector<Edge> edges;
+  for (unsigned int i = 1; i < n; ++i)
+    edges.push_back({i - 1, i});
+  std::string text = gml(xy, edges);
+  for (const std::string& id : {std::string("0"), std::to_string(n - 1)})
+    text.replace(text.find("node [ id " + id + " "), 10 + id.size(),
+                 "node [ id " + id + " fixed 1");
+  spit(dir / "path.gml", text);
+  const pid_t pid = start({"path.gml", "--fixed", "input", "-a", "Barycenter", "-o", "out.gml"});
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_TRUE(running(pid)) << finish(pid).err;
+  ::kill(pid, SIGINT);
+  const Result r = finishWithin(pid, std::chrono::seconds(10));
+  EXPECT_EQ(r.status, 130) << r.err;
+  EXPECT_EQ(r.err, "velmor-layout: interrupted\n");
+  EXPECT_THAT(files(), testing::ElementsAre("path.gml"));
+}
+
 // The tool's temporary file for out.gml, once it holds bytes: the tool is
 // writing the graph.
 bool writingTheGraph(const fs::path& dir) {
