@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -166,6 +167,23 @@ INSTANTIATE_TEST_SUITE_P(
         Adversarial{"NegativeWeightBetweenFreeNodes", "repelling.gml", repelling},
         Adversarial{"PathOf100000Nodes", "path.gml", path(100000)}),
     [](const auto& i) { return i.param.name; });
+
+// An input that no reader takes is refused from its first bytes, not held
+// whole first: an endless device, a sparse file of 6 GB.
+TEST_F(Tool, InputsNoReaderTakesAreRefusedFromTheirFirstBytes) {
+  std::ofstream(dir / "sparse.gml").close();
+  fs::resize_file(dir / "sparse.gml", std::uintmax_t(6) << 30);
+  for (const auto& [args, error] : {
+           std::pair<std::vector<std::string>, std::string>{
+               {"/dev/zero", "--from", "json", "-o", "out.json"}, "/dev/zero:1: not a text file"},
+           {{"sparse.gml", "-o", "out.gml"}, "sparse.gml:1: not a text file"},
+       }) {
+    const Result r = run(args);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "velmor-layout: " + error + " (NUL byte)\n");
+  }
+  EXPECT_THAT(files(), testing::ElementsAre("sparse.gml"));
+}
 
 // Whether the tool started as pid is still running, without reaping it.
 bool running(pid_t pid) {
