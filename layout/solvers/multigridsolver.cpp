@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <velmor/TutteLayout.h>
+
 #include "tutte/solvers/solverlibrary.h"
 
 namespace vmr::tutte {
