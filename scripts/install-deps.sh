@@ -14,6 +14,9 @@ packages=(
   clang libclang-rt-dev libomp-dev clang-format clang-tidy
   time stress-ng doxygen
   petsc-dev openmpi-bin libptscotch-dev
+  # The interactive page's script is bundled from npm packages when io is
+  # built, and its tests drive Chromium.
+  nodejs npm chromium
 )
 
 missing=()

@@ -190,7 +190,7 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
   if (!clash.empty()) throw usage(clash);
   std::vector<Output> outputs = openOutputs(to, o);
 
-  ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  ProgressLine progress(!o.quiet && vmr::tools::standardErrorIsTerminal());
   times.start("reading");
   progress.phase("reading", o.input);
   const mesh::MeshFile file =

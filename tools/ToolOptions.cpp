@@ -66,6 +66,10 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
       ->option_text("FILE");
   app.add_option("--png", o.png, "Draw the result as PNG into this file (- for standard output)")
       ->option_text("FILE");
+  app.add_option("--html", o.html,
+                 "Write the result as an interactive page, one HTML file that a browser opens "
+                 "offline (- for standard output)")
+      ->option_text("FILE");
   app.add_option_function<std::string>(
          "-a,--algorithm", [&o](const std::string& name) { o.algorithm = algorithmNamed(name); },
          "The layout plug-in to run (default: the Tutte layout solved by the fastest "
@@ -159,10 +163,11 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
                "standard error");
   app.set_version_flag("--version", std::string(PROGRAM) + " " + VELMOR_VERSION);
   app.footer(
-      "Without -o the graph goes to standard output, unless a picture is asked for and no --to "
-      "is given: then only the pictures are written. The output format is --to, else the "
+      "Without -o the graph goes to standard output, unless a picture or the page is asked for "
+      "and no --to is given: then only those are written. The output format is --to, else the "
       "extension of -o, else the input's format; without --to, -o with a .png or .svg extension "
-      "writes that picture instead. Fixed nodes (the contour, for the Tutte layouts) are "
+      "writes that picture instead, and with .html the interactive page. Fixed nodes (the contour, "
+      "for the Tutte layouts) are "
       "marked fixed in the output and drawn in another colour.\n"
       "A mesh (" +
       formatTitles(FileKind::MESH) +
@@ -174,7 +179,7 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
 void completeOptions(const CLI::App& app, ToolOptions& o) {
   if (o.threads == 0) o.threads = usableCores();
   for (const char* option : {"--algorithm", "--plugins", "--initial", "--no-completion", "--labels",
-                             "--no-marks", "--list"})
+                             "--no-marks", "--list", "--html"})
     if (app.count(option) > 0) o.graphOnly.emplace_back(option);
 }
 

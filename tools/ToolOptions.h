@@ -68,6 +68,7 @@ struct ToolOptions {
   std::string output;
   std::string svg;
   std::string png;
+  std::string html;
   std::string report;
   Algorithm algorithm;
   std::string pluginFolder;
