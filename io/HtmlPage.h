@@ -47,7 +47,8 @@ struct PageOptions {
 };
 
 /// Writes the page of drawing to out: its positions, edges, fixed marks,
-/// ids and labels; nodes whose coordinates are not finite are not drawn.
+/// ids, labels and the report's marks (Drawing::marks, each a layer); nodes
+/// whose coordinates are not finite are not drawn.
 /// \throws std::runtime_error when the stream refuses the bytes.
 /// \complexity O(N + E).
 void writeHtmlPage(std::ostream& out, const Drawing& drawing, const PageOptions& options);

@@ -214,7 +214,8 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
   if (!to.svg.empty() || !to.png.empty()) {
     times.start("pictures");
     const io::Drawing drawing = meshDrawing(p);
-    const io::PictureOptions look{.size = o.size, .margin = 16, .labels = false};
+    io::PictureOptions look;
+    look.size = o.size;
     drawPictures(outputs[SVG_SLOT], outputs[PNG_SLOT], drawing, look);
   }
   MeshFacts facts = meshFacts(o.input, file.mesh, p, choices);

@@ -145,7 +145,16 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
                  "small graph")
       ->check(CLI::Range(1u, 4096u))
       ->option_text("N");
-  app.add_flag("--labels", o.labels, "Write node labels (else ids) in the pictures");
+  addChoice(app, "--labels", o.labels, LABEL_NAMES,
+            "What the pictures write beside the nodes: auto (default): on a graph of at most " +
+                std::to_string(io::AUTO_LABELLED_NODES) +
+                " nodes, each node's label (the file's label, else igraph's name attribute, "
+                "else its id); ids: each node's id; none: nothing. A picture of more nodes "
+                "than its page shows one by one is a density image, without labels");
+  app.add_flag("--no-marks", o.noMarks,
+               "Leave out of the pictures what the report on the drawing found, which they "
+               "otherwise mark: crossing edges in red, nodes sharing a position ringed in "
+               "purple, the fixed border outlined");
   app.add_flag("--list", o.list, "List the plug-ins and their parameters, then stop");
   app.add_flag("-q,--quiet", o.quiet, "No summary line on standard error");
   app.add_flag("--timings", o.timings,
@@ -169,8 +178,8 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
 
 void completeOptions(const CLI::App& app, ToolOptions& o) {
   if (o.threads == 0) o.threads = usableCores();
-  for (const char* option :
-       {"--algorithm", "--plugins", "--initial", "--no-completion", "--labels", "--list", "--html"})
+  for (const char* option : {"--algorithm", "--plugins", "--initial", "--no-completion", "--labels",
+                             "--no-marks", "--list", "--html"})
     if (app.count(option) > 0) o.graphOnly.emplace_back(option);
 }
 
