@@ -242,6 +242,9 @@ class UnderAnAddressSpaceLimit : public BoundedTool, public testing::WithParamIn
 // factorisation runs, for as many threads as the limit leaves room for, and
 // not at all, with a clear error, when it leaves room for none.
 TEST_P(UnderAnAddressSpaceLimit, TheToolRunsOrSaysWhyNot) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
   const Limited& c = GetParam();
   std::vector<std::string> args = c.args;
   std::replace(args.begin(), args.end(), std::string("MESH"), (examples / "mesh.graphml").string());
