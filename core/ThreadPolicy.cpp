@@ -69,13 +69,17 @@ unsigned int threadsHere() {
   return std::max(count, 1u);
 }
 
+// Enough stack for a thread that only waits, under the sanitizers too,
+// whose runtimes run on it as it starts.
+constexpr size_t PROBE_STACK_BYTES = size_t(256) << 10;
+
 // Starts up to `count` threads, which wait until all are started, since a
 // thread that ends no longer counts; the number that started.
 unsigned int startAndJoin(unsigned int count) {
   std::mutex held;
   pthread_attr_t small;
   pthread_attr_init(&small);
-  pthread_attr_setstacksize(&small, PTHREAD_STACK_MIN);
+  pthread_attr_setstacksize(&small, std::max(size_t(PTHREAD_STACK_MIN), PROBE_STACK_BYTES));
   std::vector<pthread_t> started;
   started.reserve(count);
   {
