@@ -535,7 +535,8 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
   else if (!graphOutput.empty())
     vmr::io::updateDocument(in.document, graph, b.mapping, run.positions, &fixed);
   // The report reads the graph and the result, the writer the document: with
-  // a second thread allowed, the file is written while the report is made.
+  // a second thread allowed, and threads to spare, the file is written while
+  // the report is made.
   // A document written is let go; standard output still needs it.
   const auto writeFile = [&] {
     const auto start = std::chrono::steady_clock::now();
@@ -544,7 +545,7 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   std::future<double> written;
-  if (omp_get_max_threads() > 1)
+  if (omp_get_max_threads() > 1 && !o.threadsCut)
     written = std::async(std::launch::async, writeFile);
   else
     times.add("writing", writeFile());
