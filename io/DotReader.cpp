@@ -134,7 +134,9 @@ bool declaresLatin1(std::string_view text) {
     const std::size_t start = i + (quoted ? 1 : 0);
     std::size_t end = start;
     while (end < text.size() &&
-           (quoted ? text[end] != '"' : detail::isDotIdChar(static_cast<unsigned char>(text[end])) || text[end] == '-'))
+           (quoted
+                ? text[end] != '"'
+                : detail::isDotIdChar(static_cast<unsigned char>(text[end])) || text[end] == '-'))
       ++end;
     if (namesLatin1(std::string(text.substr(start, end - start)))) return true;
   }
