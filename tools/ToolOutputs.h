@@ -24,7 +24,9 @@ struct Output {
   // Empty: not asked for.
   std::string destination;
   std::optional<OutputFile> file;
-  // The laid-out graph, written when delivered; else a picture's bytes.
+  // The laid-out graph or mesh, which its own writer puts into the file
+  // before delivery (the graph to standard output when delivered); else
+  // bytes, a picture's or a report's.
   bool graph = false;
   std::string bytes;
 };

@@ -402,17 +402,23 @@ TEST_F(Tool, OutputThroughASymbolicLinkReplacesItsTarget) {
 }
 
 // A destination that is read-only is refused before any work, and left as
-// it was, though the folder would let a new file take its place.
+// it was, though the folder would let a new file take its place: a graph's
+// and a mesh's.
 TEST_F(Tool, ReadOnlyOutputIsRefused) {
   spit(dir / "path.gml", path(10));
-  spit(dir / "out.gml", "previous graph\n");
-  fs::permissions(dir / "out.gml",
-                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const Result r = run({"path.gml", "-o", "out.gml", "-q"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "velmor-layout: out.gml: cannot write: Permission denied\n");
-  EXPECT_EQ(slurp(dir / "out.gml"), "previous graph\n");
-  EXPECT_THAT(files(), testing::ElementsAre("out.gml", "path.gml"));
+  spit(dir / "disk.off", slurp(fs::path(VELMOR_SOURCE_DIR) / "tests/mesh/data/disk.off"));
+  for (const auto& [input, output] : {std::pair{"path.gml", "out.gml"}, {"disk.off", "out.off"}}) {
+    SCOPED_TRACE(input);
+    spit(dir / output, "previous\n");
+    fs::permissions(dir / output,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Result r = run({input, "-o", output, "-q"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "velmor-layout: " + std::string(output) + ": cannot write: Permission denied\n");
+    EXPECT_EQ(slurp(dir / output), "previous\n");
+  }
+  EXPECT_THAT(files(), testing::ElementsAre("disk.off", "out.gml", "out.off", "path.gml"));
 }
 
 // Nothing is created beside the outputs while the input is read: the tool
