@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <unordered_set>
 #include <vector>
 
 #include "DocumentWalk.h"
 #include "DotValues.h"
 #include "NumberText.h"
+#include "SourceText.h"
 #include "TextOutput.h"
+#include "Utf8.h"
 
 namespace vmr::io {
 namespace {
@@ -88,10 +91,29 @@ bool isBareId(std::string_view text) {
   });
 }
 
+// What DOT cannot hold as it stands, changed on the way out and told once
+// each: U+0000, which ends Graphviz's strings, written as U+FFFD; and a
+// backslash at the end of a string or of a line in one, which Graphviz
+// would take for an escape of the closing quote or of the line end,
+// doubled (Graphviz's labels show "\\" as one backslash).
+struct DotChanges {
+  std::size_t nulls = 0;
+  std::size_t backslashes = 0;
+
+  std::vector<std::string> warnings() const {
+    std::vector<std::string> lines;
+    if (nulls != 0) lines.push_back(detail::replacedWarning("DOT cannot hold U+0000", nulls));
+    if (backslashes != 0)
+      lines.push_back("DOT cannot end a string or a line in one with a backslash: " +
+                      std::to_string(backslashes) + " of them doubled");
+    return lines;
+  }
+};
+
 // A DOT id: bare where it can be, else quoted with its quotes escaped. A
 // name of a graph, node or edge that starts with '%' is written as nameOf
 // reads it.
-void putId(TextOutput& out, std::string_view text, bool name = true) {
+void putId(TextOutput& out, std::string_view text, DotChanges& changes, bool name = true) {
   if (isBareId(text)) {
     out << text;
     return;
@@ -99,30 +121,52 @@ void putId(TextOutput& out, std::string_view text, bool name = true) {
   out << '"';
   if (name && text.substr(0, 1) == "%") out << '\\';
   std::size_t plain = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '"') {
-      out << text.substr(plain, i - plain) << "\\\"";
-      plain = i + 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool endingBackslash =
+        c == '\\' && (i + 1 == text.size() || text[i + 1] == '\n' || text[i + 1] == '\r');
+    if (c != '"' && c != '\0' && !endingBackslash) continue;
+    out << text.substr(plain, i - plain);
+    plain = i + 1;
+    if (c == '"') {
+      out << "\\\"";
+    } else if (c == '\0') {
+      out << detail::replacementCharacter;
+      ++changes.nulls;
+    } else {
+      out << "\\\\";
+      ++changes.backslashes;
     }
+  }
   out << text.substr(plain) << '"';
+}
+
+// The id of a graph, subgraph or node: refused rather than changed where
+// DOT cannot hold it, since a changed one may meet another.
+void putName(TextOutput& out, std::string_view id, std::string_view what, DotChanges& changes) {
+  if (id.find('\0') != std::string_view::npos)
+    throw std::invalid_argument("cannot write DOT: " + std::string(what) + " " +
+                                detail::quoted(id) + " holds U+0000, which DOT cannot hold");
+  putId(out, id, changes);
 }
 
 // A statement's attribute list, opened by the first attribute. An
 // attribute statement (lead "graph") is written only when it has one.
 class AttributeList {
 public:
-  explicit AttributeList(TextOutput& out, std::string_view lead = {}) : out(out), lead(lead) {}
+  AttributeList(TextOutput& out, DotChanges& changes, std::string_view lead = {})
+      : out(out), changes(changes), lead(lead) {}
 
   void add(std::string_view name, std::string_view value, bool html = false) {
     if (!open) out << lead;
     out << (open ? ",\n\t\t" : "\t[");
     open = true;
-    putId(out, name, false);
+    putId(out, name, changes, false);
     out << '=';
     if (html)
       out << '<' << value << '>';
     else
-      putId(out, value, false);
+      putId(out, value, changes, false);
   }
   void point(std::string_view name, double x, double y) {
     char buffer[160];
@@ -140,6 +184,7 @@ public:
 
 private:
   TextOutput& out;
+  DotChanges& changes;
   std::string_view lead;
   bool open = false;
 };
@@ -149,10 +194,10 @@ public:
   DotWriter(std::ostream& stream, const GraphDocument& document)
       : out(stream), document(document) {}
 
-  void write() {
+  std::vector<std::string> write() {
     out << (document.directed ? "digraph " : "graph ");
     if (!document.name.empty()) {
-      putId(out, document.name);
+      putName(out, document.name, "the graph id", changes);
       out << ' ';
     }
     out << "{\n";
@@ -167,11 +212,13 @@ public:
       if (home[i] == nullptr) writeEdge(i, 1);
     out << "}\n";
     out.flush();
+    return changes.warnings();
   }
 
 private:
   TextOutput out;
   const GraphDocument& document;
+  DotChanges changes;
   // Each edge is written once: in the first subgraph, in file order, that
   // holds it while none of the subgraphs inside it does, which makes it an
   // edge of every subgraph around that one too; an edge of no subgraph at
@@ -194,7 +241,7 @@ private:
         minX = std::min(minX, *n.x), maxX = std::max(maxX, *n.x);
         minY = std::min(minY, *n.y), maxY = std::max(maxY, *n.y);
       }
-    AttributeList list(out, "\tgraph");
+    AttributeList list(out, changes, "\tgraph");
     addAll(list, document.graphAttributes, [](const Attribute& a) { return a.name != "bb"; });
     if (minX <= maxX) {
       char buffer[320];
@@ -217,8 +264,8 @@ private:
 
   void writeNode(const DocumentNode& n) {
     out << '\t';
-    putId(out, n.id);
-    AttributeList list(out);
+    putName(out, n.id, "node id", changes);
+    AttributeList list(out, changes);
     // A node still where the file put it keeps the file's text (a '!'
     // included) and its pin; one that moved is pinned no more.
     bool moved = false;
@@ -244,20 +291,20 @@ private:
     const std::string indent(depth, '\t');
     out << indent << "subgraph ";
     if (!s.name.empty()) {
-      putId(out, s.name);
+      putName(out, s.name, "subgraph id", changes);
       out << ' ';
     }
     out << "{\n";
     if (!s.attributes.empty()) {
       out << indent;
-      AttributeList list(out, "\tgraph");
+      AttributeList list(out, changes, "\tgraph");
       addAll(list, s.attributes, [](const Attribute&) { return true; });
       list.close();
     }
     for (const std::size_t i : s.nodes)
       if (i < document.nodes.size()) {
         out << indent << '\t';
-        putId(out, document.nodes[i].id);
+        putName(out, document.nodes[i].id, "node id", changes);
         out << ";\n";
       }
     // Its own edges before those of the subgraphs inside it, as they read
@@ -275,10 +322,10 @@ private:
     const DocumentEdge& e = document.edges[i];
     if (!detail::joinsNodes(document, e)) return;
     out << std::string(depth, '\t');
-    putId(out, document.nodes[e.source].id);
+    putName(out, document.nodes[e.source].id, "node id", changes);
     out << (document.directed ? " -> " : " -- ");
-    putId(out, document.nodes[e.target].id);
-    AttributeList list(out);
+    putName(out, document.nodes[e.target].id, "node id", changes);
+    AttributeList list(out, changes);
     if (e.id && !e.id->empty() && keys.insert(*e.id).second)
       list.add("key", e.id->front() == '%' ? "\\" + *e.id : *e.id);
     for (const auto& [name, weight] :
@@ -298,8 +345,8 @@ private:
 
 } // namespace
 
-void writeDot(std::ostream& out, const GraphDocument& document) {
-  DotWriter(out, document).write();
+std::vector<std::string> writeDot(std::ostream& out, const GraphDocument& document) {
+  return DotWriter(out, document).write();
 }
 
 } // namespace vmr::io

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "GraphDocument.h"
 
@@ -20,8 +21,11 @@ GraphDocument readGml(std::string_view text, const std::string& fileName);
 // with the original id in label), positions as graphics [ x y ] in plain
 // decimals, ASCII only with &quot; &amp; &#NNN; escapes, and no line of 255
 // characters or more: a longer string is split with a backslash at the end
-// of the line.
-void writeGml(std::ostream& out, const GraphDocument& document);
+// of the line. A character networkx would not read back from its reference
+// (a control character but tab, line feed and carriage return; a
+// noncharacter) is written as U+FFFD; returns the warning that tells how
+// many, when any was.
+std::vector<std::string> writeGml(std::ostream& out, const GraphDocument& document);
 
 } // namespace vmr::io
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "DocumentWalk.h"
 #include "GmlKeys.h"
@@ -62,7 +63,7 @@ public:
   GmlWriter(std::ostream& stream, const GraphDocument& document)
       : out(stream), document(document) {}
 
-  void write() {
+  std::vector<std::string> write() {
     renumbered = !std::all_of(document.nodes.begin(), document.nodes.end(),
                               [](const DocumentNode& n) { return isCanonicalInteger(n.id); });
     out << "graph [\n";
@@ -76,6 +77,9 @@ public:
       writeEdge(*e);
     out << "]\n";
     out.flush();
+    if (replaced == 0) return {};
+    return {detail::replacedWarning("GML's readers cannot hold control characters or noncharacters",
+                                    replaced)};
   }
 
 private:
@@ -88,6 +92,15 @@ private:
   TextOutput out;
   const GraphDocument& document;
   bool renumbered = false;
+  std::size_t replaced = 0;
+
+  // A character that networkx, reading a character reference the HTML way,
+  // would turn into another or drop: a control character but tab, line
+  // feed and carriage return, and a noncharacter.
+  static bool unreadable(char32_t c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c <= 0x9F) ||
+           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+  }
 
   static bool isCanonicalInteger(const std::string& id) {
     if (id.empty() || id.size() > 18) return false;
@@ -136,7 +149,11 @@ private:
     std::size_t column = 2 * std::min(depth, deepestIndent) + key.size() + 2;
     std::string piece;
     for (std::size_t i = 0; i < value.size();) {
-      const char32_t c = detail::nextCodePoint(value, i);
+      char32_t c = detail::nextCodePoint(value, i);
+      if (unreadable(c)) {
+        c = 0xFFFD;
+        ++replaced;
+      }
       piece.clear();
       if (c == '"')
         piece = "&quot;";
@@ -278,8 +295,8 @@ private:
 
 } // namespace
 
-void writeGml(std::ostream& out, const GraphDocument& document) {
-  GmlWriter(out, document).write();
+std::vector<std::string> writeGml(std::ostream& out, const GraphDocument& document) {
+  return GmlWriter(out, document).write();
 }
 
 } // namespace vmr::io

@@ -115,11 +115,14 @@ PageFrame pageFrame(const Drawing& drawing, const PictureOptions& options);
 void draw(cairo_t* cr, const Drawing& drawing, const PictureOptions& options);
 
 /// Writes the picture to out.
+/// \param warnings when given, receives one line for each thing a user
+///        should know of what the picture could not hold (an SVG's ids and
+///        labels with characters XML cannot hold, written as U+FFFD).
 /// \throws std::runtime_error when cairo fails or the stream refuses the
 ///         bytes.
 /// \complexity O(N + E).
 void writePicture(std::ostream& out, const Drawing& drawing, PictureFormat format,
-                  const PictureOptions& options);
+                  const PictureOptions& options, std::vector<std::string>* warnings = nullptr);
 
 } // namespace vmr::io
 
