@@ -195,6 +195,7 @@ public:
       : out(stream), document(document) {}
 
   std::vector<std::string> write() {
+    detail::checkTextIdsApart(document, "DOT");
     out << (document.directed ? "digraph " : "graph ");
     if (!document.name.empty()) {
       putName(out, document.name, "the graph id", changes);

@@ -65,7 +65,8 @@ public:
 
   std::vector<std::string> write() {
     renumbered = !std::all_of(document.nodes.begin(), document.nodes.end(),
-                              [](const DocumentNode& n) { return isCanonicalInteger(n.id); });
+                              [](const DocumentNode& n) { return isCanonicalInteger(n.id); }) ||
+                 detail::firstSharedTextId(document) != SIZE_MAX;
     out << "graph [\n";
     if (document.directed) out << "  directed 1\n";
     if (document.multigraph || detail::hasParallelEdges(document)) out << "  multigraph 1\n";

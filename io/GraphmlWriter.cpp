@@ -160,6 +160,7 @@ public:
       : out(stream), document(document) {}
 
   std::vector<std::string> write() {
+    detail::checkTextIdsApart(document, "GraphML");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\" "
            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
