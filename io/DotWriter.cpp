@@ -93,9 +93,9 @@ bool isBareId(std::string_view text) {
 
 // What DOT cannot hold as it stands, changed on the way out and told once
 // each: U+0000, which ends Graphviz's strings, written as U+FFFD; and a
-// backslash at the end of a string or of a line in one, which Graphviz
-// would take for an escape of the closing quote or of the line end,
-// doubled (Graphviz's labels show "\\" as one backslash).
+// lone backslash before a quote, the end of the string or a line end,
+// which Graphviz would take for an escape of it, doubled (Graphviz's
+// labels show "\\" as one backslash).
 struct DotChanges {
   std::size_t nulls = 0;
   std::size_t backslashes = 0;
@@ -104,7 +104,7 @@ struct DotChanges {
     std::vector<std::string> lines;
     if (nulls != 0) lines.push_back(detail::replacedWarning("DOT cannot hold U+0000", nulls));
     if (backslashes != 0)
-      lines.push_back("DOT cannot end a string or a line in one with a backslash: " +
+      lines.push_back("DOT reads a lone backslash before a quote or a line end as an escape: " +
                       std::to_string(backslashes) + " of them doubled");
     return lines;
   }
@@ -123,19 +123,30 @@ void putId(TextOutput& out, std::string_view text, DotChanges& changes, bool nam
   std::size_t plain = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    const bool endingBackslash =
-        c == '\\' && (i + 1 == text.size() || text[i + 1] == '\n' || text[i + 1] == '\r');
-    if (c != '"' && c != '\0' && !endingBackslash) continue;
+    if (c == '\\') {
+      // Graphviz reads backslashes in pairs, and a lone one before a quote
+      // or a line end as its escape: a run that ends there is made even.
+      std::size_t end = i;
+      while (end < text.size() && text[end] == '\\')
+        ++end;
+      const bool beforeEscaped =
+          end == text.size() || text[end] == '"' || text[end] == '\n' || text[end] == '\r';
+      if (beforeEscaped && (end - i) % 2 == 1) {
+        out << text.substr(plain, end - plain) << '\\';
+        plain = end;
+        ++changes.backslashes;
+      }
+      i = end - 1;
+      continue;
+    }
+    if (c != '"' && c != '\0') continue;
     out << text.substr(plain, i - plain);
     plain = i + 1;
     if (c == '"') {
       out << "\\\"";
-    } else if (c == '\0') {
+    } else {
       out << detail::replacementCharacter;
       ++changes.nulls;
-    } else {
-      out << "\\\\";
-      ++changes.backslashes;
     }
   }
   out << text.substr(plain) << '"';

@@ -624,8 +624,9 @@ json.dump({"nodes": [{"id": i, "x": x, "y": y, "label": l} for i, x, y, l in see
 
 // One text for each kind of character a writer may not write as it stands.
 const std::vector<std::string> characterClasses = {
-    std::string("nul\0inside", 10),  "bell\x07 escape\x1b unit\x1f", "delete\x7f padding\xC2\x80",
-    "\xEF\xBF\xBE and \xEF\xBF\xBF", "tab\there\nnext line",         "C:\\ and \\\nnext\\",
+    std::string("nul\0inside", 10),    "bell\x07 escape\x1b unit\x1f", "delete\x7f padding\xC2\x80",
+    "\xEF\xBF\xBE and \xEF\xBF\xBF",   "tab\there\nnext line",         "C:\\ and \\\nnext\\",
+    "\\\"quoted\\\" \\\\\"pair\\\\\"",
 };
 
 // A text longer than any line of the formats that keep lines short.
@@ -771,11 +772,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& t) {
                      std::string out = replacing(t, [](char32_t c) { return c == 0; });
                      if (out == "C:\\ and \\\nnext\\") out = "C:\\ and \\\\\nnext\\\\";
+                     if (out.starts_with("\\\"quoted")) out = "\\\\\"quoted\\\\\" \\\\\"pair\\\\\"";
                      return out;
                    },
                    {"DOT cannot hold U+0000: 1 of them written as U+FFFD",
-                    "DOT cannot end a string or a line in one with a backslash: 2 of them "
-                    "doubled"}}),
+                    "DOT reads a lone backslash before a quote or a line end as an escape: 4 "
+                    "of them doubled"}}),
     [](const auto& i) { return i.param.name; });
 
 // An id is refused rather than changed, since a changed one may meet
