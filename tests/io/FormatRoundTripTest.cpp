@@ -175,6 +175,20 @@ TEST_P(RoundTrip, KeepsWeightsThatAreNotFinite) {
   EXPECT_THAT(read, ::testing::ElementsAre("-inf", "inf", "nan"));
 }
 
+TEST(RoundTripJson, KeepsCoordinatesThatAreNotFinite) {
+  GraphDocument d;
+  DocumentNode& n = d.nodes.emplace_back();
+  n.id = "a";
+  n.x = std::nan("");
+  n.y = -HUGE_VAL;
+  const std::string text = writeText(d, Format::JSON);
+  EXPECT_THAT(text, ::testing::HasSubstr("\"x\": NaN,\n      \"y\": -Infinity\n"));
+  const GraphDocument back = readText(text, Format::JSON);
+  ASSERT_EQ(back.nodes.size(), 1u);
+  EXPECT_TRUE(back.nodes[0].x && std::isnan(*back.nodes[0].x));
+  EXPECT_EQ(back.nodes[0].y, -HUGE_VAL);
+}
+
 TEST(RoundTripJson, KeepsTheTypeOfIds) {
   const GraphDocument d = readText(R"({"nodes": [{"id": 3}, {"id": "4"}, {"id": 2.5}],
                                        "links": [{"source": 3, "target": "4"}]})",
