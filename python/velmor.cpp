@@ -11,17 +11,23 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -39,6 +45,8 @@
 
 #include <velmor/drawing/DrawingReport.h>
 #include <velmor/drawing/PlanarDrawing.h>
+#include <velmor/io/DrawingMarks.h>
+#include <velmor/io/Picture.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/Parameterization.h>
 #include <velmor/mesh/ParameterizationNames.h>
@@ -268,7 +276,12 @@ Laid layOut(FlatGraph& g, const Choice& c) {
                                options, &progress);
   }
   if (progress.interrupted) throw py::error_already_set();
-  if (!outcome.done) throw py::value_error(options.name + ": " + outcome.error);
+  if (!outcome.done) {
+    const std::string message = options.name + ": " + outcome.error;
+    if (!outcome.outOfMemory) throw py::value_error(message);
+    PyErr_SetString(PyExc_MemoryError, message.c_str());
+    throw py::error_already_set();
+  }
   warnOfContour(outcome.contour);
   warnOfDistance(outcome, options.tolerance);
   checkSignals();
@@ -599,8 +612,29 @@ py::object tutteLayout(const py::object& G, const py::object& pos, const py::obj
 using Indices = py::array_t<long long, py::array::c_style | py::array::forcecast>;
 using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
-FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py::object& fixed,
-                     const py::object& weights, std::size_t nodes) {
+// The node indices in given (edges or fixed, named so in messages) as
+// integers; an index that is not a whole number, which a cast would round,
+// is refused.
+Indices indicesOf(const py::object& given, const std::string& what) {
+  const py::array values = py::array::ensure(given);
+  if (!values) throw py::type_error(what + " holds node indices, which are integers");
+  const char kind = values.dtype().kind();
+  if (kind == 'f') {
+    const Reals reals = values.cast<Reals>();
+    for (py::ssize_t i = 0; i < reals.size(); ++i)
+      if (const double v = reals.data()[i]; !(std::isfinite(v) && v == std::floor(v)))
+        throw py::value_error(what + " holds " + py::repr(py::float_(v)).cast<std::string>() +
+                              ", which is not a node index: indices are whole numbers");
+  } else if (kind != 'i' && kind != 'u') {
+    throw py::type_error(what + " holds node indices, which are integers, not " +
+                         py::str(values.dtype()).cast<std::string>());
+  }
+  return values.cast<Indices>();
+}
+
+FlatGraph flatArrays(const py::object& edgeArray, const py::object& positions,
+                     const py::object& fixed, const py::object& weights, std::size_t nodes) {
+  const Indices edges = indicesOf(edgeArray, "edges");
   FlatGraph g;
   g.nodes = nodes;
   if (edges.ndim() != 2 || edges.shape(1) != 2)
@@ -654,7 +688,7 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
       std::copy(mask.data(), mask.data() + nodes, g.fixed.begin());
       return g;
     }
-    const Indices f = fixed.cast<Indices>();
+    const Indices f = indicesOf(fixed, "fixed");
     for (py::ssize_t i = 0; i < f.size(); ++i) {
       const long long n = f.data()[i];
       if (n < 0 || std::size_t(n) >= nodes)
@@ -678,7 +712,7 @@ std::size_t nodeCount(const py::object& positions, const std::optional<std::size
   return std::size_t(p.shape(0));
 }
 
-py::array_t<double> layoutArrays(const Indices& edges, const py::object& positions,
+py::array_t<double> layoutArrays(const py::object& edges, const py::object& positions,
                                  const py::object& fixed, const py::object& weights,
                                  const std::string& border, const std::string& method,
                                  const std::optional<int>& threads,
@@ -693,6 +727,29 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
 
 // ---- the report ----
 
+// The report on s's drawing, with the outer contour fixed (and its order as
+// the border) unless g gives the fixed nodes, as the layout would fix it.
+struct Reported {
+  vmr::OuterContour contour;
+  vmr::DrawingReport report;
+};
+
+Reported reportOn(const FlatGraph& g, Stored& s) {
+  Reported r;
+  {
+    py::gil_scoped_release released;
+    if (!g.fixedGiven)
+      r.contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get(),
+                                    vmr::EdgeOrders::DRAWING);
+  }
+  warnOfContour(r.contour.problems);
+  checkSignals();
+  py::gil_scoped_release released;
+  r.report = vmr::reportOnDrawing(s.graph.get(), s.start, s.fixed.get(), s.weights.get(),
+                                  r.contour.borders);
+  return r;
+}
+
 py::dict report(const py::object& G, const py::dict& pos, const py::object& fixed,
                 const py::object& weight, const std::optional<py::dict>& start) {
   const NetworkxGraph n = networkxGraph(G);
@@ -703,24 +760,11 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
     started.nodes = g.nodes;
     addPositions(n, *start, started);
   }
-  vmr::OuterContour contour;
-  {
-    py::gil_scoped_release released;
-    // The outer contour and its order are the ones the layout would fix.
-    if (!g.fixedGiven)
-      contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get(),
-                                  vmr::EdgeOrders::DRAWING);
-  }
-  warnOfContour(contour.problems);
-  checkSignals();
-  vmr::DrawingReport r;
+  const vmr::DrawingReport r = reportOn(g, s).report;
   std::optional<vmr::CrossingCount> startCrossings;
-  {
+  if (start) {
     py::gil_scoped_release released;
-    r = vmr::reportOnDrawing(s.graph.get(), s.start, s.fixed.get(), s.weights.get(),
-                             contour.borders);
-    if (start)
-      startCrossings = vmr::countCrossings(s.graph.get(), s.positionsOf(started.positions));
+    startCrossings = vmr::countCrossings(s.graph.get(), s.positionsOf(started.positions));
   }
   py::dict out;
   out["crossing_pairs"] = r.crossingPairs;
@@ -736,6 +780,112 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   out["start_crossings_counted"] =
       startCrossings ? py::object(py::bool_(startCrossings->counted)) : py::none();
   return out;
+}
+
+// ---- pictures ----
+
+// The words beside node i: its "label" attribute, else its "name" (as
+// igraph names nodes), else the node itself; as velmor-layout chooses them.
+std::string caption(const NetworkxGraph& n, const py::dict& attributes, std::size_t i) {
+  const py::handle node = n.nodes[i];
+  if (attributes.contains(node)) {
+    const py::dict data = attributes[node].cast<py::dict>();
+    for (const char* key : {"label", "name"})
+      if (data.contains(key) && !data[key].is_none()) return py::str(data[key]).cast<std::string>();
+  }
+  return nodeName(node.ptr());
+}
+
+vmr::io::PictureFormat pictureFormat(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (extension == ".png") return vmr::io::PictureFormat::PNG;
+  if (extension == ".svg") return vmr::io::PictureFormat::SVG;
+  throw py::value_error("cannot tell a picture format from the extension of " + path +
+                        ": name the file .png or .svg");
+}
+
+// What the report found, as marks on d: the stored graph's edges and nodes
+// are the flat graph's, in its order.
+void markDrawing(vmr::io::Drawing& d, const Stored& s, const Reported& r) {
+  const std::vector<std::size_t> byId = s.indexById();
+  for (const auto& [e, f] : r.report.crossingEdges)
+    d.marks.crossings.emplace_back(std::min(e.id, f.id), std::max(e.id, f.id));
+  std::sort(d.marks.crossings.begin(), d.marks.crossings.end());
+  d.marks.crossingsComplete =
+      r.report.crossingsCounted && r.report.crossingEdges.size() == r.report.crossingPairs;
+  if (r.report.nodesSharingAPosition > 0)
+    d.marks.coincident = vmr::io::nodesSharingSpots(d.positions);
+  std::vector<unsigned int> border;
+  for (const std::vector<vmr::node>& nodes : r.contour.borders) {
+    if (nodes.size() < 3) continue;
+    border.clear();
+    for (const vmr::node v : nodes)
+      border.push_back(unsigned(byId[v.id]));
+    d.marks.addBorder(border);
+  }
+}
+
+void draw(const py::object& G, const py::dict& pos, const std::string& path,
+          const py::object& fixed, double size, const std::string& labels, bool marks) {
+  const vmr::io::PictureFormat format = pictureFormat(path);
+  if (!(size >= 16 && size <= 32767))
+    throw py::value_error("size is a number from 16 to 32767, not " + std::to_string(size));
+  if (labels != "auto" && labels != "ids" && labels != "none")
+    throw py::value_error("labels is \"auto\", \"ids\" or \"none\", not \"" + labels + "\"");
+  const NetworkxGraph n = networkxGraph(G);
+  FlatGraph g = flatGraph(n, pos, fixed, py::none());
+  Stored s(g);
+  const Reported r = reportOn(g, s);
+  checkSignals();
+
+  vmr::io::Drawing d;
+  d.positions.reserve(g.nodes);
+  for (std::size_t i = 0; i < g.nodes; ++i)
+    d.positions.emplace_back(vmr::singlePrecision(g.positions[2 * i]),
+                             vmr::singlePrecision(g.positions[2 * i + 1]));
+  d.edges = g.edges;
+  d.arrows.assign(d.edges.size(), n.directed);
+  const auto byId = s.indexById();
+  d.fixed.assign(g.nodes, false);
+  for (std::size_t i = 0; i < g.nodes; ++i)
+    d.fixed[i] = s.fixed->getNodeValue(s.nodes[i]);
+  for (const auto& border : r.contour.borders)
+    for (const vmr::node v : border)
+      d.fixed[byId[v.id]] = true;
+  if (g.nodes + d.edges.size() <= vmr::io::SVG_ELEMENTS_ONE_BY_ONE || labels == "ids")
+    for (std::size_t i = 0; i < g.nodes; ++i)
+      d.ids.push_back(nodeName(n.nodes[i].ptr()));
+  if (labels == "ids") {
+    d.labels = d.ids;
+  } else if (labels == "auto" && g.nodes <= vmr::io::AUTO_LABELLED_NODES) {
+    const py::dict attributes = G.attr("_node").cast<py::dict>();
+    for (std::size_t i = 0; i < g.nodes; ++i)
+      d.labels.push_back(caption(n, attributes, i));
+  }
+  if (marks) markDrawing(d, s, r);
+
+  vmr::io::PictureOptions look;
+  look.size = size;
+  look.labels = !d.labels.empty();
+  // The GIL stays held: the density image asks on this thread whether
+  // Ctrl-C was pressed.
+  look.stopAsked = [] { return PyErr_CheckSignals() != 0; };
+  std::ostringstream picture;
+  try {
+    vmr::io::writePicture(picture, d, format, look);
+  } catch (const vmr::io::PictureStopped&) {
+    throw py::error_already_set();
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  const std::string bytes = std::move(picture).str();
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  out.close();
+  if (!out) {
+    PyErr_SetFromErrnoWithFilename(PyExc_OSError, path.c_str());
+    throw py::error_already_set();
+  }
 }
 
 // ---- meshes ----
@@ -1027,7 +1177,29 @@ void writeMesh(const std::string& path, const Reals& V, const py::object& F, con
 
 } // namespace
 
+// NumPy's BLAS, OpenBLAS on most systems, maps a buffer of about 130 MB
+// for each core as it loads and retries a failing mapping for ever: under a
+// limit on the address space (ulimit -v) the first array would hang the
+// process. So under such a limit NumPy is loaded here, unless it already
+// is, with its BLAS held to one thread, unless the caller chose a count.
+void loadNumpyWithinTheLimit() {
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  if (py::module_::import("sys").attr("modules").contains("numpy")) return;
+  std::vector<const char*> set;
+  for (const char* name : {"OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS"})
+    if (std::getenv(name) == nullptr && ::setenv(name, "1", 0) == 0) set.push_back(name);
+  try {
+    py::module_::import("numpy");
+  } catch (const py::error_already_set&) {
+    // Without NumPy the module still imports; its calls say what is missing.
+  }
+  for (const char* name : set)
+    ::unsetenv(name);
+}
+
 PYBIND11_MODULE(velmor, m) {
+  loadNumpyWithinTheLimit();
   m.doc() = "Barycentric (Tutte) layout of graphs: every free node at the weighted barycentre "
             "of its neighbours; and the Tutte parameterisation of meshes.";
   m.attr("__version__") = VELMOR_VERSION;
@@ -1238,6 +1410,46 @@ Warns
 -----
 LayoutWarning
     As tutte_layout, for the contour walk with fixed None.
+)");
+  m.def("draw", &draw, py::arg("G"), py::arg("pos"), py::arg("path"), py::arg("fixed") = py::none(),
+        py::arg("size") = 800, py::arg("labels") = "auto", py::arg("marks") = true,
+        R"(Draws G at pos into a picture, as velmor-layout draws its result.
+
+The format is the path's extension: .png or .svg. A graph of a few hundred
+nodes is drawn with its labels; one of more nodes than the page shows one
+by one is drawn as a density image, the ink of its edges per pixel on a log
+scale, made on the OpenMP runtime's threads: a graph of millions of nodes
+takes well under a second. What report finds is marked: crossing edges in
+red, nodes sharing a position ringed in purple, the fixed border outlined.
+
+Parameters
+----------
+G : networkx graph
+pos : dict
+    ``{node: (x, y)}`` for every node.
+path : str
+    The picture's file, .png or .svg.
+fixed : iterable of nodes or None, optional
+    The fixed nodes, drawn in orange. None: the outer contour of pos, as
+    tutte_layout would fix it.
+size : float, optional
+    The longest side of the picture, pixels for PNG, points for SVG, from
+    16 to 32767.
+labels : {"auto", "ids", "none"}, optional
+    auto: up to 300 nodes, each node's "label" attribute, else its "name",
+    else the node; ids: each node; none: no words.
+marks : bool, optional
+    False leaves out what the report found.
+
+Raises
+------
+ValueError
+    An extension other than .png or .svg, a bad size or labels, or a
+    position missing or not finite, as for tutte_layout.
+OSError
+    When the file cannot be written.
+KeyboardInterrupt
+    Ctrl-C while a density image is made.
 )");
   m.def("parameterize", &parameterize, py::arg("V"), py::arg("F"), py::arg("border") = "circle",
         py::arg("spacing") = "length", py::arg("weights") = "mean-value",

@@ -13,24 +13,35 @@ namespace vmr::tutte {
 namespace {
 
 using vmr::ExactSolver;
+using vmr::SolverReason;
 
-bool multigridFits(const BarycentricSystem& s, ExactSolver choice, int team) {
-  if (!s.symmetricNonNegative || choice == ExactSolver::DIRECT) return false;
-  return choice == ExactSolver::MULTIGRID || multigridPays(s.matrix, team);
+bool multigridFits(const BarycentricSystem& s, ExactSolver choice, int team, SolverReason& reason) {
+  if (choice == ExactSolver::DIRECT) return false;
+  // On one rank "auto" factorises whatever the weights.
+  if (choice == ExactSolver::AUTO && team < 2)
+    reason = SolverReason::ONE_RANK;
+  else if (!s.symmetricNonNegative)
+    reason = SolverReason::NOT_SYMMETRIC;
+  else if (choice == ExactSolver::MULTIGRID)
+    reason = SolverReason::ASKED;
+  else
+    reason = multigridPays(s.matrix, team) ? SolverReason::LARGE_ENOUGH : SolverReason::TOO_SMALL;
+  return reason == SolverReason::ASKED || reason == SolverReason::LARGE_ENOUGH;
 }
 
 std::unique_ptr<SystemSolver> makeMultigrid(BarycentricSystem&, int team, std::string& error) {
   return multigridSolver(team, error);
 }
 
-bool factorisationFits(const BarycentricSystem&, ExactSolver, int) {
+bool factorisationFits(const BarycentricSystem&, ExactSolver choice, int, SolverReason& reason) {
+  if (choice == ExactSolver::DIRECT) reason = SolverReason::ASKED;
   return true;
 }
 
 // Multigrid solves the system as assembled, the factorisation scaled.
-std::unique_ptr<SystemSolver> makeFactorisation(BarycentricSystem& s, int, std::string&) {
+std::unique_ptr<SystemSolver> makeFactorisation(BarycentricSystem& s, int, std::string& error) {
   scaleForFactorisation(s);
-  return sparseSolver(s.symmetricNonNegative);
+  return sparseSolver(s.symmetricNonNegative, error);
 }
 
 const std::array<SolverRow, 2> SOLVERS{
@@ -38,9 +49,10 @@ const std::array<SolverRow, 2> SOLVERS{
       "by conjugate gradients with algebraic multigrid (PETSc and hypre), on the ranks of "
       "mpirun, for systems whose weights are symmetric and not negative; any other system, or "
       "one on which the iterations do not converge, is factorised",
-      vmr::Method::MULTIGRID, multigridFits, makeMultigrid},
+      vmr::Method::MULTIGRID, multigridFits, makeMultigrid, "multigrid set-up",
+      "conjugate gradients", true},
      {ExactSolver::DIRECT, "direct", "by a sparse factorisation", vmr::Method::FACTORISATION,
-      factorisationFits, makeFactorisation}}};
+      factorisationFits, makeFactorisation, "ordering and factorisation", "solve", false}}};
 
 // n with a comma between thousands, as the help texts write numbers.
 std::string inThousands(size_t n) {

@@ -371,6 +371,24 @@ TEST(RoundTripGml, KeepsNestedListsAndTheGraphicsBesideThePosition) {
   ASSERT_NE(findAttribute(back.edges[0].attributes, "graphics"), nullptr);
 }
 
+// networkx names nodes by their GML labels, which must be unique: repeated
+// labels are written beside each node's name, and come back as labels.
+TEST(RoundTripGml, RepeatedLabelsComeBackBesideUniqueNames) {
+  const GraphDocument d = readText(R"(digraph { 1 [label="x"]; 2 [label="x"]; 3 [label="2"];
+      a [label=<<b>a</b>>]; 4; 1 -> 2; 3 -> 4 })",
+                                   Format::DOT);
+  const std::string text = writeText(d, Format::GML);
+  EXPECT_THAT(text, ::testing::HasSubstr("label \"1\"\n    display_label \"x\"\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("label \"a\"\n    display_label \"<b>a</b>\""));
+  const GraphDocument back = readText(text, Format::GML);
+  ASSERT_EQ(back.nodes.size(), 5u);
+  const OptionalText labels[] = {"x", "x", "2", "<b>a</b>", std::nullopt};
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(back.nodes[i].label, labels[i]) << i;
+  EXPECT_EQ(findAttribute(back.nodes[3].attributes, "name")->value, "a");
+  EXPECT_EQ(writeText(back, Format::GML), text);
+}
+
 // networkx and igraph keep a position as the node's own x and y, or
 // networkx's pos as two pos keys; their readers find it only there.
 TEST(RoundTripGml, WritesThePositionBackWhereItStood) {
@@ -396,7 +414,9 @@ TEST(RoundTripGml, WritesThePositionBackWhereItStood) {
   }
 }
 
-TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
+// networkx refuses a string continued on the next line, and igraph keeps
+// the backslash and the line end of one.
+TEST(GmlWriter, WritesEachStringOnOneLineInAscii) {
   GraphDocument d;
   std::string label;
   for (int i = 0; i < 120; ++i)
@@ -404,11 +424,14 @@ TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
   d.nodes = {{"0", true, label, 1.0, 2.0, std::nullopt, {}, {}, false}};
   const std::string text = writeText(d, Format::GML);
   std::istringstream lines(text);
+  bool labelLine = false;
   for (std::string line; std::getline(lines, line);) {
-    EXPECT_LT(line.size(), 255u) << line;
+    EXPECT_NE(line.back(), '\\') << line;
+    labelLine = labelLine || (line.find("label \"") != std::string::npos && line.back() == '"');
     for (char c : line)
       EXPECT_TRUE(c >= 0x20 && c < 0x7F) << line;
   }
+  EXPECT_TRUE(labelLine) << text;
   EXPECT_THAT(text, ::testing::HasSubstr("&quot;label&quot; &#233;&#92;"));
   EXPECT_EQ(readText(text, Format::GML).nodes[0].label, label);
 }

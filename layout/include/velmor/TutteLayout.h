@@ -173,6 +173,56 @@ enum class Method {
 /// "none", "sweeps", "factorisation" or "multigrid".
 const char* methodName(Method method);
 
+/// Why the direct solve took the method it took.
+enum class SolverReason {
+  /// No system was solved.
+  NONE,
+  /// The solver was asked for by name.
+  ASKED,
+  /// "auto" factorises when the solve would take one rank: in one process,
+  /// or under mpirun when no other core is free.
+  ONE_RANK,
+  /// "auto" factorises a system too small for its team of ranks to pay.
+  TOO_SMALL,
+  /// "auto" gives multigrid a system large enough for its team of ranks.
+  LARGE_ENOUGH,
+  /// Only the factorisation takes weights that differ by direction or are
+  /// negative.
+  NOT_SYMMETRIC,
+  /// Multigrid's iterations did not converge, and the factorisation took
+  /// over.
+  NOT_CONVERGED,
+  /// Multigrid could not be had (PETSc not loaded or not started), and the
+  /// factorisation took over.
+  UNAVAILABLE
+};
+
+/// The reason as a report's key: "asked", "one-rank", "too-small", ...
+const char* solverReasonKey(SolverReason reason);
+
+/// What the direct solve did, for the report of a run.
+struct DirectSolveFacts {
+  /// The unknowns of the system; 0 when no direct solve ran.
+  std::size_t unknowns = 0;
+  /// The ranks the method that solved ran on: multigrid's team, 1 for the
+  /// factorisation.
+  int ranks = 1;
+  /// The ranks a multigrid solve takes, or would have taken, which "auto"
+  /// weighs: VELMOR_SOLVE_RANKS, else one per free core; 1 without mpirun.
+  int team = 1;
+  /// The ranks mpirun started the program on; 1 without mpirun.
+  int launchedRanks = 1;
+  /// Conjugate gradients' iterations, x and y together; 0 for the
+  /// factorisation.
+  std::size_t iterations = 0;
+  /// Why the method that solved was taken.
+  SolverReason reason = SolverReason::NONE;
+};
+
+/// Why the solve took its method, in words for a user: "as asked",
+/// "19505 unknowns, too few for 4 ranks to pay", ...
+std::string solverReasonInWords(const DirectSolveFacts& solve);
+
 /// What the sweeps' distance from the solution, as a fraction of the
 /// drawing's size, tells a user: "the sweeps stopped about 0.24 of the
 /// drawing's size from the solution", or, when the distance is not finite,
@@ -198,8 +248,12 @@ struct TutteLayoutOutcome {
   bool done = false;
   /// Why nothing was written; empty when done.
   std::string error;
+  /// Whether nothing was written for want of memory.
+  bool outOfMemory = false;
   /// How the free nodes were placed.
   Method method = Method::NONE;
+  /// What the direct solve did, when it ran.
+  DirectSolveFacts solve;
   /// Relaxation sweeps run, check sweeps not counted; 0 for the direct solve.
   std::size_t sweeps = 0;
   /// Whether the progress stopped the run before its end: the sweeps' result
@@ -311,6 +365,10 @@ TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, Boole
 /// False on rank 0, which runs the program, and without mpirun, where
 /// nothing is started.
 bool joinSolveRanks();
+
+/// The ranks mpirun started this program on, from the environment it gives
+/// them; 1 without mpirun.
+int launchedRanks();
 
 } // namespace vmr
 
