@@ -243,6 +243,8 @@ const char* methodName(Method method) {
     return "factorisation";
   case Method::MULTIGRID:
     return "multigrid";
+  case Method::ITERATIVE:
+    return "iterations";
   }
   return "none";
 }

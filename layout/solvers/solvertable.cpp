@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "tutte/solvers/krylovsolver.h"
 #include "tutte/solvers/multigridsolver.h"
 #include "tutte/solvers/solverchoice.h"
 #include "tutte/solvers/sparsesolver.h"
@@ -15,12 +16,24 @@ namespace {
 using vmr::ExactSolver;
 
 bool multigridFits(const BarycentricSystem& s, ExactSolver choice, int team) {
-  if (!s.symmetricNonNegative || choice == ExactSolver::DIRECT) return false;
+  if (!s.symmetricNonNegative || (choice != ExactSolver::AUTO && choice != ExactSolver::MULTIGRID))
+    return false;
   return choice == ExactSolver::MULTIGRID || multigridPays(s.matrix, team);
 }
 
 std::unique_ptr<SystemSolver> makeMultigrid(BarycentricSystem&, int team, std::string& error) {
   return multigridSolver(team, error);
+}
+
+bool iterativeFits(const BarycentricSystem& s, ExactSolver choice, int) {
+  if (choice != ExactSolver::AUTO && choice != ExactSolver::ITERATIVE) return false;
+  return (choice == ExactSolver::ITERATIVE || s.solved.size() >= ITERATIVE_FROM) &&
+         signsFitAggregation(s.matrix);
+}
+
+// The iterations, like multigrid, solve the system as assembled.
+std::unique_ptr<SystemSolver> makeIterative(BarycentricSystem& s, int, std::string&) {
+  return krylovSolver(s.symmetricNonNegative);
 }
 
 bool factorisationFits(const BarycentricSystem&, ExactSolver, int) {
@@ -33,12 +46,18 @@ std::unique_ptr<SystemSolver> makeFactorisation(BarycentricSystem& s, int, std::
   return sparseSolver(s.symmetricNonNegative);
 }
 
-const std::array<SolverRow, 2> SOLVERS{
+const std::array<SolverRow, 3> SOLVERS{
     {{ExactSolver::MULTIGRID, "multigrid",
       "by conjugate gradients with algebraic multigrid (PETSc and hypre), on the ranks of "
       "mpirun, for systems whose weights are symmetric and not negative; any other system, or "
       "one on which the iterations do not converge, is factorised",
       vmr::Method::MULTIGRID, multigridFits, makeMultigrid},
+     {ExactSolver::ITERATIVE, "iterative",
+      "by conjugate gradients (symmetric weights) or BiCGStab (any other), preconditioned by "
+      "smoothed-aggregation multigrid, in this process, for systems whose weights are not "
+      "negative, until a tighter residual no longer moves the answer; any other system, or one on "
+      "which the iterations do not converge, is factorised",
+      vmr::Method::ITERATIVE, iterativeFits, makeIterative},
      {ExactSolver::DIRECT, "direct", "by a sparse factorisation", vmr::Method::FACTORISATION,
       factorisationFits, makeFactorisation}}};
 
@@ -60,8 +79,10 @@ std::string autoHelp() {
          inThousands(MULTIGRID_FROM_TIMES_RANKS) + " / P unknowns and " +
          inThousands(MULTIGRID_FROM) + " (" + inThousands(SCATTERED_MULTIGRID_FROM_TIMES_RANKS) +
          " / P and " + inThousands(SCATTERED_MULTIGRID_FROM) +
-         " when its nodes come in a scattered order); by the factorisation otherwise, and "
-         "always in one process";
+         " when its nodes come in a scattered order); otherwise, and always in one process, "
+         "iteratively (as \"iterative\") when the system has at least " +
+         inThousands(ITERATIVE_FROM) +
+         " unknowns and no weight is negative, and by the factorisation for any other system";
 }
 
 } // namespace

@@ -108,14 +108,20 @@ enum class SweepsStop {
 /// How Solver::DIRECT solves the system.
 enum class ExactSolver {
   /// Multigrid under mpirun where it is the faster, for systems whose
-  /// weights are symmetric and not negative; the factorisation otherwise,
-  /// and always in one process. exactSolverNames() gives the rule in words.
+  /// weights are symmetric and not negative; otherwise ITERATIVE for large
+  /// systems whose weights are not negative, and the factorisation for any
+  /// other. exactSolverNames() gives the rule in words.
   AUTO,
   /// Conjugate gradients preconditioned by algebraic multigrid (PETSc and
   /// hypre) for systems whose weights are symmetric and not negative; any
   /// other system, or one on which the iteration does not converge, is
   /// factorised.
   MULTIGRID,
+  /// Conjugate gradients or BiCGStab preconditioned by smoothed-aggregation
+  /// multigrid, in this process, for systems whose weights are not
+  /// negative; any other system, or one on which the iterations do not
+  /// converge, is factorised.
+  ITERATIVE,
   /// The sparse factorisation, Cholesky or LU.
   DIRECT
 };
@@ -167,10 +173,12 @@ enum class Method {
   /// The sparse factorisation.
   FACTORISATION,
   /// Multigrid, on the ranks of mpirun.
-  MULTIGRID
+  MULTIGRID,
+  /// Krylov iterations preconditioned by multigrid, in this process.
+  ITERATIVE
 };
 
-/// "none", "sweeps", "factorisation" or "multigrid".
+/// "none", "sweeps", "factorisation", "multigrid" or "iterations".
 const char* methodName(Method method);
 
 /// What the sweeps' distance from the solution, as a fraction of the
