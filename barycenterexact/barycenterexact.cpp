@@ -60,14 +60,7 @@ bool BarycenterExact::check(std::string& erreurMsg) {
 }
 
 bool BarycenterExact::fail(const std::string& problem) {
-  if (problem.empty()) return false;
-  // The framework hands the progress object's error to the caller; without
-  // one, standard output is the only place left.
-  if (pluginProgress != nullptr)
-    pluginProgress->setError(problem);
-  else
-    std::cout << problem << std::endl;
-  return false;
+  return failRun(pluginProgress, problem);
 }
 
 bool BarycenterExact::run() {

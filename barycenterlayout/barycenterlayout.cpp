@@ -82,5 +82,5 @@ bool Barycenter::run() {
   std::cout << contourLines(outcome.contour) << std::flush;
   if (!outcome.colouringError.empty())
     std::cout << "ERROR::" << outcome.colouringError << std::endl;
-  return true;
+  return outcome.done || failRun(pluginProgress, name() + ": " + outcome.error);
 }

@@ -318,13 +318,36 @@ BoxTree edgesInNoFan(const Flat& f, const Fans& fans) {
   return BoxTree(std::move(ids), [&](unsigned int i) { return boxOf(f, i); });
 }
 
+struct FoundCrossings {
+  CrossingCount count;
+  // As DrawingReport::crossingEdges.
+  std::vector<std::pair<edge, edge>> listed;
+};
+
+// The threads' lists as one, sorted, of at most CROSSINGS_LISTED pairs.
+std::vector<std::pair<edge, edge>>
+listedEdges(const Graph* graph,
+            const std::vector<std::vector<std::pair<unsigned int, unsigned int>>>& lists) {
+  std::vector<std::pair<unsigned int, unsigned int>> all;
+  for (const auto& list : lists)
+    all.insert(all.end(), list.begin(), list.end());
+  std::sort(all.begin(), all.end());
+  all.resize(std::min(all.size(), CROSSINGS_LISTED));
+  const std::vector<edge>& edges = graph->edgeVector();
+  std::vector<std::pair<edge, edge>> pairs;
+  pairs.reserve(all.size());
+  for (const auto& [i, j] : all)
+    pairs.emplace_back(edges[i], edges[j]);
+  return pairs;
+}
+
 // Each pair is tested once: two edges in no fan from the one of the smaller
 // place in their tree, against the edges after it whose boxes meet its own,
 // a group of neighbours in the tree at a time; two of one fan from the one
 // of the smaller direction, against those of the same direction; an edge
 // against the fans of smaller index than its own (every fan, for an edge in
 // none) whose box meets its own.
-CrossingCount crossingPairs(const Flat& f, unsigned int team) {
+FoundCrossings crossingPairs(const Graph* graph, const Flat& f, unsigned int team) {
   const bool parallel = f.ends.size() >= PARALLEL_WALK_FROM && team > 1;
   const Fans fans = findFans(f);
   const BoxTree tree = edgesInNoFan(f, fans);
@@ -336,12 +359,17 @@ CrossingCount crossingPairs(const Flat& f, unsigned int team) {
   const size_t budget = CANDIDATES_PER_EDGE * f.ends.size() + 1;
   std::atomic<bool> stopped = false;
   size_t found = 0;
+  // Each thread lists the first pairs it finds in a list of its own.
+  std::vector<std::vector<std::pair<unsigned int, unsigned int>>> listed(parallel ? team : 1);
 #pragma omp parallel reduction(+ : found) num_threads(team) if (parallel)
   {
     size_t tested = 0;
+    auto& mine = listed[size_t(omp_get_thread_num())];
     const auto test = [&](unsigned int i, unsigned int j) {
       ++tested;
-      if (edgesCross(f, i, j)) ++found;
+      if (!edgesCross(f, i, j)) return;
+      ++found;
+      if (mine.size() < CROSSINGS_LISTED) mine.emplace_back(std::min(i, j), std::max(i, j));
     };
     // Edge i against the fans of smaller index than own.
     const auto testFans = [&](unsigned int i, const FloatBox& box, unsigned int own) {
@@ -372,7 +400,8 @@ CrossingCount crossingPairs(const Flat& f, unsigned int team) {
       if (tested > budget) stopped.store(true, std::memory_order_relaxed);
     }
   }
-  return {.pairs = found, .counted = !stopped.load()};
+  return {.count = {.pairs = found, .counted = !stopped.load()},
+          .listed = listedEdges(graph, listed)};
 }
 
 size_t nodesSharingAPosition(const Flat& f) {
@@ -529,9 +558,10 @@ DrawingReport reportOn(const Graph* graph, const Positions& layout, const Boolea
   const Flat f = flatten(graph, layout);
   const double side = longerSide(f);
   DrawingReport report;
-  const CrossingCount crossings = crossingPairs(f, team);
-  report.crossingPairs = crossings.pairs;
-  report.crossingsCounted = crossings.counted;
+  FoundCrossings crossings = crossingPairs(graph, f, team);
+  report.crossingPairs = crossings.count.pairs;
+  report.crossingsCounted = crossings.count.counted;
+  report.crossingEdges = std::move(crossings.listed);
   report.nodesSharingAPosition = nodesSharingAPosition(f);
   // A component of two nodes has a border that cannot be convex and
   // shapes nothing.
@@ -552,7 +582,7 @@ template <typename Positions>
 CrossingCount crossingsOf(const Graph* graph, const Positions& layout) {
   const unsigned int team = crossingTeam(graph);
   const RunThreads threads = walkThreads(graph);
-  return crossingPairs(flatten(graph, layout), team);
+  return crossingPairs(graph, flatten(graph, layout), team).count;
 }
 
 } // namespace

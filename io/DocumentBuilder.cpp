@@ -23,16 +23,22 @@ std::size_t plainValue(std::string_view id) {
 
 } // namespace
 
-NodeIndex::NodeIndex(const std::vector<DocumentNode>& nodes) {
+IdKind idKind(const DocumentNode& n) {
+  return n.listId ? IdKind::List : n.numericId ? IdKind::Number : IdKind::Text;
+}
+
+NodeIndex::NodeIndex(const std::vector<DocumentNode>& nodes, bool typed) {
+  const auto kindOf = [typed](const DocumentNode& n) { return typed ? idKind(n) : IdKind::Text; };
   // Sparse integer ids would make the table large: beyond this many slots
   // per node the hash map serves instead.
   constexpr std::size_t slotsPerNode = 4;
   const std::size_t limit = slotsPerNode * nodes.size() + 16;
+  if (!nodes.empty()) tableKind = kindOf(nodes.front());
   bool plain = true;
   std::size_t largest = 0;
   for (const DocumentNode& n : nodes) {
     const std::size_t value = plainValue(n.id);
-    if (value >= limit) {
+    if (value >= limit || kindOf(n) != tableKind) {
       plain = false;
       break;
     }
@@ -51,20 +57,23 @@ NodeIndex::NodeIndex(const std::vector<DocumentNode>& nodes) {
   }
   byName.reserve(nodes.size());
   for (std::size_t k = 0; k < nodes.size(); ++k)
-    if (!byName.emplace(nodes[k].id, k).second && duplicate == none) duplicate = k;
+    if (!byName.emplace(Key{nodes[k].id, kindOf(nodes[k])}, k).second && duplicate == none)
+      duplicate = k;
 }
 
-std::size_t NodeIndex::find(std::string_view id) const {
+std::size_t NodeIndex::find(std::string_view id, IdKind kind) const {
   if (byName.empty()) {
     const std::size_t value = plainValue(id);
-    return value < byValue.size() && byValue[value] != 0 ? byValue[value] - 1 : none;
+    return kind == tableKind && value < byValue.size() && byValue[value] != 0 ? byValue[value] - 1
+                                                                              : none;
   }
-  const auto at = byName.find(id);
+  const auto at = byName.find(Key{id, kind});
   return at == byName.end() ? none : at->second;
 }
 
-DocumentBuilder::DocumentBuilder(GraphDocument& document, const std::string& fileName)
-    : document(document), fileName(fileName) {}
+DocumentBuilder::DocumentBuilder(GraphDocument& document, const std::string& fileName,
+                                 bool typedIds)
+    : document(document), fileName(fileName), typedIds(typedIds) {}
 
 void DocumentBuilder::expect(std::size_t nodes, std::size_t edges) {
   document.nodes.reserve(document.nodes.size() + nodes);
@@ -85,7 +94,7 @@ constexpr std::uint32_t unnamed = UINT32_MAX;
 } // namespace
 
 void DocumentBuilder::addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
-                              unsigned int line) {
+                              unsigned int line, IdKind sourceKind, IdKind targetKind) {
   if (endIdEnds.empty()) endIdEnds.reserve(2 * (document.edges.capacity() - document.edges.size()));
   edge.source = edge.target = unnamed;
   addEdge(std::move(edge), line);
@@ -93,6 +102,7 @@ void DocumentBuilder::addEdge(std::string_view source, std::string_view target, 
     endIds += end;
     endIdEnds.push_back(endIds.size());
   }
+  if (typedIds) endIdKinds.insert(endIdKinds.end(), {sourceKind, targetKind});
 }
 
 void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
@@ -104,6 +114,7 @@ void DocumentBuilder::dropEdges(
     const std::function<bool(std::string_view, std::string_view)>& drop) {
   std::string keptIds;
   std::vector<std::size_t> keptIdEnds;
+  std::vector<IdKind> keptIdKinds;
   std::size_t kept = 0, end = 0;
   for (std::size_t k = 0; k < document.edges.size(); ++k) {
     if (document.edges[k].source == unnamed) {
@@ -112,6 +123,8 @@ void DocumentBuilder::dropEdges(
       keptIds.append(source).append(target);
       keptIdEnds.push_back(keptIds.size() - target.size());
       keptIdEnds.push_back(keptIds.size());
+      if (typedIds)
+        keptIdKinds.insert(keptIdKinds.end(), {endIdKinds[end - 2], endIdKinds[end - 1]});
     }
     if (kept != k) document.edges[kept] = std::move(document.edges[k]);
     edgeLines[kept++] = edgeLines[k];
@@ -120,6 +133,7 @@ void DocumentBuilder::dropEdges(
   edgeLines.resize(kept);
   endIds = std::move(keptIds);
   endIdEnds = std::move(keptIdEnds);
+  endIdKinds = std::move(keptIdKinds);
 }
 
 std::string_view DocumentBuilder::endId(std::size_t end) const {
@@ -133,29 +147,42 @@ void DocumentBuilder::resolveEnds(const NodeIndex& index) {
     DocumentEdge& e = document.edges[k];
     if (e.source != unnamed) continue;
     for (std::uint32_t* side : {&e.source, &e.target}) {
+      const IdKind kind = typedIds ? endIdKinds[end] : IdKind::Text;
       const std::string_view id = endId(end++);
-      const std::size_t at = index.find(id);
+      const std::size_t at = index.find(id, kind);
       if (at == NodeIndex::none)
-        throw FormatError(fileName, edgeLines[k], "edge to missing node " + quoted(id));
+        throw FormatError(fileName, edgeLines[k], "edge to missing node " + shownId(id, kind));
       *side = static_cast<std::uint32_t>(at);
     }
   }
   endIds = std::string();
   endIdEnds = std::vector<std::size_t>();
+  endIdKinds = std::vector<IdKind>();
+}
+
+std::string DocumentBuilder::shownId(std::string_view id, IdKind kind) const {
+  // A number or a JSON array holds no character a message must escape; one
+  // too long to show whole is shortened as a quoted text.
+  constexpr std::size_t longestShown = 60;
+  if (typedIds && kind != IdKind::Text && id.size() <= longestShown) return std::string(id);
+  return quoted(id);
 }
 
 void DocumentBuilder::finish() {
   if (document.nodes.size() >= unnamed)
     throw FormatError(fileName, 0, "more than " + std::to_string(unnamed - 1) + " nodes");
-  const NodeIndex index(document.nodes);
+  const NodeIndex index(document.nodes, typedIds);
   if (const std::size_t k = index.firstDuplicate(); k != NodeIndex::none) {
-    const std::string& id = document.nodes[k].id;
-    std::string message = "duplicate node id " + quoted(id);
-    if (const unsigned int first = nodeLines[index.find(id)]; first != 0)
+    const DocumentNode& n = document.nodes[k];
+    const IdKind kind = typedIds ? idKind(n) : IdKind::Text;
+    std::string message = "duplicate node id " + shownId(n.id, kind);
+    if (const unsigned int first = nodeLines[index.find(n.id, kind)]; first != 0)
       message += " (first in line " + std::to_string(first) + ")";
     throw FormatError(fileName, nodeLines[k], message);
   }
   if (!endIdEnds.empty()) resolveEnds(index);
+  document.nodeLines = std::move(nodeLines);
+  document.edgeLines = std::move(edgeLines);
 }
 
 } // namespace vmr::io::detail

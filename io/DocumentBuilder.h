@@ -15,23 +15,44 @@
 
 namespace vmr::io::detail {
 
+// What an id was written as, where the format tells them apart (JSON: 3,
+// "3" and [3] are three nodes); other formats' ids are all Text.
+enum class IdKind : std::uint8_t { Text, Number, List };
+
+// The kind of n's id, as a format that tells them apart sees it.
+IdKind idKind(const DocumentNode& n);
+
 // A node's place in the document by its id. When every id is a small
 // non-negative integer written plainly (as generators, networkx and GML
-// write them) a table indexed by the id's value serves; other ids go
-// through a hash map. Holds views of the ids: valid while the nodes are.
+// write them) and of one kind, a table indexed by the id's value serves;
+// other ids go through a hash map. Holds views of the ids: valid while the
+// nodes are.
 class NodeIndex {
 public:
   static constexpr std::size_t none = SIZE_MAX;
 
-  explicit NodeIndex(const std::vector<DocumentNode>& nodes);
-  // The index of the first node of that id, or none.
-  std::size_t find(std::string_view id) const;
+  // typed: the ids' kinds tell them apart, as idKind says.
+  NodeIndex(const std::vector<DocumentNode>& nodes, bool typed);
+  // The index of the first node of that id and kind, or none.
+  std::size_t find(std::string_view id, IdKind kind = IdKind::Text) const;
   // The first node whose id an earlier node already has, or none.
   std::size_t firstDuplicate() const { return duplicate; }
 
 private:
+  struct Key {
+    std::string_view id;
+    IdKind kind;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<std::string_view>()(k.id) ^ std::size_t(k.kind);
+    }
+  };
+
   std::vector<std::size_t> byValue; // id's value -> index + 1, 0 for none
-  std::unordered_map<std::string_view, std::size_t> byName;
+  IdKind tableKind = IdKind::Text;  // the kind of the ids in byValue
+  std::unordered_map<Key, std::size_t, KeyHash> byName;
   std::size_t duplicate = none;
 };
 
@@ -42,7 +63,8 @@ private:
 // reads an edge gives them instead.
 class DocumentBuilder {
 public:
-  DocumentBuilder(GraphDocument& document, const std::string& fileName);
+  // typedIds: ids of different kinds are different ids (see IdKind).
+  DocumentBuilder(GraphDocument& document, const std::string& fileName, bool typedIds = false);
 
   // Room for that many more, when the reader can tell beforehand: the
   // document's arrays then grow without copying what they hold.
@@ -50,20 +72,26 @@ public:
   void addNode(DocumentNode&& node, unsigned int line);
   // edge's own source and target are set by finish().
   void addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
-               unsigned int line);
+               unsigned int line, IdKind sourceKind = IdKind::Text,
+               IdKind targetKind = IdKind::Text);
   // edge's source and target are node indices already.
   void addEdge(DocumentEdge&& edge, unsigned int line);
   // Takes back the edges given by name so far for whose ends' ids
   // drop(source, target) holds.
   void dropEdges(const std::function<bool(std::string_view, std::string_view)>& drop);
+  // Checks the document and hands it the nodes' and edges' lines.
   void finish();
 
 private:
   std::string_view endId(std::size_t end) const;
   void resolveEnds(const NodeIndex& index);
+  // An id in a message: quoted, unless typed ids show it as its kind was
+  // written.
+  std::string shownId(std::string_view id, IdKind kind) const;
 
   GraphDocument& document;
   const std::string& fileName;
+  bool typedIds;
   std::vector<unsigned int> nodeLines;
   std::vector<unsigned int> edgeLines;
   // The ids of the ends of the edges given by name, source and target after
@@ -71,6 +99,8 @@ private:
   // unnamed until finish().
   std::string endIds;
   std::vector<std::size_t> endIdEnds;
+  // With typed ids, each end's kind, as endIdEnds lists the ends.
+  std::vector<IdKind> endIdKinds;
 };
 
 } // namespace vmr::io::detail

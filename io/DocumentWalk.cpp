@@ -16,6 +16,14 @@ bool isArray(const Attribute& list) {
   return list.type == AttributeType::List && list.value == "[]";
 }
 
+OptionalText labelText(const DocumentNode& n) {
+  if (n.label) return n.label;
+  const Attribute* html = findAttribute(n.attributes, "label");
+  if (html != nullptr && html->type == AttributeType::Markup && html->children.empty())
+    return html->value;
+  return std::nullopt;
+}
+
 bool joinsNodes(const GraphDocument& document, const DocumentEdge& e) {
   return e.source < document.nodes.size() && e.target < document.nodes.size();
 }

@@ -15,6 +15,10 @@ namespace vmr::io::detail {
 const Attribute* findAttribute(const std::vector<Attribute>& attributes, std::string_view name);
 bool isArray(const Attribute& list);
 
+// The text a node shows: its label, else a DOT HTML-like label's markup,
+// which a format without such labels holds as text.
+OptionalText labelText(const DocumentNode& n);
+
 // Both ends of e are nodes of document.
 bool joinsNodes(const GraphDocument& document, const DocumentEdge& e);
 

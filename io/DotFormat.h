@@ -22,7 +22,9 @@ namespace vmr::io {
 GraphDocument readDot(std::string_view text, const std::string& fileName);
 
 // pos="x,y" in points and the graph's bb="llx,lly,urx,ury" around the
-// positioned nodes' centres; fixed marks as fixed="true" / "false".
+// positioned nodes' centres; each cluster's bb around its nodes at their
+// sizes and its label's lp, as dot places them; fixed marks as
+// fixed="true" / "false".
 void writeDot(std::ostream& out, const GraphDocument& document);
 
 } // namespace vmr::io

@@ -1,6 +1,7 @@
 #include "DotFormat.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "NumberText.h"
 #include "SourceItem.h"
 #include "SourceText.h"
+#include "Utf8.h"
 
 namespace vmr::io {
 namespace {
@@ -182,6 +184,41 @@ void refuseLongTokens(std::string_view text, const std::string& fileName) {
   }
 }
 
+// Graphviz's names of Latin-1 for the charset attribute.
+bool namesLatin1(std::string value) {
+  std::transform(value.begin(), value.end(), value.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  static constexpr std::string_view names[] = {"latin-1",    "latin1",    "l1",        "iso-8859-1",
+                                               "iso_8859-1", "iso8859-1", "iso-ir-100"};
+  return std::find(std::begin(names), std::end(names), value) != std::end(names);
+}
+
+// The text sets charset to Latin-1, which Graphviz then reads byte by byte.
+bool declaresLatin1(std::string_view text) {
+  constexpr std::string_view key = "charset";
+  for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+    std::size_t i = skipSpace(text, at + key.size());
+    if (i >= text.size() || text[i] != '=') continue;
+    i = skipSpace(text, i + 1);
+    const bool quoted = i < text.size() && text[i] == '"';
+    const std::size_t start = i + (quoted ? 1 : 0);
+    std::size_t end = start;
+    while (end < text.size() &&
+           (quoted ? text[end] != '"' : isDotIdChar(text[end]) || text[end] == '-'))
+      ++end;
+    if (namesLatin1(std::string(text.substr(start, end - start)))) return true;
+  }
+  return false;
+}
+
+std::string utf8FromLatin1(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (const char c : text)
+    detail::appendUtf8(out, static_cast<unsigned char>(c));
+  return out;
+}
+
 std::vector<Agsym_t*> symbols(Agraph_t* g, int kind) {
   std::vector<Agsym_t*> all;
   for (Agsym_t* s = agnxtattr(g, kind, nullptr); s != nullptr; s = agnxtattr(g, kind, s))
@@ -343,7 +380,11 @@ std::optional<std::pair<double, double>> detail::parseDotPoint(std::string_view 
 }
 
 GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
-  const std::string_view text = detail::checkedText(dotText, fileName);
+  // A Latin-1 file is read as its text in UTF-8, which the document holds
+  // and writers write: its charset no longer applies.
+  const bool latin1 = declaresLatin1(dotText);
+  const std::string transcoded = latin1 ? utf8FromLatin1(dotText) : std::string();
+  const std::string_view text = detail::checkedText(latin1 ? transcoded : dotText, fileName);
   refuseLongTokens(text, fileName);
   const GraphHandle g = readFirstGraph(text, fileName);
 
@@ -354,27 +395,32 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   for (Agsym_t* s : graphAttributes) {
     char* value = agxget(g.get(), s);
     // The bounding box is recomputed by the writer.
-    if (*value != '\0' && std::strcmp(s->name, "bb") != 0)
+    if (*value != '\0' && std::strcmp(s->name, "bb") != 0 &&
+        !(latin1 && std::strcmp(s->name, "charset") == 0))
       document.graphAttributes.push_back(attributeOf(s->name, value));
   }
+  // The nodes and edges are gathered by walking them rather than counted by
+  // agnnodes and agnedges, whose counts recurse once for each element of a
+  // set and run out of stack on a few hundred thousand parallel edges.
+  std::size_t nodeCount = 0;
+  std::vector<Agedge_t*> edges;
+  for (Agnode_t* n = agfstnode(g.get()); n != nullptr; n = agnxtnode(g.get(), n), ++nodeCount)
+    for (Agedge_t* e = agfstout(g.get(), n); e != nullptr; e = agnxtout(g.get(), e))
+      edges.push_back(e);
   detail::DocumentBuilder builder(document, fileName);
-  builder.expect(std::size_t(agnnodes(g.get())), std::size_t(agnedges(g.get())));
+  builder.expect(nodeCount, edges.size());
   const std::vector<Agsym_t*> nodeAttributes = symbols(g.get(), AGNODE);
   const std::vector<Agsym_t*> edgeAttributes = symbols(g.get(), AGEDGE);
-  std::vector<Agedge_t*> edges;
-  edges.reserve(std::size_t(agnedges(g.get())));
   // Only a graph with subgraphs needs to find its nodes' places.
   const bool withSubgraphs = agfstsubg(g.get()) != nullptr;
   std::unordered_map<Agnode_t*, std::size_t> nodeIndex;
   std::vector<std::uint32_t> indexBySeq;
-  indexBySeq.reserve(std::size_t(agnnodes(g.get())) + 1);
+  indexBySeq.reserve(nodeCount + 1);
   for (Agnode_t* n = agfstnode(g.get()); n != nullptr; n = agnxtnode(g.get(), n)) {
     if (withSubgraphs) nodeIndex.emplace(n, nodeIndex.size());
     if (AGSEQ(n) >= indexBySeq.size()) indexBySeq.resize(AGSEQ(n) + 1);
     indexBySeq[AGSEQ(n)] = std::uint32_t(document.nodes.size());
     readNode(n, nodeAttributes, builder, fileName);
-    for (Agedge_t* e = agfstout(g.get(), n); e != nullptr; e = agnxtout(g.get(), e))
-      edges.push_back(e);
   }
   // In the order the file wrote them.
   std::sort(edges.begin(), edges.end(),

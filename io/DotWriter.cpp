@@ -11,6 +11,7 @@
 
 #include "DocumentWalk.h"
 #include "DotValues.h"
+#include "DrawingUnits.h"
 #include "NumberText.h"
 #include "TextOutput.h"
 
@@ -47,11 +48,22 @@ bool isHtml(const Attribute& a) {
 
 // A weight without a fraction is written as an integer, as dot requires.
 std::string_view weightText(double weight, char* buffer) {
+  // A weight that is not finite is the user's, kept as strtod reads it back.
+  if (!std::isfinite(weight)) return std::isnan(weight) ? "nan" : weight > 0 ? "inf" : "-inf";
   if (weight == std::trunc(weight) && std::fabs(weight) < 9007199254740992.0) {
     const int length = std::snprintf(buffer, 64, "%lld", static_cast<long long>(weight));
     return std::string_view(buffer, static_cast<std::size_t>(length));
   }
   return std::string_view(buffer, detail::formatReal(weight, buffer));
+}
+
+constexpr double pointsPerInch = 72;
+
+double lengthInPoints(const DocumentNode& n, const char* name, double fallback) {
+  const Attribute* a = detail::findAttribute(n.attributes, name);
+  if (a == nullptr) return fallback;
+  const std::optional<double> inches = detail::parseReal(a->value);
+  return inches && std::isfinite(*inches) && *inches > 0 ? *inches * pointsPerInch : fallback;
 }
 
 bool hasPosition(const DocumentNode& n) {
@@ -142,6 +154,17 @@ private:
   bool open = false;
 };
 
+// "llx,lly,urx,ury", as Graphviz writes a bb.
+std::string boxText(double minX, double minY, double maxX, double maxY) {
+  char buffer[320];
+  std::size_t length = 0;
+  for (const double v : {minX, minY, maxX, maxY}) {
+    if (length != 0) buffer[length++] = ',';
+    length += detail::formatReal(v, buffer + length);
+  }
+  return std::string(buffer, length);
+}
+
 class DotWriter {
 public:
   DotWriter(std::ostream& stream, const GraphDocument& document)
@@ -194,15 +217,7 @@ private:
       }
     AttributeList list(out, "\tgraph");
     addAll(list, document.graphAttributes, [](const Attribute& a) { return a.name != "bb"; });
-    if (minX <= maxX) {
-      char buffer[320];
-      std::size_t length = 0;
-      for (const double v : {minX, minY, maxX, maxY}) {
-        if (length != 0) buffer[length++] = ',';
-        length += detail::formatReal(v, buffer + length);
-      }
-      list.add("bb", std::string_view(buffer, length));
-    }
+    if (minX <= maxX) list.add("bb", boxText(minX, minY, maxX, maxY));
     list.close();
   }
 
@@ -246,10 +261,11 @@ private:
       out << ' ';
     }
     out << "{\n";
-    if (!s.attributes.empty()) {
+    {
       out << indent;
       AttributeList list(out, "\tgraph");
       addAll(list, s.attributes, [](const Attribute&) { return true; });
+      if (s.name.compare(0, 7, "cluster") == 0) addClusterBox(list, s);
       list.close();
     }
     for (const std::size_t i : s.nodes)
@@ -267,6 +283,28 @@ private:
     out << indent << "}\n";
   }
 
+  // A cluster's box, bb, around its nodes where they now stand, at their
+  // sizes, with Graphviz's margin, and room above them for its label,
+  // whose place is lp, as dot draws a cluster.
+  void addClusterBox(AttributeList& list, const DocumentSubgraph& s) const {
+    constexpr double margin = 8, labelRoom = 23;
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const std::size_t i : s.nodes)
+      if (i < document.nodes.size() && hasPosition(document.nodes[i])) {
+        const DocumentNode& n = document.nodes[i];
+        const double halfWidth = detail::nodeWidth(n) / 2, halfHeight = detail::nodeHeight(n) / 2;
+        minX = std::min(minX, *n.x - halfWidth), maxX = std::max(maxX, *n.x + halfWidth);
+        minY = std::min(minY, *n.y - halfHeight), maxY = std::max(maxY, *n.y + halfHeight);
+      }
+    if (!(minX <= maxX)) return;
+    minX -= margin, minY -= margin, maxX += margin, maxY += margin;
+    const Attribute* label = detail::findAttribute(s.attributes, "label");
+    const bool labelled = label != nullptr && !label->value.empty();
+    if (labelled) maxY += labelRoom;
+    list.add("bb", boxText(minX, minY, maxX, maxY));
+    if (labelled) list.point("lp", (minX + maxX) / 2, maxY - labelRoom / 2);
+  }
+
   // A key names one edge between two nodes; a repeated one would merge
   // them, so only its first use is written.
   void writeEdge(std::size_t i, unsigned int depth) {
@@ -282,7 +320,7 @@ private:
     for (const auto& [name, weight] :
          {std::pair{"weight", &e.weight}, std::pair{"source_weight", &e.sourceWeight},
           std::pair{"target_weight", &e.targetWeight}})
-      if (*weight && std::isfinite(**weight)) {
+      if (*weight) {
         char buffer[64];
         list.add(name, weightText(**weight, buffer));
       }
@@ -295,6 +333,14 @@ private:
 };
 
 } // namespace
+
+double detail::nodeWidth(const DocumentNode& n) {
+  return lengthInPoints(n, "width", dotNodeWidth);
+}
+
+double detail::nodeHeight(const DocumentNode& n) {
+  return lengthInPoints(n, "height", dotNodeHeight);
+}
 
 void writeDot(std::ostream& out, const GraphDocument& document) {
   DotWriter(out, document).write();

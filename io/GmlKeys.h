@@ -5,6 +5,11 @@
 
 namespace vmr::io::detail {
 
+// networkx's reader names each node by its label, which must be unique: a
+// file whose labels repeat is written with each node's name as its label
+// and the label it had under this key.
+inline constexpr const char* gmlDisplayLabel = "display_label";
+
 inline bool isGmlKeyStart(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }

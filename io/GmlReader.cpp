@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "DocumentBuilder.h"
+#include "DocumentWalk.h"
 #include "GmlKeys.h"
 #include "NumberText.h"
 #include "SourceItem.h"
@@ -268,6 +269,20 @@ bool isScalar(const SourceItem& item) {
   return item.type != AttributeType::List;
 }
 
+// A label that repeats the id is the node's name, as networkx writes one
+// for every node, not a label of its own. Beside a display label, the label
+// is the node's name: its id in another file, which a renumbered node keeps
+// as name.
+void keepName(DocumentNode& node, OptionalText&& label) {
+  if (!label || *label == node.id) return;
+  if (!node.label) {
+    node.label = std::move(label);
+    return;
+  }
+  if (detail::findAttribute(node.attributes, "name") == nullptr)
+    node.attributes.push_back({"name", *label, AttributeType::String, {}});
+}
+
 void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::string& fileName) {
   DocumentNode node;
   const auto idItem = std::find_if(entry.items.begin(), entry.items.end(), [](const SourceItem& i) {
@@ -313,10 +328,13 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
   if (pair) node.positionForm = PositionForm::Pair;
 
   bool seenLabel = false, seenFixed = false;
+  OptionalText name;
   for (SourceItem& item : entry.items) {
     if (&item == &*idItem) continue;
     if (item.name == "label" && isScalar(item) && !seenLabel) {
       seenLabel = true;
+      name = item.text;
+    } else if (item.name == detail::gmlDisplayLabel && isScalar(item) && !node.label) {
       node.label = item.text;
     } else if (item.name == "x" && !node.x) {
       node.x = detail::numberOf(item, owner, fileName);
@@ -331,6 +349,7 @@ void readNode(SourceItem& entry, detail::DocumentBuilder& builder, const std::st
       node.attributes.push_back(detail::toAttribute(std::move(item)));
     }
   }
+  keepName(node, std::move(name));
   builder.addNode(std::move(node), entry.line);
 }
 

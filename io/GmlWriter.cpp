@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "DocumentWalk.h"
@@ -65,6 +66,11 @@ public:
   void write() {
     renumbered = !std::all_of(document.nodes.begin(), document.nodes.end(),
                               [](const DocumentNode& n) { return isCanonicalInteger(n.id); });
+    ownLabels = areUnique([&](const DocumentNode& n) {
+      const OptionalText label = detail::labelText(n);
+      return label ? *label : nameOf(n);
+    });
+    keptNames = !ownLabels && areUnique([&](const DocumentNode& n) { return keptName(n); });
     out << "graph [\n";
     if (document.directed) out << "  directed 1\n";
     if (document.multigraph || detail::hasParallelEdges(document)) out << "  multigraph 1\n";
@@ -79,15 +85,18 @@ public:
   }
 
 private:
-  // Lines stay shorter than 255 characters; strings are cut a little
-  // earlier so that an escape never has to be split.
-  static constexpr std::size_t stringLineLimit = 240;
   static constexpr std::size_t longestKey = 128;
   static constexpr unsigned int deepestIndent = 32;
 
   TextOutput out;
   const GraphDocument& document;
   bool renumbered = false;
+  // Each node's label is its own, else its name; when two would be the
+  // same, every node's is its name.
+  bool ownLabels = true;
+  // Every node's name is the one a name attribute keeps, where it has one
+  // (a node renumbered by an earlier writing), those being unique too.
+  bool keptNames = false;
 
   static bool isCanonicalInteger(const std::string& id) {
     if (id.empty() || id.size() > 18) return false;
@@ -95,6 +104,23 @@ private:
     if (digits == id.size() || id == "-0") return false;
     if (id[digits] == '0' && id.size() > digits + 1) return false;
     return std::all_of(id.begin() + digits, id.end(), [](char c) { return c >= '0' && c <= '9'; });
+  }
+
+  // The node's name: its id as the file had it.
+  std::string nameOf(const DocumentNode& n) const {
+    return renumbered && n.listId ? tupleText(n.id) : n.id;
+  }
+
+  std::string keptName(const DocumentNode& n) const {
+    const Attribute* name = detail::findAttribute(n.attributes, "name");
+    return name != nullptr && name->type != AttributeType::List ? name->value : nameOf(n);
+  }
+
+  template <typename Text> bool areUnique(Text text) const {
+    std::unordered_set<std::string> seen;
+    seen.reserve(document.nodes.size());
+    return std::all_of(document.nodes.begin(), document.nodes.end(),
+                       [&](const DocumentNode& n) { return seen.insert(text(n)).second; });
   }
 
   // The node's id as written: its own, or its place when renumbered.
@@ -130,30 +156,26 @@ private:
     out << '\n';
   }
 
+  // On one line however long: networkx's reader refuses a string continued
+  // with a backslash, and igraph's keeps the backslash and the line end.
   void writeString(const std::string& key, std::string_view value, unsigned int depth) {
     indent(depth);
     out << key << " \"";
-    std::size_t column = 2 * std::min(depth, deepestIndent) + key.size() + 2;
-    std::string piece;
+    std::size_t plain = 0;
     for (std::size_t i = 0; i < value.size();) {
+      const std::size_t at = i;
       const char32_t c = detail::nextCodePoint(value, i);
-      piece.clear();
+      if (c >= 0x20 && c < 0x7F && c != '"' && c != '&' && c != '\\') continue;
+      out << value.substr(plain, at - plain);
+      plain = i;
       if (c == '"')
-        piece = "&quot;";
+        out << "&quot;";
       else if (c == '&')
-        piece = "&amp;";
-      else if (c == '\\' || c < 0x20 || c >= 0x7F)
-        piece = "&#" + std::to_string(std::uint32_t(c)) + ";";
+        out << "&amp;";
       else
-        piece = static_cast<char>(c);
-      if (column + piece.size() > stringLineLimit) {
-        out << "\\\n";
-        column = 0;
-      }
-      out << piece;
-      column += piece.size();
+        out << "&#" << std::size_t(c) << ';';
     }
-    out << "\"\n";
+    out << value.substr(plain) << "\"\n";
   }
 
   void writeScalar(const std::string& key, const Attribute& a, unsigned int depth) {
@@ -225,12 +247,11 @@ private:
       out << "    id " << std::size_t(&n - document.nodes.data()) << '\n';
     else
       out << "    id " << n.id << '\n';
-    const bool keepName = renumbered && n.label && *n.label != n.id &&
+    const OptionalText label = detail::labelText(n);
+    const bool keepName = renumbered && ownLabels && label && *label != n.id &&
                           detail::findAttribute(n.attributes, "name") == nullptr;
-    if (n.label)
-      writeString("label", *n.label, 2);
-    else if (renumbered)
-      writeString("label", n.listId ? tupleText(n.id) : n.id, 2);
+    writeString("label", label && ownLabels ? *label : keptNames ? keptName(n) : nameOf(n), 2);
+    if (label && !ownLabels) writeString(detail::gmlDisplayLabel, *label, 2);
     if (keepName) writeString("name", n.id, 2);
 
     const Attribute* graphics = detail::findAttribute(n.attributes, "graphics");
@@ -249,8 +270,8 @@ private:
     if (n.fixed) out << (*n.fixed ? "    fixed 1\n" : "    fixed 0\n");
     for (const Attribute& a : n.attributes) {
       if (&a == graphics && !position.empty()) continue;
-      if (a.name == "id" || (a.name == "label" && (n.label || renumbered)) ||
-          (a.name == "fixed" && n.fixed))
+      if (a.name == "id" || a.name == "label" || (a.name == "name" && keptNames) ||
+          (a.name == detail::gmlDisplayLabel && label) || (a.name == "fixed" && n.fixed))
         continue;
       writeAttribute(a, 2);
     }

@@ -192,7 +192,17 @@ struct GraphDocument {
   /// nodes.
   std::vector<DocumentNode> nodes;
   std::vector<DocumentEdge> edges;
+  /// The line of the file each node and each edge starts on, by index, for
+  /// messages about them; a document made in memory has none, and 0 is a
+  /// line not known. lineOf() reads them.
+  std::vector<unsigned int> nodeLines;
+  std::vector<unsigned int> edgeLines;
 };
+
+/// The line of lines[index], or 0 when it is not known.
+inline unsigned int lineOf(const std::vector<unsigned int>& lines, std::size_t index) {
+  return index < lines.size() ? lines[index] : 0;
+}
 
 } // namespace vmr::io
 

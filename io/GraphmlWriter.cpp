@@ -356,7 +356,7 @@ private:
       fieldKeys.x = declareField("node", "x", AttributeType::Real);
       fieldKeys.y = declareField("node", "y", AttributeType::Real);
     }
-    if (any([](const DocumentNode& n) { return n.label.has_value() && !n.yedGraphics; }))
+    if (any([](const DocumentNode& n) { return detail::labelText(n) && !n.yedGraphics; }))
       fieldKeys.label = declareField("node", "label", AttributeType::String);
     if (any([](const DocumentNode& n) { return n.fixed.has_value(); }))
       fieldKeys.fixed = declareField("node", "fixed", AttributeType::Boolean);
@@ -412,7 +412,8 @@ private:
     if (!n.yedGraphics) {
       if (n.x) addReal(fieldKeys.x, *n.x);
       if (n.y) addReal(fieldKeys.y, *n.y);
-      if (n.label) addData("      ", fieldKeys.label, *n.label);
+      if (const OptionalText label = detail::labelText(n))
+        addData("      ", fieldKeys.label, *label);
     }
     if (n.fixed) addData("      ", fieldKeys.fixed, *n.fixed ? "true" : "false");
     // The first graphics with a geometry hold the position.

@@ -57,7 +57,7 @@ bool isPair(const SourceItem& item) {
 class JsonReader {
 public:
   JsonReader(GraphDocument& document, const std::string& fileName)
-      : document(document), fileName(fileName), builder(document, fileName) {}
+      : document(document), fileName(fileName), builder(document, fileName, true) {}
 
   void read(SourceItem& root) {
     if (!isObject(root)) fail(root.line, "the JSON text is not an object");
@@ -113,9 +113,18 @@ private:
     return detail::numberOf(item, owner(), fileName);
   }
 
-  std::string idOf(const SourceItem& item, const std::string& what) const {
-    if (item.type == AttributeType::String || isNumber(item)) return item.text;
-    if (isArrayItem(&item)) return compactJson(detail::toAttribute(SourceItem(item)));
+  // An id as the text it is kept as, and its kind: 3, "3" and [3] name
+  // three nodes, as they do in networkx.
+  struct Id {
+    std::string text;
+    detail::IdKind kind = detail::IdKind::Text;
+  };
+
+  Id idOf(const SourceItem& item, const std::string& what) const {
+    if (item.type == AttributeType::String) return {item.text, detail::IdKind::Text};
+    if (isNumber(item)) return {item.text, detail::IdKind::Number};
+    if (isArrayItem(&item))
+      return {compactJson(detail::toAttribute(SourceItem(item))), detail::IdKind::List};
     // d3 replaces the ends of a link by the node objects themselves.
     if (const SourceItem* id = isObject(item) ? member(item, "id") : nullptr)
       return idOf(*id, what);
@@ -172,25 +181,26 @@ private:
     addEdge(source, target, std::move(edge), item.line);
   }
 
-  // The place of the node read so far whose id is id and also its place, as
-  // networkx and generators number nodes; else none. Ids being unique (or
-  // refused by finish()), that node is the one the id names.
-  std::size_t numberedNode(std::string_view id) const {
+  // The place of the node read so far whose id is the number id and also
+  // its place, as networkx and generators number nodes; else none. Ids being
+  // unique (or refused by finish()), that node is the one the id names.
+  std::size_t numberedNode(const Id& id) const {
     std::size_t k = 0;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), k);
-    if (error != std::errc() || end != id.data() + id.size() || k >= document.nodes.size() ||
-        document.nodes[k].id != id)
+    const std::string& text = id.text;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), k);
+    if (id.kind != detail::IdKind::Number || error != std::errc() ||
+        end != text.data() + text.size() || k >= document.nodes.size() ||
+        !document.nodes[k].numericId || document.nodes[k].id != text)
       return detail::NodeIndex::none;
     return k;
   }
 
   // An edge between numbered nodes goes in with its ends' places, which
   // spares the builder keeping their ids until all nodes are in.
-  void addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
-               unsigned int line) {
+  void addEdge(const Id& source, const Id& target, DocumentEdge&& edge, unsigned int line) {
     const std::size_t s = numberedNode(source), t = numberedNode(target);
     if (s == detail::NodeIndex::none || t == detail::NodeIndex::none) {
-      builder.addEdge(source, target, std::move(edge), line);
+      builder.addEdge(source.text, target.text, std::move(edge), line, source.kind, target.kind);
       return;
     }
     edge.source = static_cast<std::uint32_t>(s);
@@ -206,9 +216,10 @@ private:
       const auto id = std::find_if(fields.begin(), fields.end(),
                                    [](const SourceItem& f) { return named(f, "id"); });
       if (id == fields.end()) fail(element.line, "node without id");
-      node.id = idOf(*id, "node id");
-      node.numericId = isNumber(*id);
-      node.listId = isArrayItem(&*id);
+      Id read = idOf(*id, "node id");
+      node.id = std::move(read.text);
+      node.numericId = read.kind == detail::IdKind::Number;
+      node.listId = read.kind == detail::IdKind::List;
     }
     const auto owner = [&] { return "node " + detail::quoted(node.id); };
     if (position != nullptr) {
@@ -242,8 +253,8 @@ private:
   }
 
   // Returns the ids of the edge's source and target.
-  std::pair<std::string, std::string> readEdgeFields(const SourceItem& element, DocumentEdge& edge,
-                                                     std::vector<SourceItem>& fields) {
+  std::pair<Id, Id> readEdgeFields(const SourceItem& element, DocumentEdge& edge,
+                                   std::vector<SourceItem>& fields) {
     const auto find = [&](std::string_view name) {
       return std::find_if(fields.begin(), fields.end(),
                           [&](const SourceItem& f) { return f.name == name; });
@@ -251,9 +262,8 @@ private:
     const auto source = find("source"), target = find("target");
     if (source == fields.end()) fail(element.line, "edge without source");
     if (target == fields.end()) fail(element.line, "edge without target");
-    std::pair<std::string, std::string> ends{idOf(*source, "edge source"),
-                                             idOf(*target, "edge target")};
-    const auto owner = [&] { return detail::edgeOwner(ends.first, ends.second); };
+    std::pair<Id, Id> ends{idOf(*source, "edge source"), idOf(*target, "edge target")};
+    const auto owner = [&] { return detail::edgeOwner(ends.first.text, ends.second.text); };
     const bool hasWeight = find("weight") != fields.end();
     bool seenId = false;
     for (auto f = fields.begin(); f != fields.end(); ++f) {

@@ -112,6 +112,12 @@ template <typename Out> void writeReal(Out& out, double value) {
   out << std::string_view(buffer, std::size_t(realText(value, buffer) - buffer));
 }
 
+// What Python's json module writes, and networkx reads back, for a number
+// that is not finite: a weight or an id that JSON's null would lose.
+std::string_view pythonNonFinite(double value) {
+  return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+}
+
 // A number as its text stands where JSON can hold it (a JSON file's own
 // numbers, integers of any size to the digit), an integer of another format
 // without its plus sign and leading zeros, else the value; false when the
@@ -134,20 +140,62 @@ template <typename Out> bool writeNumber(Out& out, std::string_view text) {
   return value.has_value();
 }
 
+// The names of an object's members so far, each with its place. Nearly
+// every object has a few, looked up in a row; beyond that many they are
+// hashed, so that an object with any number of members is written in time
+// linear in them.
+class MemberNames {
+public:
+  static constexpr std::size_t none = SIZE_MAX;
+
+  // The place of name, or none.
+  std::size_t find(std::string_view name) const {
+    if (!hashed.empty()) {
+      const auto at = hashed.find(name);
+      return at == hashed.end() ? none : at->second;
+    }
+    const auto at = std::find(names.begin(), names.end(), name);
+    return at == names.end() ? none : std::size_t(at - names.begin());
+  }
+  bool contains(std::string_view name) const { return find(name) != none; }
+  bool empty() const { return names.empty(); }
+  // Adds name, which it does not hold, at the next place.
+  void add(std::string_view name) {
+    names.push_back(name);
+    if (!hashed.empty() || names.size() > fewest) {
+      if (hashed.empty())
+        for (std::size_t k = 0; k + 1 < names.size(); ++k)
+          hashed.emplace(names[k], k);
+      hashed.emplace(name, names.size() - 1);
+    }
+  }
+  void clear() {
+    names.clear();
+    hashed.clear();
+  }
+
+private:
+  static constexpr std::size_t fewest = 16;
+  std::vector<std::string_view> names;
+  std::unordered_map<std::string_view, std::size_t> hashed;
+};
+
 // An object's members as JSON holds them, each name once: a name that
 // repeats (GML's way of writing arrays) with all its values when
 // repeatsAsArray, else with its first.
 std::vector<std::pair<std::string_view, std::vector<const Attribute*>>>
 membersOf(const std::vector<Attribute>& attributes, bool repeatsAsArray) {
   std::vector<std::pair<std::string_view, std::vector<const Attribute*>>> members;
+  MemberNames names;
   for (const Attribute& a : attributes) {
     if (a.name == elementFields) continue;
-    const auto at = std::find_if(members.begin(), members.end(),
-                                 [&](const auto& m) { return m.first == a.name; });
-    if (at == members.end())
+    const std::size_t at = names.find(a.name);
+    if (at == MemberNames::none) {
+      names.add(a.name);
       members.push_back({a.name, {&a}});
-    else if (repeatsAsArray)
-      at->second.push_back(&a);
+    } else if (repeatsAsArray) {
+      members[at].second.push_back(&a);
+    }
   }
   return members;
 }
@@ -272,7 +320,7 @@ private:
   const GraphDocument& document;
   // The names an element's object holds so far: JSON objects do not repeat
   // a name, and the first value given wins.
-  std::vector<std::string_view> names;
+  MemberNames names;
   // The indent of the open object's fields.
   std::string_view fieldIndent;
 
@@ -297,20 +345,30 @@ private:
       string(key);
       out << ": ";
     }
-    names.push_back(key);
+    names.add(key);
   }
 
-  bool has(std::string_view key) const {
-    return std::find(names.begin(), names.end(), key) != names.end();
-  }
+  bool has(std::string_view key) const { return names.contains(key); }
 
   void coordinate(double value) { out.took(realText(value, out.room(realRoom))); }
+
+  // A weight is the user's data, kept whatever its value.
+  void weight(double value) {
+    if (std::isfinite(value))
+      coordinate(value);
+    else
+      out << pythonNonFinite(value);
+  }
 
   // An id as the file had it: a number when it was one (an integer as its
   // digits, however many), an array, else a string.
   void id(const std::string& text, bool numeric, bool list) {
+    const std::optional<double> value =
+        numeric && !detail::isInteger(text) ? detail::parseReal(text) : std::nullopt;
     if (list)
       out << text;
+    else if (value && !std::isfinite(*value))
+      out << pythonNonFinite(*value);
     else if (!numeric || !writeNumber(out, text))
       string(text);
   }
@@ -387,7 +445,7 @@ private:
           std::pair{"target_weight", &e.targetWeight}})
       if (*value) {
         name(key);
-        coordinate(**value);
+        weight(**value);
       }
     attributes(e.attributes);
     endObject();
@@ -427,7 +485,8 @@ private:
     constexpr std::string_view indent = "        ";
     out << "{\n" << indent << "\"data\": ";
     writeData();
-    std::vector<std::string_view> taken{"data"};
+    MemberNames taken;
+    taken.add("data");
     if (n != nullptr && (n->x || n->y)) {
       out << ",\n" << indent << "\"position\": {";
       if (n->x) {
@@ -439,12 +498,12 @@ private:
         coordinate(flippedY(*n->y));
       }
       out << '\n' << indent << '}';
-      taken.push_back("position");
+      taken.add("position");
     }
     if (const Attribute* kept = detail::findAttribute(list, elementFields))
       for (const Attribute& a : kept->children)
-        if (std::find(taken.begin(), taken.end(), a.name) == taken.end()) {
-          taken.push_back(a.name);
+        if (!taken.contains(a.name)) {
+          taken.add(a.name);
           out << ",\n" << indent;
           string(a.name);
           out << ": ";
@@ -465,11 +524,12 @@ private:
       element(e->attributes, nullptr, [&] { edgeData(*e, "          "); });
     });
     out << "\n  }";
-    std::vector<std::string_view> taken{"elements"};
-    if (document.directed) taken.push_back("directed");
+    MemberNames taken;
+    taken.add("elements");
+    if (document.directed) taken.add("directed");
     for (const Attribute& a : document.graphAttributes)
-      if (a.name != elementFields && std::find(taken.begin(), taken.end(), a.name) == taken.end()) {
-        taken.push_back(a.name);
+      if (a.name != elementFields && !taken.contains(a.name)) {
+        taken.add(a.name);
         out << ",\n  ";
         string(a.name);
         out << ": ";

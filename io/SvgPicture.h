@@ -10,12 +10,6 @@
 
 namespace vmr::io {
 
-// Up to this many nodes and edges together, each is a group of its own with
-// an id, a <title> and its label; beyond, the nodes and the edges of a kind
-// are one path each and carry no label, so that the file stays a few bytes
-// per element.
-constexpr size_t SVG_ELEMENTS_ONE_BY_ONE = 20000;
-
 // Writes the page of pageFrame(drawing, options) as SVG to out. Throws
 // std::runtime_error when the stream refuses the bytes.
 void writeSvg(std::ostream& out, const Drawing& drawing, const PictureOptions& options);

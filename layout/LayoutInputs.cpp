@@ -1,5 +1,9 @@
 #include <velmor/LayoutInputs.h>
 
+#include <iostream>
+
+#include <velmor/PluginProgress.h>
+
 #include "tutte/contour/layoutinputs.h"
 
 namespace vmr {
@@ -55,6 +59,15 @@ bool findLayoutInputs(vmr::Graph* graph, vmr::DataSet* dataSet, const std::strin
   else if ((in.weights = edgeWeights(graph)) == nullptr)
     problem = plugin + ": " + layoutinputs::missing("the property \"weights\"", "SizeProperty");
   return problem.empty();
+}
+
+bool failRun(PluginProgress* progress, const std::string& problem) {
+  if (problem.empty()) return false;
+  if (progress != nullptr)
+    progress->setError(problem);
+  else
+    std::cout << problem << std::endl;
+  return false;
 }
 
 std::string contourLines(const ContourProblems& problems) {

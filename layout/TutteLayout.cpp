@@ -1,6 +1,7 @@
 #include <velmor/TutteLayout.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <memory>
@@ -88,6 +89,7 @@ void solveDirectly(Graph* graph, const NodePositions& start, const BooleanProper
       system, [&] { return input.assembledSystem(fixed); }, options.exactSolver, options.name,
       progress, solve);
   outcome.method = solve.method;
+  outcome.solve = solve.facts;
   if (!solved) {
     outcome.error = solve.error;
     return;
@@ -168,6 +170,17 @@ void place(Graph* graph, const NodePositions& start, const BooleanProperty* fixe
   relaxFrom(graph, start, fixed, weights, result, sweeps, threads, progress, outcome);
 }
 
+// Why the first edge whose weights cannot enter the barycentres cannot;
+// none when every weight can.
+std::optional<std::string> weightsProblem(const Graph* graph, const SizeProperty* weights) {
+  for (const edge e : graph->edgeVector()) {
+    const Size& w = weights->getEdgeValue(e);
+    for (const float side : {w.width(), w.height()})
+      if (!usableWeight(side)) return weightProblem("edge " + std::to_string(e.id), side);
+  }
+  return std::nullopt;
+}
+
 // The layout of tutteLayout from initial into result, the contour walked
 // in drawing, which holds initial in the graph store's precision and is
 // only needed with the outer contour or the completion.
@@ -182,6 +195,10 @@ TutteLayoutOutcome layOut(Graph* graph, LayoutProperty* drawing, const NodePosit
   }
   if (weights == nullptr && (weights = edgeWeights(graph)) == nullptr) {
     outcome.error = layoutinputs::missing("the property \"weights\"", "SizeProperty");
+    return outcome;
+  }
+  if (const std::optional<std::string> problem = weightsProblem(graph, weights)) {
+    outcome.error = *problem;
     return outcome;
   }
   // The sweeps pay for a thread per thousand free nodes, the direct solve's
@@ -249,6 +266,48 @@ const char* methodName(Method method) {
   return "none";
 }
 
+namespace {
+
+// Each reason's key in a report, in the order of SolverReason.
+constexpr std::array<const char*, 10> REASON_KEYS{
+    "none",          "asked",         "one-rank",    "too-small",     "large-enough",
+    "not-symmetric", "not-converged", "unavailable", "many-unknowns", "negative-weights"};
+static_assert(size_t(SolverReason::NEGATIVE_WEIGHTS) + 1 == REASON_KEYS.size());
+
+} // namespace
+
+const char* solverReasonKey(SolverReason reason) {
+  return REASON_KEYS[size_t(reason)];
+}
+
+std::string solverReasonInWords(const DirectSolveFacts& solve) {
+  const std::string unknowns = counted(solve.unknowns, "unknown", "unknowns");
+  const std::string ranks = counted(size_t(solve.team), "rank", "ranks");
+  switch (solve.reason) {
+  case SolverReason::NONE:
+    break;
+  case SolverReason::ASKED:
+    return "as asked";
+  case SolverReason::ONE_RANK:
+    return "the solve takes one rank";
+  case SolverReason::TOO_SMALL:
+    return unknowns + ", too few for " + ranks + " to pay";
+  case SolverReason::LARGE_ENOUGH:
+    return unknowns + ", enough for " + ranks + " to pay";
+  case SolverReason::NOT_SYMMETRIC:
+    return "weights that differ by direction or are negative";
+  case SolverReason::NOT_CONVERGED:
+    return "multigrid did not converge";
+  case SolverReason::UNAVAILABLE:
+    return "multigrid cannot be had";
+  case SolverReason::MANY_UNKNOWNS:
+    return unknowns + ", enough for the iterations to pay";
+  case SolverReason::NEGATIVE_WEIGHTS:
+    return "the iterations take no negative weight";
+  }
+  return "no system was solved";
+}
+
 std::string sweepsDistanceInWords(double distance) {
   if (!std::isfinite(distance))
     return "the sweeps stopped where they no longer come closer to the solution";
@@ -273,9 +332,29 @@ bool usableStart(double x, double y) {
   return std::abs(x) <= FLT_MAX && std::abs(y) <= FLT_MAX;
 }
 
-std::string positionProblem(const std::string& node, bool given) {
-  return "node \"" + node + "\" " +
-         (given ? "has a position that is not a finite number" : "has no position");
+bool usableWeight(double weight) {
+  return std::abs(weight) <= FLT_MAX;
+}
+
+namespace {
+
+// What is wrong with a number that a float cannot hold.
+std::string unusable(double value) {
+  return std::isfinite(value) ? "beyond the float range" : "that is not a finite number";
+}
+
+} // namespace
+
+std::string positionProblem(const std::string& node) {
+  return "node \"" + node + "\" has no position";
+}
+
+std::string positionProblem(const std::string& node, double x, double y) {
+  return "node \"" + node + "\" has a position " + unusable(std::abs(x) <= FLT_MAX ? y : x);
+}
+
+std::string weightProblem(const std::string& edge, double weight) {
+  return edge + " has a weight " + unusable(weight);
 }
 
 TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, BooleanProperty* fixed,
@@ -284,7 +363,7 @@ TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, Boole
   for (const node n : graph->nodeVector())
     if (!usableStart(initial[n].x(), initial[n].y())) {
       TutteLayoutOutcome refused;
-      refused.error = positionProblem(std::to_string(n.id), true);
+      refused.error = positionProblem(std::to_string(n.id), initial[n].x(), initial[n].y());
       return refused;
     }
   std::unique_ptr<LayoutProperty> drawing;

@@ -12,10 +12,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -39,6 +42,8 @@
 
 #include <velmor/drawing/DrawingReport.h>
 #include <velmor/drawing/PlanarDrawing.h>
+#include <velmor/io/DrawingMarks.h>
+#include <velmor/io/Picture.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/Parameterization.h>
 #include <velmor/mesh/ParameterizationNames.h>
@@ -116,10 +121,9 @@ Choice choiceOf(const std::string& border, const std::string& spacing, const std
 
 // The tool's message on a node it cannot place, with the remedy the module
 // offers.
-std::string positionProblem(const std::string& node, bool given) {
-  return vmr::positionProblem(node, given) +
-         "; give every node x and y, or start from a planar drawing with pos=None and "
-         "border=\"circle\"";
+std::string withRemedy(const std::string& problem) {
+  return problem + "; give every node x and y, or start from a planar drawing with pos=None and "
+                   "border=\"circle\"";
 }
 
 void fillPlanarDrawing(FlatGraph& g) {
@@ -394,22 +398,24 @@ void addEdges(const NetworkxGraph& n, const WeightKeys& keys, FlatGraph& g) {
       // An undirected edge is listed from both ends; G.edges() takes it
       // from the end met first.
       if (!n.directed && v < u) continue;
+      const auto edgeName = [&] {
+        return "edge (\"" + nodeName(node) + "\", \"" + nodeName(neighbour) + "\")";
+      };
       const auto add = [&](PyObject* attributes) {
         g.edges.emplace_back(u, v);
         if (!weights) return;
-        asValue(
+        const auto [source, target] = asValue(
             [&] {
               const double w = attribute(attributes, keys.weight.ptr(), 1.0);
-              const double source = attribute(attributes, keys.source.ptr(), w);
-              const double target = attribute(attributes, keys.target.ptr(), w);
-              weighed = weighed || w != 1 || source != 1 || target != 1;
-              g.weights.push_back(float(source));
-              g.weights.push_back(float(target));
+              return std::pair{attribute(attributes, keys.source.ptr(), w),
+                               attribute(attributes, keys.target.ptr(), w)};
             },
-            [&] {
-              return "edge (\"" + nodeName(node) + "\", \"" + nodeName(neighbour) +
-                     "\") has a weight that is not a number";
-            });
+            [&] { return edgeName() + " has a weight that is not a number"; });
+        for (const double side : {source, target})
+          if (!vmr::usableWeight(side)) throw py::value_error(vmr::weightProblem(edgeName(), side));
+        weighed = weighed || source != 1 || target != 1;
+        g.weights.push_back(float(source));
+        g.weights.push_back(float(target));
       };
       if (!n.multigraph) {
         add(data);
@@ -462,11 +468,13 @@ void addPositions(const NetworkxGraph& n, const py::dict& pos, FlatGraph& g) {
     PyObject* position = PyDict_GetItemWithError(pos.ptr(), node);
     if (position == nullptr) {
       if (PyErr_Occurred()) throw py::error_already_set();
-      throw py::value_error(positionProblem(nodeName(node), false));
+      throw py::value_error(withRemedy(vmr::positionProblem(nodeName(node))));
     }
-    const auto [x, y] = asValue([&] { return coordinates(position); },
-                                [&] { return positionProblem(nodeName(node), true); });
-    if (!vmr::usableStart(x, y)) throw py::value_error(positionProblem(nodeName(node), true));
+    const auto [x, y] =
+        asValue([&] { return coordinates(position); },
+                [&] { return withRemedy(vmr::positionProblem(nodeName(node), NAN, NAN)); });
+    if (!vmr::usableStart(x, y))
+      throw py::value_error(withRemedy(vmr::positionProblem(nodeName(node), x, y)));
     g.positions[2 * i] = x;
     g.positions[2 * i + 1] = y;
   }
@@ -619,7 +627,8 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
     g.positions.assign(view.data(0, 0), view.data(0, 0) + 2 * nodes);
     for (std::size_t i = 0; i < nodes; ++i)
       if (!vmr::usableStart(g.positions[2 * i], g.positions[2 * i + 1]))
-        throw py::value_error(positionProblem(std::to_string(i), true));
+        throw py::value_error(withRemedy(
+            vmr::positionProblem(std::to_string(i), g.positions[2 * i], g.positions[2 * i + 1])));
   }
   if (!weights.is_none()) {
     const Reals w = weights.cast<Reals>();
@@ -633,6 +642,11 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
       throw py::value_error("weights is an (E,) array, or (E, 2) with the weight seen from each "
                             "end");
     }
+    const std::size_t perEdge = std::size_t(w.size()) / std::max<std::size_t>(count, 1);
+    for (py::ssize_t i = 0; i < w.size(); ++i)
+      if (!vmr::usableWeight(w.data()[i]))
+        throw py::value_error(
+            vmr::weightProblem("edge " + std::to_string(std::size_t(i) / perEdge), w.data()[i]));
   }
   if (!fixed.is_none()) {
     g.fixedGiven = true;
@@ -684,6 +698,29 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
 
 // ---- the report ----
 
+// The report on s's drawing, with the outer contour fixed (and its order as
+// the border) unless g gives the fixed nodes, as the layout would fix it.
+struct Reported {
+  vmr::OuterContour contour;
+  vmr::DrawingReport report;
+};
+
+Reported reportOn(const FlatGraph& g, Stored& s) {
+  Reported r;
+  {
+    py::gil_scoped_release released;
+    if (!g.fixedGiven)
+      r.contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get(),
+                                    vmr::EdgeOrders::DRAWING);
+  }
+  warnOfContour(r.contour.problems);
+  checkSignals();
+  py::gil_scoped_release released;
+  r.report = vmr::reportOnDrawing(s.graph.get(), s.start, s.fixed.get(), s.weights.get(),
+                                  r.contour.borders);
+  return r;
+}
+
 py::dict report(const py::object& G, const py::dict& pos, const py::object& fixed,
                 const py::object& weight, const std::optional<py::dict>& start) {
   const NetworkxGraph n = networkxGraph(G);
@@ -694,24 +731,11 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
     started.nodes = g.nodes;
     addPositions(n, *start, started);
   }
-  vmr::OuterContour contour;
-  {
-    py::gil_scoped_release released;
-    // The outer contour and its order are the ones the layout would fix.
-    if (!g.fixedGiven)
-      contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get(),
-                                  vmr::EdgeOrders::DRAWING);
-  }
-  warnOfContour(contour.problems);
-  checkSignals();
-  vmr::DrawingReport r;
+  const vmr::DrawingReport r = reportOn(g, s).report;
   std::optional<vmr::CrossingCount> startCrossings;
-  {
+  if (start) {
     py::gil_scoped_release released;
-    r = vmr::reportOnDrawing(s.graph.get(), s.start, s.fixed.get(), s.weights.get(),
-                             contour.borders);
-    if (start)
-      startCrossings = vmr::countCrossings(s.graph.get(), s.positionsOf(started.positions));
+    startCrossings = vmr::countCrossings(s.graph.get(), s.positionsOf(started.positions));
   }
   py::dict out;
   out["crossing_pairs"] = r.crossingPairs;
@@ -727,6 +751,112 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
   out["start_crossings_counted"] =
       startCrossings ? py::object(py::bool_(startCrossings->counted)) : py::none();
   return out;
+}
+
+// ---- pictures ----
+
+// The words beside node i: its "label" attribute, else its "name" (as
+// igraph names nodes), else the node itself; as velmor-layout chooses them.
+std::string caption(const NetworkxGraph& n, const py::dict& attributes, std::size_t i) {
+  const py::handle node = n.nodes[i];
+  if (attributes.contains(node)) {
+    const py::dict data = attributes[node].cast<py::dict>();
+    for (const char* key : {"label", "name"})
+      if (data.contains(key) && !data[key].is_none()) return py::str(data[key]).cast<std::string>();
+  }
+  return nodeName(node.ptr());
+}
+
+vmr::io::PictureFormat pictureFormat(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (extension == ".png") return vmr::io::PictureFormat::PNG;
+  if (extension == ".svg") return vmr::io::PictureFormat::SVG;
+  throw py::value_error("cannot tell a picture format from the extension of " + path +
+                        ": name the file .png or .svg");
+}
+
+// What the report found, as marks on d: the stored graph's edges and nodes
+// are the flat graph's, in its order.
+void markDrawing(vmr::io::Drawing& d, const Stored& s, const Reported& r) {
+  const std::vector<std::size_t> byId = s.indexById();
+  for (const auto& [e, f] : r.report.crossingEdges)
+    d.marks.crossings.emplace_back(std::min(e.id, f.id), std::max(e.id, f.id));
+  std::sort(d.marks.crossings.begin(), d.marks.crossings.end());
+  d.marks.crossingsComplete =
+      r.report.crossingsCounted && r.report.crossingEdges.size() == r.report.crossingPairs;
+  if (r.report.nodesSharingAPosition > 0)
+    d.marks.coincident = vmr::io::nodesSharingSpots(d.positions);
+  std::vector<unsigned int> border;
+  for (const std::vector<vmr::node>& nodes : r.contour.borders) {
+    if (nodes.size() < 3) continue;
+    border.clear();
+    for (const vmr::node v : nodes)
+      border.push_back(unsigned(byId[v.id]));
+    d.marks.addBorder(border);
+  }
+}
+
+void draw(const py::object& G, const py::dict& pos, const std::string& path,
+          const py::object& fixed, double size, const std::string& labels, bool marks) {
+  const vmr::io::PictureFormat format = pictureFormat(path);
+  if (!(size >= 16 && size <= 32767))
+    throw py::value_error("size is a number from 16 to 32767, not " + std::to_string(size));
+  if (labels != "auto" && labels != "ids" && labels != "none")
+    throw py::value_error("labels is \"auto\", \"ids\" or \"none\", not \"" + labels + "\"");
+  const NetworkxGraph n = networkxGraph(G);
+  FlatGraph g = flatGraph(n, pos, fixed, py::none());
+  Stored s(g);
+  const Reported r = reportOn(g, s);
+  checkSignals();
+
+  vmr::io::Drawing d;
+  d.positions.reserve(g.nodes);
+  for (std::size_t i = 0; i < g.nodes; ++i)
+    d.positions.emplace_back(vmr::singlePrecision(g.positions[2 * i]),
+                             vmr::singlePrecision(g.positions[2 * i + 1]));
+  d.edges = g.edges;
+  d.arrows.assign(d.edges.size(), n.directed);
+  const auto byId = s.indexById();
+  d.fixed.assign(g.nodes, false);
+  for (std::size_t i = 0; i < g.nodes; ++i)
+    d.fixed[i] = s.fixed->getNodeValue(s.nodes[i]);
+  for (const auto& border : r.contour.borders)
+    for (const vmr::node v : border)
+      d.fixed[byId[v.id]] = true;
+  if (g.nodes + d.edges.size() <= vmr::io::SVG_ELEMENTS_ONE_BY_ONE || labels == "ids")
+    for (std::size_t i = 0; i < g.nodes; ++i)
+      d.ids.push_back(nodeName(n.nodes[i].ptr()));
+  if (labels == "ids") {
+    d.labels = d.ids;
+  } else if (labels == "auto" && g.nodes <= vmr::io::AUTO_LABELLED_NODES) {
+    const py::dict attributes = G.attr("_node").cast<py::dict>();
+    for (std::size_t i = 0; i < g.nodes; ++i)
+      d.labels.push_back(caption(n, attributes, i));
+  }
+  if (marks) markDrawing(d, s, r);
+
+  vmr::io::PictureOptions look;
+  look.size = size;
+  look.labels = !d.labels.empty();
+  // The GIL stays held: the density image asks on this thread whether
+  // Ctrl-C was pressed.
+  look.stopAsked = [] { return PyErr_CheckSignals() != 0; };
+  std::ostringstream picture;
+  try {
+    vmr::io::writePicture(picture, d, format, look);
+  } catch (const vmr::io::PictureStopped&) {
+    throw py::error_already_set();
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  const std::string bytes = std::move(picture).str();
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  out.close();
+  if (!out) {
+    PyErr_SetFromErrnoWithFilename(PyExc_OSError, path.c_str());
+    throw py::error_already_set();
+  }
 }
 
 // ---- meshes ----
@@ -1233,6 +1363,46 @@ Warns
 -----
 LayoutWarning
     As tutte_layout, for the contour walk with fixed None.
+)");
+  m.def("draw", &draw, py::arg("G"), py::arg("pos"), py::arg("path"), py::arg("fixed") = py::none(),
+        py::arg("size") = 800, py::arg("labels") = "auto", py::arg("marks") = true,
+        R"(Draws G at pos into a picture, as velmor-layout draws its result.
+
+The format is the path's extension: .png or .svg. A graph of a few hundred
+nodes is drawn with its labels; one of more nodes than the page shows one
+by one is drawn as a density image, the ink of its edges per pixel on a log
+scale, made on the OpenMP runtime's threads: a graph of millions of nodes
+takes well under a second. What report finds is marked: crossing edges in
+red, nodes sharing a position ringed in purple, the fixed border outlined.
+
+Parameters
+----------
+G : networkx graph
+pos : dict
+    ``{node: (x, y)}`` for every node.
+path : str
+    The picture's file, .png or .svg.
+fixed : iterable of nodes or None, optional
+    The fixed nodes, drawn in orange. None: the outer contour of pos, as
+    tutte_layout would fix it.
+size : float, optional
+    The longest side of the picture, pixels for PNG, points for SVG, from
+    16 to 32767.
+labels : {"auto", "ids", "none"}, optional
+    auto: up to 300 nodes, each node's "label" attribute, else its "name",
+    else the node; ids: each node; none: no words.
+marks : bool, optional
+    False leaves out what the report found.
+
+Raises
+------
+ValueError
+    An extension other than .png or .svg, a bad size or labels, or a
+    position missing or not finite, as for tutte_layout.
+OSError
+    When the file cannot be written.
+KeyboardInterrupt
+    Ctrl-C while a density image is made.
 )");
   m.def("parameterize", &parameterize, py::arg("V"), py::arg("F"), py::arg("border") = "circle",
         py::arg("spacing") = "length", py::arg("weights") = "mean-value",

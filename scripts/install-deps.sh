@@ -6,7 +6,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libboost-graph-dev libsuitesparse-dev libopenblas0-openmp
-  libpugixml-dev libxml2-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev
+  libpugixml-dev libxml2-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev zlib1g-dev
   libcgal-dev
   graphviz python3-networkx python3-igraph libxml2-utils
   pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-scipy
@@ -14,6 +14,9 @@ packages=(
   clang libclang-rt-dev libomp-dev clang-format clang-tidy
   time stress-ng doxygen
   petsc-dev openmpi-bin libptscotch-dev
+  # The interactive page's script is bundled from npm packages when io is
+  # built, and its tests drive Chromium.
+  nodejs npm chromium
 )
 
 missing=()

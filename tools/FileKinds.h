@@ -5,12 +5,34 @@
 #define VELMOR_TOOLS_FILEKINDS_H
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vmr::tools {
 
 enum class FileKind { GRAPH, MESH };
+
+// The drawings of the result, each asked for by its option or by -o with
+// one of its extensions.
+enum class DrawingKind { SVG, PNG, HTML };
+
+struct DrawingFormat {
+  DrawingKind kind;
+  // "SVG picture"
+  std::string_view title;
+  // "--svg"
+  std::string_view option;
+  // Without their dot, the first the drawing's own name: "svg".
+  std::vector<std::string_view> extensions;
+};
+
+// The drawings' table.
+std::span<const DrawingFormat> drawingFormats();
+// The drawing whose extension the file has, in any case; none when no row
+// has it.
+const DrawingFormat* drawingOfFile(std::string_view path);
 
 // The kind whose table has a format of that name (--from, --to); none when
 // neither has.

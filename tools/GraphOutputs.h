@@ -16,10 +16,11 @@
 namespace vmr::tools {
 
 // Where the laid-out graph goes: -o, else standard output unless only
-// pictures were asked for (a --to asks for the graph too).
+// pictures or the page were asked for (a --to asks for the graph too).
 std::optional<std::string> graphDestination(const ToolOptions& o);
 
-// "-o picture.png" asks for the picture, "-o graph.gml" for the graph; an
+// "-o picture.png" asks for the picture, "-o drawing.html" for the page,
+// "-o graph.gml" for the graph; an
 // extension that names neither is refused rather than guessed.
 void routeOutputByExtension(ToolOptions& o);
 
@@ -27,7 +28,7 @@ void routeOutputByExtension(ToolOptions& o);
 void checkOutputs(const ToolOptions& o);
 
 // Where each of a graph run's outputs is in the list the run opens.
-enum OutputSlot : std::size_t { GRAPH_OUTPUT, SVG_OUTPUT, PNG_OUTPUT, REPORT_OUTPUT };
+enum OutputSlot : std::size_t { GRAPH_OUTPUT, SVG_OUTPUT, PNG_OUTPUT, REPORT_OUTPUT, HTML_OUTPUT };
 
 // Every output of the run, opened, in the slots' order; one not asked for
 // has no destination.

@@ -24,16 +24,22 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/NodePositions.h>
+#include <velmor/ThreadPolicy.h>
 #include <velmor/TutteLayout.h>
 
 #include <velmor/drawing/PlanarDrawing.h>
+#include <velmor/io/DrawingUnits.h>
 #include <velmor/io/GraphConversion.h>
 #include <velmor/io/GraphFormats.h>
+#include <velmor/io/HtmlPage.h>
 #include <velmor/io/InputText.h>
 #include <velmor/io/Picture.h>
 
 #include "FileKinds.h"
 #include "GraphOutputs.h"
+#include "GraphPage.h"
+#include "GraphPictures.h"
+#include "LayoutReport.h"
 #include "MessagesToStandardError.h"
 #include "PluginListing.h"
 #include "ProgressLine.h"
@@ -171,6 +177,12 @@ std::vector<std::pair<unsigned int, unsigned int>> documentEdges(const vmr::io::
   return edges;
 }
 
+// The failure of bad input at line of the file (0 when not known), as the
+// readers word theirs.
+Failure badElement(const Input& in, unsigned int line, const std::string& problem) {
+  return Failure{exitBadInput, vmr::io::FormatError(in.name, line, problem).what()};
+}
+
 // Gives every node its starting position in b's positions and in layout:
 // the file's, or a planar straight-line drawing.
 void placeNodes(const ToolOptions& o, const Input& in, vmr::io::BuiltGraph& b,
@@ -189,11 +201,31 @@ void placeNodes(const ToolOptions& o, const Input& in, vmr::io::BuiltGraph& b,
     }
     return;
   }
-  for (const vmr::io::DocumentNode& n : in.document.nodes) {
+  const std::vector<vmr::io::DocumentNode>& nodes = in.document.nodes;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const vmr::io::DocumentNode& n = nodes[i];
     if (n.x && n.y && vmr::usableStart(*n.x, *n.y)) continue;
-    throw Failure{exitBadInput, in.name + ": " + vmr::positionProblem(n.id, n.x && n.y) +
-                                    "; give every node x and y, or start from a planar drawing "
-                                    "with --initial planar"};
+    throw badElement(
+        in, vmr::io::lineOf(in.document.nodeLines, i),
+        (n.x && n.y ? vmr::positionProblem(n.id, *n.x, *n.y) : vmr::positionProblem(n.id)) +
+            "; give every node x and y, or start from a planar drawing with "
+            "--initial planar");
+  }
+}
+
+// Refuses an edge that weighs what no layout can take, as seen from either
+// end; the document keeps it, as the file format may.
+void checkWeights(const Input& in) {
+  const vmr::io::GraphDocument& d = in.document;
+  for (size_t i = 0; i < d.edges.size(); ++i) {
+    const vmr::io::DocumentEdge& e = d.edges[i];
+    const double w = e.weight.value_or(1.0);
+    for (const double side : {e.sourceWeight.value_or(w), e.targetWeight.value_or(w)})
+      if (!vmr::usableWeight(side))
+        throw badElement(in, vmr::io::lineOf(d.edgeLines, i),
+                         vmr::weightProblem("edge \"" + d.nodes[e.source].id + "\" -> \"" +
+                                                d.nodes[e.target].id + "\"",
+                                            side));
   }
 }
 
@@ -332,10 +364,26 @@ Run layOut(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
   if (interruptAsked != 0) throw Failure{vmr::tools::EXIT_INTERRUPTED, "interrupted"};
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   times.add("layout", run.seconds);
+  times.note("layout", vmr::tools::bySolve(run.outcome.method, run.outcome.solve));
   if (!done) throw Failure{exitBadInput, in.name + ": " + layoutName(o) + " failed: " + message};
   for (const vmr::node n : b.mapping.nodes)
     if (fixed.getNodeValue(n)) ++run.fixedNodes;
   return run;
+}
+
+// A drawing the tool made from nothing has no units: it goes into the
+// output file's, where the nodes have room (DOT's nodes their own sizes).
+void putIntoFileUnits(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+                      Run& run) {
+  if (o.initial != Start::PLANAR) return;
+  std::vector<vmr::Vec2d> drawing;
+  drawing.reserve(b.mapping.nodes.size());
+  for (const vmr::node n : b.mapping.nodes)
+    drawing.push_back(run.positions[n]);
+  const vmr::io::DrawingTransform t = vmr::io::fileUnits(in.document, outputFormat(o, in), drawing);
+  for (const vmr::node n : b.mapping.nodes)
+    run.positions[n] = t(run.positions[n]);
+  if (run.pluginResult != nullptr) run.positions.writeInto(b.graph.get(), *run.pluginResult);
 }
 
 GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
@@ -356,6 +404,7 @@ GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltG
                 .edges = graph->edgeCount(),
                 .fixedCount = run.fixedNodes,
                 .method = outcome.method,
+                .solve = outcome.solve,
                 .distance = outcome.distance,
                 .sweeps = outcome.method == vmr::Method::SWEEPS
                               ? std::optional<size_t>(outcome.sweeps)
@@ -369,23 +418,6 @@ GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltG
   return told;
 }
 
-vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
-                           const vmr::NodePositions& layout, const vmr::BooleanProperty& fixed) {
-  vmr::io::Drawing d;
-  d.edges = documentEdges(b);
-  for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
-    const vmr::node n = b.mapping.nodes[i];
-    d.positions.emplace_back(vmr::singlePrecision(layout[n].x()),
-                             vmr::singlePrecision(layout[n].y()));
-    d.fixed.push_back(fixed.getNodeValue(n));
-    d.labels.push_back(in.document.nodes[i].label.value_or(in.document.nodes[i].id));
-    d.ids.push_back(in.document.nodes[i].id);
-  }
-  for (const vmr::io::DocumentEdge& e : in.document.edges)
-    d.arrows.push_back(e.directed.value_or(in.document.directed));
-  return d;
-}
-
 // Refuses, before any work is done, options that contradict each other or
 // that the loaded plug-ins cannot serve.
 void checkGraphOptions(ToolOptions& o) {
@@ -397,22 +429,69 @@ void checkGraphOptions(ToolOptions& o) {
   vmr::tools::checkOutputs(o);
 }
 
-void drawPictures(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
-                  const Run& run, const vmr::BooleanProperty& fixed, std::vector<Output>& outputs,
-                  vmr::tools::PhaseTimes& times) {
-  if (o.svg.empty() && o.png.empty()) return;
+// What the pictures and the interactive page show, taken before the document
+// is let go; the marks are added once the report is made.
+struct Views {
+  vmr::io::Drawing drawing;
+  vmr::io::PageOptions page;
+};
+
+// The drawing of the pictures and the page asked for, none else.
+std::optional<Views> takeViews(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+                               const Run& run, const vmr::BooleanProperty& fixed,
+                               vmr::tools::PhaseTimes& times) {
+  if (o.svg.empty() && o.png.empty() && o.html.empty()) return std::nullopt;
   times.start("pictures");
-  const vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
-  const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
-  vmr::tools::drawPictures(outputs[SVG_OUTPUT], outputs[PNG_OUTPUT], drawing, look);
+  Views views{vmr::tools::graphDrawing(o, in.document, b, run.positions, fixed), {}};
+  if (!o.html.empty())
+    views.page = {
+        .title = in.name, .report = {}, .attributes = vmr::tools::nodeAttributes(in.document)};
+  return views;
+}
+
+// The pictures, with the report's marks unless --no-marks; a Ctrl-C stops a
+// density image being made.
+void drawPictures(const ToolOptions& o, std::optional<Views>& views, const vmr::io::BuiltGraph& b,
+                  const Run& run, const GraphFacts& told, std::vector<Output>& outputs,
+                  vmr::tools::PhaseTimes& times) {
+  if (!views) return;
+  times.start("pictures");
+  vmr::io::Drawing& drawing = views->drawing;
+  if (!o.noMarks) vmr::tools::markDrawing(drawing, told.report, b, run.outcome.borders);
+  if (!o.svg.empty() || !o.png.empty()) {
+    const vmr::io::PictureOptions look{.size = o.size,
+                                       .margin = 16,
+                                       .labels = !drawing.labels.empty(),
+                                       .threads = vmr::threadsThatPay(o.threads),
+                                       .stopAsked = [] { return interruptAsked != 0; }};
+    try {
+      vmr::tools::drawPictures(outputs[SVG_OUTPUT], outputs[PNG_OUTPUT], drawing, look);
+    } catch (const vmr::io::PictureStopped&) {
+      throw Failure{vmr::tools::EXIT_INTERRUPTED, "interrupted"};
+    }
+  }
+  times.stop();
+}
+
+// The interactive page, with the report the run made; the drawing is let go.
+void writePage(std::optional<Views>& views, const std::string& report, Output& output,
+               vmr::tools::PhaseTimes& times) {
+  if (!views) return;
+  times.start("pictures");
+  views->page.report = report;
+  std::ostringstream html;
+  vmr::io::writeHtmlPage(html, views->drawing, views->page);
+  output.bytes = std::move(html).str();
+  views.reset();
+  times.stop();
 }
 
 // Writes the graph back with its new positions and fixed marks, reports on
 // the drawing and delivers every output; tells what the report found.
 GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
                           const vmr::BooleanProperty& fixed, const Run& run,
-                          std::vector<Output>& outputs, vmr::tools::ProgressLine& progress,
-                          vmr::tools::PhaseTimes& times) {
+                          std::optional<Views>& views, std::vector<Output>& outputs,
+                          vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
   progress.phase("writing", graphOutput.empty()              ? "pictures"
                             : graphOutput == STANDARD_STREAM ? "standard output"
@@ -443,8 +522,12 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
   GraphFacts told = reportOn(o, in, b, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
-  if (!o.report.empty())
-    outputs[REPORT_OUTPUT].bytes = vmr::tools::reportJson(told.report, told.facts);
+  drawPictures(o, views, b, run, told, outputs, times);
+  if (!o.report.empty() || !o.html.empty()) {
+    std::string report = vmr::tools::reportJson(told.report, told.facts);
+    if (!o.html.empty()) writePage(views, report, outputs[HTML_OUTPUT], times);
+    if (!o.report.empty()) outputs[REPORT_OUTPUT].bytes = std::move(report);
+  }
   times.start("writing");
   vmr::tools::deliver(outputs, in.document, format, warnings);
   times.stop();
@@ -459,7 +542,7 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
 
   // A terminal shows the run's progress; a pipe or a file gets only the
   // summary line.
-  vmr::tools::ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  vmr::tools::ProgressLine progress(!o.quiet && vmr::tools::standardErrorIsTerminal());
   times.start("reading");
   Input in = readInput(o, progress);
   times.start("graph");
@@ -467,11 +550,13 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
   vmr::Graph* graph = built.graph.get();
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
+  checkWeights(in);
   vmr::BooleanProperty fixed(graph);
-  const Run run = layOut(o, in, built, initial, fixed, progress, times);
+  Run run = layOut(o, in, built, initial, fixed, progress, times);
+  putIntoFileUnits(o, in, built, run);
 
-  drawPictures(o, in, built, run, fixed, outputs, times);
-  GraphFacts told = writeAndReport(o, in, built, fixed, run, outputs, progress, times);
+  std::optional<Views> views = takeViews(o, in, built, run, fixed, times);
+  GraphFacts told = writeAndReport(o, in, built, fixed, run, views, outputs, progress, times);
   progress.clear();
   return told;
 }

@@ -190,7 +190,7 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
   if (!clash.empty()) throw usage(clash);
   std::vector<Output> outputs = openOutputs(to, o);
 
-  ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  ProgressLine progress(!o.quiet && vmr::tools::standardErrorIsTerminal());
   times.start("reading");
   progress.phase("reading", o.input);
   const mesh::MeshFile file =
@@ -214,7 +214,8 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
   if (!to.svg.empty() || !to.png.empty()) {
     times.start("pictures");
     const io::Drawing drawing = meshDrawing(p);
-    const io::PictureOptions look{.size = o.size, .margin = 16, .labels = false};
+    io::PictureOptions look;
+    look.size = o.size;
     drawPictures(outputs[SVG_SLOT], outputs[PNG_SLOT], drawing, look);
   }
   MeshFacts facts = meshFacts(o.input, file.mesh, p, choices);

@@ -66,6 +66,10 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
       ->option_text("FILE");
   app.add_option("--png", o.png, "Draw the result as PNG into this file (- for standard output)")
       ->option_text("FILE");
+  app.add_option("--html", o.html,
+                 "Write the result as an interactive page, one HTML file that a browser opens "
+                 "offline (- for standard output)")
+      ->option_text("FILE");
   app.add_option_function<std::string>(
          "-a,--algorithm", [&o](const std::string& name) { o.algorithm = algorithmNamed(name); },
          "The layout plug-in to run (default: the Tutte layout solved by the fastest "
@@ -141,7 +145,16 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
                  "small graph")
       ->check(CLI::Range(1u, 4096u))
       ->option_text("N");
-  app.add_flag("--labels", o.labels, "Write node labels (else ids) in the pictures");
+  addChoice(app, "--labels", o.labels, LABEL_NAMES,
+            "What the pictures write beside the nodes: auto (default): on a graph of at most " +
+                std::to_string(io::AUTO_LABELLED_NODES) +
+                " nodes, each node's label (the file's label, else igraph's name attribute, "
+                "else its id); ids: each node's id; none: nothing. A picture of more nodes "
+                "than its page shows one by one is a density image, without labels");
+  app.add_flag("--no-marks", o.noMarks,
+               "Leave out of the pictures what the report on the drawing found, which they "
+               "otherwise mark: crossing edges in red, nodes sharing a position ringed in "
+               "purple, the fixed border outlined");
   app.add_flag("--list", o.list, "List the plug-ins and their parameters, then stop");
   app.add_flag("-q,--quiet", o.quiet, "No summary line on standard error");
   app.add_flag("--timings", o.timings,
@@ -150,10 +163,11 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
                "standard error");
   app.set_version_flag("--version", std::string(PROGRAM) + " " + VELMOR_VERSION);
   app.footer(
-      "Without -o the graph goes to standard output, unless a picture is asked for and no --to "
-      "is given: then only the pictures are written. The output format is --to, else the "
+      "Without -o the graph goes to standard output, unless a picture or the page is asked for "
+      "and no --to is given: then only those are written. The output format is --to, else the "
       "extension of -o, else the input's format; without --to, -o with a .png or .svg extension "
-      "writes that picture instead. Fixed nodes (the contour, for the Tutte layouts) are "
+      "writes that picture instead, and with .html the interactive page. Fixed nodes (the contour, "
+      "for the Tutte layouts) are "
       "marked fixed in the output and drawn in another colour.\n"
       "A mesh (" +
       formatTitles(FileKind::MESH) +
@@ -164,8 +178,8 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
 
 void completeOptions(const CLI::App& app, ToolOptions& o) {
   if (o.threads == 0) o.threads = usableCores();
-  for (const char* option :
-       {"--algorithm", "--plugins", "--initial", "--no-completion", "--labels", "--list"})
+  for (const char* option : {"--algorithm", "--plugins", "--initial", "--no-completion", "--labels",
+                             "--no-marks", "--list", "--html"})
     if (app.count(option) > 0) o.graphOnly.emplace_back(option);
 }
 

@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include <velmor/TutteLayout.h>
+#include <velmor/io/Picture.h>
 #include <velmor/mesh/Parameterization.h>
 #include <velmor/mesh/ParameterizationNames.h>
 
@@ -36,6 +37,14 @@ inline constexpr std::array<mesh::Named<BorderChoice>, 3> BORDER_NAMES{
 inline constexpr std::array<mesh::Named<Spacing>, 2> SPACING_NAMES{
     {{"even", Spacing::EVEN}, {"length", Spacing::LENGTH}}};
 
+// --labels: what the pictures write beside the nodes: nothing, each node's
+// id, or (auto) on a graph of at most io::AUTO_LABELLED_NODES nodes its
+// label: the file's, else igraph's name, else its id.
+enum class LabelChoice { NONE, IDS, AUTO };
+
+inline constexpr std::array<mesh::Named<LabelChoice>, 3> LABEL_NAMES{
+    {{"none", LabelChoice::NONE}, {"ids", LabelChoice::IDS}, {"auto", LabelChoice::AUTO}}};
+
 // -a: the Tutte layout by the fastest method, one of the two barycentric
 // plug-ins, which run through the same layout function, or another plug-in.
 enum class LayoutKind { SOLVED, SWEEPS, EXACT, PLUGIN };
@@ -59,6 +68,7 @@ struct ToolOptions {
   std::string output;
   std::string svg;
   std::string png;
+  std::string html;
   std::string report;
   Algorithm algorithm;
   std::string pluginFolder;
@@ -80,7 +90,9 @@ struct ToolOptions {
   // The most threads the run takes: the cores it may run on unless given.
   unsigned int threads = 0;
   bool noCompletion = false;
-  bool labels = false;
+  LabelChoice labels = LabelChoice::AUTO;
+  // --no-marks: the pictures leave out what the report found.
+  bool noMarks = false;
   bool list = false;
   bool quiet = false;
   bool timings = false;

@@ -1,12 +1,10 @@
 #include "ToolOutputs.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <utility>
 
+#include "FileKinds.h"
 #include "ToolFailure.h"
 
 namespace vmr::tools {
@@ -28,15 +26,31 @@ void drawPictures(Output& svg, Output& png, const io::Drawing& drawing,
   }
 }
 
-bool routePicture(std::string& output, std::string& svg, std::string& png) {
-  std::string extension = std::filesystem::path(output).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  if (extension != ".png" && extension != ".svg") return false;
-  std::string& picture = extension == ".png" ? png : svg;
-  if (!picture.empty()) throw usage("two " + extension.substr(1) + " pictures are asked for");
-  picture = std::move(output);
+namespace {
+
+// Moves output into destination, the place of drawings of its kind, which
+// must not be taken yet.
+void routeTo(std::string& output, std::string& destination, const DrawingFormat& drawing) {
+  if (!destination.empty())
+    throw usage("two " + std::string(drawing.extensions.front()) +
+                (drawing.kind == DrawingKind::HTML ? " pages" : " pictures") + " are asked for");
+  destination = std::move(output);
   output.clear();
+}
+
+} // namespace
+
+bool routePicture(std::string& output, std::string& svg, std::string& png) {
+  const DrawingFormat* drawing = drawingOfFile(output);
+  if (drawing == nullptr || drawing->kind == DrawingKind::HTML) return false;
+  routeTo(output, drawing->kind == DrawingKind::PNG ? png : svg, *drawing);
+  return true;
+}
+
+bool routePage(std::string& output, std::string& html) {
+  const DrawingFormat* drawing = drawingOfFile(output);
+  if (drawing == nullptr || drawing->kind != DrawingKind::HTML) return false;
+  routeTo(output, html, *drawing);
   return true;
 }
 

@@ -36,6 +36,11 @@ Output openOutput(const std::string& destination);
 // picture of the kind; false when the extension names no picture.
 bool routePicture(std::string& output, std::string& svg, std::string& png);
 
+// "-o drawing.html" asks for the interactive page: moves output into html
+// when its extension is .html or .htm in any case, and refuses a second
+// page; false when the extension names no page.
+bool routePage(std::string& output, std::string& html);
+
 // The drawing as SVG into svg's bytes and as PNG into png's, each when
 // asked for.
 void drawPictures(Output& svg, Output& png, const io::Drawing& drawing,

@@ -1,11 +1,13 @@
 #include "tutte/solvers/multigridsolver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include <dlfcn.h>
 
 #include <velmor/PluginLister.h>
+#include <velmor/TutteLayout.h>
 
 namespace vmr::tutte {
 
@@ -61,17 +63,10 @@ const PetscLibrary* petscLibrary(std::string& error) {
   return library;
 }
 
-// The ranks mpirun started, from the environment it gives them.
-int launchedRanks() {
-  for (const char* name : {"OMPI_COMM_WORLD_SIZE", "PMI_SIZE"})
-    if (const char* value = std::getenv(name)) return std::atoi(value);
-  return 1;
-}
-
 // A count of ranks from the library under mpirun; 1 without mpirun, where
 // nothing needs the library, or when it cannot be loaded.
 int askUnderMpirun(int (*PetscLibrary::*entry)()) {
-  if (launchedRanks() <= 1) return 1;
+  if (vmr::launchedRanks() <= 1) return 1;
   std::string error;
   const PetscLibrary* library = petscLibrary(error);
   return library != nullptr ? (library->*entry)() : 1;
@@ -96,7 +91,7 @@ int solveTeam() {
 }
 
 bool joinRanks() {
-  if (launchedRanks() <= 1) return false;
+  if (vmr::launchedRanks() <= 1) return false;
   std::string error;
   const PetscLibrary* library = petscLibrary(error);
   if (library == nullptr || !library->start() || library->rank() == 0) return false;
@@ -105,3 +100,13 @@ bool joinRanks() {
 }
 
 } // namespace vmr::tutte
+
+namespace vmr {
+
+int launchedRanks() {
+  for (const char* name : {"OMPI_COMM_WORLD_SIZE", "PMI_SIZE"})
+    if (const char* value = std::getenv(name)) return std::max(1, std::atoi(value));
+  return 1;
+}
+
+} // namespace vmr

@@ -1,7 +1,9 @@
 // The report on a drawing, for drawings whose faults are known by
 // construction.
+#include <algorithm>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -321,19 +323,32 @@ TEST_P(DrawingReportScattered, CountsWhatTestingEveryPairCounts) {
     p.emplace_back(x + step(random) * scale, y + step(random) * scale, 0);
     e.emplace_back(2 * i, 2 * i + 1);
   }
-  size_t expected = 0;
+  std::set<std::pair<size_t, size_t>> expected;
   const auto at = [&](int n) { return vmr::test::Point{p[n].x(), p[n].y()}; };
   for (size_t i = 0; i < e.size(); ++i)
     for (size_t j = i + 1; j < e.size(); ++j)
-      expected +=
-          vmr::test::segmentsMeet(at(e[i].first), at(e[i].second), at(e[j].first), at(e[j].second));
-  ASSERT_GT(expected, 100u);
+      if (vmr::test::segmentsMeet(at(e[i].first), at(e[i].second), at(e[j].first), at(e[j].second)))
+        expected.emplace(i, j);
+  ASSERT_GT(expected.size(), 100u);
   fixtures::Drawing d = fixtures::makeDrawing(p, e);
   vmr::BooleanProperty fixed(d.graph.get());
   vmr::SizeProperty weights(d.graph.get());
   const vmr::DrawingReport r = vmr::reportOnDrawing(d.graph.get(), d.layout, &fixed, &weights, {});
-  EXPECT_EQ(r.crossingPairs, expected);
+  EXPECT_EQ(r.crossingPairs, expected.size());
   EXPECT_TRUE(r.crossingsCounted);
+  // The pairs listed are crossing pairs, each once, as many as may be.
+  const std::vector<vmr::edge>& edges = d.graph->edgeVector();
+  const auto place = [&](vmr::edge x) {
+    return size_t(std::find(edges.begin(), edges.end(), x) - edges.begin());
+  };
+  std::set<std::pair<size_t, size_t>> listed;
+  for (const auto& [a, b] : r.crossingEdges) {
+    const size_t i = place(a), j = place(b);
+    listed.emplace(std::min(i, j), std::max(i, j));
+  }
+  EXPECT_EQ(listed.size(), r.crossingEdges.size());
+  EXPECT_EQ(listed.size(), std::min(expected.size(), vmr::CROSSINGS_LISTED));
+  EXPECT_TRUE(std::includes(expected.begin(), expected.end(), listed.begin(), listed.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, DrawingReportScattered, testing::Bool(),

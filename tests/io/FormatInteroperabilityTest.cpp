@@ -315,7 +315,7 @@ def attributes(G):
             sorted((str(u), str(v), sorted(d.items())) for u, v, d in G.edges(data=True)))
 for theirs, ours in ((node_link(out + "/big.json"), node_link(out + "/ours-big.json")),
                      (nx.read_gml(out + "/big.gml"), nx.read_gml(out + "/ours-big.gml")),
-                     (node_link(out + "/big.json"), nx.read_gml(out + "/ours-big.json.gml", label="id"))):
+                     (node_link(out + "/big.json"), nx.read_gml(out + "/ours-big.json.gml"))):
     a, b = attributes(theirs), attributes(ours)
     if a != b:
         faults.append(f"{a!r} != {b!r}")
@@ -479,6 +479,48 @@ TEST_F(Interoperability, NeatoDrawsOurDotWithItsPinsClustersAndHtmlLabels) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->type, AttributeType::Markup);
   EXPECT_EQ(label->value, "<b>x</b> &amp; y");
+}
+
+// The numbers of each bb and lp of a DOT text, in file order.
+std::vector<std::vector<double>> boxesIn(const std::string& dot) {
+  std::vector<std::vector<double>> boxes;
+  for (std::size_t at = 0; (at = dot.find("=\"", at + 1)) != std::string::npos;) {
+    if (at < 2 || (dot.compare(at - 2, 2, "bb") != 0 && dot.compare(at - 2, 2, "lp") != 0))
+      continue;
+    std::string text = dot.substr(at + 2, dot.find('"', at + 2) - at - 2);
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::istringstream in(text);
+    boxes.emplace_back();
+    for (double v; in >> v;)
+      boxes.back().push_back(v);
+  }
+  return boxes;
+}
+
+// Each cluster's box and label place are where Graphviz puts them for the
+// nodes' new positions, up to the translation neato applies to the drawing.
+TEST_F(Interoperability, ClusterBoxesFollowTheirNodes) {
+  GraphDocument d = readText(R"(graph { subgraph cluster_x { label="X"; a [pos="0,0"];
+      b [pos="30,200", width=2]; subgraph cluster_in { c [pos="-80,40", height=1] } }
+      d [pos="300,0"]; a -- b; b -- c; c -- d })",
+                             Format::DOT);
+  d.nodes[0].x = -20.0;
+  save(d, "ours.gv");
+  const std::string ours = readFile(dir / "ours.gv");
+  runNeato("-n2 -Tdot '" + (dir / "ours.gv").string() + "' -o '" + (dir / "drawn.gv").string() +
+           "'");
+  const std::string drawn = readFile(dir / "drawn.gv");
+  const std::vector<std::vector<double>> mine = boxesIn(ours), theirs = boxesIn(drawn);
+  ASSERT_EQ(mine.size(), 4u) << "the graph's bb, the outer cluster's bb and lp, the inner's bb:\n"
+                             << ours;
+  // The inner cluster's copy of the outer one's lp, as cgraph writes it, aside.
+  ASSERT_GE(theirs.size(), 4u) << drawn;
+  const double dx = theirs[1][0] - mine[1][0], dy = theirs[1][1] - mine[1][1];
+  for (std::size_t box = 1; box < 4; ++box)
+    for (std::size_t i = 0; i < mine[box].size(); ++i)
+      EXPECT_NEAR(mine[box][i] + (i % 2 == 0 ? dx : dy), theirs[box][i], 0.5)
+          << "box " << box << " number " << i << "\n"
+          << ours << drawn;
 }
 
 // The numbers of an SVG attribute, such as a polygon's points or a path.

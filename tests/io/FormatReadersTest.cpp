@@ -349,6 +349,22 @@ TEST(DotReader, ReadsOneGraphAfterAnother) {
   EXPECT_EQ(readText("graph { d }", Format::DOT).nodes[0].id, "d");
 }
 
+// Every edge between the same two nodes sits in one of cgraph's sets,
+// which its own counts walk by recursion: a million of them used to run out
+// of stack.
+TEST(DotReader, ReadsAMillionParallelEdges) {
+  std::string text = "digraph {\n a -> b [weight=3]\n";
+  for (int i = 1; i < 1000000; ++i)
+    text += " a -> b\n";
+  text += " b -> a\n}\n";
+  const GraphDocument d = readText(text, Format::DOT);
+  ASSERT_EQ(d.nodes.size(), 2u);
+  ASSERT_EQ(d.edges.size(), 1000001u);
+  EXPECT_EQ(d.edges.front().weight, 3.0);
+  EXPECT_EQ(d.edges.back().source, 1u);
+  EXPECT_EQ(d.edges.back().target, 0u);
+}
+
 // ---- JSON
 
 TEST(JsonReader, ReadsNodeLinkData) {

@@ -1,6 +1,7 @@
 // A document written in a format and read back holds what it held: ids,
 // labels, positions, weights, fixed marks and the other attributes.
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -143,6 +144,33 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
                                            RoundTripCase{"DirectedJSON", Format::JSON, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Weights are the user's data: one that is not finite is kept by every
+// format, for the layout to refuse, never written as what the reader
+// refuses or reads as another number.
+TEST_P(RoundTrip, KeepsWeightsThatAreNotFinite) {
+  GraphDocument d;
+  d.nodes.resize(2);
+  d.nodes[0].id = "1";
+  d.nodes[1].id = "2";
+  const double weights[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (const double w : weights) {
+    DocumentEdge e;
+    e.source = 0;
+    e.target = 1;
+    e.weight = w;
+    d.edges.push_back(e);
+  }
+  const std::string text = writeText(d, GetParam().format);
+  SCOPED_TRACE(text);
+  const GraphDocument back = readText(text, GetParam().format);
+  ASSERT_EQ(back.edges.size(), 3u);
+  std::vector<std::string> read;
+  for (const DocumentEdge& e : back.edges)
+    read.push_back(e.weight ? std::to_string(*e.weight) : "none");
+  std::sort(read.begin(), read.end());
+  EXPECT_THAT(read, ::testing::ElementsAre("-inf", "inf", "nan"));
+}
+
 TEST(RoundTripJson, KeepsTheTypeOfIds) {
   const GraphDocument d = readText(R"({"nodes": [{"id": 3}, {"id": "4"}, {"id": 2.5}],
                                        "links": [{"source": 3, "target": "4"}]})",
@@ -156,6 +184,30 @@ TEST(RoundTripJson, KeepsTheTypeOfIds) {
   const GraphDocument back = readText(text, Format::JSON);
   EXPECT_TRUE(back.nodes[0].numericId);
   EXPECT_FALSE(back.nodes[1].numericId);
+}
+
+// A number, a string and an array that read alike are three ids, as in
+// networkx, whose JSON writer also gives numbers that are not finite as NaN
+// and Infinity; edges name each by its own type.
+TEST(RoundTripJson, IdsOfEachTypeAreNodesOfTheirOwn) {
+  const GraphDocument d = readText(R"({"nodes": [{"id": 3}, {"id": "3"}, {"id": [3]},
+      {"id": "[3]"}, {"id": NaN}, {"id": -Infinity}],
+      "links": [{"source": "3", "target": 3}, {"source": [3], "target": "[3]"},
+                {"source": NaN, "target": -Infinity}]})",
+                                   Format::JSON);
+  ASSERT_EQ(d.nodes.size(), 6u);
+  const std::pair<std::uint32_t, std::uint32_t> ends[] = {{1, 0}, {2, 3}, {4, 5}};
+  ASSERT_EQ(d.edges.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(d.edges[i].source, ends[i].first) << i;
+    EXPECT_EQ(d.edges[i].target, ends[i].second) << i;
+  }
+  const std::string text = writeText(d, Format::JSON);
+  for (const char* written : {"\"source\": \"3\",\n      \"target\": 3\n",
+                              "\"source\": [3],\n      \"target\": \"[3]\"\n", "\"id\": NaN\n",
+                              "\"source\": NaN,\n      \"target\": -Infinity\n"})
+    EXPECT_THAT(text, ::testing::HasSubstr(written));
+  EXPECT_EQ(writeText(readText(text, Format::JSON), Format::JSON), text);
 }
 
 TEST(RoundTripJson, KeepsIdsBeyondSixtyFourBitsAndTupleIdsExact) {
@@ -278,6 +330,24 @@ TEST(RoundTripGml, KeepsNestedListsAndTheGraphicsBesideThePosition) {
   ASSERT_NE(findAttribute(back.edges[0].attributes, "graphics"), nullptr);
 }
 
+// networkx names nodes by their GML labels, which must be unique: repeated
+// labels are written beside each node's name, and come back as labels.
+TEST(RoundTripGml, RepeatedLabelsComeBackBesideUniqueNames) {
+  const GraphDocument d = readText(R"(digraph { 1 [label="x"]; 2 [label="x"]; 3 [label="2"];
+      a [label=<<b>a</b>>]; 4; 1 -> 2; 3 -> 4 })",
+                                   Format::DOT);
+  const std::string text = writeText(d, Format::GML);
+  EXPECT_THAT(text, ::testing::HasSubstr("label \"1\"\n    display_label \"x\"\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("label \"a\"\n    display_label \"<b>a</b>\""));
+  const GraphDocument back = readText(text, Format::GML);
+  ASSERT_EQ(back.nodes.size(), 5u);
+  const OptionalText labels[] = {"x", "x", "2", "<b>a</b>", std::nullopt};
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(back.nodes[i].label, labels[i]) << i;
+  EXPECT_EQ(findAttribute(back.nodes[3].attributes, "name")->value, "a");
+  EXPECT_EQ(writeText(back, Format::GML), text);
+}
+
 // networkx and igraph keep a position as the node's own x and y, or
 // networkx's pos as two pos keys; their readers find it only there.
 TEST(RoundTripGml, WritesThePositionBackWhereItStood) {
@@ -303,7 +373,9 @@ TEST(RoundTripGml, WritesThePositionBackWhereItStood) {
   }
 }
 
-TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
+// networkx refuses a string continued on the next line, and igraph keeps
+// the backslash and the line end of one.
+TEST(GmlWriter, WritesEachStringOnOneLineInAscii) {
   GraphDocument d;
   std::string label;
   for (int i = 0; i < 120; ++i)
@@ -311,11 +383,14 @@ TEST(GmlWriter, KeepsLinesShortAndTextAscii) {
   d.nodes = {{"0", true, label, 1.0, 2.0, std::nullopt, {}, {}, false}};
   const std::string text = writeText(d, Format::GML);
   std::istringstream lines(text);
+  bool labelLine = false;
   for (std::string line; std::getline(lines, line);) {
-    EXPECT_LT(line.size(), 255u) << line;
+    EXPECT_NE(line.back(), '\\') << line;
+    labelLine = labelLine || (line.find("label \"") != std::string::npos && line.back() == '"');
     for (char c : line)
       EXPECT_TRUE(c >= 0x20 && c < 0x7F) << line;
   }
+  EXPECT_TRUE(labelLine) << text;
   EXPECT_THAT(text, ::testing::HasSubstr("&quot;label&quot; &#233;&#92;"));
   EXPECT_EQ(readText(text, Format::GML).nodes[0].label, label);
 }

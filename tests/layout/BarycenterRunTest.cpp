@@ -69,26 +69,48 @@ TEST_F(BarycenterRun, NodesWithoutBarycentreKeepTheirPlace) {
   EXPECT_EQ(result.getNodeValue(d.nodes[4]), Coord(3, 3, 0));
 }
 
-// Node 3 hangs from the triangle's corners 0 and 1 by two edges whose
-// weights give it no finite barycentre: it keeps its place, while node 4,
-// hung from the same corners by unit weights, moves between them.
+// The triangle with node 3 inside, hung from corners 0 and 1 by edges 3
+// and 4, which weigh first and second seen from node 3, and node 4 hung from
+// the same corners by unit weights.
+Drawing hungFromTwoCorners(float first, float second) {
+  Drawing d = makeDrawing({{0, 0, 0}, {6, 0, 0}, {3, 6, 0}, {3, 1, 0}, {3, 2, 0}},
+                          {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {0, 4}, {1, 4}});
+  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+  weights->setAllEdgeValue(Size(1, 1, 0));
+  weights->setEdgeValue(d.graph->edgeVector()[3], Size(1, first, 0));
+  weights->setEdgeValue(d.graph->edgeVector()[4], Size(1, second, 0));
+  return d;
+}
+
+// Weights as large as floats go give node 3 no finite barycentre: it keeps
+// its place, while node 4 moves between the corners.
 TEST_F(BarycenterRun, NodesWithoutFiniteBarycentreKeepTheirPlace) {
+  constexpr float big = std::numeric_limits<float>::max();
+  const Drawing d = hungFromTwoCorners(big, big);
+  LayoutProperty result(d.graph.get());
+  layout(d, result, nullptr);
+  EXPECT_EQ(result.getNodeValue(d.nodes[3]), Coord(3, 1, 0));
+  expectAt(result.getNodeValue(d.nodes[4]), 3, 0, 1e-5);
+}
+
+// A weight that is no number fails the run, naming the first such edge,
+// and leaves the result as it was.
+TEST_F(BarycenterRun, WeightsThatAreNotFiniteFailTheRun) {
   constexpr float nan = std::numeric_limits<float>::quiet_NaN();
   constexpr float inf = std::numeric_limits<float>::infinity();
-  constexpr float big = std::numeric_limits<float>::max();
-  const std::pair<float, float> weightPairs[] = {{nan, 1}, {inf, 1}, {big, big}, {-inf, inf}};
+  const std::pair<float, float> weightPairs[] = {{nan, 1}, {1, inf}, {-inf, inf}};
   for (const auto& [first, second] : weightPairs) {
     SCOPED_TRACE(std::to_string(first) + ", " + std::to_string(second));
-    const Drawing d = makeDrawing({{0, 0, 0}, {6, 0, 0}, {3, 6, 0}, {3, 1, 0}, {3, 2, 0}},
-                                  {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {0, 4}, {1, 4}});
-    SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
-    weights->setAllEdgeValue(Size(1, 1, 0));
-    weights->setEdgeValue(d.graph->edgeVector()[3], Size(1, first, 0));
-    weights->setEdgeValue(d.graph->edgeVector()[4], Size(1, second, 0));
+    const Drawing d = hungFromTwoCorners(first, second);
     LayoutProperty result(d.graph.get());
-    layout(d, result, nullptr);
-    EXPECT_EQ(result.getNodeValue(d.nodes[3]), Coord(3, 1, 0));
-    expectAt(result.getNodeValue(d.nodes[4]), 3, 0, 1e-5);
+    result.setAllNodeValue(Coord(7, 7, 0));
+    DataSet empty;
+    std::string message;
+    EXPECT_FALSE(d.graph->applyPropertyAlgorithm("Barycenter", &result, message, nullptr, &empty));
+    EXPECT_EQ(message, "Barycenter: edge " +
+                           std::to_string(d.graph->edgeVector()[first == 1 ? 4 : 3].id) +
+                           " has a weight that is not a finite number");
+    EXPECT_EQ(result.getNodeValue(d.nodes[3]), Coord(7, 7, 0));
   }
 }
 

@@ -275,7 +275,7 @@ def test_components_go_on_circles_apart():
     (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (math.inf, 0.0)}),
      'node "3" has a position that is not a finite number'),
     (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (1e39, 0.0)}),
-     'node "3" has a position that is not a finite number'),
+     'node "3" has a position beyond the float range'),
     (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: (1.0,)}),
      'node "3" has a position that is not a finite number'),
     (lambda G, pos: velmor.tutte_layout(G, pos={**pos, 3: "ab"}),
@@ -283,6 +283,15 @@ def test_components_go_on_circles_apart():
     (lambda G, pos: velmor.tutte_layout(nx.Graph([("a", "b", {"weight": "x"})]),
                                         pos={"a": (0, 0), "b": (1, 1)}),
      'edge ("a", "b") has a weight that is not a number'),
+    (lambda G, pos: velmor.tutte_layout(nx.Graph([("a", "b", {"weight": math.nan})]),
+                                        pos={"a": (0, 0), "b": (1, 1)}),
+     'edge ("a", "b") has a weight that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(nx.Graph([("a", "b", {"target_weight": -math.inf})]),
+                                        pos={"a": (0, 0), "b": (1, 1)}),
+     'edge ("a", "b") has a weight that is not a finite number'),
+    (lambda G, pos: velmor.tutte_layout(nx.Graph([("a", "b", {"weight": 1e308})]),
+                                        pos={"a": (0, 0), "b": (1, 1)}),
+     'edge ("a", "b") has a weight beyond the float range'),
     (lambda G, pos: velmor.tutte_layout(G, pos={n: p for n, p in pos.items() if n != 5}),
      'node "5" has no position'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, fixed=[0, "nowhere"]),
@@ -373,6 +382,12 @@ def test_arrays_without_positions_need_the_node_count():
     ([[0, 1]], np.zeros((3, 3)), {}, r"\(N, 2\)"),
     ([[0, 1]], [[0, 0], [1, 0], [np.nan, 1]], {}, 'node "2" has a position'),
     ([[0, 1]], np.zeros((3, 2)), {"weights": np.ones(2)}, "weights is"),
+    ([[0, 1], [1, 2]], np.zeros((3, 2)), {"weights": np.array([1, np.nan])},
+     "edge 1 has a weight that is not a finite number"),
+    ([[0, 1], [1, 2]], np.zeros((3, 2)), {"weights": np.array([[1, 1], [1, np.inf]])},
+     "edge 1 has a weight that is not a finite number"),
+    ([[0, 1]], np.zeros((3, 2)), {"weights": np.array([-1e300])},
+     "edge 0 has a weight beyond the float range"),
     ([[0, 1]], np.zeros((3, 2)), {"fixed": [3]}, 'node "3" in fixed'),
     ([[0, 1]], np.zeros((3, 2)), {"fixed": np.ones(2, dtype=bool)}, "one per node"),
     ([[0, 1]], np.zeros((3, 2)), {"fixed": np.array([], dtype=int)}, "no node is marked fixed"),
@@ -660,3 +675,54 @@ def test_mesh_errors_are_value_errors_with_the_librarys_messages(call, message):
     V, F, _ = jittered_grid()
     with pytest.raises(ValueError, match=message):
         call(V, F)
+
+
+def png_size(path):
+    """Width and height from a PNG's header, after checking its signature."""
+    data = path.read_bytes()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR"
+    return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+def test_draw_writes_the_tools_pictures_labelled_and_marked(tmp_path):
+    import xml.etree.ElementTree as ET
+    # A square with both diagonals, which cross, a fifth node on a corner.
+    G = nx.Graph([("a", "b"), ("b", "c"), ("c", "d"), ("d", "a"), ("a", "c"), ("b", "d"),
+                  ("e", "b")])
+    G.nodes["a"]["name"] = "alice"
+    G.nodes["b"]["label"] = "Bob"
+    pos = {"a": (0, 0), "b": (1, 0), "c": (1, 1), "d": (0, 1), "e": (0, 0)}
+    velmor.draw(G, pos, str(tmp_path / "g.svg"))
+    svg = (tmp_path / "g.svg").read_text()
+    ET.fromstring(svg)
+    for words in (">alice</text>", ">Bob</text>", ">c</text>", "<title>a--c \u00d7 b--d</title>",
+                  "<title>a, e</title>", ">crossing edges<", ">fixed<"):
+        assert words in svg
+    velmor.draw(G, pos, str(tmp_path / "plain.svg"), labels="none", marks=False)
+    plain = (tmp_path / "plain.svg").read_text()
+    assert ">alice</text>" not in plain and 'class="marks' not in plain
+
+    velmor.draw(G, pos, str(tmp_path / "g.PNG"), size=300)
+    assert max(png_size(tmp_path / "g.PNG")) == 300
+
+
+def test_draw_paints_a_large_graph_as_a_density_image(tmp_path):
+    G = nx.grid_2d_graph(200, 200)
+    velmor.draw(G, grid_positions(G), str(tmp_path / "grid.svg"))
+    svg = (tmp_path / "grid.svg").read_text()
+    assert 'href="data:image/png;base64,iVBORw0KGgo' in svg
+    assert "<circle" not in svg.split('class="legend"')[0]
+    velmor.draw(G, grid_positions(G), str(tmp_path / "grid.png"), size=500)
+    assert max(png_size(tmp_path / "grid.png")) == 500
+
+
+@pytest.mark.parametrize("path, options, error, message", [
+    ("g.gif", {}, ValueError, "cannot tell a picture format from the extension of"),
+    ("g.png", {"size": 3}, ValueError, "size is a number from 16 to 32767"),
+    ("g.png", {"labels": "names"}, ValueError, "labels is \"auto\", \"ids\" or \"none\""),
+    ("missing/g.png", {}, OSError, "No such file"),
+])
+def test_draw_errors(tmp_path, path, options, error, message):
+    G = nx.path_graph(3)
+    with pytest.raises(error, match=message):
+        velmor.draw(G, {0: (0, 0), 1: (1, 0), 2: (1, 1)}, str(tmp_path / path), **options)

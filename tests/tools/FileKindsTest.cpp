@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -42,6 +44,20 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"FromOverridesTheExtension", "bunny.off", "xml", FileKind::GRAPH},
                     KindCase{"HiddenFileHasNoExtension", "dir/.off", "", FileKind::GRAPH}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DrawingFormats, TheExtensionOfTheFileNamesTheDrawing) {
+  using vmr::tools::DrawingKind;
+  for (const auto& [file, kind] : {std::pair{"out/drawing.HTML", std::optional(DrawingKind::HTML)},
+                                   std::pair{"drawing.htm", std::optional(DrawingKind::HTML)},
+                                   std::pair{"a.b/picture.Png", std::optional(DrawingKind::PNG)},
+                                   std::pair{"picture.svg", std::optional(DrawingKind::SVG)},
+                                   std::pair{"drawing.svg/graph.gml", std::optional<DrawingKind>()},
+                                   std::pair{"dir/.html", std::optional<DrawingKind>()},
+                                   std::pair{"html", std::optional<DrawingKind>()}}) {
+    const vmr::tools::DrawingFormat* row = vmr::tools::drawingOfFile(file);
+    EXPECT_EQ(row != nullptr ? std::optional(row->kind) : std::nullopt, kind) << file;
+  }
+}
 
 // Each name and extension leads to one format only, across both tables:
 // one that two rows claimed would silently never reach the second.
@@ -99,27 +115,43 @@ template <class Table> std::string tableRows(const Table& table, std::string_vie
   return rows;
 }
 
-// The README's table of formats is checked here rather than generated: the
-// manual stays a file written by hand, and a format added to a table fails
-// this test until the manual tells of it, with the table to paste.
-TEST(FormatTables, TheReadmeListsEveryFormatAsTheTablesHoldIt) {
+// The rows of the README's table after the marker "<!-- name:", past its
+// heading and rule; empty when there is no such marker.
+std::string readmeTable(const std::string& name) {
   std::ifstream in(std::string(VELMOR_SOURCE_DIR) + "/README.md");
-  ASSERT_TRUE(in) << "README.md";
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);)
     lines.push_back(line);
-  const auto marker = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find("<!-- formats:") != std::string::npos;
+  const auto marker = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.find("<!-- " + name + ":") != std::string::npos;
   });
-  ASSERT_GT(std::distance(marker, lines.end()), 3)
-      << "the README has no <!-- formats: ... --> marker before its table";
-  std::string readme;
-  // Past the marker, the table's heading and its rule.
+  if (std::distance(marker, lines.end()) <= 3) return "";
+  std::string rows;
   for (auto row = marker + 3; row < lines.end() && row->find('|') != std::string::npos; ++row)
-    readme += row->substr(row->find('|')) + "\n";
+    rows += row->substr(row->find('|')) + "\n";
+  return rows;
+}
+
+// The README's tables of formats and drawings are checked here rather than
+// generated: the manual stays a file written by hand, and a format added to
+// a table fails this test until the manual tells of it, with the table to
+// paste.
+TEST(FormatTables, TheReadmeListsEveryFormatAsTheTablesHoldIt) {
   const std::string expected =
       tableRows(vmr::io::graphFormats(), "graph") + tableRows(vmr::mesh::meshFormats(), "mesh");
-  EXPECT_EQ(readme, expected) << "README.md's table of formats should read:\n" << expected;
+  EXPECT_EQ(readmeTable("formats"), expected)
+      << "README.md's table of formats, after <!-- formats: ... -->, should read:\n"
+      << expected;
+}
+
+TEST(FormatTables, TheReadmeListsEveryDrawingAsTheTableHoldsIt) {
+  std::string expected;
+  for (const vmr::tools::DrawingFormat& row : vmr::tools::drawingFormats())
+    expected += "| " + std::string(row.title) + " | `" + std::string(row.option) + "` | " +
+                quotedList(row.extensions, ".") + " |\n";
+  EXPECT_EQ(readmeTable("drawings"), expected)
+      << "README.md's table of drawings, after <!-- drawings: ... -->, should read:\n"
+      << expected;
 }
 
 } // namespace

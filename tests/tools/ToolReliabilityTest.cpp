@@ -76,7 +76,7 @@ struct Adversarial {
   std::string file;
   std::string bytes;
   // Empty: the run succeeds with a finite drawing. Else the pattern of the
-  // one line of the error, after "velmor-layout: <file>: ".
+  // one line of the error, after "velmor-layout: <file>:".
   std::string error = "";
 };
 
@@ -92,7 +92,7 @@ TEST_P(AdversarialDrawings, EndWithAFiniteDrawingOrOneClearError) {
   const Result r = run({c.file, "-o", "out.gml", "--png", "out.png", "-q"});
   if (!c.error.empty()) {
     EXPECT_EQ(r.status, 1) << r.err;
-    EXPECT_THAT(r.err, testing::MatchesRegex("velmor-layout: " + c.file + ": " + c.error + "\n"));
+    EXPECT_THAT(r.err, testing::MatchesRegex("velmor-layout: " + c.file + ":" + c.error + "\n"));
     EXPECT_THAT(files(), testing::ElementsAre(c.file));
     return;
   }
@@ -105,7 +105,12 @@ TEST_P(AdversarialDrawings, EndWithAFiniteDrawingOrOneClearError) {
   EXPECT_THAT(slurp(dir / "out.png"), testing::StartsWith("\x89PNG\r\n\x1a\n"));
 }
 
-const std::string notFinite = "node \"[0-9]+\" has a position that is not a finite number; .*";
+const std::string notFinite =
+    "[0-9]+: node \"[0-9]+\" has a position that is not a finite number; .*";
+const std::string beyondFloats =
+    "[0-9]+: node \"[0-9]+\" has a position beyond the float range; .*";
+const std::string weightNotFinite =
+    "[0-9]+: edge \"[0-9]+\" -> \"[0-9]+\" has a weight that is not a finite number";
 
 // Two free nodes pulling each other with a negative weight, each hung from
 // a triangle's corners.
@@ -126,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}})},
         Adversarial{"NotANumber", "nan.gml", wheel(6, {"NAN", "0"}), notFinite},
         Adversarial{"Infinity", "inf.gml", wheel(6, {"0", "-INF"}), notFinite},
-        Adversarial{"BeyondTheFloatRange", "huge.gml", wheel(6, {"1e39", "0"}), notFinite},
+        Adversarial{"BeyondTheFloatRange", "huge.gml", wheel(6, {"1e39", "0"}), beyondFloats},
         Adversarial{"NearTheFloatLimits", "limits.gml",
                     gml({{"-3.4e38", "-3.4e38"},
                          {"3.4e38", "-3.4e38"},
@@ -149,6 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                     gml({{"0", "0"}, {"1", "0"}, {"0", "1"}}, {{0, 0}, {1, 1}, {2, 2}, {2, 2}})},
         Adversarial{"ZeroWeights", "zero.gml", wheel(6, {"1", "2"}, "0")},
         Adversarial{"NegativeWeights", "negative.gml", wheel(6, {"1", "2"}, "-1")},
+        Adversarial{"WeightsNotANumber", "nanweight.gml", wheel(6, {"1", "2"}, "NAN"),
+                    weightNotFinite},
+        Adversarial{"InfiniteWeights", "infweight.gml", wheel(6, {"1", "2"}, "-INF"),
+                    weightNotFinite},
+        Adversarial{"WeightsBeyondTheFloatRange", "hugeweight.gml", wheel(6, {"1", "2"}, "1e308"),
+                    "[0-9]+: edge \"[0-9]+\" -> \"[0-9]+\" has a weight beyond the float range"},
         Adversarial{"NegativeWeightBetweenFreeNodes", "repelling.gml", repelling},
         Adversarial{"PathOf100000Nodes", "path.gml", path(100000)}),
     [](const auto& i) { return i.param.name; });

@@ -2,6 +2,8 @@
 // with bad input.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,22 +66,23 @@ TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
   EXPECT_THAT(files(), testing::ElementsAre("out.graphml", "out.png"));
 }
 
-// Each phase's seconds after the summary; on more than one thread the file
-// is written beside the report, with the same bytes.
+// Each phase's seconds after the summary, each phase once, the layout with
+// its method; on more than one thread the file is written beside the
+// report, with the same bytes.
 TEST_F(Tool, TellsTheSecondsOfEachPhase) {
   const std::string n = "[0-9]+\\.[0-9]+ s";
-  const std::string phases = "velmor-layout: timings: reading " + n + ", graph " + n +
-                             ", embedding and contour " + n + ", layout " + n + ", writing " + n +
-                             ", report " + n;
+  const auto phases = [&](const std::string& writing) {
+    return "velmor-layout: timings: reading " + n + ", graph " + n + ", embedding and contour " +
+           n + ", layout " + n + " by factorisation, writing " + n + writing + ", report " + n +
+           ", other " + n + ", whole run " + n + "\n";
+  };
   const std::string input = (examples / "mesh.json").string();
   const Result one = run({input, "-o", "one.json", "--threads", "1", "--timings"});
   ASSERT_EQ(one.status, 0) << one.err;
-  EXPECT_THAT(one.err, MatchesRegex("velmor-layout: [^\n]* in [^\n]*\n" + phases + ", other " + n +
-                                    ", whole run " + n + "\n"));
+  EXPECT_THAT(one.err, MatchesRegex("velmor-layout: [^\n]* in [^\n]*\n" + phases("")));
   const Result four = run({input, "-o", "four.json", "--threads", "4", "--timings", "-q"});
   ASSERT_EQ(four.status, 0) << four.err;
-  EXPECT_THAT(four.err, MatchesRegex(phases + ", writing " + n + " beside report, other " + n +
-                                     ", whole run " + n + "\n"));
+  EXPECT_THAT(four.err, MatchesRegex(phases(" \\(" + n + " beside report\\)")));
   EXPECT_EQ(slurp(dir / "one.json"), slurp(dir / "four.json"));
 }
 
@@ -186,6 +189,85 @@ TEST_F(Tool, PlanarInitialDrawingForAGraphWithoutPositions) {
   EXPECT_THAT(vmr::test::planeDrawingFaults(positionsOf(d), edgesOf(d)), testing::IsEmpty());
 }
 
+// A triangulated grid of 5 by 6 nodes, named n0 .. n29, without positions;
+// node n7 is drawn wider than Graphviz's default.
+std::string bareGrid(const std::string& edge) {
+  std::string text;
+  const auto join = [&](int from, int to) {
+    text.append("n").append(std::to_string(from)).append(edge);
+    text.append("n").append(std::to_string(to)).append(";\n");
+  };
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 6; ++c) {
+      const int k = 6 * r + c;
+      if (c + 1 < 6) join(k, k + 1);
+      if (r + 1 < 5) join(k, k + 6);
+      if (c + 1 < 6 && r + 1 < 5) join(k, k + 7);
+    }
+  return text + "n7 [width=1.5];\n";
+}
+
+// The least distance between two nodes along the axis where they lie
+// farther apart.
+double closestApart(const vmr::io::GraphDocument& d) {
+  double closest = INFINITY;
+  for (std::size_t i = 0; i < d.nodes.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      closest = std::min(closest, std::max(std::abs(*d.nodes[i].x - *d.nodes[j].x),
+                                           std::abs(*d.nodes[i].y - *d.nodes[j].y)));
+  return closest;
+}
+
+// The planar drawing comes out in the units of the file: Graphviz draws the
+// DOT nodes, at their own sizes as it computes them, apart; other formats
+// get a unit spacing, or the box of the positions the file had.
+TEST_F(Tool, PlanarDrawingTakesTheUnitsOfTheFile) {
+  spit(dir / "grid.gv", "graph {\n" + bareGrid(" -- ") + "}\n");
+  ASSERT_EQ(run({"grid.gv", "--initial", "planar", "-o", "out.gv", "-q"}).status, 0);
+  ASSERT_EQ(std::system(("cd '" + dir.string() + "' && neato -n2 -Tpng out.gv -o out.png && " +
+                         "neato -n2 -Tdot out.gv -o drawn.gv")
+                            .c_str()),
+            0)
+      << "neato refused the file (install graphviz)";
+  const auto drawn = read("drawn.gv");
+  ASSERT_EQ(drawn.nodes.size(), 30u);
+  const auto inches = [](const vmr::io::DocumentNode& n, const char* name) {
+    for (const auto& a : n.attributes)
+      if (a.name == name) return std::stod(a.value);
+    ADD_FAILURE() << n.id << " has no " << name;
+    return 0.0;
+  };
+  for (std::size_t i = 0; i < drawn.nodes.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      const auto &a = drawn.nodes[i], &b = drawn.nodes[j];
+      const double apartX = std::abs(*a.x - *b.x) - 36 * (inches(a, "width") + inches(b, "width"));
+      const double apartY =
+          std::abs(*a.y - *b.y) - 36 * (inches(a, "height") + inches(b, "height"));
+      EXPECT_TRUE(apartX > 0 || apartY > 0) << a.id << " overlaps " << b.id;
+    }
+
+  ASSERT_EQ(run({"grid.gv", "--initial", "planar", "-o", "out.gml", "-q"}).status, 0);
+  EXPECT_NEAR(closestApart(read("out.gml")), 1, 1e-9);
+
+  spit(dir / "placed.json", R"({"nodes": [{"id": 0, "x": 100, "y": 50}, {"id": 1, "x": 300,
+      "y": 50}, {"id": 2, "x": 200, "y": 250}, {"id": 3, "x": 200, "y": 120}],
+      "links": [{"source": 0, "target": 1}, {"source": 1, "target": 2}, {"source": 2,
+      "target": 0}, {"source": 3, "target": 0}, {"source": 3, "target": 1},
+      {"source": 3, "target": 2}]})");
+  ASSERT_EQ(run({"placed.json", "--initial", "planar", "-o", "out.json", "-q"}).status, 0);
+  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  for (const auto& n : read("out.json").nodes) {
+    minX = std::min(minX, *n.x), maxX = std::max(maxX, *n.x);
+    minY = std::min(minY, *n.y), maxY = std::max(maxY, *n.y);
+  }
+  EXPECT_GE(minX, 100 - 1e-9);
+  EXPECT_LE(maxX, 300 + 1e-9);
+  EXPECT_GE(minY, 50 - 1e-9);
+  EXPECT_LE(maxY, 250 + 1e-9);
+  EXPECT_TRUE(std::abs(maxX - minX - 200) < 1e-9 || std::abs(maxY - minY - 200) < 1e-9)
+      << "as large as the box allows";
+}
+
 TEST_F(Tool, StandardStreamsAndFormats) {
   const std::string wheel = slurp(examples / "wheel.gml");
 
@@ -244,8 +326,8 @@ TEST_F(Tool, HelpVersionAndList) {
   EXPECT_THAT(r.out, testing::Not(HasSubstr("Welsh & Powell"))) << "only layout plug-ins";
 }
 
-// "-o" names the graph or a picture by its extension; one it cannot tell is
-// refused before anything is written.
+// "-o" names the graph, a picture or the page by its extension; one it
+// cannot tell is refused before anything is written.
 TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
   const std::string wheel = (examples / "wheel.gml").string();
   Result r = run({wheel, "-o", "wheel.PNG", "-q"});
@@ -261,10 +343,132 @@ TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(slurp(dir / "wheel.svg"), StartsWith("graph [")) << "--to asks for the graph";
 
-  r = run({wheel, "-o", "wheel.gexf"});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.err, HasSubstr("cannot tell a format from the extension of wheel.gexf"));
-  EXPECT_THAT(files(), testing::ElementsAre("wheel.PNG", "wheel.svg"));
+  r = run({wheel, "-o", "wheel.Html", "--report", "report.json", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "") << "only the page and the report were asked for";
+  const std::string page = slurp(dir / "wheel.Html");
+  EXPECT_THAT(page, StartsWith("<!DOCTYPE html>"));
+  EXPECT_THAT(page, HasSubstr("id=\"velmor-positions\""));
+  // The page carries the report the run wrote, as it stands.
+  EXPECT_THAT(page, HasSubstr(",\"report\":" + slurp(dir / "report.json") + "}"));
+
+  r = run({wheel, "--html", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, StartsWith("<!DOCTYPE html>"));
+
+  for (const auto& [args, message] :
+       {std::pair{std::vector<std::string>{wheel, "-o", "wheel.gexf"},
+                  "cannot tell a format from the extension of wheel.gexf"},
+        std::pair{std::vector<std::string>{wheel, "-o", "a.htm", "--html", "b.html"},
+                  "two html pages are asked for"},
+        std::pair{std::vector<std::string>{wheel, "--html", wheel},
+                  "is the input, which is never overwritten"}}) {
+    r = run(args);
+    EXPECT_EQ(r.status, 2) << message;
+    EXPECT_THAT(r.err, HasSubstr(message));
+  }
+  EXPECT_THAT(files(), testing::ElementsAre("report.json", "wheel.Html", "wheel.PNG", "wheel.svg"));
+}
+
+// A square about a hub, its sides written both ways round: the pictures name
+// each edge as the file does, whichever way the contour runs.
+constexpr const char* SQUARE_ABOUT_A_HUB = R"(graph g {
+  a [pos="0,0"]; b [pos="100,0"]; c [pos="100,100"]; d [pos="0,100"]; e [pos="40,60"];
+  a -- b; c -- b; c -- d; a -- d; e -- a; b -- e; e -- c; d -- e;
+})";
+
+TEST_F(Tool, SvgTitlesNameTheEdgesInTheFilesOrderAndDirection) {
+  spit(dir / "g.dot", SQUARE_ABOUT_A_HUB);
+  const Result r = run({"g.dot", "--svg", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> titles;
+  const std::regex edge("<g id=\"edge[0-9]+\" class=\"edge\">\\s*<title>([^<]*)</title>");
+  for (std::sregex_iterator it(r.out.begin(), r.out.end(), edge), end; it != end; ++it)
+    titles.push_back((*it)[1]);
+  EXPECT_THAT(titles,
+              testing::ElementsAre("a--b", "c--b", "c--d", "a--d", "e--a", "b--e", "e--c", "d--e"));
+}
+
+// Beside each node: the file's label, else igraph's name, else the id, on a
+// small graph; --labels ids and none as they say.
+struct LabelCase {
+  std::string name;
+  std::vector<std::string> options;
+  std::vector<std::string> shown;
+  std::vector<std::string> hidden;
+};
+
+class PictureLabels : public Tool, public testing::WithParamInterface<LabelCase> {};
+
+TEST_P(PictureLabels, ChooseTheWordsBesideTheNodes) {
+  // As igraph writes GraphML: every node's name in a "name" attribute.
+  spit(dir / "g.graphml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="v_name" for="node" attr.name="name" attr.type="string"/>
+  <key id="v_label" for="node" attr.name="label" attr.type="string"/>
+  <key id="v_x" for="node" attr.name="x" attr.type="double"/>
+  <key id="v_y" for="node" attr.name="y" attr.type="double"/>
+  <graph id="G" edgedefault="undirected">
+    <node id="n0"><data key="v_name">alice</data><data key="v_x">0</data><data key="v_y">0</data></node>
+    <node id="n1"><data key="v_name">bob</data><data key="v_label">Bob B.</data><data key="v_x">1</data><data key="v_y">0</data></node>
+    <node id="n2"><data key="v_x">0</data><data key="v_y">1</data></node>
+    <edge source="n0" target="n1"/><edge source="n1" target="n2"/><edge source="n2" target="n0"/>
+  </graph>
+</graphml>)");
+  const LabelCase& c = GetParam();
+  std::vector<std::string> args{"g.graphml", "--svg", "-", "-q"};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  const Result r = run(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const std::string& words : c.shown)
+    EXPECT_THAT(r.out, HasSubstr(">" + words + "</text>"));
+  for (const std::string& words : c.hidden)
+    EXPECT_THAT(r.out, testing::Not(HasSubstr(">" + words + "</text>")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, PictureLabels,
+    testing::Values(LabelCase{"ByDefault", {}, {"alice", "Bob B.", "n2"}, {"n0", "bob"}},
+                    LabelCase{"Auto", {"--labels", "auto"}, {"alice", "Bob B.", "n2"}, {"n0"}},
+                    LabelCase{"Ids", {"--labels", "ids"}, {"n0", "n1", "n2"}, {"alice"}},
+                    LabelCase{"None", {"--labels", "none"}, {}, {"alice", "Bob B.", "n2", "n0"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Tool, LargeGraphsGetNoLabelsUnlessAsked) {
+  const std::string mesh = (examples / "mesh.graphml").string();
+  Result r = run({mesh, "--svg", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string someId =
+      vmr::io::readDocument(slurp(examples / "mesh.graphml"), vmr::io::Format::GraphML, "mesh")
+          .nodes[7]
+          .id;
+  EXPECT_THAT(r.out, testing::Not(HasSubstr(">" + someId + "</text>")));
+  r = run({mesh, "--svg", "-", "-q", "--labels", "ids"});
+  EXPECT_THAT(r.out, HasSubstr(">" + someId + "</text>"));
+}
+
+// What the report finds is marked in the pictures unless --no-marks.
+TEST_F(Tool, PicturesMarkWhatTheReportFound) {
+  spit(dir / "g.dot", R"(graph g {
+  a [pos="0,0!"]; b [pos="100,0!"]; c [pos="100,100!"]; d [pos="0,100!"]; e [pos="0,0!"];
+  a -- b; b -- c; c -- d; d -- a; a -- c; b -- d; e -- b;
+})");
+  Result r = run({"g.dot", "--fixed", "input", "--svg", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("<title>a--c \u00d7 b--d</title>"));
+  EXPECT_THAT(r.out, HasSubstr("<title>a, e</title>"));
+  EXPECT_THAT(r.out, HasSubstr(">crossing edges<"));
+  EXPECT_THAT(r.out, HasSubstr(">nodes sharing a position<"));
+
+  r = run({"g.dot", "--fixed", "input", "--svg", "-", "-q", "--no-marks"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, testing::Not(HasSubstr("class=\"marks")));
+  EXPECT_THAT(r.out, testing::Not(HasSubstr(">crossing edges<")));
+
+  spit(dir / "square.dot", SQUARE_ABOUT_A_HUB);
+  r = run({"square.dot", "--svg", "-", "-q"});
+  EXPECT_THAT(r.out, HasSubstr("<g class=\"marks borders\""));
+  EXPECT_THAT(r.out, testing::Not(HasSubstr("crossing"))) << "nothing crosses";
 }
 
 // A solution that a float cannot hold is a failed layout, told once, and
@@ -475,15 +679,28 @@ INSTANTIATE_TEST_SUITE_P(
                  ":7: .*"},
         BadInput{"InfiniteCoordinate", "inf.gml",
                  "graph [\n  node [ id 1 x 0 y 0 ]\n  node [ id 2 x 1 y +INF ]\n]\n",
-                 ": node \"2\" has a position that is not a finite number; give every node x and "
+                 ":3: node \"2\" has a position that is not a finite number; give every node x and "
                  "y, or start from a planar drawing with --initial planar"},
+        BadInput{"CoordinateBeyondTheFloatRange", "far.json",
+                 "{\"nodes\": [{\"id\": 1, \"x\": 0, \"y\": 0},\n"
+                 "  {\"id\": 2, \"x\": 3.5e38, \"y\": 0}], \"links\": []}\n",
+                 ":2: node \"2\" has a position beyond the float range; give every node x and y, "
+                 "or start from a planar drawing with --initial planar"},
+        BadInput{"WeightNotANumber", "nan.dot",
+                 "graph {\n  a [pos=\"0,0!\"]; b [pos=\"1,0!\"]; c [pos=\"0,1!\"];\n"
+                 "  a -- b; b -- c;\n  c -- a [weight=nan];\n}\n",
+                 ": edge \"c\" -> \"a\" has a weight that is not a finite number"},
+        BadInput{"InfiniteWeight", "inf.json",
+                 "{\"nodes\": [{\"id\": 1, \"x\": 0, \"y\": 0}, {\"id\": 2, \"x\": 1, \"y\": 0}],\n"
+                 " \"links\": [\n  {\"source\": 1, \"target\": 2, \"weight\": -Infinity}]}\n",
+                 ":3: edge \"1\" -> \"2\" has a weight that is not a finite number"},
         BadInput{"EmptyFile", "empty.gml", "", ":?[0-9]*: .*"},
         BadInput{"BinaryFile", "blob.graphml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17),
                  ":?[0-9]*: .*"},
         BadInput{"MissingFile", "missing.gml", "", ": cannot open: No such file or directory"},
         BadInput{"NoPositions", "bare.gml", k5,
-                 ": node \"0\" has no position; give every node x and y, or start from a planar "
-                 "drawing with --initial planar"},
+                 ":2: node \"0\" has no position; give every node x and y, or start from a "
+                 "planar drawing with --initial planar"},
         BadInput{"NotPlanar",
                  "k5.gml",
                  k5,

@@ -17,6 +17,8 @@
 
 namespace vmr {
 
+class PluginProgress;
+
 /// The group of the layout plug-ins that place nodes at the barycentres of
 /// their neighbours.
 inline constexpr const char* BARYCENTRIC_GROUP = "Barycentric";
@@ -55,6 +57,12 @@ struct LayoutInputs {
 /// \return false when the run cannot go on.
 bool findLayoutInputs(Graph* graph, DataSet* dataSet, const std::string& plugin, LayoutInputs& in,
                       std::string& problem);
+
+/// Hands a plug-in's problem to its caller: the framework passes the
+/// progress object's error on, and without one standard output is the only
+/// place left. An empty problem, already told, is not repeated.
+/// \return false, for the plug-in's run to return.
+bool failRun(PluginProgress* progress, const std::string& problem);
 
 /// The lines the plug-ins print on standard output for what the contour
 /// walk met, in the order met: "grid error" for a neighbour on a walk's

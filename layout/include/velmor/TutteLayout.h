@@ -181,6 +181,62 @@ enum class Method {
 /// "none", "sweeps", "factorisation", "multigrid" or "iterations".
 const char* methodName(Method method);
 
+/// Why the direct solve took the method it took.
+enum class SolverReason {
+  /// No system was solved.
+  NONE,
+  /// The solver was asked for by name.
+  ASKED,
+  /// "auto" does not take multigrid when the solve would take one rank: in
+  /// one process, or under mpirun when no other core is free.
+  ONE_RANK,
+  /// "auto" factorises a system too small for its team of ranks to pay.
+  TOO_SMALL,
+  /// "auto" gives multigrid a system large enough for its team of ranks.
+  LARGE_ENOUGH,
+  /// Multigrid does not take weights that differ by direction or are
+  /// negative.
+  NOT_SYMMETRIC,
+  /// The iterations of multigrid, or of ExactSolver::ITERATIVE, did not
+  /// converge, and the factorisation took over.
+  NOT_CONVERGED,
+  /// Multigrid could not be had (PETSc not loaded or not started), and the
+  /// factorisation took over.
+  UNAVAILABLE,
+  /// "auto" iterates a system of many unknowns whose weights are not
+  /// negative (ExactSolver::ITERATIVE).
+  MANY_UNKNOWNS,
+  /// ExactSolver::ITERATIVE takes no negative weight: the factorisation
+  /// took the system.
+  NEGATIVE_WEIGHTS
+};
+
+/// The reason as a report's key: "asked", "one-rank", "too-small", ...
+const char* solverReasonKey(SolverReason reason);
+
+/// What the direct solve did, for the report of a run.
+struct DirectSolveFacts {
+  /// The unknowns of the system; 0 when no direct solve ran.
+  std::size_t unknowns = 0;
+  /// The ranks the method that solved ran on: multigrid's team, 1 for the
+  /// factorisation.
+  int ranks = 1;
+  /// The ranks a multigrid solve takes, or would have taken, which "auto"
+  /// weighs: VELMOR_SOLVE_RANKS, else one per free core; 1 without mpirun.
+  int team = 1;
+  /// The ranks mpirun started the program on; 1 without mpirun.
+  int launchedRanks = 1;
+  /// Conjugate gradients' iterations, x and y together; 0 for the
+  /// factorisation.
+  std::size_t iterations = 0;
+  /// Why the method that solved was taken.
+  SolverReason reason = SolverReason::NONE;
+};
+
+/// Why the solve took its method, in words for a user: "as asked",
+/// "19505 unknowns, too few for 4 ranks to pay", ...
+std::string solverReasonInWords(const DirectSolveFacts& solve);
+
 /// What the sweeps' distance from the solution, as a fraction of the
 /// drawing's size, tells a user: "the sweeps stopped about 0.24 of the
 /// drawing's size from the solution", or, when the distance is not finite,
@@ -208,6 +264,8 @@ struct TutteLayoutOutcome {
   std::string error;
   /// How the free nodes were placed.
   Method method = Method::NONE;
+  /// What the direct solve did, when it ran.
+  DirectSolveFacts solve;
   /// Relaxation sweeps run, check sweeps not counted; 0 for the direct solve.
   std::size_t sweeps = 0;
   /// Whether the progress stopped the run before its end: the sweeps' result
@@ -237,11 +295,25 @@ struct TutteLayoutOutcome {
 /// floats, in which the contour walk and the sweeps read the drawing.
 bool usableStart(double x, double y);
 
+/// Whether an edge can weigh weight in a layout: a number within the range
+/// of floats, in which the graph store keeps weights. Any other weight makes
+/// every barycentre it enters meaningless.
+bool usableWeight(double weight);
+
 /// Why a node cannot start a layout, in the words of the tool and the Python
 /// module, for the caller to add its remedy to: "node \"a\" has no
-/// position", or with given, "node \"a\" has a position that is not a
-/// finite number".
-std::string positionProblem(const std::string& node, bool given);
+/// position".
+std::string positionProblem(const std::string& node);
+
+/// As above, for a node at (x, y), which is not usableStart: "node \"a\"
+/// has a position that is not a finite number", or "... a position beyond
+/// the float range".
+std::string positionProblem(const std::string& node, double x, double y);
+
+/// Why an edge, as the caller names it ("edge 3", "edge \"a\" -> \"b\""),
+/// cannot weigh weight, which is not usableWeight: "edge 3 has a weight that
+/// is not a finite number", or "... a weight beyond the float range".
+std::string weightProblem(const std::string& edge, double weight);
 
 /// Lays out graph from initial into result (every node at (x, y, 0)).
 ///
@@ -256,7 +328,8 @@ std::string positionProblem(const std::string& node, bool given);
 ///        with the contour's nodes with FixedNodes::OUTER_CONTOUR.
 /// \param weights width the weight of an edge seen from its source, height
 ///        from its target; null takes the graph's "weights", created with
-///        (1, 1, 0) on every edge when missing.
+///        (1, 1, 0) on every edge when missing. A weight that is not
+///        usableWeight fails the layout, the error naming the edge by its id.
 /// \param result where the positions go; untouched when the outcome is not
 ///        done.
 /// \param options which nodes are fixed, where they go, the solver, the
@@ -304,6 +377,10 @@ TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, Boole
 /// False on rank 0, which runs the program, and without mpirun, where
 /// nothing is started.
 bool joinSolveRanks();
+
+/// The ranks mpirun started this program on, from the environment it gives
+/// them; 1 without mpirun.
+int launchedRanks();
 
 } // namespace vmr
 

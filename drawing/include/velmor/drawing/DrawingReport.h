@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <velmor/Graph.h>
@@ -39,6 +40,10 @@ constexpr std::size_t CANDIDATES_PER_EDGE = 64;
 /// larger graphs it would take longer than the layout it reports on.
 constexpr std::size_t PLANARITY_TEST_EDGES = std::size_t(1) << 17;
 
+/// The most pairs of crossing edges a report lists: enough to show where a
+/// drawing goes wrong, few enough to draw.
+constexpr std::size_t CROSSINGS_LISTED = 1000;
+
 /// What one drawing gets right and wrong.
 struct DrawingReport {
   /// Pairs of edges that meet other than at a common end, or overlap along a
@@ -48,6 +53,10 @@ struct DrawingReport {
   /// False when counting stopped early (see CANDIDATES_PER_EDGE):
   /// crossingPairs is then what was found by then.
   bool crossingsCounted = true;
+  /// The crossing pairs themselves, up to CROSSINGS_LISTED of them, each
+  /// pair once, sorted; with more, which ones are listed depends on how the
+  /// threads shared the edges.
+  std::vector<std::pair<edge, edge>> crossingEdges;
   /// Nodes whose position some other node has too.
   std::size_t nodesSharingAPosition = 0;
   /// Whether every component's border polygon turns one way only, once

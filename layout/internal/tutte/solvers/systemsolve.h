@@ -24,6 +24,8 @@ namespace vmr::tutte {
 struct SystemSolve {
   // The method that solved, NONE when nothing was.
   vmr::Method method = vmr::Method::NONE;
+  // On how many ranks, in how many iterations, and why that method.
+  vmr::DirectSolveFacts facts;
   // Why there is no solution; empty when there is one or a stop
   // was asked for.
   std::string error;
