@@ -7,6 +7,7 @@
 #include "DotFormat.h"
 #include "GmlFormat.h"
 #include "GraphmlFormat.h"
+#include "InputCheck.h"
 #include "JsonFormat.h"
 #include "SourceText.h"
 
@@ -121,6 +122,17 @@ GraphDocument readJsonText(std::string_view text, const std::string& fileName) {
   return readJson(text, fileName);
 }
 
+// The text as the format its start tells, which the check has told when it
+// could.
+GraphDocument readSniffed(std::string_view text, const detail::InputCheck& check,
+                          const std::string& fileName) {
+  const std::string_view checked = detail::checkedText(text, fileName);
+  if (!check.format())
+    throw FormatError(fileName, detail::lineAt(checked, skipBlanks(checked, 0)),
+                      "unknown format: not " + listOf(graphFormats(), titleOf));
+  return graphFormat(*check.format()).read(checked, fileName);
+}
+
 constexpr std::array<std::string_view, 1> gmlNames{"gml"};
 constexpr std::array<std::string_view, 1> graphmlAliases{"xml"};
 constexpr std::array<std::string_view, 2> graphmlExtensions{"graphml", "xml"};
@@ -193,24 +205,26 @@ std::optional<Format> sniffFormat(std::string_view text) {
 }
 
 GraphDocument readDocument(std::string_view text, Format format, const std::string& fileName) {
+  detail::InputCheck(format, fileName).check(text, true);
   return graphFormat(format).read(text, fileName);
 }
 
 GraphDocument readDocument(std::istream& in, Format format, const std::string& fileName) {
-  return readDocument(std::string_view(detail::readAll(in)), format, fileName);
+  detail::InputCheck check(format, fileName);
+  const std::string text = detail::readChecked(in, check);
+  return graphFormat(format).read(text, fileName);
 }
 
 GraphDocument readDocument(std::istream& in, const std::string& fileName) {
-  return readDocument(std::string_view(detail::readAll(in)), fileName);
+  detail::InputCheck check(std::nullopt, fileName);
+  const std::string text = detail::readChecked(in, check);
+  return readSniffed(text, check, fileName);
 }
 
 GraphDocument readDocument(std::string_view text, const std::string& fileName) {
-  const std::string_view checked = detail::checkedText(text, fileName);
-  const std::optional<Format> format = sniffFormat(checked);
-  if (!format)
-    throw FormatError(fileName, detail::lineAt(checked, skipBlanks(checked, 0)),
-                      "unknown format: not " + listOf(graphFormats(), titleOf));
-  return readDocument(checked, *format, fileName);
+  detail::InputCheck check(std::nullopt, fileName);
+  check.check(text, true);
+  return readSniffed(text, check, fileName);
 }
 
 void writeDocument(std::ostream& out, const GraphDocument& document, Format format,

@@ -92,6 +92,7 @@ void solveDirectly(Graph* graph, const NodePositions& start, const BooleanProper
   outcome.solve = solve.facts;
   if (!solved) {
     outcome.error = solve.error;
+    outcome.outOfMemory = solve.outOfMemory;
     return;
   }
   const std::vector<double>& solution = solve.solution;
@@ -167,6 +168,7 @@ void place(Graph* graph, const NodePositions& start, const BooleanProperty* fixe
   TutteLayoutOptions sweeps = options;
   sweeps.sweepsStop = SweepsStop::TOLERANCE;
   outcome.error.clear();
+  outcome.outOfMemory = false;
   relaxFrom(graph, start, fixed, weights, result, sweeps, threads, progress, outcome);
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -273,7 +276,12 @@ Laid layOut(FlatGraph& g, const Choice& c) {
                                options, &progress);
   }
   if (progress.interrupted) throw py::error_already_set();
-  if (!outcome.done) throw py::value_error(options.name + ": " + outcome.error);
+  if (!outcome.done) {
+    const std::string message = options.name + ": " + outcome.error;
+    if (!outcome.outOfMemory) throw py::value_error(message);
+    PyErr_SetString(PyExc_MemoryError, message.c_str());
+    throw py::error_already_set();
+  }
   warnOfContour(outcome.contour);
   warnOfDistance(outcome, options.tolerance);
   checkSignals();
@@ -604,8 +612,29 @@ py::object tutteLayout(const py::object& G, const py::object& pos, const py::obj
 using Indices = py::array_t<long long, py::array::c_style | py::array::forcecast>;
 using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
-FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py::object& fixed,
-                     const py::object& weights, std::size_t nodes) {
+// The node indices in given (edges or fixed, named so in messages) as
+// integers; an index that is not a whole number, which a cast would round,
+// is refused.
+Indices indicesOf(const py::object& given, const std::string& what) {
+  const py::array values = py::array::ensure(given);
+  if (!values) throw py::type_error(what + " holds node indices, which are integers");
+  const char kind = values.dtype().kind();
+  if (kind == 'f') {
+    const Reals reals = values.cast<Reals>();
+    for (py::ssize_t i = 0; i < reals.size(); ++i)
+      if (const double v = reals.data()[i]; !(std::isfinite(v) && v == std::floor(v)))
+        throw py::value_error(what + " holds " + py::repr(py::float_(v)).cast<std::string>() +
+                              ", which is not a node index: indices are whole numbers");
+  } else if (kind != 'i' && kind != 'u') {
+    throw py::type_error(what + " holds node indices, which are integers, not " +
+                         py::str(values.dtype()).cast<std::string>());
+  }
+  return values.cast<Indices>();
+}
+
+FlatGraph flatArrays(const py::object& edgeArray, const py::object& positions,
+                     const py::object& fixed, const py::object& weights, std::size_t nodes) {
+  const Indices edges = indicesOf(edgeArray, "edges");
   FlatGraph g;
   g.nodes = nodes;
   if (edges.ndim() != 2 || edges.shape(1) != 2)
@@ -659,7 +688,7 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
       std::copy(mask.data(), mask.data() + nodes, g.fixed.begin());
       return g;
     }
-    const Indices f = fixed.cast<Indices>();
+    const Indices f = indicesOf(fixed, "fixed");
     for (py::ssize_t i = 0; i < f.size(); ++i) {
       const long long n = f.data()[i];
       if (n < 0 || std::size_t(n) >= nodes)
@@ -683,7 +712,7 @@ std::size_t nodeCount(const py::object& positions, const std::optional<std::size
   return std::size_t(p.shape(0));
 }
 
-py::array_t<double> layoutArrays(const Indices& edges, const py::object& positions,
+py::array_t<double> layoutArrays(const py::object& edges, const py::object& positions,
                                  const py::object& fixed, const py::object& weights,
                                  const std::string& border, const std::string& method,
                                  const std::optional<int>& threads,
@@ -1148,7 +1177,29 @@ void writeMesh(const std::string& path, const Reals& V, const py::object& F, con
 
 } // namespace
 
+// NumPy's BLAS, OpenBLAS on most systems, maps a buffer of about 130 MB
+// for each core as it loads and retries a failing mapping for ever: under a
+// limit on the address space (ulimit -v) the first array would hang the
+// process. So under such a limit NumPy is loaded here, unless it already
+// is, with its BLAS held to one thread, unless the caller chose a count.
+void loadNumpyWithinTheLimit() {
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  if (py::module_::import("sys").attr("modules").contains("numpy")) return;
+  std::vector<const char*> set;
+  for (const char* name : {"OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS"})
+    if (std::getenv(name) == nullptr && ::setenv(name, "1", 0) == 0) set.push_back(name);
+  try {
+    py::module_::import("numpy");
+  } catch (const py::error_already_set&) {
+    // Without NumPy the module still imports; its calls say what is missing.
+  }
+  for (const char* name : set)
+    ::unsetenv(name);
+}
+
 PYBIND11_MODULE(velmor, m) {
+  loadNumpyWithinTheLimit();
   m.doc() = "Barycentric (Tutte) layout of graphs: every free node at the weighted barycentre "
             "of its neighbours; and the Tutte parameterisation of meshes.";
   m.attr("__version__") = VELMOR_VERSION;

@@ -116,22 +116,22 @@ Input readInput(const ToolOptions& o, vmr::tools::ProgressLine& progress) {
   Input in;
   in.name = o.input == STANDARD_STREAM ? "<stdin>" : o.input;
   progress.phase("reading", in.name);
-  vmr::io::InputText text;
-  try {
-    text = o.input == STANDARD_STREAM ? vmr::io::InputText::fromStandardInput()
-                                      : vmr::io::InputText::fromFile(o.input);
-  } catch (const std::system_error& e) {
-    if (e.code() == std::errc::is_a_directory)
-      throw Failure{exitBadInput, in.name + ": is a folder"};
-    throw Failure{exitBadInput, in.name + ": cannot open: " + e.code().message()};
-  }
-
   std::optional<Format> format;
   if (!o.from.empty())
     format = vmr::io::formatFromName(o.from);
   else if (o.input != STANDARD_STREAM)
     format = vmr::io::formatFromExtension(o.input);
-  if (!format) format = vmr::io::sniffFormat(text.view());
+  vmr::io::InputText text;
+  try {
+    text = o.input == STANDARD_STREAM ? vmr::io::InputText::fromStandardInput(format, in.name)
+                                      : vmr::io::InputText::fromFile(o.input, format);
+  } catch (const std::system_error& e) {
+    if (e.code() == std::errc::is_a_directory)
+      throw Failure{exitBadInput, in.name + ": is a folder"};
+    if (e.code() == std::errc::not_enough_memory) throw Failure{exitBadInput, e.what()};
+    throw Failure{exitBadInput, in.name + ": cannot open: " + e.code().message()};
+  }
+  format = text.format();
   if (!format) {
     throw Failure{exitBadInput,
                   in.name + (blank(text.view()) ? ": empty file"
@@ -142,7 +142,13 @@ Input readInput(const ToolOptions& o, vmr::tools::ProgressLine& progress) {
   in.format = *format;
   progress.phase("reading",
                  in.name + ", " + megabytes(text.size()) + " of " + vmr::io::formatName(in.format));
-  in.document = vmr::io::readDocument(text, in.format, in.name);
+  try {
+    in.document = vmr::io::readDocument(text, in.format, in.name);
+  } catch (const std::bad_alloc&) {
+    throw Failure{exitBadInput, in.name + ": not enough memory to read its " +
+                                    megabytes(text.size()) + " of " +
+                                    vmr::io::formatName(in.format)};
+  }
   return in;
 }
 

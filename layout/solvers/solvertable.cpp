@@ -56,9 +56,9 @@ bool factorisationFits(const BarycentricSystem&, ExactSolver choice, int, Solver
 }
 
 // Multigrid solves the system as assembled, the factorisation scaled.
-std::unique_ptr<SystemSolver> makeFactorisation(BarycentricSystem& s, int, std::string&) {
+std::unique_ptr<SystemSolver> makeFactorisation(BarycentricSystem& s, int, std::string& error) {
   scaleForFactorisation(s);
-  return sparseSolver(s.symmetricNonNegative);
+  return sparseSolver(s.symmetricNonNegative, error);
 }
 
 const std::array<SolverRow, 3> SOLVERS{

@@ -35,18 +35,25 @@ std::string stepOf(const SolverRow& row, const char* step, int team) {
 }
 
 // Sets row's solver up for s, then solves x and y; false with problem set
-// when it cannot, with made telling whether the solver could be had. A stop
-// asked for leaves solution empty.
+// when it cannot, with made telling whether the solver could be had and
+// outOfMemory whether memory ran out. A stop asked for leaves solution empty.
 bool solveBy(const SolverRow& row, BarycentricSystem& s, int team, const std::string& name,
-             PluginProgress* progress, SystemSolve& solve, std::string& problem, bool& made) {
+             PluginProgress* progress, SystemSolve& solve, std::string& problem, bool& made,
+             bool& outOfMemory) {
   made = false;
+  outOfMemory = false;
   if (!goOn(progress, name, SET_UP, stepOf(row, row.setUpStep, team))) return true;
   const std::unique_ptr<SystemSolver> solver = row.make(s, team, problem);
   made = solver != nullptr;
-  if (!made || !solver->setUp(s.matrix, problem)) return false;
+  if (!made) return false;
+  if (!solver->setUp(s.matrix, problem)) {
+    outOfMemory = solver->outOfMemory();
+    return false;
+  }
   if (!goOn(progress, name, SOLVE, stepOf(row, row.solveStep, team))) return true;
   const bool solved = solver->solve(s.rhs, solve.solution, problem);
   solve.facts.iterations = solver->iterations();
+  outOfMemory = !solved && solver->outOfMemory();
   return solved;
 }
 
@@ -67,15 +74,17 @@ bool solveSystem(BarycentricSystem& system, const std::function<BarycentricSyste
       if (!row.fits(system, choice, team, solve.facts.reason) && !last) continue;
       std::string problem;
       bool made = false;
+      bool outOfMemory = false;
       solve.method = row.method;
       solve.facts.ranks = row.onRanks ? team : 1;
-      if (solveBy(row, system, team, name, progress, solve, problem, made)) break;
+      if (solveBy(row, system, team, name, progress, solve, problem, made, outOfMemory)) break;
       // The last solver's failure, or a solver asked for by name that
       // cannot be had, ends the solve; iterations that do not converge
       // leave the system to the next solver, on the system as assembled,
       // since the solver may have taken it over.
       if (last || (!made && choice == row.solver)) {
         solve.error = problem;
+        solve.outOfMemory = outOfMemory;
         return false;
       }
       solve.facts.reason = made ? SolverReason::NOT_CONVERGED : SolverReason::UNAVAILABLE;

@@ -1,10 +1,14 @@
 // velmor-layout on drawings that are not what the layout was made for, and
 // killed while it writes.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -164,10 +168,144 @@ INSTANTIATE_TEST_SUITE_P(
         Adversarial{"PathOf100000Nodes", "path.gml", path(100000)}),
     [](const auto& i) { return i.param.name; });
 
+// An input that no reader takes is refused from its first bytes, not held
+// whole first: an endless device, a sparse file of 6 GB.
+TEST_F(Tool, InputsNoReaderTakesAreRefusedFromTheirFirstBytes) {
+  std::ofstream(dir / "sparse.gml").close();
+  fs::resize_file(dir / "sparse.gml", std::uintmax_t(6) << 30);
+  for (const auto& [args, error] : {
+           std::pair<std::vector<std::string>, std::string>{
+               {"/dev/zero", "--from", "json", "-o", "out.json"}, "/dev/zero:1: not a text file"},
+           {{"sparse.gml", "-o", "out.gml"}, "sparse.gml:1: not a text file"},
+       }) {
+    const Result r = run(args);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "velmor-layout: " + error + " (NUL byte)\n");
+  }
+  EXPECT_THAT(files(), testing::ElementsAre("sparse.gml"));
+}
+
 // Whether the tool started as pid is still running, without reaping it.
 bool running(pid_t pid) {
   siginfo_t info{};
   return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// The tool as Tool runs it, but killed when it runs longer than a bound, so
+// that a tool that hangs fails the test instead of stalling it.
+class BoundedTool : public Tool {
+protected:
+  Result finishWithin(pid_t pid, std::chrono::seconds bound) const {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (running(pid) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool hung = running(pid);
+    if (hung) ::kill(pid, SIGKILL);
+    Result r = finish(pid);
+    if (hung) ADD_FAILURE() << "the tool still ran after " << bound.count() << " s: " << r.err;
+    return r;
+  }
+
+  // Starts the tool with args under a limit on its address space of that
+  // many KiB, as `ulimit -v` sets it.
+  pid_t startWithin(std::uint64_t kibibytes, const std::vector<std::string>& args) const {
+    struct rlimit saved;
+    if (::getrlimit(RLIMIT_AS, &saved) != 0) return -1;
+    const struct rlimit limited { kibibytes << 10, saved.rlim_max };
+    if (::setrlimit(RLIMIT_AS, &limited) != 0) return -1;
+    const pid_t pid = start(args);
+    ::setrlimit(RLIMIT_AS, &saved);
+    return pid;
+  }
+};
+
+struct Limited {
+  std::string name;
+  // The limit on the address space, in KiB.
+  std::uint64_t kibibytes;
+  std::vector<std::string> args;
+  int status;
+  // The pattern of what the tool writes on standard error.
+  std::string err;
+};
+
+void PrintTo(const Limited& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnderAnAddressSpaceLimit : public BoundedTool, public testing::WithParamInterface<Limited> {};
+
+// The BLAS behind the factorisation maps large buffers as it loads and
+// retries a mapping that fails for ever: it is loaded only when a
+// factorisation runs, for as many threads as the limit leaves room for, and
+// not at all, with a clear error, when it leaves room for none.
+TEST_P(UnderAnAddressSpaceLimit, TheToolRunsOrSaysWhyNot) {
+  const Limited& c = GetParam();
+  std::vector<std::string> args = c.args;
+  std::replace(args.begin(), args.end(), std::string("MESH"), (examples / "mesh.graphml").string());
+  const Result r = finishWithin(startWithin(c.kibibytes, args), std::chrono::seconds(60));
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_THAT(r.err, testing::MatchesRegex(c.err));
+  const bool writes = c.status == 0 && std::count(args.begin(), args.end(), "-o") > 0;
+  EXPECT_EQ(files(), writes ? std::vector<std::string>{"out.graphml"} : std::vector<std::string>{});
+}
+
+const std::string laidOut = "velmor-layout: .*mesh.graphml: 2025 nodes, 5896 edges, 176 fixed "
+                            "nodes, ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, UnderAnAddressSpaceLimit,
+    testing::Values(
+        Limited{"Version", 1000000, {"--version"}, 0, ""},
+        Limited{"Sweeps",
+                1000000,
+                {"MESH", "-a", "Barycenter", "-o", "out.graphml"},
+                0,
+                laidOut + "Barycenter in .*\n"},
+        Limited{"Factorisation",
+                1000000,
+                {"MESH", "-o", "out.graphml"},
+                0,
+                laidOut + "Tutte layout by factorisation in .*\n"},
+        Limited{"NoRoomForTheFactorisation",
+                300000,
+                {"MESH", "-a", "Barycenter (exact)", "-o", "out.graphml"},
+                1,
+                "velmor-layout: .*mesh.graphml: Barycenter \\(exact\\) failed: the "
+                "factorisation cannot be loaded: the limit on the address space \\(ulimit -v\\) "
+                "leaves no room for its BLAS\n"},
+        Limited{"NoRoomForTheFactorisationSweepsInstead",
+                300000,
+                {"MESH", "-o", "out.graphml"},
+                0,
+                laidOut + "Tutte layout by sweeps in .*\n"}),
+    [](const auto& i) { return i.param.name; });
+
+// Ctrl-C in the middle of a long run of sweeps stops them soon: the tool
+// ends with 130 and writes nothing, no temporary file either. A path whose
+// ends alone are fixed, far apart, and whose other nodes start at one end,
+// takes the sweeps many minutes to straighten.
+TEST_F(BoundedTool, CtrlCStopsTheSweeps) {
+  const unsigned int n = 20000;
+  std::vector<std::pair<std::string, std::string>> xy(n, {"0", "0"});
+  xy.back().first = std::to_string(n);
+  std::vector<Edge> edges;
+  for (unsigned int i = 1; i < n; ++i)
+    edges.push_back({i - 1, i});
+  std::string text = gml(xy, edges);
+  for (const std::string& id : {std::string("0"), std::to_string(n - 1)})
+    text.replace(text.find("node [ id " + id + " "), 10 + id.size(),
+                 "node [ id " + id + " fixed 1");
+  spit(dir / "path.gml", text);
+  const pid_t pid = start({"path.gml", "--fixed", "input", "-a", "Barycenter", "-o", "out.gml"});
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_TRUE(running(pid)) << finish(pid).err;
+  ::kill(pid, SIGINT);
+  const Result r = finishWithin(pid, std::chrono::seconds(10));
+  EXPECT_EQ(r.status, 130) << r.err;
+  EXPECT_EQ(r.err, "velmor-layout: interrupted\n");
+  EXPECT_THAT(files(), testing::ElementsAre("path.gml"));
 }
 
 // The tool's temporary file for out.gml, once it holds bytes: the tool is

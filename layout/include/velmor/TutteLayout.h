@@ -262,6 +262,8 @@ struct TutteLayoutOutcome {
   bool done = false;
   /// Why nothing was written; empty when done.
   std::string error;
+  /// Whether nothing was written for want of memory.
+  bool outOfMemory = false;
   /// How the free nodes were placed.
   Method method = Method::NONE;
   /// What the direct solve did, when it ran.

@@ -29,6 +29,8 @@ struct SystemSolve {
   // Why there is no solution; empty when there is one or a stop
   // was asked for.
   std::string error;
+  // Whether there is none for want of memory.
+  bool outOfMemory = false;
   // The values of the unknowns, x then y, each times system.unknownScale to
   // give a position; empty when there are no unknowns or a stop was asked
   // for.

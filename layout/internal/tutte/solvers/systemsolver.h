@@ -28,6 +28,8 @@ public:
   // The iterations the last solve took, over every column; 0 for a
   // solver that does not iterate.
   virtual std::size_t iterations() const { return 0; }
+  // Whether the last failure was for want of memory.
+  virtual bool outOfMemory() const { return false; }
 };
 
 } // namespace vmr::tutte
