@@ -89,9 +89,13 @@ void BM_ExactSteps(benchmark::State& state, const std::string& family, unsigned 
                      g->getProperty<vmr::SizeProperty>("weights"));
     scaleForFactorisation(input.system);
     steps.done("system_s");
-    const std::unique_ptr<SystemSolver> solver = sparseSolver(input.system.symmetricNonNegative);
     std::string problem;
-    if (!solver->setUp(input.system.matrix, problem)) state.SkipWithError(problem.c_str());
+    const std::unique_ptr<SystemSolver> solver =
+        sparseSolver(input.system.symmetricNonNegative, problem);
+    if (solver == nullptr || !solver->setUp(input.system.matrix, problem)) {
+      state.SkipWithError(problem.c_str());
+      break;
+    }
     steps.done("factorisation_s");
     std::vector<double> solution;
     if (!solver->solve(input.system.rhs, solution, problem)) state.SkipWithError(problem.c_str());
@@ -170,10 +174,11 @@ void BM_PluginSolver(benchmark::State& state, bool cholesky) {
   BarycentricSystem& s = gridSystem();
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    const std::unique_ptr<SystemSolver> solver = sparseSolver(cholesky);
     std::string problem;
+    const std::unique_ptr<SystemSolver> solver = sparseSolver(cholesky, problem);
     std::vector<double> solution;
-    if (!solver->setUp(s.matrix, problem) || !solver->solve(s.rhs, solution, problem))
+    if (solver == nullptr || !solver->setUp(s.matrix, problem) ||
+        !solver->solve(s.rhs, solution, problem))
       state.SkipWithError(problem.c_str());
     state.SetIterationTime(secondsSince(start));
   }

@@ -115,10 +115,10 @@ int main(int argc, char** argv) {
   if (multigrid)
     iterative = multigridSolver(team, problem);
   else
-    direct = sparseSolver(system.symmetricNonNegative);
+    direct = sparseSolver(system.symmetricNonNegative, problem);
   start = Clock::now();
   if (multigrid ? iterative == nullptr || !iterative->setUp(system.matrix, problem)
-                : !direct->setUp(system.matrix, problem)) {
+                : direct == nullptr || !direct->setUp(system.matrix, problem)) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
@@ -142,9 +142,10 @@ int main(int argc, char** argv) {
     // Multigrid took the matrix over.
     system = input.assembledSystem(sel);
     scaleForFactorisation(system);
-    direct = sparseSolver(system.symmetricNonNegative);
+    direct = sparseSolver(system.symmetricNonNegative, problem);
     std::vector<double> exact;
-    if (!direct->setUp(system.matrix, problem) || !direct->solve(system.rhs, exact, problem)) {
+    if (direct == nullptr || !direct->setUp(system.matrix, problem) ||
+        !direct->solve(system.rhs, exact, problem)) {
       std::fprintf(stderr, "%s\n", problem.c_str());
       return 1;
     }

@@ -10,10 +10,11 @@ set(VELMOR_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velmor)
 # which are what the module's wheel takes (setup.py), and "development" (the
 # linker's links, the static library, the headers, the package files); the
 # tool and the plug-ins are the default component.
-set_target_properties(velmor-petsc PROPERTIES INSTALL_RPATH "$ORIGIN")
-install(TARGETS velmor-petsc LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libraries)
+set_target_properties(velmor-petsc velmor-factorisation PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS velmor-petsc velmor-factorisation LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        COMPONENT libraries)
 # The layout and drawing libraries are static: their package entries name
-# what they link (the drawing library, CHOLMOD, UMFPACK, OpenMP), so that a
+# what they link (the drawing library, OpenMP), so that a
 # program linking them links those too.
 install(TARGETS velmor-core velmor-drawing velmor-tutte EXPORT VelmorTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libraries NAMELINK_COMPONENT development
@@ -57,11 +58,6 @@ file(RELATIVE_PATH VELMOR_PC_PREFIX_FROM_PCDIR ${CMAKE_INSTALL_FULL_LIBDIR}/pkgc
      ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" VELMOR_PC_PREFIX_FROM_PCDIR "${VELMOR_PC_PREFIX_FROM_PCDIR}")
 set(VELMOR_PC_LIBS "-lvelmor-tutte -lvelmor-drawing -lvelmor-core")
-foreach(library ${CHOLMOD_LIBRARY} ${UMFPACK_LIBRARY})
-  get_filename_component(name ${library} NAME_WE)
-  string(REGEX REPLACE "^lib" "-l" name ${name})
-  string(APPEND VELMOR_PC_LIBS " ${name}")
-endforeach()
 set(VELMOR_PC_REQUIRES "")
 if(VELMOR_WITH_IO)
   string(PREPEND VELMOR_PC_LIBS "-lvelmor-io ")

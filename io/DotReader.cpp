@@ -15,6 +15,10 @@
 
 #include <graphviz/cgraph.h>
 
+// cgraph's scanner, whose state outlives a read: a text that ends inside a
+// quoted string leaves it scanning one. Exported by cgraph, not declared.
+extern "C" int aaglex_destroy(void);
+
 #include "DocumentBuilder.h"
 #include "DotValues.h"
 #include "NumberText.h"
@@ -25,7 +29,6 @@
 namespace vmr::io {
 namespace {
 
-using detail::isDotIdChar;
 using detail::parseDotPoint;
 
 struct GraphCloser {
@@ -95,6 +98,8 @@ Agdisc_t textDiscipline = {&AgMemDisc, &AgIdDisc, &textIo};
 // unparsed, such as a stray '}'.
 GraphHandle readFirstGraph(std::string_view dotText, const std::string& fileName) {
   TextChannel channel{dotText};
+  // What an earlier text left of the scanner's state would read this one.
+  aaglex_destroy();
   agseterr(AGMAX);
   agreseterrors();
   inputName() = fileName;
@@ -108,80 +113,11 @@ GraphHandle readFirstGraph(std::string_view dotText, const std::string& fileName
   return g;
 }
 
-// cgraph's scanner takes time quadratic in the length of a token (a
-// several-megabyte label takes most of a minute), so longer tokens are
-// refused before it sees them: names and numbers, quoted strings with the
-// ones joined to them by '+', and <...> strings.
-constexpr std::size_t longestToken = std::size_t(1) << 18;
-
-// The end of the quoted string that starts at text[i], or text.size().
-std::size_t quotedEnd(std::string_view text, std::size_t i) {
-  for (++i; i < text.size() && text[i] != '"'; ++i)
-    if (text[i] == '\\') ++i;
-  return std::min(i + 1, text.size());
-}
-
-std::size_t htmlEnd(std::string_view text, std::size_t i) {
-  std::size_t depth = 0;
-  for (; i < text.size(); ++i)
-    if (text[i] == '<')
-      ++depth;
-    else if (text[i] == '>' && --depth == 0)
-      return i + 1;
-  return text.size();
-}
-
 std::size_t skipSpace(std::string_view text, std::size_t i) {
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
                              text[i] == '\r' || text[i] == '\f' || text[i] == '\v'))
     ++i;
   return i;
-}
-
-void refuseLongTokens(std::string_view text, const std::string& fileName) {
-  detail::LineCounter lines(text);
-  const auto check = [&](std::size_t start, std::size_t length) {
-    if (length > longestToken)
-      throw FormatError(fileName, lines.lineAt(start),
-                        "a string or name of " + std::to_string(length) + " bytes: longer than " +
-                            std::to_string(longestToken) + " bytes is refused");
-  };
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c == '"') {
-      const std::size_t start = i;
-      std::size_t length = 0, end = quotedEnd(text, i);
-      for (;;) {
-        length += end - i;
-        const std::size_t next = skipSpace(text, end);
-        if (next >= text.size() || text[next] != '+') break;
-        const std::size_t joined = skipSpace(text, next + 1);
-        if (joined >= text.size() || text[joined] != '"') break;
-        i = joined;
-        end = quotedEnd(text, i);
-      }
-      check(start, length);
-      i = end;
-    } else if (c == '<') {
-      const std::size_t end = htmlEnd(text, i);
-      check(i, end - i);
-      i = end;
-    } else if (text.substr(i, 2) == "/*") {
-      const std::size_t end = text.find("*/", i + 2);
-      i = end == std::string_view::npos ? text.size() : end + 2;
-    } else if (text.substr(i, 2) == "//" || (c == '#' && (i == 0 || text[i - 1] == '\n'))) {
-      const std::size_t end = text.find('\n', i);
-      i = end == std::string_view::npos ? text.size() : end;
-    } else if (isDotIdChar(static_cast<unsigned char>(c)) || c == '.' || c == '-') {
-      const std::size_t start = i;
-      while (i < text.size() &&
-             (isDotIdChar(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == '-'))
-        ++i;
-      check(start, i - start);
-    } else {
-      ++i;
-    }
-  }
 }
 
 // Graphviz's names of Latin-1 for the charset attribute.
@@ -204,7 +140,9 @@ bool declaresLatin1(std::string_view text) {
     const std::size_t start = i + (quoted ? 1 : 0);
     std::size_t end = start;
     while (end < text.size() &&
-           (quoted ? text[end] != '"' : isDotIdChar(text[end]) || text[end] == '-'))
+           (quoted
+                ? text[end] != '"'
+                : detail::isDotIdChar(static_cast<unsigned char>(text[end])) || text[end] == '-'))
       ++end;
     if (namesLatin1(std::string(text.substr(start, end - start)))) return true;
   }
@@ -380,7 +318,6 @@ GraphDocument readDot(std::string_view dotText, const std::string& fileName) {
   const bool latin1 = declaresLatin1(dotText);
   const std::string transcoded = latin1 ? utf8FromLatin1(dotText) : std::string();
   const std::string_view text = detail::checkedText(latin1 ? transcoded : dotText, fileName);
-  refuseLongTokens(text, fileName);
   const GraphHandle g = readFirstGraph(text, fileName);
 
   GraphDocument document;

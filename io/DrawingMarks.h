@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include <velmor/Vector.h>
+
 namespace vmr::io {
 
 /// Node lists stored one after another: list k is
@@ -59,6 +61,12 @@ struct DrawingMarks {
     return crossings.empty() && coincident.count() == 0 && borders.count() == 0;
   }
 };
+
+/// The groups of two nodes or more at one position, the nodes of a group in
+/// index order, the groups in the order of their first node; positions that
+/// are not finite are in none.
+/// \complexity O(N log N).
+NodeLists nodesSharingSpots(const std::vector<Vec2f>& positions);
 
 } // namespace vmr::io
 

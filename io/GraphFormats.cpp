@@ -8,6 +8,7 @@
 #include "DotFormat.h"
 #include "GmlFormat.h"
 #include "GraphmlFormat.h"
+#include "InputCheck.h"
 #include "JsonFormat.h"
 #include "SourceText.h"
 
@@ -100,38 +101,33 @@ bool looksLikeJson(const TextStart& s) {
   return s.at < s.text.size() && (s.text[s.at] == '{' || s.text[s.at] == '[');
 }
 
-void pass(std::vector<std::string>&& lines, std::vector<std::string>* warnings) {
+// A writer that returns its warnings, as the table of formats calls it.
+template <std::vector<std::string> (*write)(std::ostream&, const GraphDocument&)>
+void writeTelling(std::ostream& out, const GraphDocument& document,
+                  std::vector<std::string>* warnings) {
+  std::vector<std::string> lines = write(out, document);
   if (warnings != nullptr) warnings->insert(warnings->end(), lines.begin(), lines.end());
-}
-
-void writeGmlFile(std::ostream& out, const GraphDocument& document,
-                  std::vector<std::string>* warnings) {
-  writeGml(out, document);
-  std::vector<std::string> lines;
-  detail::warnOfEdgeDirections(document, "GML", lines);
-  pass(std::move(lines), warnings);
-}
-
-void writeGraphmlFile(std::ostream& out, const GraphDocument& document,
-                      std::vector<std::string>* warnings) {
-  pass(writeGraphml(out, document), warnings);
-}
-
-void writeDotFile(std::ostream& out, const GraphDocument& document,
-                  std::vector<std::string>* warnings) {
-  pass(writeDot(out, document), warnings);
 }
 
 void writeJsonFile(std::ostream& out, const GraphDocument& document,
                    std::vector<std::string>* warnings) {
   writeJson(out, document);
-  std::vector<std::string> lines;
-  detail::warnOfEdgeDirections(document, "JSON", lines);
-  pass(std::move(lines), warnings);
+  if (warnings != nullptr) detail::warnOfEdgeDirections(document, "JSON", *warnings);
 }
 
 GraphDocument readJsonText(std::string_view text, const std::string& fileName) {
   return readJson(text, fileName);
+}
+
+// The text as the format its start tells, which the check has told when it
+// could.
+GraphDocument readSniffed(std::string_view text, const detail::InputCheck& check,
+                          const std::string& fileName) {
+  const std::string_view checked = detail::checkedText(text, fileName);
+  if (!check.format())
+    throw FormatError(fileName, detail::lineAt(checked, skipBlanks(checked, 0)),
+                      "unknown format: not " + listOf(graphFormats(), titleOf));
+  return graphFormat(*check.format()).read(checked, fileName);
 }
 
 constexpr std::array<std::string_view, 1> gmlNames{"gml"};
@@ -146,7 +142,7 @@ const std::array<GraphFormat, 4> table{{
      {.name = "gml", .aliases = {}, .extensions = gmlNames, .title = "GML", .variants = {}},
      looksLikeGml,
      readGml,
-     writeGmlFile},
+     writeTelling<writeGml>},
     {Format::GraphML,
      {.name = "graphml",
       .aliases = graphmlAliases,
@@ -155,7 +151,7 @@ const std::array<GraphFormat, 4> table{{
       .variants = {}},
      looksLikeGraphml,
      readGraphml,
-     writeGraphmlFile},
+     writeTelling<writeGraphml>},
     {Format::DOT,
      {.name = "dot",
       .aliases = dotAliases,
@@ -164,7 +160,7 @@ const std::array<GraphFormat, 4> table{{
       .variants = {}},
      looksLikeDot,
      readDot,
-     writeDotFile},
+     writeTelling<writeDot>},
     {Format::JSON,
      {.name = "json",
       .aliases = {},
@@ -206,24 +202,29 @@ std::optional<Format> sniffFormat(std::string_view text) {
 }
 
 GraphDocument readDocument(std::string_view text, Format format, const std::string& fileName) {
+  detail::InputCheck check(format, fileName);
+  check.check(text, true);
+  if (const std::string* decoded = check.decodedText()) text = *decoded;
   return graphFormat(format).read(text, fileName);
 }
 
 GraphDocument readDocument(std::istream& in, Format format, const std::string& fileName) {
-  return readDocument(std::string_view(detail::readAll(in)), format, fileName);
+  detail::InputCheck check(format, fileName);
+  const std::string text = detail::readChecked(in, check);
+  return graphFormat(format).read(text, fileName);
 }
 
 GraphDocument readDocument(std::istream& in, const std::string& fileName) {
-  return readDocument(std::string_view(detail::readAll(in)), fileName);
+  detail::InputCheck check(std::nullopt, fileName);
+  const std::string text = detail::readChecked(in, check);
+  return readSniffed(text, check, fileName);
 }
 
 GraphDocument readDocument(std::string_view text, const std::string& fileName) {
-  const std::string_view checked = detail::checkedText(text, fileName);
-  const std::optional<Format> format = sniffFormat(checked);
-  if (!format)
-    throw FormatError(fileName, detail::lineAt(checked, skipBlanks(checked, 0)),
-                      "unknown format: not " + listOf(graphFormats(), titleOf));
-  return readDocument(checked, *format, fileName);
+  detail::InputCheck check(std::nullopt, fileName);
+  check.check(text, true);
+  if (const std::string* decoded = check.decodedText()) text = *decoded;
+  return readSniffed(text, check, fileName);
 }
 
 void writeDocument(std::ostream& out, const GraphDocument& document, Format format,

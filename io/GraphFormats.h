@@ -69,8 +69,11 @@ std::optional<Format> sniffFormat(std::string_view text);
 /// \param fileName names the input in error messages only.
 /// \return the graph as the file holds it.
 /// \throws FormatError on bad input.
-/// \complexity Linear in the text for GML, GraphML and JSON; DOT's parser
-///             takes time quadratic in the length of a token.
+/// \throws FormatError as well for a token longer than the format takes (256
+/// KiB in DOT, whose parser takes time quadratic in the length of a token; 64
+/// MiB in the others), and for a text whose first MiB does not start a file
+/// of the format.
+/// \complexity Linear in the text.
 GraphDocument readDocument(std::string_view text, Format format, const std::string& fileName);
 /// The same, the format sniffed from the text; throws FormatError when it
 /// cannot be told.

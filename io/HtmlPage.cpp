@@ -1,9 +1,11 @@
 #include "HtmlPage.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -143,6 +145,37 @@ void writeFacts(std::ostream& out, const PageOptions& options) {
   endData(out);
 }
 
+// The report's marks as the page draws them: the edges of the crossing
+// pairs, each once; the nodes sharing a spot; each border's sides as pairs
+// of nodes, closed around. What names no node or edge of the drawing is
+// left out, as the GPU would refuse to draw it.
+void writeMarks(std::ostream& out, const Drawing& drawing) {
+  const DrawingMarks& marks = drawing.marks;
+  const std::size_t nodes = drawing.positions.size();
+  std::vector<unsigned int> crossing;
+  for (const auto& [first, second] : marks.crossings)
+    for (const unsigned int e : {first, second})
+      if (e < drawing.edges.size()) crossing.push_back(e);
+  std::sort(crossing.begin(), crossing.end());
+  crossing.erase(std::unique(crossing.begin(), crossing.end()), crossing.end());
+  std::vector<unsigned int> shared;
+  std::copy_if(marks.coincident.items.begin(), marks.coincident.items.end(),
+               std::back_inserter(shared), [nodes](unsigned int n) { return n < nodes; });
+  std::vector<unsigned int> sides;
+  for (std::size_t k = 0; k < marks.borders.count(); ++k) {
+    const auto border = marks.borders[k];
+    for (std::size_t i = 0; border.size() > 1 && i < border.size(); ++i) {
+      const unsigned int from = border[i];
+      const unsigned int to = border[(i + 1) % border.size()];
+      if (from < nodes && to < nodes) sides.insert(sides.end(), {from, to});
+    }
+  }
+  const auto word = [](Base64Out& b, unsigned int w) { b.word(w); };
+  writeNumbers(out, "crossing-edges", crossing, word);
+  writeNumbers(out, "shared-nodes", shared, word);
+  writeNumbers(out, "border", sides, word);
+}
+
 void writeAttributes(std::ostream& out, const std::vector<NodeAttributeColumn>& columns) {
   if (columns.empty()) return;
   beginData(out, "attributes", "application/json");
@@ -162,6 +195,12 @@ void writeAttributes(std::ostream& out, const std::vector<NodeAttributeColumn>& 
 }
 
 } // namespace
+
+void NodeAttributeTable::set(std::size_t node, const std::string& name, std::string value) {
+  const auto [at, added] = columnOf.try_emplace(name, table.size());
+  if (added) table.push_back({name, std::vector<std::optional<std::string>>(nodes)});
+  table[at->second].values[node] = std::move(value);
+}
 
 void writeHtmlPage(std::ostream& out, const Drawing& drawing, const PageOptions& options) {
   out << detail::pageBeforeDrawing;
@@ -188,6 +227,7 @@ void writeHtmlPage(std::ostream& out, const Drawing& drawing, const PageOptions&
       return drawing.labels[i] == idOf(drawing, i) ? std::nullopt
                                                    : std::optional(drawing.labels[i]);
     });
+  writeMarks(out, drawing);
   writeAttributes(out, options.attributes);
   out << detail::pageAfterDrawing;
   if (!out) throw std::runtime_error("cannot write the HTML page");

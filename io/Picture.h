@@ -3,10 +3,12 @@
 /// same page, colours and dots.
 ///
 /// The input is a plain drawing model, independent of any file format: node
-/// positions (y up), edges as pairs of node indices, optional fixed marks and
-/// optional labels. The picture is fitted to a page whose longest side is
-/// PictureOptions::size, with a margin all round; y is flipped so that the
-/// drawing looks as it does in the plane.
+/// positions (y up), edges as pairs of node indices, optional fixed marks,
+/// optional labels and the marks of what the report on it found. The picture
+/// is fitted to a page whose longest side is PictureOptions::size, with a
+/// margin all round; y is flipped so that the drawing looks as it does in
+/// the plane. A drawing of more nodes than strokes can show on the page is
+/// painted as a density image (see DENSITY_PIXELS_PER_NODE).
 ///
 /// \code
 ///  vmr::io::Drawing d;
@@ -19,7 +21,9 @@
 #define VELMOR_IO_PICTURE_H
 
 #include <cstddef>
+#include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,9 +88,35 @@ struct PictureOptions {
   double size = 800;
   /// Free space between the drawing and every side of the page, same unit.
   double margin = 16;
-  /// Whether the nodes' labels are written.
+  /// Whether the nodes' labels are written; never on a density image.
   bool labels = false;
+  /// The most threads a density image takes; 0: the OpenMP runtime's
+  /// default count.
+  unsigned int threads = 0;
+  /// Asked now and then, on the calling thread, while a density image is
+  /// made: true stops it, and writePicture throws PictureStopped.
+  std::function<bool()> stopAsked;
 };
+
+/// Thrown by writePicture when PictureOptions::stopAsked said to stop.
+struct PictureStopped : std::runtime_error {
+  PictureStopped() : std::runtime_error("the picture was stopped") {}
+};
+
+/// Up to this many nodes and edges together, each is a group of its own in
+/// an SVG picture, with an id, a title and its label; beyond, the nodes and
+/// the edges of a kind are one path each and carry no label, so that the
+/// file stays a few bytes per element.
+constexpr std::size_t SVG_ELEMENTS_ONE_BY_ONE = 20000;
+
+/// The most nodes whose labels a picture shows unless asked for them: up to
+/// a few hundred, labels still find room beside their dots.
+constexpr std::size_t AUTO_LABELLED_NODES = 300;
+
+/// Below this much of the page per node (about 5 by 5 pixels) strokes and
+/// dots run into one another: the drawing is painted as a density image, the
+/// ink of its edges per pixel, instead. A mesh's faces are always drawn.
+constexpr double DENSITY_PIXELS_PER_NODE = 24;
 
 /// The kinds of picture written.
 enum class PictureFormat { SVG, PNG };
@@ -113,17 +143,30 @@ struct PageFrame {
 /// \complexity O(N).
 PageFrame pageFrame(const Drawing& drawing, const PictureOptions& options);
 
+/// Whether drawing, on frame's page, is painted as a density image.
+bool drawnAsDensity(const Drawing& drawing, const PageFrame& frame);
+
 /// Paints the whole page of pageFrame(drawing, options) on cr, whose origin
-/// is the page's upper-left corner: background, faces, edges, nodes, labels,
-/// then the faces' legend.
+/// is the page's upper-left corner: background, faces, edges (or their
+/// density), the fixed border, nodes, the other marks, labels, then the
+/// legend.
+/// \throws PictureStopped when options.stopAsked says so.
 void draw(cairo_t* cr, const Drawing& drawing, const PictureOptions& options);
 
 /// Writes the picture to out.
+/// \param out where the picture goes.
+/// \param drawing what it shows.
+/// \param format SVG or PNG.
+/// \param options the page.
+/// \param warnings when given, receives one line for each thing a user
+///        should know of what the picture could not hold (an SVG's ids and
+///        labels with characters XML cannot hold, written as U+FFFD).
 /// \throws std::runtime_error when cairo fails or the stream refuses the
-///         bytes.
-/// \complexity O(N + E).
+///         bytes; PictureStopped when options.stopAsked says so.
+/// \complexity O(N + E), for a density image over options.threads threads,
+///             plus the page's pixels.
 void writePicture(std::ostream& out, const Drawing& drawing, PictureFormat format,
-                  const PictureOptions& options);
+                  const PictureOptions& options, std::vector<std::string>* warnings = nullptr);
 
 } // namespace vmr::io
 

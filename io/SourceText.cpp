@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <istream>
-#include <iterator>
-#include <sstream>
 
 #include "FormatError.h"
 #include "Utf8.h"
@@ -18,12 +15,6 @@ bool isSpace(char c) {
 }
 
 } // namespace
-
-std::string readAll(std::istream& in) {
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return std::move(buffer).str();
-}
 
 std::string_view checkedText(std::string_view text, const std::string& fileName) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);

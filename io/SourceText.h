@@ -4,7 +4,6 @@
 #define VELMOR_IO_SOURCETEXT_H
 
 #include <cstddef>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,6 @@ namespace vmr::io::detail {
 // Readers refuse lists nested deeper than this rather than recurse without
 // bound on hostile input.
 constexpr unsigned int maxNesting = 512;
-
-std::string readAll(std::istream& in);
 
 // The text without a UTF-8 byte-order mark. Throws FormatError for a text
 // that is empty or white space only, holds a NUL byte or is not UTF-8.

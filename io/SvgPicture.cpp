@@ -7,10 +7,17 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include <boost/archive/iterators/base64_from_binary.hpp>
+#include <boost/archive/iterators/transform_width.hpp>
 #include <pugixml.hpp>
 
+#include "DensityImage.h"
 #include "FaceColours.h"
+#include "PictureLegend.h"
+#include "PngFile.h"
+#include "XmlText.h"
 
 namespace vmr::io {
 
@@ -25,6 +32,7 @@ constexpr const char* style =
     "path.free, path.fixed { stroke-linecap: round }\n"
     ".faces { stroke-width: 0.5; stroke-linejoin: round }\n"
     ".marked { fill: none; stroke: #d91212; stroke-width: 1.5; stroke-linejoin: round }\n"
+    ".marks { fill: none; stroke-linecap: round; stroke-linejoin: round }\n"
     "text { font-family: sans-serif; fill: #1a1a1a }\n";
 
 // Page coordinates to a tenth of a point: finer than any screen shows, and
@@ -43,11 +51,29 @@ std::string number(double value) {
   return text;
 }
 
+std::string hexColour(const Rgb& c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", int(std::lround(c[0] * 255)),
+                int(std::lround(c[1] * 255)), int(std::lround(c[2] * 255)));
+  return text;
+}
+
+// The bytes as base64, padded, for a data: URL.
+std::string base64(const std::string& bytes) {
+  using namespace boost::archive::iterators;
+  using Encoder = base64_from_binary<transform_width<std::string::const_iterator, 6, 8>>;
+  std::string text(Encoder(bytes.begin()), Encoder(bytes.end()));
+  text.append((3 - bytes.size() % 3) % 3, '=');
+  return text;
+}
+
 class SvgPage {
 public:
-  SvgPage(const Drawing& d, const PictureOptions& o) : d(d), o(o), f(pageFrame(d, o)) {}
+  SvgPage(const Drawing& d, const PictureOptions& o)
+      : d(d), o(o), f(pageFrame(d, o)), density(drawnAsDensity(d, f)) {}
 
-  void write(std::ostream& out) {
+  // Returns what a user should know of what XML could not hold.
+  std::vector<std::string> write(std::ostream& out) {
     pugi::xml_node svg = document.append_child("svg");
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("width") = (number(f.width) + "pt").c_str();
@@ -60,24 +86,38 @@ public:
     page.append_attribute("height") = "100%";
     page.append_attribute("fill") = "white";
     if (d.faces.count() > 0) faces(svg);
-    if (d.positions.size() + d.edges.size() <= SVG_ELEMENTS_ONE_BY_ONE) {
+    if (density) {
+      densityImage(svg);
+      borders(svg);
+      if (d.dots) nodesAsOnePath(svg, true);
+    } else if (d.positions.size() + d.edges.size() <= SVG_ELEMENTS_ONE_BY_ONE) {
       edgesOneByOne(svg);
+      borders(svg);
       if (d.dots) nodesOneByOne(svg);
     } else {
       edgesAsOnePath(svg);
+      borders(svg);
       if (d.dots) nodesAsOnePath(svg, false);
       if (d.dots) nodesAsOnePath(svg, true);
     }
+    crossings(svg);
+    sharedSpots(svg);
     if (d.dots) legend(svg);
     if (d.faces.count() > 0) faceLegend(svg);
     document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
     if (!out) throw std::runtime_error("cannot write the SVG picture");
+    if (replaced == 0) return {};
+    return {detail::replacedWarning("XML 1.0 cannot hold control characters, U+FFFE or U+FFFF",
+                                    replaced)};
   }
 
 private:
   bool drawable(unsigned int n) const {
     return n < d.positions.size() && std::isfinite(d.positions[n].x()) &&
            std::isfinite(d.positions[n].y());
+  }
+  bool drawable(const std::pair<unsigned int, unsigned int>& e) const {
+    return drawable(e.first) && drawable(e.second);
   }
   bool fixed(unsigned int n) const { return n < d.fixed.size() && d.fixed[n]; }
   bool arrow(size_t e) const { return e < d.arrows.size() && d.arrows[e]; }
@@ -90,7 +130,10 @@ private:
   double Y(unsigned int n) const { return f.pageY(d.positions[n].y()); }
   double radius(unsigned int n) const { return fixed(n) ? 1.4 * f.nodeRadius : f.nodeRadius; }
   double lineWidth() const { return std::max(0.6, f.nodeRadius / 2.5); }
-  std::string idOf(unsigned int n) const { return n < d.ids.size() ? d.ids[n] : std::to_string(n); }
+  // The node's id as XML holds it.
+  std::string idOf(unsigned int n) {
+    return n < d.ids.size() ? detail::xmlHeld(d.ids[n], replaced) : std::to_string(n);
+  }
 
   void defineArrow(pugi::xml_node svg) {
     pugi::xml_node marker = svg.append_child("defs").append_child("marker");
@@ -113,7 +156,7 @@ private:
       pugi::xml_node group = svg.append_child("g");
       group.append_attribute("id") = ("edge" + std::to_string(e + 1)).c_str();
       group.append_attribute("class") = "edge";
-      group.append_child("title").text() = (idOf(a) + (arrow(e) ? "->" : "--") + idOf(b)).c_str();
+      group.append_child("title").text() = edgeTitle(e).c_str();
       // An arrow ends where the target's dot begins, so that its tip shows.
       double x2 = X(b), y2 = Y(b);
       const double length = std::hypot(x2 - X(a), y2 - Y(a));
@@ -155,7 +198,7 @@ private:
     text.append_attribute("y") = number(below ? Y(n) + 1.5 * r + size : Y(n) - 1.5 * r).c_str();
     text.append_attribute("font-size") = number(size).c_str();
     if (left) text.append_attribute("text-anchor") = "end";
-    text.text() = d.labels[n].c_str();
+    text.text() = detail::xmlHeld(d.labels[n], replaced).c_str();
   }
 
   void edgesAsOnePath(pugi::xml_node svg) {
@@ -233,13 +276,6 @@ private:
     marks.append_attribute("d") = outlined.c_str();
   }
 
-  static std::string hexColour(const std::array<double, 3>& c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", int(std::lround(c[0] * 255)),
-                  int(std::lround(c[1] * 255)), int(std::lround(c[2] * 255)));
-    return text;
-  }
-
   // In the top margin, as the PNG has it: the map from 0 to infinity, its
   // middle at 1, and the mark.
   void faceLegend(pugi::xml_node svg) {
@@ -282,37 +318,207 @@ private:
     text(x + 11, d.faces.markName);
   }
 
-  // In the top margin, out of the drawing's way.
+  // In the top margin, out of the drawing's way, as the PNG has it: each
+  // entry's swatch, 8 points wide, its words beside it.
   void legend(pugi::xml_node svg) {
     pugi::xml_node group = svg.append_child("g");
     group.append_attribute("class") = "legend";
+    pugi::xml_node veil = group.append_child("rect");
+    veil.append_attribute("width") = "0";
+    veil.append_attribute("height") = "14";
+    veil.append_attribute("fill") = "white";
+    veil.append_attribute("fill-opacity") = number(LEGEND_VEIL).c_str();
     double x = 6;
-    for (const bool fixedKind : {true, false}) {
-      pugi::xml_node entry = group.append_child("g");
-      entry.append_attribute("class") = fixedKind ? "fixed" : "free";
-      pugi::xml_node dot = entry.append_child("circle");
-      dot.append_attribute("cx") = number(x).c_str();
-      dot.append_attribute("cy") = "7";
-      dot.append_attribute("r") = "3";
-      pugi::xml_node text = entry.append_child("text");
-      text.append_attribute("x") = number(x + 5).c_str();
+    for (const LegendEntry& entry : legendEntries(d, density)) {
+      pugi::xml_node item = group.append_child("g");
+      swatch(item, entry.swatch, x);
+      pugi::xml_node text = item.append_child("text");
+      text.append_attribute("x") = number(x + 11).c_str();
       text.append_attribute("y") = "10";
       text.append_attribute("font-size") = "8";
-      text.text() = fixedKind ? "fixed" : "free";
-      x += 34;
+      text.text() = entry.words.c_str();
+      // About half the font size a character.
+      x += 11 + 4.4 * double(entry.words.size()) + 9;
     }
+    veil.attribute("width") = number(x).c_str();
+  }
+
+  void swatch(pugi::xml_node item, Swatch kind, double& x) {
+    const auto line = [&](pugi::xml_node marks, double x1, double y1, double x2, double y2) {
+      pugi::xml_node l = marks.append_child("line");
+      l.append_attribute("x1") = number(x1).c_str();
+      l.append_attribute("y1") = number(y1).c_str();
+      l.append_attribute("x2") = number(x2).c_str();
+      l.append_attribute("y2") = number(y2).c_str();
+    };
+    switch (kind) {
+    case Swatch::FIXED_NODE:
+    case Swatch::FREE_NODE: {
+      item.append_attribute("class") = kind == Swatch::FIXED_NODE ? "fixed" : "free";
+      pugi::xml_node dot = item.append_child("circle");
+      dot.append_attribute("cx") = number(x + 3).c_str();
+      dot.append_attribute("cy") = "7";
+      dot.append_attribute("r") = "3";
+      break;
+    }
+    case Swatch::DENSITY:
+      item.append_attribute("class") = "density";
+      for (int step = 0; step < 8; ++step) {
+        pugi::xml_node r = item.append_child("rect");
+        r.append_attribute("x") = number(x + step * 2).c_str();
+        r.append_attribute("y") = "3";
+        r.append_attribute("width") = "2.3";
+        r.append_attribute("height") = "8";
+        r.append_attribute("fill") = hexColour(mapColour(0.12 + 0.88 * step / 7.0)).c_str();
+      }
+      x += 8;
+      break;
+    case Swatch::CROSSING: {
+      item.append_attribute("class") = "crossing";
+      pugi::xml_node marks = markGroup(item, "crossings", CROSSING_COLOUR, 1.2);
+      line(marks, x, 3, x + 8, 11);
+      line(marks, x + 8, 3, x, 11);
+      break;
+    }
+    case Swatch::SHARED: {
+      item.append_attribute("class") = "shared";
+      pugi::xml_node ring = markGroup(item, "shared", SHARED_COLOUR, 1.2).append_child("circle");
+      ring.append_attribute("cx") = number(x + 4).c_str();
+      ring.append_attribute("cy") = "7";
+      ring.append_attribute("r") = "3.5";
+      break;
+    }
+    case Swatch::BORDER: {
+      item.append_attribute("class") = "border";
+      pugi::xml_node box = markGroup(item, "borders", FIXED_COLOUR, 1.5).append_child("rect");
+      box.append_attribute("x") = number(x + 0.5).c_str();
+      box.append_attribute("y") = "3.5";
+      box.append_attribute("width") = "7";
+      box.append_attribute("height") = "7";
+      break;
+    }
+    }
+  }
+
+  // A group of marks of a kind stroked in colour.
+  static pugi::xml_node markGroup(pugi::xml_node parent, const char* kind, const Rgb& colour,
+                                  double width) {
+    pugi::xml_node group = parent.append_child("g");
+    group.append_attribute("class") = (std::string("marks ") + kind).c_str();
+    group.append_attribute("stroke") = hexColour(colour).c_str();
+    group.append_attribute("stroke-width") = number(width).c_str();
+    return group;
+  }
+
+  double markWidth() const { return markLineWidth(f); }
+  double ringRadius() const { return markRingRadius(f); }
+  PagePoint at(unsigned int n) const { return {X(n), Y(n)}; }
+
+  // The edges' ink per pixel, one pixel a point, as an embedded PNG.
+  void densityImage(pugi::xml_node svg) {
+    const Surface image = densitySurface(d, f, pagePixels(f.width), pagePixels(f.height), o);
+    pugi::xml_node picture = svg.append_child("image");
+    picture.append_attribute("class") = "density";
+    picture.append_attribute("width") = number(f.width).c_str();
+    picture.append_attribute("height") = number(f.height).c_str();
+    picture.append_attribute("href") =
+        ("data:image/png;base64," + base64(pngFile(image.get(), o.threads))).c_str();
+  }
+
+  // Each component's fixed border, one closed path for all.
+  void borders(pugi::xml_node svg) {
+    const NodeLists& lists = d.marks.borders;
+    std::string path;
+    for (std::size_t k = 0; k < lists.count(); ++k) {
+      char move = 'M';
+      for (const unsigned int n : lists[k]) {
+        if (!drawable(n)) continue;
+        path += move;
+        appendNumber(path, X(n));
+        path += ' ';
+        appendNumber(path, Y(n));
+        move = 'L';
+      }
+      if (move == 'L') path += 'Z';
+    }
+    if (path.empty()) return;
+    pugi::xml_node border =
+        markGroup(svg, "borders", FIXED_COLOUR, markWidth()).append_child("path");
+    border.append_attribute("class") = "border";
+    border.append_attribute("d") = path.c_str();
+  }
+
+  std::string edgeTitle(size_t e) {
+    const auto [a, b] = d.edges[e];
+    return idOf(a) + (arrow(e) ? "->" : "--") + idOf(b);
+  }
+
+  // Each crossing pair a group titled by its edges: both edges, and a ring
+  // where they meet.
+  void crossings(pugi::xml_node svg) {
+    if (d.marks.crossings.empty()) return;
+    pugi::xml_node marks = markGroup(svg, "crossings", CROSSING_COLOUR, markWidth());
+    for (const auto& [i, j] : d.marks.crossings) {
+      if (i >= d.edges.size() || j >= d.edges.size() || !drawable(d.edges[i]) ||
+          !drawable(d.edges[j]))
+        continue;
+      pugi::xml_node pair = marks.append_child("g");
+      pair.append_attribute("class") = "crossing";
+      pair.append_child("title").text() = (edgeTitle(i) + " \u00d7 " + edgeTitle(j)).c_str();
+      std::string path;
+      for (const size_t e : {i, j})
+        for (const unsigned int n : {d.edges[e].first, d.edges[e].second}) {
+          path += n == d.edges[e].first ? 'M' : 'L';
+          appendNumber(path, X(n));
+          path += ' ';
+          appendNumber(path, Y(n));
+        }
+      pair.append_child("path").append_attribute("d") = path.c_str();
+      const auto [a, b] = d.edges[i];
+      const auto [c, e] = d.edges[j];
+      if (const auto meet = meetingPoint(at(a), at(b), at(c), at(e)))
+        ring(pair, *meet, ringRadius());
+    }
+  }
+
+  // A ring round each spot that nodes share, titled by their ids.
+  void sharedSpots(pugi::xml_node svg) {
+    const NodeLists& groups = d.marks.coincident;
+    if (groups.count() == 0) return;
+    pugi::xml_node marks = markGroup(svg, "shared", SHARED_COLOUR, markWidth());
+    for (std::size_t k = 0; k < groups.count(); ++k) {
+      const auto group = groups[k];
+      if (group.empty() || !drawable(group.front())) continue;
+      pugi::xml_node spot = marks.append_child("g");
+      std::string ids;
+      for (const unsigned int n : group)
+        ids += (ids.empty() ? "" : ", ") + idOf(n);
+      spot.append_child("title").text() = ids.c_str();
+      ring(spot, at(group.front()), 1.3 * ringRadius());
+    }
+  }
+
+  static void ring(pugi::xml_node parent, PagePoint centre, double radius) {
+    pugi::xml_node circle = parent.append_child("circle");
+    circle.append_attribute("cx") = number(centre.x).c_str();
+    circle.append_attribute("cy") = number(centre.y).c_str();
+    circle.append_attribute("r") = number(radius).c_str();
   }
 
   const Drawing& d;
   const PictureOptions& o;
   const PageFrame f;
+  const bool density;
   pugi::xml_document document;
+  // Characters of ids and labels that XML 1.0 cannot hold, written as
+  // U+FFFD.
+  std::size_t replaced = 0;
 };
 
 } // namespace
 
-void writeSvg(std::ostream& out, const Drawing& d, const PictureOptions& o) {
-  SvgPage(d, o).write(out);
+std::vector<std::string> writeSvg(std::ostream& out, const Drawing& d, const PictureOptions& o) {
+  return SvgPage(d, o).write(out);
 }
 
 } // namespace vmr::io

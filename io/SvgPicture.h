@@ -5,20 +5,19 @@
 #define VELMOR_IO_SVGPICTURE_H
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "Picture.h"
 
 namespace vmr::io {
 
-// Up to this many nodes and edges together, each is a group of its own with
-// an id, a <title> and its label; beyond, the nodes and the edges of a kind
-// are one path each and carry no label, so that the file stays a few bytes
-// per element.
-constexpr size_t SVG_ELEMENTS_ONE_BY_ONE = 20000;
-
-// Writes the page of pageFrame(drawing, options) as SVG to out. Throws
+// Writes the page of pageFrame(drawing, options) as SVG to out; a character
+// of an id or label that XML 1.0 cannot hold is written as U+FFFD. Returns
+// the warning that tells how many were, when any was. Throws
 // std::runtime_error when the stream refuses the bytes.
-void writeSvg(std::ostream& out, const Drawing& drawing, const PictureOptions& options);
+std::vector<std::string> writeSvg(std::ostream& out, const Drawing& drawing,
+                                  const PictureOptions& options);
 
 } // namespace vmr::io
 

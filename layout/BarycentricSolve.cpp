@@ -51,6 +51,7 @@ BarycentricSolveOutcome solveBarycentric(const WeightedNeighbours& graph,
   outcome.method = solve.method;
   if (!solved) {
     outcome.error = options.name + ": " + solve.error;
+    outcome.outOfMemory = solve.outOfMemory;
     return outcome;
   }
   const size_t m = system.solved.size();

@@ -1,6 +1,7 @@
 #include <velmor/TutteLayout.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <memory>
@@ -88,8 +89,10 @@ void solveDirectly(Graph* graph, const NodePositions& start, const BooleanProper
       system, [&] { return input.assembledSystem(fixed); }, options.exactSolver, options.name,
       progress, solve);
   outcome.method = solve.method;
+  outcome.solve = solve.facts;
   if (!solved) {
     outcome.error = solve.error;
+    outcome.outOfMemory = solve.outOfMemory;
     return;
   }
   const std::vector<double>& solution = solve.solution;
@@ -165,6 +168,7 @@ void place(Graph* graph, const NodePositions& start, const BooleanProperty* fixe
   TutteLayoutOptions sweeps = options;
   sweeps.sweepsStop = SweepsStop::TOLERANCE;
   outcome.error.clear();
+  outcome.outOfMemory = false;
   relaxFrom(graph, start, fixed, weights, result, sweeps, threads, progress, outcome);
 }
 
@@ -258,8 +262,52 @@ const char* methodName(Method method) {
     return "factorisation";
   case Method::MULTIGRID:
     return "multigrid";
+  case Method::ITERATIVE:
+    return "iterations";
   }
   return "none";
+}
+
+namespace {
+
+// Each reason's key in a report, in the order of SolverReason.
+constexpr std::array<const char*, 10> REASON_KEYS{
+    "none",          "asked",         "one-rank",    "too-small",     "large-enough",
+    "not-symmetric", "not-converged", "unavailable", "many-unknowns", "negative-weights"};
+static_assert(size_t(SolverReason::NEGATIVE_WEIGHTS) + 1 == REASON_KEYS.size());
+
+} // namespace
+
+const char* solverReasonKey(SolverReason reason) {
+  return REASON_KEYS[size_t(reason)];
+}
+
+std::string solverReasonInWords(const DirectSolveFacts& solve) {
+  const std::string unknowns = counted(solve.unknowns, "unknown", "unknowns");
+  const std::string ranks = counted(size_t(solve.team), "rank", "ranks");
+  switch (solve.reason) {
+  case SolverReason::NONE:
+    break;
+  case SolverReason::ASKED:
+    return "as asked";
+  case SolverReason::ONE_RANK:
+    return "the solve takes one rank";
+  case SolverReason::TOO_SMALL:
+    return unknowns + ", too few for " + ranks + " to pay";
+  case SolverReason::LARGE_ENOUGH:
+    return unknowns + ", enough for " + ranks + " to pay";
+  case SolverReason::NOT_SYMMETRIC:
+    return "weights that differ by direction or are negative";
+  case SolverReason::NOT_CONVERGED:
+    return "multigrid did not converge";
+  case SolverReason::UNAVAILABLE:
+    return "multigrid cannot be had";
+  case SolverReason::MANY_UNKNOWNS:
+    return unknowns + ", enough for the iterations to pay";
+  case SolverReason::NEGATIVE_WEIGHTS:
+    return "the iterations take no negative weight";
+  }
+  return "no system was solved";
 }
 
 std::string sweepsDistanceInWords(double distance) {

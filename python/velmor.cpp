@@ -11,17 +11,23 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -39,6 +45,9 @@
 
 #include <velmor/drawing/DrawingReport.h>
 #include <velmor/drawing/PlanarDrawing.h>
+#include <velmor/io/DrawingMarks.h>
+#include <velmor/io/HtmlPage.h>
+#include <velmor/io/Picture.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/Parameterization.h>
 #include <velmor/mesh/ParameterizationNames.h>
@@ -268,7 +277,12 @@ Laid layOut(FlatGraph& g, const Choice& c) {
                                options, &progress);
   }
   if (progress.interrupted) throw py::error_already_set();
-  if (!outcome.done) throw py::value_error(options.name + ": " + outcome.error);
+  if (!outcome.done) {
+    const std::string message = options.name + ": " + outcome.error;
+    if (!outcome.outOfMemory) throw py::value_error(message);
+    PyErr_SetString(PyExc_MemoryError, message.c_str());
+    throw py::error_already_set();
+  }
   warnOfContour(outcome.contour);
   warnOfDistance(outcome, options.tolerance);
   checkSignals();
@@ -599,8 +613,29 @@ py::object tutteLayout(const py::object& G, const py::object& pos, const py::obj
 using Indices = py::array_t<long long, py::array::c_style | py::array::forcecast>;
 using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
-FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py::object& fixed,
-                     const py::object& weights, std::size_t nodes) {
+// The node indices in given (edges or fixed, named so in messages) as
+// integers; an index that is not a whole number, which a cast would round,
+// is refused.
+Indices indicesOf(const py::object& given, const std::string& what) {
+  const py::array values = py::array::ensure(given);
+  if (!values) throw py::type_error(what + " holds node indices, which are integers");
+  const char kind = values.dtype().kind();
+  if (kind == 'f') {
+    const Reals reals = values.cast<Reals>();
+    for (py::ssize_t i = 0; i < reals.size(); ++i)
+      if (const double v = reals.data()[i]; !(std::isfinite(v) && v == std::floor(v)))
+        throw py::value_error(what + " holds " + py::repr(py::float_(v)).cast<std::string>() +
+                              ", which is not a node index: indices are whole numbers");
+  } else if (kind != 'i' && kind != 'u') {
+    throw py::type_error(what + " holds node indices, which are integers, not " +
+                         py::str(values.dtype()).cast<std::string>());
+  }
+  return values.cast<Indices>();
+}
+
+FlatGraph flatArrays(const py::object& edgeArray, const py::object& positions,
+                     const py::object& fixed, const py::object& weights, std::size_t nodes) {
+  const Indices edges = indicesOf(edgeArray, "edges");
   FlatGraph g;
   g.nodes = nodes;
   if (edges.ndim() != 2 || edges.shape(1) != 2)
@@ -654,7 +689,7 @@ FlatGraph flatArrays(const Indices& edges, const py::object& positions, const py
       std::copy(mask.data(), mask.data() + nodes, g.fixed.begin());
       return g;
     }
-    const Indices f = fixed.cast<Indices>();
+    const Indices f = indicesOf(fixed, "fixed");
     for (py::ssize_t i = 0; i < f.size(); ++i) {
       const long long n = f.data()[i];
       if (n < 0 || std::size_t(n) >= nodes)
@@ -678,7 +713,7 @@ std::size_t nodeCount(const py::object& positions, const std::optional<std::size
   return std::size_t(p.shape(0));
 }
 
-py::array_t<double> layoutArrays(const Indices& edges, const py::object& positions,
+py::array_t<double> layoutArrays(const py::object& edges, const py::object& positions,
                                  const py::object& fixed, const py::object& weights,
                                  const std::string& border, const std::string& method,
                                  const std::optional<int>& threads,
@@ -693,6 +728,43 @@ py::array_t<double> layoutArrays(const Indices& edges, const py::object& positio
 
 // ---- the report ----
 
+// The report on s's drawing, with the outer contour fixed (and its order as
+// the border) unless g gives the fixed nodes, as the layout would fix it.
+struct Reported {
+  vmr::OuterContour contour;
+  vmr::DrawingReport report;
+};
+
+Reported reportOn(const FlatGraph& g, Stored& s) {
+  Reported r;
+  {
+    py::gil_scoped_release released;
+    if (!g.fixedGiven)
+      r.contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get(),
+                                    vmr::EdgeOrders::DRAWING);
+  }
+  warnOfContour(r.contour.problems);
+  checkSignals();
+  py::gil_scoped_release released;
+  r.report = vmr::reportOnDrawing(s.graph.get(), s.start, s.fixed.get(), s.weights.get(),
+                                  r.contour.borders);
+  return r;
+}
+
+// The report's fields, by the tool's names.
+py::dict reportFields(const vmr::DrawingReport& r) {
+  py::dict out;
+  out["crossing_pairs"] = r.crossingPairs;
+  out["crossings_counted"] = r.crossingsCounted;
+  out["nodes_sharing_a_position"] = r.nodesSharingAPosition;
+  out["border_convex"] = r.borderConvex ? py::object(py::bool_(*r.borderConvex)) : py::none();
+  out["largest_residual"] = r.largestResidual;
+  out["parts_without_fixed_node"] = r.partsWithoutFixedNode;
+  out["planar"] = r.planar ? py::object(py::bool_(*r.planar)) : py::none();
+  out["connectivity"] = r.connectivity;
+  return out;
+}
+
 py::dict report(const py::object& G, const py::dict& pos, const py::object& fixed,
                 const py::object& weight, const std::optional<py::dict>& start) {
   const NetworkxGraph n = networkxGraph(G);
@@ -703,39 +775,150 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
     started.nodes = g.nodes;
     addPositions(n, *start, started);
   }
-  vmr::OuterContour contour;
-  {
-    py::gil_scoped_release released;
-    // The outer contour and its order are the ones the layout would fix.
-    if (!g.fixedGiven)
-      contour = vmr::outerContour(s.graph.get(), s.initial.get(), s.fixed.get(),
-                                  vmr::EdgeOrders::DRAWING);
-  }
-  warnOfContour(contour.problems);
-  checkSignals();
-  vmr::DrawingReport r;
+  const vmr::DrawingReport r = reportOn(g, s).report;
   std::optional<vmr::CrossingCount> startCrossings;
-  {
+  if (start) {
     py::gil_scoped_release released;
-    r = vmr::reportOnDrawing(s.graph.get(), s.start, s.fixed.get(), s.weights.get(),
-                             contour.borders);
-    if (start)
-      startCrossings = vmr::countCrossings(s.graph.get(), s.positionsOf(started.positions));
+    startCrossings = vmr::countCrossings(s.graph.get(), s.positionsOf(started.positions));
   }
-  py::dict out;
-  out["crossing_pairs"] = r.crossingPairs;
-  out["crossings_counted"] = r.crossingsCounted;
-  out["nodes_sharing_a_position"] = r.nodesSharingAPosition;
-  out["border_convex"] = r.borderConvex ? py::object(py::bool_(*r.borderConvex)) : py::none();
-  out["largest_residual"] = r.largestResidual;
-  out["parts_without_fixed_node"] = r.partsWithoutFixedNode;
-  out["planar"] = r.planar ? py::object(py::bool_(*r.planar)) : py::none();
-  out["connectivity"] = r.connectivity;
+  py::dict out = reportFields(r);
   out["start_crossings"] =
       startCrossings ? py::object(py::int_(startCrossings->pairs)) : py::none();
   out["start_crossings_counted"] =
       startCrossings ? py::object(py::bool_(startCrossings->counted)) : py::none();
   return out;
+}
+
+// ---- pictures ----
+
+// The words beside node i: its "label" attribute, else its "name" (as
+// igraph names nodes), else the node itself; as velmor-layout chooses them.
+std::string caption(const NetworkxGraph& n, const py::dict& attributes, std::size_t i) {
+  const py::handle node = n.nodes[i];
+  if (attributes.contains(node)) {
+    const py::dict data = attributes[node].cast<py::dict>();
+    for (const char* key : {"label", "name"})
+      if (data.contains(key) && !data[key].is_none()) return py::str(data[key]).cast<std::string>();
+  }
+  return nodeName(node.ptr());
+}
+
+// What draw writes, by path's extension: a picture, else (none) the
+// interactive page.
+std::optional<vmr::io::PictureFormat> drawingFormat(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (extension == ".png") return vmr::io::PictureFormat::PNG;
+  if (extension == ".svg") return vmr::io::PictureFormat::SVG;
+  if (extension == ".html" || extension == ".htm") return std::nullopt;
+  throw py::value_error("cannot tell a picture format from the extension of " + path +
+                        ": name the file .png, .svg or .html");
+}
+
+// The page's columns of node attributes: each key of the nodes' data, in
+// the order first met, its values as Python writes them.
+std::vector<vmr::io::NodeAttributeColumn> nodeAttributes(const NetworkxGraph& n,
+                                                         const py::dict& attributes) {
+  vmr::io::NodeAttributeTable table(n.nodes.size());
+  for (std::size_t i = 0; i < n.nodes.size(); ++i)
+    if (attributes.contains(n.nodes[i]))
+      for (const auto& [key, value] : attributes[n.nodes[i]].cast<py::dict>())
+        table.set(i, py::str(key).cast<std::string>(), py::str(value).cast<std::string>());
+  return std::move(table).columns();
+}
+
+// What the report found, as marks on d: the stored graph's edges and nodes
+// are the flat graph's, in its order.
+void markDrawing(vmr::io::Drawing& d, const Stored& s, const Reported& r) {
+  const std::vector<std::size_t> byId = s.indexById();
+  for (const auto& [e, f] : r.report.crossingEdges)
+    d.marks.crossings.emplace_back(std::min(e.id, f.id), std::max(e.id, f.id));
+  std::sort(d.marks.crossings.begin(), d.marks.crossings.end());
+  d.marks.crossingsComplete =
+      r.report.crossingsCounted && r.report.crossingEdges.size() == r.report.crossingPairs;
+  if (r.report.nodesSharingAPosition > 0)
+    d.marks.coincident = vmr::io::nodesSharingSpots(d.positions);
+  std::vector<unsigned int> border;
+  for (const std::vector<vmr::node>& nodes : r.contour.borders) {
+    if (nodes.size() < 3) continue;
+    border.clear();
+    for (const vmr::node v : nodes)
+      border.push_back(unsigned(byId[v.id]));
+    d.marks.addBorder(border);
+  }
+}
+
+void draw(const py::object& G, const py::dict& pos, const std::string& path,
+          const py::object& fixed, double size, const std::string& labels, bool marks) {
+  const std::optional<vmr::io::PictureFormat> format = drawingFormat(path);
+  if (!(size >= 16 && size <= 32767))
+    throw py::value_error("size is a number from 16 to 32767, not " + std::to_string(size));
+  if (labels != "auto" && labels != "ids" && labels != "none")
+    throw py::value_error("labels is \"auto\", \"ids\" or \"none\", not \"" + labels + "\"");
+  const NetworkxGraph n = networkxGraph(G);
+  FlatGraph g = flatGraph(n, pos, fixed, py::none());
+  Stored s(g);
+  const Reported r = reportOn(g, s);
+  checkSignals();
+
+  vmr::io::Drawing d;
+  d.positions.reserve(g.nodes);
+  for (std::size_t i = 0; i < g.nodes; ++i)
+    d.positions.emplace_back(vmr::singlePrecision(g.positions[2 * i]),
+                             vmr::singlePrecision(g.positions[2 * i + 1]));
+  d.edges = g.edges;
+  d.arrows.assign(d.edges.size(), n.directed);
+  const auto byId = s.indexById();
+  d.fixed.assign(g.nodes, false);
+  for (std::size_t i = 0; i < g.nodes; ++i)
+    d.fixed[i] = s.fixed->getNodeValue(s.nodes[i]);
+  for (const auto& border : r.contour.borders)
+    for (const vmr::node v : border)
+      d.fixed[byId[v.id]] = true;
+  // The page finds every node by its id and label, whatever the graph's
+  // size; a picture writes words only where they can be read.
+  const py::dict attributes = G.attr("_node").cast<py::dict>();
+  if (!format || g.nodes + d.edges.size() <= vmr::io::SVG_ELEMENTS_ONE_BY_ONE || labels == "ids")
+    for (std::size_t i = 0; i < g.nodes; ++i)
+      d.ids.push_back(nodeName(n.nodes[i].ptr()));
+  if (labels == "ids") {
+    d.labels = d.ids;
+  } else if (labels == "auto" && (!format || g.nodes <= vmr::io::AUTO_LABELLED_NODES)) {
+    for (std::size_t i = 0; i < g.nodes; ++i)
+      d.labels.push_back(caption(n, attributes, i));
+  }
+  if (marks) markDrawing(d, s, r);
+
+  std::ostringstream picture;
+  if (!format) {
+    const std::string report =
+        py::module_::import("json").attr("dumps")(reportFields(r.report)).cast<std::string>();
+    vmr::io::writeHtmlPage(picture, d,
+                           {.title = std::filesystem::path(path).filename().string(),
+                            .report = report,
+                            .attributes = nodeAttributes(n, attributes)});
+  } else {
+    vmr::io::PictureOptions look;
+    look.size = size;
+    look.labels = !d.labels.empty();
+    // The GIL stays held: the density image asks on this thread whether
+    // Ctrl-C was pressed.
+    look.stopAsked = [] { return PyErr_CheckSignals() != 0; };
+    try {
+      vmr::io::writePicture(picture, d, *format, look);
+    } catch (const vmr::io::PictureStopped&) {
+      throw py::error_already_set();
+    }
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  const std::string bytes = std::move(picture).str();
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  out.close();
+  if (!out) {
+    PyErr_SetFromErrnoWithFilename(PyExc_OSError, path.c_str());
+    throw py::error_already_set();
+  }
 }
 
 // ---- meshes ----
@@ -1027,7 +1210,29 @@ void writeMesh(const std::string& path, const Reals& V, const py::object& F, con
 
 } // namespace
 
+// NumPy's BLAS, OpenBLAS on most systems, maps a buffer of about 130 MB
+// for each core as it loads and retries a failing mapping for ever: under a
+// limit on the address space (ulimit -v) the first array would hang the
+// process. So under such a limit NumPy is loaded here, unless it already
+// is, with its BLAS held to one thread, unless the caller chose a count.
+void loadNumpyWithinTheLimit() {
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  if (py::module_::import("sys").attr("modules").contains("numpy")) return;
+  std::vector<const char*> set;
+  for (const char* name : {"OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS"})
+    if (std::getenv(name) == nullptr && ::setenv(name, "1", 0) == 0) set.push_back(name);
+  try {
+    py::module_::import("numpy");
+  } catch (const py::error_already_set&) {
+    // Without NumPy the module still imports; its calls say what is missing.
+  }
+  for (const char* name : set)
+    ::unsetenv(name);
+}
+
 PYBIND11_MODULE(velmor, m) {
+  loadNumpyWithinTheLimit();
   m.doc() = "Barycentric (Tutte) layout of graphs: every free node at the weighted barycentre "
             "of its neighbours; and the Tutte parameterisation of meshes.";
   m.attr("__version__") = VELMOR_VERSION;
@@ -1072,9 +1277,10 @@ border : {"keep", "circle"}, optional
     contour nodes go on a circle of its own, in contour order, as wide as
     the component's drawing, the circles side by side in rows and the nodes
     without edges in a row below (only without fixed).
-method : {"auto", "sweeps", "direct", "multigrid"}, optional
+method : {"auto", "sweeps", "direct", "multigrid", "iterative"}, optional
     "auto" (default): the solution, by the method that reaches it soonest
-    (the linear system solved exactly, or multigrid under mpirun).
+    (the linear system solved exactly, iteratively when it is large, or by
+    multigrid under mpirun).
     "sweeps": the "Barycenter" plug-in's relaxation sweeps, until no node
     moves by more than 0.001, however small the drawing: far from the
     solution on small or large graphs. "direct": the linear system solved
@@ -1082,6 +1288,9 @@ method : {"auto", "sweeps", "direct", "multigrid"}, optional
     algebraic multigrid (PETSc and hypre), to within 1e-7 of the drawing's
     extent, for weights that are symmetric and not negative (any other
     system is factorised): the exact plug-in's solver "multigrid".
+    "iterative": by conjugate gradients or BiCGStab with multigrid, in the
+    process, until a tighter residual no longer moves the answer, for
+    weights that are not negative (any other system is factorised).
 threads : int or None, optional
     Threads of the parallel steps; None or 0: the OpenMP runtime's default.
 scale : float or None, optional
@@ -1095,10 +1304,10 @@ return_info : bool, optional
     Return ``(pos, info)``: info is a dict of the fixed nodes (``"fixed"``,
     a list in G's order), each component's contour nodes in contour order
     (``"borders"``, a list of lists; empty with fixed given), how the free
-    nodes were placed (``"method"``: "none", "sweeps", "factorisation" or
-    "multigrid"), the sweeps run (``"sweeps"``), the distance of the result
-    from the solution over the drawing's longer side (``"distance"``, None
-    when not estimated) and what completing components that are not
+    nodes were placed (``"method"``: "none", "sweeps", "factorisation",
+    "multigrid" or "iterations"), the sweeps run (``"sweeps"``), the
+    distance of the result from the solution over the drawing's longer side
+    (``"distance"``, None when not estimated) and what completing components that are not
     3-connected added (``"completion"``: components, faces, nodes, edges).
 spacing : {"even", "length"}, optional
     How ``border="circle"`` spaces a contour's nodes: "even", as the corners
@@ -1239,6 +1448,50 @@ Warns
 LayoutWarning
     As tutte_layout, for the contour walk with fixed None.
 )");
+  m.def("draw", &draw, py::arg("G"), py::arg("pos"), py::arg("path"), py::arg("fixed") = py::none(),
+        py::arg("size") = 800, py::arg("labels") = "auto", py::arg("marks") = true,
+        R"(Draws G at pos into a picture or the interactive page, as velmor-layout draws its result.
+
+The format is the path's extension: .png or .svg, or .html for the page
+that velmor-layout --html writes, which opens offline in a browser: its
+nodes found by id or label, with their attributes, the report beside
+the drawing and its marks as layers. A graph of a few hundred
+nodes is drawn with its labels; one of more nodes than the page shows one
+by one is drawn as a density image, the ink of its edges per pixel on a log
+scale, made on the OpenMP runtime's threads in a small part of the time
+that taking in G and the report on the drawing take. What report finds is
+marked: crossing edges in red, nodes sharing a position ringed in purple,
+the fixed border outlined.
+
+Parameters
+----------
+G : networkx graph
+pos : dict
+    ``{node: (x, y)}`` for every node.
+path : str
+    The picture's file, .png or .svg; or the page's, .html.
+fixed : iterable of nodes or None, optional
+    The fixed nodes, drawn in orange. None: the outer contour of pos, as
+    tutte_layout would fix it.
+size : float, optional
+    The longest side of the picture, pixels for PNG, points for SVG, from
+    16 to 32767.
+labels : {"auto", "ids", "none"}, optional
+    auto: up to 300 nodes, each node's "label" attribute, else its "name",
+    else the node; ids: each node; none: no words.
+marks : bool, optional
+    False leaves out what the report found.
+
+Raises
+------
+ValueError
+    An extension other than .png, .svg or .html, a bad size or labels, or a
+    position missing or not finite, as for tutte_layout.
+OSError
+    When the file cannot be written.
+KeyboardInterrupt
+    Ctrl-C while a density image is made.
+)");
   m.def("parameterize", &parameterize, py::arg("V"), py::arg("F"), py::arg("border") = "circle",
         py::arg("spacing") = "length", py::arg("weights") = "mean-value",
         py::arg("method") = "auto", py::arg("cut") = "none", py::arg("corners") = py::none(),
@@ -1271,9 +1524,9 @@ weights : {"mean-value", "uniform", "cotangent"}, optional
     folds on a convex border; "uniform": every edge 1, Tutte's barycentric
     mapping; "cotangent": the cotangents of the angles facing the edge,
     symmetric, negative across obtuse angles.
-method : {"auto", "direct", "multigrid"}, optional
-    How the system is solved: a sparse factorisation, or multigrid under
-    mpirun ("auto" chooses).
+method : {"auto", "direct", "multigrid", "iterative"}, optional
+    How the system is solved: a sparse factorisation, multigrid under
+    mpirun, or iterations with multigrid in the process ("auto" chooses).
 cut : {"none", "auto"}, optional
     "none": a closed component is refused; "auto": a closed surface of
     genus 0 is cut open along a short seam.

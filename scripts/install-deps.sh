@@ -6,7 +6,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libboost-graph-dev libsuitesparse-dev libopenblas0-openmp
-  libpugixml-dev libxml2-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev
+  libpugixml-dev libxml2-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev libgraphviz-dev libcairo2-dev libfontconfig-dev zlib1g-dev
   libcgal-dev
   graphviz python3-networkx python3-igraph libxml2-utils
   pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-scipy

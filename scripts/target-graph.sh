@@ -29,7 +29,7 @@ import sys
 # The parts from the bottom up; a target may only use the parts below its own.
 RANKS = {
     "velmor-core": 0,
-    "velmor-drawing": 1, "velmor-io": 1, "velmor-petsc": 1,
+    "velmor-drawing": 1, "velmor-io": 1, "velmor-petsc": 1, "velmor-factorisation": 1,
     "velmor-tutte": 2,
     "barycenterlayout": 3, "barycenterexact": 3, "velmor-mesh": 3,
     "velmor-layout": 4, "velmor-make-examples": 4, "velmor": 4,
@@ -71,7 +71,7 @@ def group(name):
 
 shapes = {"velmor-core": "doubleoctagon", "velmor-io": "doubleoctagon",
           "velmor-drawing": "octagon", "velmor-tutte": "octagon", "velmor-mesh": "octagon", "barycenterlayout": "tripleoctagon",
-          "barycenterexact": "tripleoctagon", "velmor-petsc": "tripleoctagon", "velmor-layout": "egg",
+          "barycenterexact": "tripleoctagon", "velmor-petsc": "tripleoctagon", "velmor-factorisation": "tripleoctagon", "velmor-layout": "egg",
           "velmor-make-examples": "egg", "velmor": "tripleoctagon"}
 kept = sorted({(group(a), group(b)) for a, b in edges if group(a) != group(b)})
 nodes = sorted({n for e in kept for n in e})

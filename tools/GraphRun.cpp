@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
 #include <omp.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <velmor/Graph.h>
 #include <velmor/LayoutProperty.h>
 #include <velmor/NodePositions.h>
+#include <velmor/ThreadPolicy.h>
 #include <velmor/TutteLayout.h>
 
 #include <velmor/drawing/PlanarDrawing.h>
@@ -37,6 +39,8 @@
 #include "FileKinds.h"
 #include "GraphOutputs.h"
 #include "GraphPage.h"
+#include "GraphPictures.h"
+#include "LayoutReport.h"
 #include "MessagesToStandardError.h"
 #include "PluginListing.h"
 #include "ProgressLine.h"
@@ -113,22 +117,22 @@ Input readInput(const ToolOptions& o, vmr::tools::ProgressLine& progress) {
   Input in;
   in.name = o.input == STANDARD_STREAM ? "<stdin>" : o.input;
   progress.phase("reading", in.name);
-  vmr::io::InputText text;
-  try {
-    text = o.input == STANDARD_STREAM ? vmr::io::InputText::fromStandardInput()
-                                      : vmr::io::InputText::fromFile(o.input);
-  } catch (const std::system_error& e) {
-    if (e.code() == std::errc::is_a_directory)
-      throw Failure{exitBadInput, in.name + ": is a folder"};
-    throw Failure{exitBadInput, in.name + ": cannot open: " + e.code().message()};
-  }
-
   std::optional<Format> format;
   if (!o.from.empty())
     format = vmr::io::formatFromName(o.from);
   else if (o.input != STANDARD_STREAM)
     format = vmr::io::formatFromExtension(o.input);
-  if (!format) format = vmr::io::sniffFormat(text.view());
+  vmr::io::InputText text;
+  try {
+    text = o.input == STANDARD_STREAM ? vmr::io::InputText::fromStandardInput(format, in.name)
+                                      : vmr::io::InputText::fromFile(o.input, format);
+  } catch (const std::system_error& e) {
+    if (e.code() == std::errc::is_a_directory)
+      throw Failure{exitBadInput, in.name + ": is a folder"};
+    if (e.code() == std::errc::not_enough_memory) throw Failure{exitBadInput, e.what()};
+    throw Failure{exitBadInput, in.name + ": cannot open: " + e.code().message()};
+  }
+  format = text.format();
   if (!format) {
     throw Failure{exitBadInput,
                   in.name + (blank(text.view()) ? ": empty file"
@@ -139,7 +143,13 @@ Input readInput(const ToolOptions& o, vmr::tools::ProgressLine& progress) {
   in.format = *format;
   progress.phase("reading",
                  in.name + ", " + megabytes(text.size()) + " of " + vmr::io::formatName(in.format));
-  in.document = vmr::io::readDocument(text, in.format, in.name);
+  try {
+    in.document = vmr::io::readDocument(text, in.format, in.name);
+  } catch (const std::bad_alloc&) {
+    throw Failure{exitBadInput, in.name + ": not enough memory to read its " +
+                                    megabytes(text.size()) + " of " +
+                                    vmr::io::formatName(in.format)};
+  }
   if (const std::size_t n = in.document.weightsNotNumbers; n != 0)
     std::cerr << PROGRAM << ": warning: " << in.name << ": "
               << vmr::counted(n, "edge has", "edges have")
@@ -348,13 +358,32 @@ bool runAlgorithm(const ToolOptions& o, const vmr::io::BuiltGraph& b, vmr::Layou
 
 // Runs the algorithm from the initial drawing; the fixed marks start as the
 // file's and end as the algorithm leaves them.
-Run layOut(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+// Under mpirun rank 0 holds the whole run beside its share of the solve:
+// there the document goes before the layout, and the file is read again to
+// be written back, once the report is made and the graph let go. Only a
+// file can be read again, and only the layouts that may solve on the ranks
+// and a start from the file's own drawing need nothing else of it.
+bool readAgainToWrite(const ToolOptions& o) {
+  return vmr::launchedRanks() > 1 && o.input != STANDARD_STREAM && isTutteLayout(o.algorithm) &&
+         o.initial == Start::KEEP && o.svg.empty() && o.png.empty() && o.html.empty();
+}
+
+// Hands the memory of what was freed back to the system, so that the
+// solve's large arrays, which are mapped apart from the heap, do not add to
+// it.
+void letGo(vmr::io::GraphDocument& document) {
+  document = vmr::io::GraphDocument();
+  ::malloc_trim(0);
+}
+
+Run layOut(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
            vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed,
            vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   vmr::Graph* graph = b.graph.get();
   progress.phase("embedding and contour", counts(*graph));
   times.start("embedding and contour");
   markFixedNodes(o, in, b, fixed);
+  if (readAgainToWrite(o)) letGo(in.document);
   times.stop();
   Run run;
   std::string message;
@@ -369,6 +398,7 @@ Run layOut(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
   if (interruptAsked != 0) throw Failure{vmr::tools::EXIT_INTERRUPTED, "interrupted"};
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   times.add("layout", run.seconds);
+  times.note("layout", vmr::tools::bySolve(run.outcome.method, run.outcome.solve));
   if (!done) throw Failure{exitBadInput, in.name + ": " + layoutName(o) + " failed: " + message};
   for (const vmr::node n : b.mapping.nodes)
     if (fixed.getNodeValue(n)) ++run.fixedNodes;
@@ -408,6 +438,7 @@ GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltG
                 .edges = graph->edgeCount(),
                 .fixedCount = run.fixedNodes,
                 .method = outcome.method,
+                .solve = outcome.solve,
                 .distance = outcome.distance,
                 .sweeps = outcome.method == vmr::Method::SWEEPS
                               ? std::optional<size_t>(outcome.sweeps)
@@ -421,23 +452,6 @@ GraphFacts reportOn(const ToolOptions& o, const Input& in, const vmr::io::BuiltG
   return told;
 }
 
-vmr::io::Drawing drawingOf(const Input& in, const vmr::io::BuiltGraph& b,
-                           const vmr::NodePositions& layout, const vmr::BooleanProperty& fixed) {
-  vmr::io::Drawing d;
-  d.edges = documentEdges(b);
-  for (size_t i = 0; i < b.mapping.nodes.size(); ++i) {
-    const vmr::node n = b.mapping.nodes[i];
-    d.positions.emplace_back(vmr::singlePrecision(layout[n].x()),
-                             vmr::singlePrecision(layout[n].y()));
-    d.fixed.push_back(fixed.getNodeValue(n));
-    d.labels.push_back(in.document.nodes[i].label.value_or(in.document.nodes[i].id));
-    d.ids.push_back(in.document.nodes[i].id);
-  }
-  for (const vmr::io::DocumentEdge& e : in.document.edges)
-    d.arrows.push_back(e.directed.value_or(in.document.directed));
-  return d;
-}
-
 // Refuses, before any work is done, options that contradict each other or
 // that the loaded plug-ins cannot serve.
 void checkGraphOptions(ToolOptions& o) {
@@ -449,51 +463,77 @@ void checkGraphOptions(ToolOptions& o) {
   vmr::tools::checkOutputs(o);
 }
 
-// What the interactive page shows, taken before the document is let go;
-// the report is added once it is made.
-struct Page {
+// What the pictures and the interactive page show, taken before the document
+// is let go; the marks are added once the report is made.
+struct Views {
   vmr::io::Drawing drawing;
-  vmr::io::PageOptions options;
+  vmr::io::PageOptions page;
 };
 
-// Draws the pictures asked for; returns the page's content when the page is
-// asked for.
-std::optional<Page> drawPictures(const ToolOptions& o, const Input& in,
-                                 const vmr::io::BuiltGraph& b, const Run& run,
-                                 const vmr::BooleanProperty& fixed, std::vector<Output>& outputs,
-                                 vmr::tools::PhaseTimes& times) {
+// The drawing of the pictures and the page asked for, none else.
+std::optional<Views> takeViews(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+                               const Run& run, const vmr::BooleanProperty& fixed,
+                               vmr::tools::PhaseTimes& times) {
   if (o.svg.empty() && o.png.empty() && o.html.empty()) return std::nullopt;
   times.start("pictures");
-  vmr::io::Drawing drawing = drawingOf(in, b, run.positions, fixed);
-  const vmr::io::PictureOptions look{.size = o.size, .margin = 16, .labels = o.labels};
-  vmr::tools::drawPictures(outputs[SVG_OUTPUT], outputs[PNG_OUTPUT], drawing, look);
-  if (o.html.empty()) return std::nullopt;
-  return Page{
-      std::move(drawing),
-      {.title = in.name, .report = {}, .attributes = vmr::tools::nodeAttributes(in.document)}};
+  Views views{vmr::tools::graphDrawing(o, in.document, b, run.positions, fixed), {}};
+  if (!o.html.empty())
+    views.page = {
+        .title = in.name, .report = {}, .attributes = vmr::tools::nodeAttributes(in.document)};
+  return views;
 }
 
-void writePage(std::optional<Page>& page, const std::string& report, Output& output,
-               vmr::tools::PhaseTimes& times) {
-  if (!page) return;
+// The pictures, with the report's marks unless --no-marks; a Ctrl-C stops a
+// density image being made.
+void drawPictures(const ToolOptions& o, std::optional<Views>& views, const vmr::io::BuiltGraph& b,
+                  const Run& run, const GraphFacts& told, std::vector<Output>& outputs,
+                  vmr::tools::PhaseTimes& times) {
+  if (!views) return;
   times.start("pictures");
-  page->options.report = report;
+  vmr::io::Drawing& drawing = views->drawing;
+  if (!o.noMarks) vmr::tools::markDrawing(drawing, told.report, b, run.outcome.borders);
+  if (!o.svg.empty() || !o.png.empty()) {
+    const vmr::io::PictureOptions look{.size = o.size,
+                                       .margin = 16,
+                                       .labels = !drawing.labels.empty(),
+                                       .threads = vmr::threadsThatPay(o.threads),
+                                       .stopAsked = [] { return interruptAsked != 0; }};
+    try {
+      vmr::tools::drawPictures(outputs[SVG_OUTPUT], outputs[PNG_OUTPUT], drawing, look);
+    } catch (const vmr::io::PictureStopped&) {
+      throw Failure{vmr::tools::EXIT_INTERRUPTED, "interrupted"};
+    }
+  }
+  times.stop();
+}
+
+// The interactive page, with the report the run made; the drawing is let go.
+void writePage(std::optional<Views>& views, const std::string& report, Output& output,
+               vmr::tools::PhaseTimes& times) {
+  if (!views) return;
+  times.start("pictures");
+  views->page.report = report;
   std::ostringstream html;
-  vmr::io::writeHtmlPage(html, page->drawing, page->options);
+  vmr::io::writeHtmlPage(html, views->drawing, views->page);
   output.bytes = std::move(html).str();
-  page.reset();
+  views.reset();
+  times.stop();
+}
+
+void showWriting(const std::string& graphOutput, vmr::tools::ProgressLine& progress) {
+  progress.phase("writing", graphOutput.empty()              ? "pictures"
+                            : graphOutput == STANDARD_STREAM ? "standard output"
+                                                             : graphOutput);
 }
 
 // Writes the graph back with its new positions and fixed marks, reports on
 // the drawing and delivers every output; tells what the report found.
 GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
                           const vmr::BooleanProperty& fixed, const Run& run,
-                          std::optional<Page>& page, std::vector<Output>& outputs,
+                          std::optional<Views>& views, std::vector<Output>& outputs,
                           vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
-  progress.phase("writing", graphOutput.empty()              ? "pictures"
-                            : graphOutput == STANDARD_STREAM ? "standard output"
-                                                             : graphOutput);
+  showWriting(graphOutput, progress);
   times.start("writing");
   const Format format = outputFormat(o, in);
   std::vector<std::string> warnings;
@@ -503,7 +543,8 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
   else if (!graphOutput.empty())
     vmr::io::updateDocument(in.document, graph, b.mapping, run.positions, &fixed);
   // The report reads the graph and the result, the writer the document: with
-  // a second thread allowed, the file is written while the report is made.
+  // a second thread allowed, and threads to spare, the file is written while
+  // the report is made.
   // A document written is let go; standard output still needs it.
   const auto writeFile = [&] {
     const auto start = std::chrono::steady_clock::now();
@@ -512,7 +553,7 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   std::future<double> written;
-  if (omp_get_max_threads() > 1)
+  if (omp_get_max_threads() > 1 && !o.threadsCut)
     written = std::async(std::launch::async, writeFile);
   else
     times.add("writing", writeFile());
@@ -520,10 +561,54 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
   GraphFacts told = reportOn(o, in, b, fixed, run);
   times.stop();
   if (written.valid()) times.addBeside("writing", written.get(), "report");
-  if (!o.report.empty() || page) {
+  drawPictures(o, views, b, run, told, outputs, times);
+  if (!o.report.empty() || !o.html.empty()) {
     std::string report = vmr::tools::reportJson(told.report, told.facts);
-    writePage(page, report, outputs[HTML_OUTPUT], times);
+    if (!o.html.empty()) writePage(views, report, outputs[HTML_OUTPUT], times);
     if (!o.report.empty()) outputs[REPORT_OUTPUT].bytes = std::move(report);
+  }
+  times.start("writing");
+  vmr::tools::deliver(outputs, in.document, format, warnings);
+  times.stop();
+  return told;
+}
+
+// After a layout that let the document go (readAgainToWrite): the report,
+// then what writing back needs by document index, the graph let go, and the
+// document read again from the file and written back.
+GraphFacts reportThenWriteAgain(const ToolOptions& o, Input& in, vmr::io::BuiltGraph& b,
+                                std::unique_ptr<vmr::BooleanProperty>& fixed, Run& run,
+                                std::vector<Output>& outputs, vmr::tools::ProgressLine& progress,
+                                vmr::tools::PhaseTimes& times) {
+  progress.phase("report", counts(*b.graph));
+  times.start("report");
+  GraphFacts told = reportOn(o, in, b, *fixed, run);
+  if (!o.report.empty())
+    outputs[REPORT_OUTPUT].bytes = vmr::tools::reportJson(told.report, told.facts);
+  const Format format = outputFormat(o, in);
+  std::vector<std::string> warnings;
+  const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
+  if (!graphOutput.empty()) {
+    std::vector<vmr::Vec2d> positions;
+    std::vector<bool> marks;
+    positions.reserve(b.mapping.nodes.size());
+    marks.reserve(b.mapping.nodes.size());
+    for (const vmr::node n : b.mapping.nodes) {
+      positions.push_back(run.positions[n]);
+      marks.push_back(fixed->getNodeValue(n));
+    }
+    fixed.reset();
+    run = Run();
+    b = vmr::io::BuiltGraph();
+    ::malloc_trim(0);
+    times.start("reading");
+    in.document = readInput(o, progress).document;
+    if (in.document.nodes.size() != positions.size())
+      throw Failure{exitBadInput, in.name + ": the file changed while the layout ran"};
+    showWriting(graphOutput, progress);
+    times.start("writing");
+    vmr::io::updateDocument(in.document, positions, marks);
+    vmr::tools::writeGraphFile(outputs, in.document, format, warnings);
   }
   times.start("writing");
   vmr::tools::deliver(outputs, in.document, format, warnings);
@@ -539,7 +624,7 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
 
   // A terminal shows the run's progress; a pipe or a file gets only the
   // summary line.
-  vmr::tools::ProgressLine progress(!o.quiet && ::isatty(STDERR_FILENO));
+  vmr::tools::ProgressLine progress(!o.quiet && vmr::tools::standardErrorIsTerminal());
   times.start("reading");
   Input in = readInput(o, progress);
   times.start("graph");
@@ -548,12 +633,18 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
   checkWeights(in);
-  vmr::BooleanProperty fixed(graph);
-  Run run = layOut(o, in, built, initial, fixed, progress, times);
+  // The graph outlives its property, which may go before it.
+  auto fixed = std::make_unique<vmr::BooleanProperty>(graph);
+  Run run = layOut(o, in, built, initial, *fixed, progress, times);
+  if (readAgainToWrite(o)) {
+    GraphFacts told = reportThenWriteAgain(o, in, built, fixed, run, outputs, progress, times);
+    progress.clear();
+    return told;
+  }
   putIntoFileUnits(o, in, built, run);
 
-  std::optional<Page> page = drawPictures(o, in, built, run, fixed, outputs, times);
-  GraphFacts told = writeAndReport(o, in, built, fixed, run, page, outputs, progress, times);
+  std::optional<Views> views = takeViews(o, in, built, run, *fixed, times);
+  GraphFacts told = writeAndReport(o, in, built, *fixed, run, views, outputs, progress, times);
   progress.clear();
   return told;
 }

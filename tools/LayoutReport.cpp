@@ -81,6 +81,18 @@ std::string byMethod(Method method) {
   return method == Method::NONE ? "" : std::string(" by ") + methodName(method);
 }
 
+std::string bySolve(Method method, const DirectSolveFacts& solve) {
+  std::string text = byMethod(method);
+  if (method == Method::MULTIGRID)
+    text += " on " + counted(size_t(solve.ranks), "rank", "ranks") + ", " +
+            counted(solve.iterations, "iteration", "iterations");
+  const bool plain = solve.reason == SolverReason::NONE || solve.reason == SolverReason::ASKED ||
+                     solve.reason == SolverReason::ONE_RANK;
+  if (method != Method::NONE && (solve.launchedRanks > 1 || !plain))
+    text += " (" + solverReasonInWords(solve) + ")";
+  return text;
+}
+
 std::vector<std::string> problems(const DrawingReport& report, const RunFacts& run) {
   std::vector<std::string> found;
   const ContourProblems& contour = run.contour;
@@ -113,8 +125,8 @@ std::string summary(const DrawingReport& report, const RunFacts& run) {
        << counted(run.fixedCount, "fixed node", "fixed nodes") << ", "
        << run.algorithm
        // The plug-in has no other method than its sweeps.
-       << (run.algorithm == "Barycenter" ? "" : byMethod(run.method)) << " in " << run.layoutSeconds
-       << " s";
+       << (run.algorithm == "Barycenter" ? "" : bySolve(run.method, run.solve)) << " in "
+       << run.layoutSeconds << " s";
   for (const std::string& problem : problems(report, run))
     line << "; " << problem;
   return line.str();
@@ -131,6 +143,14 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run) {
   j["fixed_nodes"] = run.fixedCount;
   j["method"] = run.method == Method::NONE ? Json() : Json(methodName(run.method));
   j["sweeps"] = run.sweeps ? Json(*run.sweeps) : Json();
+  j["solve"] = run.solve.reason == SolverReason::NONE
+                   ? Json()
+                   : Json{{"unknowns", run.solve.unknowns},
+                          {"ranks", run.solve.ranks},
+                          {"team", run.solve.team},
+                          {"launched_ranks", run.solve.launchedRanks},
+                          {"iterations", run.solve.iterations},
+                          {"reason", solverReasonKey(run.solve.reason)}};
   j["distance_to_solution"] = run.distance ? Json(*run.distance) : Json();
   j["layout_seconds"] = run.layoutSeconds;
   j["report_seconds"] = run.reportSeconds;

@@ -35,6 +35,8 @@ struct RunFacts {
   // How the free nodes were placed by a Tutte layout; NONE for another
   // algorithm, and when no node was free.
   Method method = Method::NONE;
+  // What the direct solve did: its ranks, iterations and why its method.
+  DirectSolveFacts solve;
   // The distance from the solution over the drawing's size, when known.
   std::optional<double> distance;
   // Empty for a direct solve or another algorithm.
@@ -52,6 +54,12 @@ struct RunFacts {
 
 // " by factorisation", " by multigrid", " by sweeps"; empty for NONE.
 std::string byMethod(Method method);
+
+// The method with what the direct solve did, as the summary and the
+// timings tell it: " by multigrid on 4 ranks, 24 iterations (enough unknowns
+// for the ranks to pay)". The reason comes under mpirun, and without it when
+// the method is not the one asked for.
+std::string bySolve(Method method, const DirectSolveFacts& solve);
 
 // The distance from the solution beyond which the drawing is not the one
 // asked for, over the drawing's size.

@@ -10,10 +10,14 @@ double secondsBetween(PhaseTimes::Clock::time_point from, PhaseTimes::Clock::tim
   return std::chrono::duration<double>(to - from).count();
 }
 
-std::string part(const std::string& name, double seconds) {
+std::string inSeconds(double seconds) {
   char text[32];
-  std::snprintf(text, sizeof text, " %.3f s", seconds);
-  return name + text;
+  std::snprintf(text, sizeof text, "%.3f s", seconds);
+  return text;
+}
+
+std::string part(const std::string& name, double seconds) {
+  return name + " " + inSeconds(seconds);
 }
 
 } // namespace
@@ -26,23 +30,33 @@ void PhaseTimes::start(std::string name) {
 
 void PhaseTimes::stop() {
   if (running.empty()) return;
-  std::string name = std::move(running);
+  const std::string name = std::move(running);
   running.clear();
-  add(std::move(name), secondsBetween(since, Clock::now()));
+  add(name, secondsBetween(since, Clock::now()));
 }
 
-void PhaseTimes::add(std::string name, double seconds) {
-  addBeside(std::move(name), seconds, "");
-}
-
-void PhaseTimes::addBeside(std::string name, double seconds, std::string beside) {
+void PhaseTimes::add(const std::string& name, double seconds) {
   stop();
+  phaseNamed(name).seconds += seconds;
+}
+
+void PhaseTimes::addBeside(const std::string& name, double seconds, std::string beside) {
+  stop();
+  Phase& p = phaseNamed(name);
+  p.seconds += seconds;
+  p.besideSeconds += seconds;
+  p.beside = std::move(beside);
+}
+
+void PhaseTimes::note(const std::string& name, std::string what) {
+  phaseNamed(name).note = std::move(what);
+}
+
+PhaseTimes::Phase& PhaseTimes::phaseNamed(const std::string& name) {
   for (Phase& p : phases)
-    if (p.name == name && p.beside == beside) {
-      p.seconds += seconds;
-      return;
-    }
-  phases.push_back({std::move(name), seconds, std::move(beside)});
+    if (p.name == name) return p;
+  phases.push_back({.name = name, .seconds = 0, .besideSeconds = 0, .beside = "", .note = ""});
+  return phases.back();
 }
 
 std::string PhaseTimes::line() {
@@ -51,8 +65,10 @@ std::string PhaseTimes::line() {
   double timed = 0;
   std::string text;
   for (const Phase& p : phases) {
-    text += part(p.name, p.seconds) + (p.beside.empty() ? "" : " beside " + p.beside) + ", ";
-    if (p.beside.empty()) timed += p.seconds;
+    text += part(p.name, p.seconds) + p.note;
+    if (!p.beside.empty()) text += " (" + inSeconds(p.besideSeconds) + " beside " + p.beside + ")";
+    text += ", ";
+    timed += p.seconds - p.besideSeconds;
   }
   return text + part("other", whole > timed ? whole - timed : 0) + ", " + part("whole run", whole);
 }

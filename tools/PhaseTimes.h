@@ -25,22 +25,32 @@ public:
   void stop();
   // A phase timed elsewhere, which ran between the last one and now; the
   // one running ends.
-  void add(std::string name, double seconds);
-  // A phase that ran on another thread beside the phase named beside (on
-  // the same thread as the others, so that its time is not counted twice).
-  void addBeside(std::string name, double seconds, std::string beside);
+  void add(const std::string& name, double seconds);
+  // Time of the phase name that ran on another thread beside the phase
+  // named beside (on the same thread as the others, so that it is not
+  // counted twice in the whole run).
+  void addBeside(const std::string& name, double seconds, std::string beside);
+  // What the phase name did, told after its seconds: "by multigrid on 4
+  // ranks".
+  void note(const std::string& name, std::string what);
 
-  // "reading 1.62 s, graph 0.52 s, ..., writing 1.1 s beside report, other
-  // 0.08 s, whole run 7.80 s".
+  // "reading 1.62 s, graph 0.52 s, layout 2.10 s by multigrid on 4 ranks,
+  // ..., writing 1.10 s (0.90 s beside report), other 0.08 s, whole run
+  // 7.80 s": each phase once.
   std::string line();
 
 private:
   struct Phase {
     std::string name;
-    double seconds;
-    // Empty for a phase of its own.
+    // All of its time, on this thread and beside another phase.
+    double seconds = 0;
+    double besideSeconds = 0;
+    // Empty while no time of it ran beside another phase.
     std::string beside;
+    std::string note;
   };
+
+  Phase& phaseNamed(const std::string& name);
 
   Clock::time_point begun;
   Clock::time_point since;

@@ -3,9 +3,26 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <string>
+
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <velmor/TutteLayout.h>
+
 namespace vmr::tools {
+
+bool standardErrorIsTerminal() {
+  if (::isatty(STDERR_FILENO) != 0) return true;
+  if (vmr::launchedRanks() <= 1) return false;
+  // The ranks on mpirun's own machine are its children.
+  const std::string launcher = "/proc/" + std::to_string(::getppid()) + "/fd/2";
+  const int fd = ::open(launcher.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool terminal = ::isatty(fd) != 0;
+  ::close(fd);
+  return terminal;
+}
 
 ProgressLine::ProgressLine(bool enabled) : enabled(enabled) {
   if (enabled) painter = std::jthread([this](const std::stop_token& stop) { run(stop); });

@@ -18,6 +18,11 @@ namespace vmr::tools {
 // ask for quiet); otherwise every call does nothing. The line is redrawn
 // four times a second by a thread of its own, and cleared by clear() or the
 // destructor, so that messages after it start on a clean line.
+// Whether what goes to standard error reaches a terminal: standard error is
+// one, or, on a rank of mpirun, which forwards a rank's standard error
+// through a pipe of its own, mpirun's standard error is.
+bool standardErrorIsTerminal();
+
 class ProgressLine {
 public:
   explicit ProgressLine(bool enabled);

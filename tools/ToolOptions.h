@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include <velmor/TutteLayout.h>
+#include <velmor/io/Picture.h>
 #include <velmor/mesh/Parameterization.h>
 #include <velmor/mesh/ParameterizationNames.h>
 
@@ -35,6 +36,14 @@ inline constexpr std::array<mesh::Named<BorderChoice>, 3> BORDER_NAMES{
      {"square", BorderChoice::SQUARE}}};
 inline constexpr std::array<mesh::Named<Spacing>, 2> SPACING_NAMES{
     {{"even", Spacing::EVEN}, {"length", Spacing::LENGTH}}};
+
+// --labels: what the pictures write beside the nodes: nothing, each node's
+// id, or (auto) on a graph of at most io::AUTO_LABELLED_NODES nodes its
+// label: the file's, else igraph's name, else its id.
+enum class LabelChoice { NONE, IDS, AUTO };
+
+inline constexpr std::array<mesh::Named<LabelChoice>, 3> LABEL_NAMES{
+    {{"auto", LabelChoice::AUTO}, {"ids", LabelChoice::IDS}, {"none", LabelChoice::NONE}}};
 
 // -a: the Tutte layout by the fastest method, one of the two barycentric
 // plug-ins, which run through the same layout function, or another plug-in.
@@ -78,10 +87,17 @@ struct ToolOptions {
   // Empty: not given.
   std::string corners;
   double size = 800;
-  // The most threads the run takes: the cores it may run on unless given.
+  // The most threads the run takes: the cores it may run on unless given,
+  // never more, nor more than the system lets it start.
   unsigned int threads = 0;
+  // Whether the system lets the run start fewer threads than that: then no
+  // thread of its own writes the graph while the report is made, since the
+  // OpenMP runtime would give that thread a team of its own.
+  bool threadsCut = false;
   bool noCompletion = false;
-  bool labels = false;
+  LabelChoice labels = LabelChoice::AUTO;
+  // --no-marks: the pictures leave out what the report found.
+  bool noMarks = false;
   bool list = false;
   bool quiet = false;
   bool timings = false;

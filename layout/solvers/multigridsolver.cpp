@@ -1,11 +1,12 @@
 #include "tutte/solvers/multigridsolver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
-#include <dlfcn.h>
+#include <velmor/TutteLayout.h>
 
-#include <velmor/PluginLister.h>
+#include "tutte/solvers/solverlibrary.h"
 
 namespace vmr::tutte {
 
@@ -22,36 +23,23 @@ struct PetscLibrary {
   void (*serve)() = nullptr;
 };
 
-// Installed and built beside the core library, whose folder it is looked up
-// in, so that the tool, the plug-ins and the Python module all find it.
-std::string libraryPath() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&vmr::PluginLister::registrationCount), &info) == 0 ||
-      info.dli_fname == nullptr)
-    return "libvelmor-petsc.so";
-  const std::string core = info.dli_fname;
-  return core.substr(0, core.find_last_of('/') + 1) + "libvelmor-petsc.so";
-}
-
-template <typename F> bool find(void* handle, const char* name, F& f) {
-  f = reinterpret_cast<F>(dlsym(handle, name));
-  return f != nullptr;
-}
-
 // Loaded once, never unloaded: MPI cannot start again in the same process.
 const PetscLibrary* petscLibrary(std::string& error) {
   static std::string problem;
   static const PetscLibrary* library = []() -> const PetscLibrary* {
-    void* handle = dlopen(libraryPath().c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    void* handle = dlopen(solverLibraryPath("libvelmor-petsc.so").c_str(),
+                          RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
     static PetscLibrary l;
     if (handle == nullptr) {
       problem = std::string("the multigrid solver cannot be loaded: ") + dlerror();
       return nullptr;
     }
-    if (!find(handle, "velmorPetscStart", l.start) || !find(handle, "velmorPetscRanks", l.ranks) ||
-        !find(handle, "velmorPetscRank", l.rank) || !find(handle, "velmorPetscTeam", l.team) ||
-        !find(handle, "velmorMultigridSolver", l.solver) ||
-        !find(handle, "velmorPetscServe", l.serve)) {
+    if (!findEntry(handle, "velmorPetscStart", l.start) ||
+        !findEntry(handle, "velmorPetscRanks", l.ranks) ||
+        !findEntry(handle, "velmorPetscRank", l.rank) ||
+        !findEntry(handle, "velmorPetscTeam", l.team) ||
+        !findEntry(handle, "velmorMultigridSolver", l.solver) ||
+        !findEntry(handle, "velmorPetscServe", l.serve)) {
       problem = "the multigrid solver's library is incomplete";
       return nullptr;
     }
@@ -61,17 +49,10 @@ const PetscLibrary* petscLibrary(std::string& error) {
   return library;
 }
 
-// The ranks mpirun started, from the environment it gives them.
-int launchedRanks() {
-  for (const char* name : {"OMPI_COMM_WORLD_SIZE", "PMI_SIZE"})
-    if (const char* value = std::getenv(name)) return std::atoi(value);
-  return 1;
-}
-
 // A count of ranks from the library under mpirun; 1 without mpirun, where
 // nothing needs the library, or when it cannot be loaded.
 int askUnderMpirun(int (*PetscLibrary::*entry)()) {
-  if (launchedRanks() <= 1) return 1;
+  if (vmr::launchedRanks() <= 1) return 1;
   std::string error;
   const PetscLibrary* library = petscLibrary(error);
   return library != nullptr ? (library->*entry)() : 1;
@@ -96,7 +77,7 @@ int solveTeam() {
 }
 
 bool joinRanks() {
-  if (launchedRanks() <= 1) return false;
+  if (vmr::launchedRanks() <= 1) return false;
   std::string error;
   const PetscLibrary* library = petscLibrary(error);
   if (library == nullptr || !library->start() || library->rank() == 0) return false;
@@ -105,3 +86,13 @@ bool joinRanks() {
 }
 
 } // namespace vmr::tutte
+
+namespace vmr {
+
+int launchedRanks() {
+  for (const char* name : {"OMPI_COMM_WORLD_SIZE", "PMI_SIZE"})
+    if (const char* value = std::getenv(name)) return std::max(1, std::atoi(value));
+  return 1;
+}
+
+} // namespace vmr

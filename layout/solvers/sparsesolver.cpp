@@ -1,238 +1,112 @@
 #include "tutte/solvers/sparsesolver.h"
 
-#include <algorithm>
-#include <cfloat>
-#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include <sys/mman.h>
 
 #include <velmor/ThreadPolicy.h>
 
-#include <cholmod.h>
-#include <umfpack.h>
+#include "tutte/solvers/solverlibrary.h"
 
 namespace vmr::tutte {
 
 namespace {
 
-// The most threads the BLAS may use in the supernodal factorisation and
-// solve. The supernodes of a planar graph are small: a few threads factorise
-// a little faster than one, and many threads far slower, spending their time
-// waiting for one another, in the solve of x and y as in the factorisation.
-constexpr int MAX_BLAS_THREADS = 4;
-// Below this many unknowns more threads than one do not pay: they take as
-// long as one, or longer.
-constexpr int BLAS_THREADS_FROM = 500000;
+// What the BLAS maps as it loads, for itself and for each thread it may
+// run, with a margin.
+constexpr size_t BLAS_BASE_BYTES = size_t(64) << 20;
+constexpr size_t BLAS_THREAD_BYTES = size_t(144) << 20;
 
-int blasThreads(int unknowns) {
-  return unknowns < BLAS_THREADS_FROM ? 1 : MAX_BLAS_THREADS;
+// The most threads, up to MAX_BLAS_THREADS, for which the address space
+// has room for the BLAS's buffers, one for each thread and one for the
+// calling thread's calls; 0 when it has none for one. Only a limit on the
+// address space makes the reservation fail.
+int blasThreadsWithRoom() {
+  for (int threads = MAX_BLAS_THREADS; threads > 0; --threads) {
+    const size_t bytes = BLAS_BASE_BYTES + size_t(threads + 1) * BLAS_THREAD_BYTES;
+    void* room =
+        mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) continue;
+    munmap(room, bytes);
+    return threads;
+  }
+  return 0;
 }
 
-// A BLAS that runs on the OpenMP runtime takes its thread count from the
-// runtime's default, capped for each step. CHOLMOD's own parallel loops name
-// 4 threads, which no default count changes: on a machine busy with other
-// work a factorisation on one thread, a parallel region for every
-// supernode, would spend most of its time waiting for threads that share
-// their cores if the cap left those regions active.
-using vmr::ThreadCap;
+// While an instance lives, the environment variable name holds value; the
+// BLAS reads its thread count from the environment as it loads.
+class EnvironmentValue {
+public:
+  EnvironmentValue(const char* variable, const std::string& value) : name(variable) {
+    if (const char* old = std::getenv(name)) saved = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~EnvironmentValue() {
+    if (saved)
+      setenv(name, saved->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  EnvironmentValue(const EnvironmentValue&) = delete;
+  EnvironmentValue& operator=(const EnvironmentValue&) = delete;
 
-bool allFinite(const std::vector<double>& x, std::string& error) {
-  if (std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); })) return true;
-  error = "the solution is not finite: the system is singular or its values are too large";
-  return false;
+private:
+  const char* name;
+  std::optional<std::string> saved;
+};
+
+// The entry points of the factorisation's library
+// (factorisation/factorisations.cpp).
+struct FactorisationLibrary {
+  bool (*start)(int blasThreads) = nullptr;
+  SystemSolver* (*make)(bool symmetricNonNegative) = nullptr;
+};
+
+// Loaded once, on first use, never unloaded: the BLAS keeps threads and
+// buffers of its own.
+const FactorisationLibrary* factorisationLibrary(std::string& error) {
+  static std::string problem;
+  static const FactorisationLibrary* library = []() -> const FactorisationLibrary* {
+    static FactorisationLibrary l;
+    const int blasThreads = blasThreadsWithRoom();
+    if (blasThreads == 0) {
+      problem = "the factorisation cannot be loaded: the limit on the address space (ulimit -v) "
+                "leaves no room for its BLAS";
+      return nullptr;
+    }
+    const std::string threads = std::to_string(blasThreads);
+    // The OpenMP build of the BLAS reads the first, the others' the second.
+    const EnvironmentValue openmp("OMP_NUM_THREADS", threads);
+    const EnvironmentValue own("OPENBLAS_NUM_THREADS", threads);
+    const vmr::ThreadCap cap(blasThreads);
+    void* handle = dlopen(solverLibraryPath("libvelmor-factorisation.so").c_str(),
+                          RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (handle == nullptr) {
+      problem = std::string("the factorisation cannot be loaded: ") + dlerror();
+      return nullptr;
+    }
+    if (!findEntry(handle, "velmorFactorisationStart", l.start) ||
+        !findEntry(handle, "velmorSparseSolver", l.make)) {
+      problem = "the factorisation's library is incomplete";
+      return nullptr;
+    }
+    if (!l.start(blasThreads)) {
+      problem = "the factorisation cannot start: its BLAS has no room for its buffer";
+      return nullptr;
+    }
+    return &l;
+  }();
+  error = problem;
+  return library;
 }
-
-// UMFPACK's 64-bit entry points: the LU factors of a mesh of millions of
-// nodes hold more entries than a 32-bit index reaches, and the wider indices
-// cost no measurable time on smaller ones. CHOLMOD keeps 32-bit ones, whose
-// Cholesky factors hold half as many entries and whose 64-bit factorisation
-// is measurably slower.
-using Index = SuiteSparse_long;
-
-// The pattern of a matrix by rows, in UMFPACK's 64-bit indices.
-struct WidePattern {
-  std::vector<Index> rowStart;
-  std::vector<Index> columns;
-
-  explicit WidePattern(const CompressedRows& a)
-      : rowStart(a.rowStart.begin(), a.rowStart.end()),
-        columns(a.columns.begin(), a.columns.end()) {}
-};
-
-const char* const SINGULAR = "the system is singular: some positions are not determined";
-
-class Cholesky final : public SystemSolver {
-public:
-  Cholesky() {
-    cholmod_start(&common);
-    // Failures are reported to the user by the run, not printed here.
-    common.print = 0;
-    // AMD alone: the default also tries METIS, which on planar meshes costs
-    // more time than the fill it saves, most of the factorisation's.
-    common.nmethods = 1;
-    common.method[0].ordering = CHOLMOD_AMD;
-  }
-  ~Cholesky() override {
-    if (factor != nullptr) cholmod_free_factor(&factor, &common);
-    cholmod_finish(&common);
-  }
-
-  bool setUp(CompressedRows& a, std::string& error) override {
-    // Rows of a symmetric matrix are its columns; the lower triangle is read.
-    view.nrow = view.ncol = size_t(a.size());
-    view.nzmax = a.values.size();
-    view.p = const_cast<int*>(a.rowStart.data());
-    view.i = const_cast<int*>(a.columns.data());
-    view.x = const_cast<double*>(a.values.data());
-    view.nz = view.z = nullptr;
-    view.stype = -1;
-    view.itype = CHOLMOD_INT;
-    view.xtype = CHOLMOD_REAL;
-    view.dtype = CHOLMOD_DOUBLE;
-    view.sorted = 1;
-    view.packed = 1;
-    const ThreadCap cap(blasThreads(a.size()));
-    factor = cholmod_analyze(&view, &common);
-    if (factor == nullptr) return failed(error);
-    cholmod_factorize(&view, factor, &common);
-    notPositiveDefinite = common.status == CHOLMOD_NOT_POSDEF || factor->minor < factor->n;
-    if (notPositiveDefinite) {
-      error = "the system is not positive definite";
-      return false;
-    }
-    if (common.status < CHOLMOD_OK) return failed(error);
-    if (!(cholmod_rcond(factor, &common) > DBL_EPSILON)) {
-      error = SINGULAR;
-      return false;
-    }
-    return true;
-  }
-
-  bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) override {
-    cholmod_dense rhs;
-    rhs.nrow = factor->n;
-    rhs.d = factor->n;
-    rhs.ncol = b.size() / factor->n;
-    rhs.nzmax = b.size();
-    rhs.x = const_cast<double*>(b.data());
-    rhs.z = nullptr;
-    rhs.xtype = CHOLMOD_REAL;
-    rhs.dtype = CHOLMOD_DOUBLE;
-    const ThreadCap cap(blasThreads(int(factor->n)));
-    cholmod_dense* solution = cholmod_solve(CHOLMOD_A, factor, &rhs, &common);
-    if (solution == nullptr) return failed(error);
-    const double* values = static_cast<const double*>(solution->x);
-    x.assign(values, values + b.size());
-    cholmod_free_dense(&solution, &common);
-    return allFinite(x, error);
-  }
-
-  // Whether the last setUp() failed for want of positive definiteness.
-  bool notPositiveDefinite = false;
-
-private:
-  bool failed(std::string& error) const {
-    error = common.status == CHOLMOD_OUT_OF_MEMORY
-                ? "out of memory in the Cholesky factorisation"
-                : "the Cholesky factorisation failed (CHOLMOD status " +
-                      std::to_string(common.status) + ")";
-    return false;
-  }
-
-  cholmod_common common;
-  cholmod_sparse view;
-  cholmod_factor* factor = nullptr;
-};
-
-class LU final : public SystemSolver {
-public:
-  LU() {
-    umfpack_dl_defaults(control);
-    control[UMFPACK_PRL] = 0;
-    // The barycentric matrix is diagonally dominant, which keeps the
-    // factorisation stable without refinement steps; each one would cost a
-    // product with the matrix and two more triangular solves.
-    control[UMFPACK_IRSTEP] = 0;
-  }
-  ~LU() override {
-    if (symbolic != nullptr) umfpack_dl_free_symbolic(&symbolic);
-    if (numeric != nullptr) umfpack_dl_free_numeric(&numeric);
-  }
-
-  bool setUp(CompressedRows& a, std::string& error) override {
-    // The rows of a are the columns of its transpose, which is what is
-    // factorised; solve() then solves with the transpose of that.
-    matrix = &a;
-    pattern = std::make_unique<WidePattern>(a);
-    const ThreadCap cap(blasThreads(a.size()));
-    const Index* starts = pattern->rowStart.data();
-    const Index* columns = pattern->columns.data();
-    Index status = umfpack_dl_symbolic(a.size(), a.size(), starts, columns, a.values.data(),
-                                       &symbolic, control, info);
-    if (status == UMFPACK_OK)
-      status =
-          umfpack_dl_numeric(starts, columns, a.values.data(), symbolic, &numeric, control, info);
-    if (status == UMFPACK_WARNING_singular_matrix ||
-        (status == UMFPACK_OK && !(info[UMFPACK_RCOND] > DBL_EPSILON))) {
-      error = SINGULAR;
-      return false;
-    }
-    if (status != UMFPACK_OK) return failed(status, error);
-    return true;
-  }
-
-  bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) override {
-    const size_t n = size_t(matrix->size());
-    const ThreadCap cap(blasThreads(matrix->size()));
-    x.assign(b.size(), 0.0);
-    for (size_t column = 0; column < b.size(); column += n) {
-      const Index status = umfpack_dl_solve(
-          UMFPACK_At, pattern->rowStart.data(), pattern->columns.data(), matrix->values.data(),
-          x.data() + column, b.data() + column, numeric, control, info);
-      if (status != UMFPACK_OK) return failed(status, error);
-    }
-    return allFinite(x, error);
-  }
-
-private:
-  static bool failed(Index status, std::string& error) {
-    error = status == UMFPACK_ERROR_out_of_memory
-                ? "out of memory in the LU factorisation"
-                : "the LU factorisation failed (UMFPACK status " + std::to_string(status) + ")";
-    return false;
-  }
-
-  double control[UMFPACK_CONTROL];
-  double info[UMFPACK_INFO];
-  const CompressedRows* matrix = nullptr;
-  std::unique_ptr<WidePattern> pattern;
-  void* symbolic = nullptr;
-  void* numeric = nullptr;
-};
-
-// Cholesky, and LU when rounding leaves the matrix short of positive
-// definite.
-class CholeskyOrLU final : public SystemSolver {
-public:
-  bool setUp(CompressedRows& a, std::string& error) override {
-    if (cholesky.setUp(a, error)) return true;
-    if (!cholesky.notPositiveDefinite) return false;
-    lu = std::make_unique<LU>();
-    return lu->setUp(a, error);
-  }
-
-  bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) override {
-    return lu != nullptr ? lu->solve(b, x, error) : cholesky.solve(b, x, error);
-  }
-
-private:
-  Cholesky cholesky;
-  std::unique_ptr<LU> lu;
-};
 
 } // namespace
 
-std::unique_ptr<SystemSolver> sparseSolver(bool symmetricNonNegative) {
-  if (symmetricNonNegative) return std::make_unique<CholeskyOrLU>();
-  return std::make_unique<LU>();
+std::unique_ptr<SystemSolver> sparseSolver(bool symmetricNonNegative, std::string& error) {
+  const FactorisationLibrary* library = factorisationLibrary(error);
+  if (library == nullptr) return nullptr;
+  return std::unique_ptr<SystemSolver>(library->make(symmetricNonNegative));
 }
 
 } // namespace vmr::tutte

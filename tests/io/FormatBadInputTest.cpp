@@ -58,6 +58,14 @@ const std::string longDotLabel =
 const std::string longDotJoined = "graph {\n a [label=\"" + std::string(200000, 'x') + "\" +\n \"" +
                                   std::string(200000, 'y') + "\"]\n}\n";
 const std::string longDotName = "graph {\n\n " + std::string(300000, 'n') + " -- b\n}\n";
+// cgraph's scanner takes time quadratic in the length of a comment too.
+const std::string longDotBlockComment = "graph {\n a\n /*" + std::string(300000, '*') + "*/ b\n}\n";
+const std::string longDotLineComment = "graph {\n a -- b // " + std::string(300000, '/') + "\n}\n";
+const std::string longDotHashComment = "#" + std::string(300000, '#') + "\ngraph { a }\n";
+const std::string longGmlString = "graph [\n node [ id 1 ]\n node [ id 2 label \"" +
+                                  std::string(std::size_t(1) << 26, 'x') + "\" ]\n]\n";
+// A start that no graph format's, though the format is named.
+const std::string notDot = repeated("a\n", 600000);
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, BadInputTest,
@@ -134,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"DotLongString", Format::DOT, longDotLabel, 3, "longer than 262144 bytes"},
         BadInput{"DotLongJoinedString", Format::DOT, longDotJoined, 2, "longer than 262144 bytes"},
         BadInput{"DotLongName", Format::DOT, longDotName, 3, "longer than 262144 bytes"},
+        BadInput{"DotLongBlockComment", Format::DOT, longDotBlockComment, 3,
+                 "a comment longer than 262144 bytes"},
+        BadInput{"DotLongLineComment", Format::DOT, longDotLineComment, 2,
+                 "a comment longer than 262144 bytes"},
+        BadInput{"DotLongHashComment", Format::DOT, longDotHashComment, 1,
+                 "a comment longer than 262144 bytes"},
+        BadInput{"DotNotDot", Format::DOT, notDot, 0,
+                 "not a DOT file: its first 1048576 bytes do not start one"},
+        BadInput{"GmlLongString", Format::GML, longGmlString, 3,
+                 "a string longer than 67108864 bytes"},
 
         BadInput{"JsonHugeNumber", Format::JSON,
                  "{\"nodes\": [\n{\"id\": " + std::string(1000000, '9') + "}]}", 2,

@@ -1,3 +1,4 @@
+#include "PictureLegend.h"
 #include "SvgPicture.h"
 #include <velmor/io/Picture.h>
 
@@ -39,6 +40,14 @@ public:
   }
 };
 testing::Environment* const fontCaches = testing::AddGlobalTestEnvironment(new FontCaches);
+
+PictureOptions page(double size, double margin, bool labels = false) {
+  PictureOptions o;
+  o.size = size;
+  o.margin = margin;
+  o.labels = labels;
+  return o;
+}
 
 // A wide triangle, 4 by 2, with one fixed corner and one free node inside.
 Drawing triangle() {
@@ -96,19 +105,27 @@ Image png(const Drawing& d, const PictureOptions& o) {
   return image;
 }
 
+// The legend's band lies above the top margin, within the longest side.
 TEST(PageFrame, FitsTheLongestSideWithTheMarginAndTurnsYUp) {
-  const PictureOptions o{.size = 400, .margin = 20, .labels = false};
+  const PictureOptions o = page(400, 20);
   const auto f = vmr::io::pageFrame(triangle(), o);
   EXPECT_DOUBLE_EQ(f.width, 400);
-  EXPECT_DOUBLE_EQ(f.height, 2 * 90 + 40);
+  EXPECT_DOUBLE_EQ(f.height, 2 * 90 + 40 + vmr::io::LEGEND_BAND);
   EXPECT_DOUBLE_EQ(f.pageX(0), 20);
   EXPECT_DOUBLE_EQ(f.pageX(4), 380);
-  EXPECT_DOUBLE_EQ(f.pageY(2), 20) << "the highest node is at the top";
+  EXPECT_DOUBLE_EQ(f.pageY(2), 20 + vmr::io::LEGEND_BAND) << "the highest node is at the top";
   EXPECT_DOUBLE_EQ(f.pageY(0), f.height - 20);
+
+  Drawing tall = triangle();
+  for (auto& p : tall.positions)
+    p = {p.y(), p.x()};
+  const auto g = vmr::io::pageFrame(tall, o);
+  EXPECT_DOUBLE_EQ(g.height, 400);
+  EXPECT_DOUBLE_EQ(g.pageY(4), 20 + vmr::io::LEGEND_BAND);
 }
 
 TEST(PageFrame, DegenerateDrawingsGetASquarePage) {
-  const PictureOptions o{.size = 300, .margin = 10, .labels = false};
+  const PictureOptions o = page(300, 10);
   Drawing empty;
   EXPECT_DOUBLE_EQ(vmr::io::pageFrame(empty, o).width, 300);
   EXPECT_DOUBLE_EQ(vmr::io::pageFrame(empty, o).height, 300);
@@ -125,12 +142,12 @@ TEST(PageFrame, DegenerateDrawingsGetASquarePage) {
 }
 
 TEST(Picture, PngShowsEdgesFreeAndFixedNodesInTheirColours) {
-  const PictureOptions o{.size = 400, .margin = 20, .labels = false};
+  const PictureOptions o = page(400, 20);
   const Drawing d = triangle();
   const auto f = vmr::io::pageFrame(d, o);
   const Image image = png(d, o);
   ASSERT_EQ(image.width(), 400);
-  ASSERT_EQ(image.height(), 220);
+  ASSERT_EQ(image.height(), 232);
 
   const auto fixed = image.at(f.pageX(0), f.pageY(0));
   const auto free = image.at(f.pageX(4), f.pageY(0));
@@ -143,7 +160,7 @@ TEST(Picture, PngShowsEdgesFreeAndFixedNodesInTheirColours) {
 }
 
 TEST(Picture, LabelsAreDrawnOnlyWhenAsked) {
-  PictureOptions o{.size = 300, .margin = 20, .labels = false};
+  PictureOptions o = page(300, 20);
   const int plain = png(triangle(), o).nonWhitePixels();
   o.labels = true;
   EXPECT_GT(png(triangle(), o).nonWhitePixels(), plain);
@@ -151,11 +168,10 @@ TEST(Picture, LabelsAreDrawnOnlyWhenAsked) {
 
 TEST(Picture, SvgHasThePageSizeInPoints) {
   std::ostringstream out;
-  vmr::io::writePicture(out, triangle(), PictureFormat::SVG,
-                        {.size = 400, .margin = 20, .labels = true});
+  vmr::io::writePicture(out, triangle(), PictureFormat::SVG, page(400, 20, true));
   const std::string svg = out.str();
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
-  EXPECT_NE(svg.find("width=\"400pt\" height=\"220pt\""), std::string::npos) << svg.substr(0, 300);
+  EXPECT_NE(svg.find("width=\"400pt\" height=\"232pt\""), std::string::npos) << svg.substr(0, 300);
   EXPECT_NE(svg.find("</svg>"), std::string::npos);
 }
 
@@ -173,7 +189,7 @@ TEST(Picture, SvgKeepsTextTitlesIdsAndArrows) {
   d.ids = {"n0", "n1", "n2", "n3"};
   d.labels = {"a & b", "b", "c", "<d>"};
   d.arrows = {true, false, false, false};
-  const std::string text = svg(d, {.size = 400, .margin = 20, .labels = true});
+  const std::string text = svg(d, page(400, 20, true));
   using testing::HasSubstr;
   EXPECT_THAT(text, HasSubstr("<g id=\"node1\" class=\"node fixed\">"));
   EXPECT_THAT(text, HasSubstr("<g id=\"node4\" class=\"node free\">"));
@@ -189,8 +205,8 @@ TEST(Picture, SvgKeepsTextTitlesIdsAndArrows) {
   EXPECT_THAT(text, testing::Not(HasSubstr("glyph"))) << "no text drawn as outlines";
 
   d.arrows.clear();
-  EXPECT_THAT(svg(d, {.labels = false}), testing::Not(HasSubstr("marker")));
-  EXPECT_THAT(svg(d, {.labels = false}), testing::Not(HasSubstr("&amp;")));
+  EXPECT_THAT(svg(d, page(800, 16)), testing::Not(HasSubstr("marker")));
+  EXPECT_THAT(svg(d, page(800, 16)), testing::Not(HasSubstr("&amp;")));
 }
 
 // A big drawing is one path per kind of element: a few bytes a node or an
@@ -205,7 +221,7 @@ TEST(Picture, BigSvgDrawsEveryElementCompactly) {
     if (i % side + 1 < side) d.edges.emplace_back(i, i + 1);
   }
   ASSERT_GT(d.positions.size() + d.edges.size(), vmr::io::SVG_ELEMENTS_ONE_BY_ONE);
-  const std::string text = svg(d, {.labels = true});
+  const std::string text = svg(d, page(800, 16, true));
   EXPECT_LT(text.size(), 40 * (d.positions.size() + d.edges.size()));
   EXPECT_THAT(text, testing::Not(testing::HasSubstr("label")));
   EXPECT_EQ(occurrences(text, "h0"), int(d.positions.size()));
@@ -219,6 +235,201 @@ TEST(Picture, AStreamThatRefusesBytesIsAnError) {
   for (const auto format : {PictureFormat::SVG, PictureFormat::PNG}) {
     EXPECT_THROW(vmr::io::writePicture(out, triangle(), format, {}), std::runtime_error);
   }
+}
+
+// A unit square with both diagonals, which cross at its centre, and a fifth
+// node on top of its first corner.
+Drawing crossedSquare() {
+  Drawing d;
+  d.positions = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+  d.edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {3, 1}, {4, 1}};
+  d.fixed = {true, true, true, true, false};
+  d.ids = {"a", "b", "c", "d", "e"};
+  d.marks.crossings = {{4, 5}};
+  d.marks.addGroup(std::vector<unsigned int>{0, 4});
+  d.marks.addBorder(std::vector<unsigned int>{0, 1, 2, 3});
+  return d;
+}
+
+// Within what antialiasing leaves of a thin line's colour.
+bool near(const std::array<int, 3>& pixel, const vmr::io::Rgb& colour) {
+  for (int c = 0; c < 3; ++c)
+    if (std::abs(pixel[c] - int(std::lround(colour[c] * 255))) > 40) return false;
+  return true;
+}
+
+// Whether any pixel within radius of (x, y) has the colour.
+bool colourAround(const Image& image, double x, double y, double radius, const vmr::io::Rgb& c) {
+  for (double dy = -radius; dy <= radius; ++dy)
+    for (double dx = -radius; dx <= radius; ++dx)
+      if (x + dx >= 0 && y + dy >= 0 && x + dx < image.width() && y + dy < image.height() &&
+          near(image.at(x + dx, y + dy), c))
+        return true;
+  return false;
+}
+
+// The marks show where the report found them, in both pictures, and the
+// legend names each kind; without marks, none of it.
+TEST(Picture, MarksShowWhatTheReportFoundAndTheLegendNamesThem) {
+  const Drawing marked = crossedSquare();
+  const PictureOptions o = page(400, 20);
+  const auto f = vmr::io::pageFrame(marked, o);
+  const Image image = png(marked, o);
+  // The ring round the crossing lies a few pixels from the centre, where only
+  // the red diagonals pass.
+  const double ring = vmr::io::markRingRadius(f);
+  EXPECT_TRUE(colourAround(image, f.pageX(0.5) + ring, f.pageY(0.5), 2, vmr::io::CROSSING_COLOUR))
+      << "a ring where the diagonals cross";
+  EXPECT_TRUE(colourAround(image, f.pageX(0.25), f.pageY(0.25), 2, vmr::io::CROSSING_COLOUR))
+      << "the crossing edges in red";
+  EXPECT_TRUE(colourAround(image, f.pageX(0), f.pageY(0), 1.3 * ring + 1, vmr::io::SHARED_COLOUR))
+      << "a ring round the shared spot";
+  EXPECT_TRUE(colourAround(image, f.pageX(0.5), f.pageY(1), 2, vmr::io::FIXED_COLOUR))
+      << "the border outlined";
+
+  const std::string text = svg(marked, o);
+  using testing::HasSubstr;
+  EXPECT_THAT(text, HasSubstr("<title>a--c \u00d7 d--b</title>"));
+  EXPECT_THAT(text, HasSubstr("<title>a, e</title>"));
+  EXPECT_THAT(text, HasSubstr("class=\"border\""));
+  for (const char* words :
+       {">fixed<", ">free<", ">crossing edges<", ">nodes sharing a position<", ">fixed border<"})
+    EXPECT_THAT(text, HasSubstr(words));
+
+  Drawing plain = crossedSquare();
+  plain.marks = {};
+  const Image unmarked = png(plain, o);
+  EXPECT_FALSE(colourAround(unmarked, f.pageX(0.25), f.pageY(0.25), 2, vmr::io::CROSSING_COLOUR));
+  EXPECT_FALSE(
+      colourAround(unmarked, f.pageX(0), f.pageY(0), 1.3 * ring + 1, vmr::io::SHARED_COLOUR));
+  const std::string plainText = svg(plain, o);
+  EXPECT_THAT(plainText, testing::Not(HasSubstr("class=\"marks")));
+  EXPECT_THAT(plainText, testing::Not(HasSubstr("crossing")));
+  EXPECT_THAT(plainText, HasSubstr(">fixed<")) << "the nodes are still named";
+}
+
+TEST(Picture, PngLegendNamesTheNodesInTheTopMargin) {
+  const PictureOptions o = page(400, 20);
+  const Image image = png(triangle(), o);
+  bool fixed = false, free = false, text = false;
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 120; ++x) {
+      fixed = fixed || near(image.at(x, y), vmr::io::FIXED_COLOUR);
+      free = free || near(image.at(x, y), vmr::io::FREE_COLOUR);
+      text = text || near(image.at(x, y), vmr::io::LABEL_COLOUR);
+    }
+  EXPECT_TRUE(fixed && free && text);
+}
+
+TEST(DrawingMarks, NodesSharingSpotsAreGroupedOnce) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const auto groups = vmr::io::nodesSharingSpots(
+      {{1, 1}, {2, 2}, {1, 1}, {0, -0.0f}, {nan, 0}, {0, 0}, {nan, 0}, {1, 1}});
+  ASSERT_EQ(groups.count(), 2u);
+  EXPECT_THAT(groups[0], testing::ElementsAre(0, 2, 7));
+  EXPECT_THAT(groups[1], testing::ElementsAre(3, 5)) << "-0 and +0 are one spot, NaN none";
+}
+
+// Past a few thousand thin edges the PNG paints them from their ink per
+// pixel, faster than cairo strokes them: the page is cairo's but for
+// antialiasing.
+TEST(Picture, ThinEdgesOfALargeDrawingArePaintedWhereCairoStrokesThem) {
+  Drawing d;
+  const unsigned int side = 110;
+  for (unsigned int i = 0; i < side * side; ++i) {
+    d.positions.emplace_back(float(i % side) + 0.3f * float(i * 7 % 5) / 5, float(i / side));
+    if (i % side + 1 < side) d.edges.emplace_back(i, i + 1);
+    if (i + side < side * side) d.edges.emplace_back(i, i + side);
+  }
+  const PictureOptions o = page(800, 16);
+  const auto f = vmr::io::pageFrame(d, o);
+  ASSERT_FALSE(vmr::io::drawnAsDensity(d, f));
+  const Image inked = png(d, o);
+  Image stroked;
+  stroked.surface.reset(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, inked.width(), inked.height()));
+  cairo_t* cr = cairo_create(stroked.surface.get());
+  vmr::io::draw(cr, d, o);
+  cairo_destroy(cr);
+  cairo_surface_flush(stroked.surface.get());
+  int differ = 0, drawn = 0;
+  for (int y = 0; y < inked.height(); ++y)
+    for (int x = 0; x < inked.width(); ++x) {
+      const int a = inked.at(x, y)[1], b = stroked.at(x, y)[1];
+      drawn += b < 200;
+      differ += std::abs(a - b) > 100;
+    }
+  EXPECT_GT(drawn, inked.width() * inked.height() / 10);
+  EXPECT_LT(differ, drawn / 20);
+}
+
+// A grid too fine for strokes, twice as dense in its lower left quarter.
+Drawing denseGrid() {
+  Drawing d;
+  const auto grid = [&](unsigned int side, float step) {
+    const auto first = unsigned(d.positions.size());
+    for (unsigned int i = 0; i < side; ++i)
+      for (unsigned int j = 0; j < side; ++j) {
+        d.positions.emplace_back(float(j) * step, float(i) * step);
+        d.labels.push_back(std::to_string(d.positions.size()));
+        const unsigned int a = first + i * side + j;
+        if (j + 1 < side) d.edges.emplace_back(a, a + 1);
+        if (i + 1 < side) d.edges.emplace_back(a, a + side);
+      }
+  };
+  grid(200, 1);
+  grid(200, 0.25f);
+  d.fixed.assign(d.positions.size(), false);
+  d.fixed[199] = true;
+  return d;
+}
+
+TEST(Picture, DrawingsTooDenseForStrokesAreDensityImagesThatShowWhereTheyCrowd) {
+  const Drawing d = denseGrid();
+  const PictureOptions o = page(400, 20, true);
+  const auto f = vmr::io::pageFrame(d, o);
+  ASSERT_TRUE(vmr::io::drawnAsDensity(d, f));
+  EXPECT_FALSE(vmr::io::drawnAsDensity(triangle(), vmr::io::pageFrame(triangle(), o)));
+
+  const Image image = png(d, o);
+  const auto dense = image.at(f.pageX(20), f.pageY(20)),
+             sparse = image.at(f.pageX(150), f.pageY(150));
+  EXPECT_NE(sparse, (std::array<int, 3>{255, 255, 255})) << "the sparse part is inked";
+  EXPECT_LT(dense[0] + dense[1] + dense[2], sparse[0] + sparse[1] + sparse[2] - 60)
+      << "the crowded quarter is darker";
+  EXPECT_EQ(image.at(f.pageX(100), 17), (std::array<int, 3>{255, 255, 255})) << "margin";
+  EXPECT_TRUE(colourAround(image, f.pageX(199), f.pageY(0), 2, vmr::io::FIXED_COLOUR))
+      << "fixed nodes are drawn over the density";
+
+  const std::string text = svg(d, o);
+  using testing::HasSubstr;
+  EXPECT_THAT(text, HasSubstr("<image class=\"density\""));
+  EXPECT_THAT(text, HasSubstr("href=\"data:image/png;base64,iVBORw0KGgo"));
+  EXPECT_THAT(text, testing::Not(HasSubstr(">1</text>"))) << "no labels on a density image";
+  EXPECT_THAT(text, HasSubstr(">edges per pixel, log scale<"));
+  EXPECT_LT(text.size(), 2u * 400 * 400) << "an image, not an element per edge";
+}
+
+// Asked before the edges, and between the stretches of edges the caller's
+// thread takes (on one thread, all of them), and asked no more once done.
+TEST(Picture, ADensityImageStopsWhenAsked) {
+  PictureOptions o = page(400, 20);
+  o.stopAsked = [] { return true; };
+  for (const auto format : {PictureFormat::SVG, PictureFormat::PNG}) {
+    std::ostringstream out;
+    EXPECT_THROW(vmr::io::writePicture(out, denseGrid(), format, o), vmr::io::PictureStopped);
+  }
+  int asked = 0;
+  o.threads = 1;
+  o.stopAsked = [&asked] { return ++asked == 3; };
+  std::ostringstream out;
+  EXPECT_THROW(vmr::io::writePicture(out, denseGrid(), PictureFormat::PNG, o),
+               vmr::io::PictureStopped);
+  EXPECT_EQ(asked, 3);
+  asked = 0;
+  o.stopAsked = [&asked] { return ++asked < 0; };
+  EXPECT_NO_THROW(vmr::io::writePicture(out, denseGrid(), PictureFormat::PNG, o));
+  EXPECT_GT(asked, 2);
 }
 
 } // namespace

@@ -56,8 +56,9 @@ TEST(SparseSolver, SymmetricMatrixThatIsNotPositiveDefiniteIsSolvedByLU) {
   std::vector<double> expected(2 * size_t(side * side));
   for (size_t k = 0; k < expected.size(); ++k)
     expected[k] = std::sin(double(k));
-  const std::unique_ptr<SystemSolver> solver = sparseSolver(true);
   std::string error;
+  const std::unique_ptr<SystemSolver> solver = sparseSolver(true, error);
+  ASSERT_NE(solver, nullptr) << error;
   ASSERT_TRUE(solver->setUp(a, error)) << error;
   std::vector<double> x;
   ASSERT_TRUE(solver->solve(times(a, expected), x, error)) << error;

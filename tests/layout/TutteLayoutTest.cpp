@@ -281,6 +281,14 @@ struct SolverCase {
   // The weight of the square's rung, the last edge.
   vmr::Size rung;
   bool multigrid;
+  vmr::SolverReason reason;
+};
+
+// The comments a run gives its progress, in order.
+class CommentsKept : public vmr::PluginProgress {
+public:
+  void setComment(const std::string& text) override { comments.push_back(text); }
+  std::vector<std::string> comments;
 };
 
 void PrintTo(const SolverCase& c, std::ostream* os) {
@@ -294,7 +302,8 @@ class TutteLayoutExactSolver : public testing::TestWithParam<SolverCase> {};
 // Multigrid takes only the systems of symmetric weights that are not
 // negative; a negative weight, which can make the system indefinite, and
 // one-sided weights go to the factorisation, and "auto" leaves a small
-// system to it too. Every path ends at the exact barycentres.
+// system to it too. Every path ends at the exact barycentres, and the
+// outcome and the progress tell the method that really ran, and why.
 TEST_P(TutteLayoutExactSolver, EachSystemTakesItsPathToTheSameAnswer) {
   const SolverCase& c = GetParam();
   const fixtures::Drawing d =
@@ -305,11 +314,25 @@ TEST_P(TutteLayoutExactSolver, EachSystemTakesItsPathToTheSameAnswer) {
   const std::vector<vmr::Coord> expected = fixtures::exactBarycentres(d, &fixed);
   vmr::TutteLayoutOptions options = optionsFor(FixedNodes::GIVEN, Border::KEEP, Solver::DIRECT);
   options.exactSolver = c.solver;
+  options.name = "T";
   vmr::LayoutProperty result(d.graph.get());
+  CommentsKept progress;
   const vmr::TutteLayoutOutcome outcome =
-      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, options);
+      vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, options, &progress);
   ASSERT_TRUE(outcome.done) << outcome.error;
   EXPECT_EQ(outcome.method == vmr::Method::MULTIGRID, c.multigrid);
+  EXPECT_EQ(outcome.solve.reason, c.reason);
+  EXPECT_EQ(outcome.solve.unknowns, d.nodes.size() - 4);
+  EXPECT_EQ(outcome.solve.ranks, 1);
+  EXPECT_EQ(outcome.solve.launchedRanks, 1);
+  EXPECT_EQ(outcome.solve.iterations > 0, c.multigrid);
+  if (c.multigrid)
+    EXPECT_THAT(progress.comments,
+                testing::ElementsAre("T: multigrid set-up on 1 rank",
+                                     "T: conjugate gradients on 1 rank", "T: done"));
+  else
+    EXPECT_THAT(progress.comments,
+                testing::ElementsAre("T: ordering and factorisation", "T: solve", "T: done"));
   for (size_t i = 0; i < d.nodes.size(); ++i) {
     EXPECT_NEAR(result.getNodeValue(d.nodes[i]).x(), expected[i].x(), 1e-5) << "node " << i;
     EXPECT_NEAR(result.getNodeValue(d.nodes[i]).y(), expected[i].y(), 1e-5) << "node " << i;
@@ -318,13 +341,16 @@ TEST_P(TutteLayoutExactSolver, EachSystemTakesItsPathToTheSameAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TutteLayoutExactSolver,
-    testing::Values(
-        SolverCase{"MultigridSymmetric", vmr::ExactSolver::MULTIGRID, vmr::Size(2, 2, 0), true},
-        SolverCase{"MultigridNegative", vmr::ExactSolver::MULTIGRID, vmr::Size(-0.5, -0.5, 0),
-                   false},
-        SolverCase{"MultigridOneSided", vmr::ExactSolver::MULTIGRID, vmr::Size(3, 1, 0), false},
-        SolverCase{"AutoSmall", vmr::ExactSolver::AUTO, vmr::Size(2, 2, 0), false},
-        SolverCase{"Direct", vmr::ExactSolver::DIRECT, vmr::Size(2, 2, 0), false}),
+    testing::Values(SolverCase{"MultigridSymmetric", vmr::ExactSolver::MULTIGRID,
+                               vmr::Size(2, 2, 0), true, vmr::SolverReason::ASKED},
+                    SolverCase{"MultigridNegative", vmr::ExactSolver::MULTIGRID,
+                               vmr::Size(-0.5, -0.5, 0), false, vmr::SolverReason::NOT_SYMMETRIC},
+                    SolverCase{"MultigridOneSided", vmr::ExactSolver::MULTIGRID, vmr::Size(3, 1, 0),
+                               false, vmr::SolverReason::NOT_SYMMETRIC},
+                    SolverCase{"AutoSmall", vmr::ExactSolver::AUTO, vmr::Size(2, 2, 0), false,
+                               vmr::SolverReason::ONE_RANK},
+                    SolverCase{"Direct", vmr::ExactSolver::DIRECT, vmr::Size(2, 2, 0), false,
+                               vmr::SolverReason::ASKED}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -370,6 +396,7 @@ TEST(TutteLayoutExactFallback, FailedIterationsEndWithTheFactorisationsDrawing) 
     ASSERT_TRUE(iterated.done) << iterated.error;
     ASSERT_TRUE(factorised.done) << factorised.error;
     EXPECT_NE(iterated.method, vmr::Method::MULTIGRID);
+    EXPECT_EQ(iterated.solve.reason, vmr::SolverReason::NOT_CONVERGED);
     EXPECT_TRUE(bitIdentical(fallback, direct));
   }
 }

@@ -5,7 +5,9 @@ import json
 import math
 import os
 import re
+import resource
 import subprocess
+import sys
 import warnings
 
 import networkx as nx
@@ -305,7 +307,7 @@ def test_components_go_on_circles_apart():
     (lambda G, pos: velmor.tutte_layout(nx.complete_graph(5), border="circle"),
      "the graph is not planar"),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, method="exact"),
-     'method is "sweeps", "auto", "multigrid" or "direct"'),
+     'method is "sweeps", "auto", "multigrid", "iterative" or "direct"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="square"),
      'border is "keep" or "circle"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=-1),
@@ -391,10 +393,101 @@ def test_arrays_without_positions_need_the_node_count():
     ([[0, 1]], np.zeros((3, 2)), {"fixed": [3]}, 'node "3" in fixed'),
     ([[0, 1]], np.zeros((3, 2)), {"fixed": np.ones(2, dtype=bool)}, "one per node"),
     ([[0, 1]], np.zeros((3, 2)), {"fixed": np.array([], dtype=int)}, "no node is marked fixed"),
+    ([[0.5, 1]], np.zeros((3, 2)), {}, "edges holds 0.5, which is not a node index"),
+    ([[0, 1]], np.zeros((3, 2)), {"fixed": [0.5]}, "fixed holds 0.5, which is not a node index"),
+    ([[k, k + 1] for k in range(5)], [[k, k % 2] for k in range(6)],
+     {"fixed": [0, 5], "weights": np.array([1e-17, 1] * 2 + [1e-17]), "method": "direct"},
+     "badly scaled: its weights span 17 orders of magnitude"),
 ])
 def test_arrays_errors(edges, positions, options, message):
     with pytest.raises(ValueError, match=message):
         velmor.layout_arrays(np.array(edges), np.array(positions, dtype=float), **options)
+
+
+def run_python(code, address_space=None, timeout=60):
+    """code run by another Python, with this module on its path, its address
+    space limited to that many bytes when given; killed, failing the test,
+    when it runs longer than timeout seconds."""
+    def limit():
+        if address_space:
+            resource.setrlimit(resource.RLIMIT_AS, (address_space, resource.RLIM_INFINITY))
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path))
+    return subprocess.run([sys.executable, "-c", code], preexec_fn=limit, env=env,
+                          capture_output=True, text=True, timeout=timeout)
+
+
+# The BLAS maps large buffers as it loads and retries a mapping that fails
+# for ever: under a limit of 1 GB the module imports, sweeps and factorises.
+def test_the_module_works_under_an_address_space_limit():
+    code = """
+import networkx as nx
+import velmor
+G = nx.grid_2d_graph(6, 5)
+pos = {n: (float(n[0]), float(n[1])) for n in G}
+for method in ("sweeps", "direct"):
+    assert len(velmor.tutte_layout(G, pos=pos, method=method)) == len(G)
+"""
+    done = run_python(code, address_space=1000000 * 1024)
+    assert done.returncode == 0, done.stderr
+
+
+# Once the factorisation is loaded, a system whose factors do not fit in
+# what the limit leaves raises MemoryError, not ValueError.
+def test_a_factorisation_out_of_memory_is_a_memory_error():
+    code = """
+import resource
+import numpy as np
+import velmor
+def grid(n):
+    index = np.arange(n * n).reshape(n, n)
+    edges = np.concatenate([np.stack([index[:, :-1].ravel(), index[:, 1:].ravel()], 1),
+                            np.stack([index[:-1, :].ravel(), index[1:, :].ravel()], 1)])
+    ys, xs = np.divmod(np.arange(n * n), n)
+    border = np.concatenate([index[0], index[-1], index[:, 0], index[:, -1]])
+    return edges, np.stack([xs, ys], 1).astype(float), border
+velmor.layout_arrays(*grid(3)[:2], fixed=grid(3)[2], method="direct")
+edges, positions, border = grid(1000)
+with open("/proc/self/statm") as statm:
+    size = int(statm.read().split()[0]) * resource.getpagesize()
+resource.setrlimit(resource.RLIMIT_AS, (size + 1000 * 2**20, resource.RLIM_INFINITY))
+try:
+    velmor.layout_arrays(edges, positions, fixed=border, method="direct")
+except MemoryError as e:
+    print("MemoryError:", e)
+"""
+    done = run_python(code)
+    assert done.returncode == 0, done.stderr
+    assert done.stdout.startswith("MemoryError:"), done.stdout
+
+
+# Ctrl-C during a long run of sweeps stops them soon with KeyboardInterrupt.
+# A path whose ends alone are fixed, far apart, and whose other nodes start
+# at one end, takes the sweeps many minutes to straighten.
+def test_ctrl_c_stops_the_sweeps_with_keyboard_interrupt():
+    code = """
+import os, signal, threading, time
+import numpy as np
+import velmor
+n = 20000
+edges = np.stack([np.arange(n - 1), np.arange(1, n)], 1)
+positions = np.zeros((n, 2))
+positions[-1] = (n, 0)
+def interrupt():
+    time.sleep(1)
+    global asked
+    asked = time.monotonic()
+    os.kill(os.getpid(), signal.SIGINT)
+threading.Thread(target=interrupt, daemon=True).start()
+try:
+    velmor.layout_arrays(edges, positions, fixed=[0, n - 1], method="sweeps")
+    print("finished")
+except KeyboardInterrupt:
+    print("KeyboardInterrupt after", time.monotonic() - asked)
+"""
+    done = run_python(code)
+    assert done.returncode == 0, done.stderr
+    assert done.stdout.startswith("KeyboardInterrupt after"), done.stdout
+    assert float(done.stdout.split()[-1]) < 10, done.stdout
 
 
 def test_report_tells_crossings_shared_positions_and_loose_parts():
@@ -675,3 +768,82 @@ def test_mesh_errors_are_value_errors_with_the_librarys_messages(call, message):
     V, F, _ = jittered_grid()
     with pytest.raises(ValueError, match=message):
         call(V, F)
+
+
+def png_size(path):
+    """Width and height from a PNG's header, after checking its signature."""
+    data = path.read_bytes()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR"
+    return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+def test_draw_writes_the_tools_pictures_labelled_and_marked(tmp_path):
+    import xml.etree.ElementTree as ET
+    # A square with both diagonals, which cross, a fifth node on a corner.
+    G = nx.Graph([("a", "b"), ("b", "c"), ("c", "d"), ("d", "a"), ("a", "c"), ("b", "d"),
+                  ("e", "b")])
+    G.nodes["a"]["name"] = "alice"
+    G.nodes["b"]["label"] = "Bob"
+    pos = {"a": (0, 0), "b": (1, 0), "c": (1, 1), "d": (0, 1), "e": (0, 0)}
+    velmor.draw(G, pos, str(tmp_path / "g.svg"))
+    svg = (tmp_path / "g.svg").read_text()
+    ET.fromstring(svg)
+    for words in (">alice</text>", ">Bob</text>", ">c</text>", "<title>a--c \u00d7 b--d</title>",
+                  "<title>a, e</title>", ">crossing edges<", ">fixed<"):
+        assert words in svg
+    velmor.draw(G, pos, str(tmp_path / "plain.svg"), labels="none", marks=False)
+    plain = (tmp_path / "plain.svg").read_text()
+    assert ">alice</text>" not in plain and 'class="marks' not in plain
+
+    velmor.draw(G, pos, str(tmp_path / "g.PNG"), size=300)
+    assert max(png_size(tmp_path / "g.PNG")) == 300
+
+
+def test_draw_writes_the_interactive_page(tmp_path):
+    import base64, html.parser
+    G = nx.Graph([("a", "b"), ("b", "c"), ("c", "d"), ("d", "a"), ("a", "c"), ("b", "d")])
+    G.nodes["a"]["name"] = "alice"
+    velmor.draw(G, {"a": (0, 0), "b": (1, 0), "c": (1, 1), "d": (0, 1)},
+                str(tmp_path / "g.HTML"), labels="none")
+
+    class Data(html.parser.HTMLParser):
+        found, current = {}, None
+        def handle_starttag(self, tag, attrs):
+            self.current = dict(attrs).get("id") if tag == "script" else None
+        def handle_endtag(self, tag):
+            self.current = None
+        def handle_data(self, data):
+            if self.current and self.current.startswith("velmor-"):
+                self.found[self.current[7:]] = self.found.get(self.current[7:], "") + data
+    data = Data()
+    data.feed((tmp_path / "g.HTML").read_text())
+    assert json.loads(data.found["facts"])["report"]["crossing_pairs"] == 1
+    assert json.loads(data.found["ids"]) == ["a", "b", "c", "d"], "found by id whatever labels says"
+    assert json.loads(data.found["attributes"]) == {"names": ["name"],
+                                                    "values": [["alice", None, None, None]]}
+    positions = np.frombuffer(base64.b64decode(data.found["positions"]), "<f4")
+    assert positions.tolist() == [0, 0, 1, 0, 1, 1, 0, 1]
+    diagonals = sorted(i for i, e in enumerate(G.edges()) if set(e) in ({"a", "c"}, {"b", "d"}))
+    assert np.frombuffer(base64.b64decode(data.found["crossing-edges"]), "<u4").tolist() == diagonals
+
+
+def test_draw_paints_a_large_graph_as_a_density_image(tmp_path):
+    G = nx.grid_2d_graph(200, 200)
+    velmor.draw(G, grid_positions(G), str(tmp_path / "grid.svg"))
+    svg = (tmp_path / "grid.svg").read_text()
+    assert 'href="data:image/png;base64,iVBORw0KGgo' in svg
+    assert "<circle" not in svg.split('class="legend"')[0]
+    velmor.draw(G, grid_positions(G), str(tmp_path / "grid.png"), size=500)
+    assert max(png_size(tmp_path / "grid.png")) == 500
+
+
+@pytest.mark.parametrize("path, options, error, message", [
+    ("g.gif", {}, ValueError, "cannot tell a picture format .* name the file .png, .svg or .html"),
+    ("g.png", {"size": 3}, ValueError, "size is a number from 16 to 32767"),
+    ("g.png", {"labels": "names"}, ValueError, "labels is \"auto\", \"ids\" or \"none\""),
+    ("missing/g.png", {}, OSError, "No such file"),
+])
+def test_draw_errors(tmp_path, path, options, error, message):
+    G = nx.path_graph(3)
+    with pytest.raises(error, match=message):
+        velmor.draw(G, {0: (0, 0), 1: (1, 0), 2: (1, 1)}, str(tmp_path / path), **options)

@@ -164,6 +164,64 @@ TEST(Summary, CountsInTheSingularAndThePlural) {
       "g.gml: 0 nodes, 0 edges, 0 fixed nodes, Barycenter in 0.25 s; 1 pair of edges crosses");
 }
 
+struct SolveCase {
+  std::string name;
+  vmr::Method method;
+  vmr::DirectSolveFacts solve;
+  std::string said;
+};
+
+void PrintTo(const SolveCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SolveWords : public testing::TestWithParam<SolveCase> {};
+
+// The ranks, iterations and reason come from the facts; the reason is told
+// under mpirun, and in one process only when the method is not the plain
+// choice.
+TEST_P(SolveWords, TellTheRanksIterationsAndReason) {
+  EXPECT_EQ(vmr::tools::bySolve(GetParam().method, GetParam().solve), GetParam().said);
+}
+
+using vmr::SolverReason;
+constexpr vmr::Method FACTORISATION = vmr::Method::FACTORISATION;
+constexpr vmr::Method MULTIGRID = vmr::Method::MULTIGRID;
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SolveWords,
+    testing::Values(
+        SolveCase{"OneProcess",
+                  FACTORISATION,
+                  {100, 1, 1, 1, 0, SolverReason::ONE_RANK},
+                  " by factorisation"},
+        SolveCase{"TooSmallForTheRanks",
+                  FACTORISATION,
+                  {19505, 1, 4, 4, 0, SolverReason::TOO_SMALL},
+                  " by factorisation (19505 unknowns, too few for 4 ranks to pay)"},
+        SolveCase{"LargeEnough",
+                  MULTIGRID,
+                  {1000000, 8, 8, 8, 28, SolverReason::LARGE_ENOUGH},
+                  " by multigrid on 8 ranks, 28 iterations (1000000 unknowns, enough for 8 ranks "
+                  "to pay)"},
+        SolveCase{"MultigridAskedInOneProcess",
+                  MULTIGRID,
+                  {50, 1, 1, 1, 1, SolverReason::ASKED},
+                  " by multigrid on 1 rank, 1 iteration"},
+        SolveCase{"DirectAskedUnderMpirun",
+                  FACTORISATION,
+                  {50, 1, 2, 2, 0, SolverReason::ASKED},
+                  " by factorisation (as asked)"},
+        SolveCase{"NotConverged",
+                  FACTORISATION,
+                  {50, 1, 1, 1, 0, SolverReason::NOT_CONVERGED},
+                  " by factorisation (multigrid did not converge)"},
+        SolveCase{"OneSidedWeights",
+                  FACTORISATION,
+                  {50, 1, 1, 1, 0, SolverReason::NOT_SYMMETRIC},
+                  " by factorisation (weights that differ by direction or are negative)"}),
+    [](const auto& info) { return info.param.name; });
+
 // The contour's problems, as typed facts, under the keys users read.
 TEST(ReportJson, HoldsTheFactsTheHintsRestOn) {
   RunFacts run = plainRun();
@@ -185,6 +243,21 @@ TEST(ReportJson, HoldsTheFactsTheHintsRestOn) {
                                                    {"inconsistent_edge_order", 3},
                                                    {"no_first_edge", 1}}));
   EXPECT_EQ(j["problems"].size(), vmr::tools::problems(report, run).size());
+  EXPECT_EQ(j["solve"], nullptr);
+  run.method = vmr::Method::MULTIGRID;
+  run.solve = {.unknowns = 9,
+               .ranks = 4,
+               .team = 4,
+               .launchedRanks = 6,
+               .iterations = 12,
+               .reason = vmr::SolverReason::LARGE_ENOUGH};
+  EXPECT_EQ(nlohmann::json::parse(vmr::tools::reportJson(report, run))["solve"],
+            nlohmann::json({{"unknowns", 9},
+                            {"ranks", 4},
+                            {"team", 4},
+                            {"launched_ranks", 6},
+                            {"iterations", 12},
+                            {"reason", "large-enough"}}));
 }
 
 } // namespace

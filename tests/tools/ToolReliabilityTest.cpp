@@ -1,14 +1,20 @@
 // velmor-layout on drawings that are not what the layout was made for, and
 // killed while it writes.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -164,29 +170,241 @@ INSTANTIATE_TEST_SUITE_P(
         Adversarial{"PathOf100000Nodes", "path.gml", path(100000)}),
     [](const auto& i) { return i.param.name; });
 
+// An input that no reader takes is refused from its first bytes, not held
+// whole first: an endless device, a sparse file of 6 GB.
+TEST_F(Tool, InputsNoReaderTakesAreRefusedFromTheirFirstBytes) {
+  std::ofstream(dir / "sparse.gml").close();
+  fs::resize_file(dir / "sparse.gml", std::uintmax_t(6) << 30);
+  for (const auto& [args, error] : {
+           std::pair<std::vector<std::string>, std::string>{
+               {"/dev/zero", "--from", "json", "-o", "out.json"}, "/dev/zero:1: not a text file"},
+           {{"sparse.gml", "-o", "out.gml"}, "sparse.gml:1: not a text file"},
+       }) {
+    const Result r = run(args);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "velmor-layout: " + error + " (NUL byte)\n");
+  }
+  EXPECT_THAT(files(), testing::ElementsAre("sparse.gml"));
+}
+
 // Whether the tool started as pid is still running, without reaping it.
 bool running(pid_t pid) {
   siginfo_t info{};
   return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
 
-// The tool's temporary file for out.gml, once it holds bytes: the tool is
-// writing the graph.
-bool writingTheGraph(const fs::path& dir) {
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    std::error_code error;
-    if (entry.path().filename().string().starts_with(".out.gml.") && entry.file_size(error) > 0 &&
-        !error)
+// The tool as Tool runs it, but killed when it runs longer than a bound, so
+// that a tool that hangs fails the test instead of stalling it.
+class BoundedTool : public Tool {
+protected:
+  Result finishWithin(pid_t pid, std::chrono::seconds bound) const {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (running(pid) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool hung = running(pid);
+    if (hung) ::kill(pid, SIGKILL);
+    Result r = finish(pid);
+    if (hung) ADD_FAILURE() << "the tool still ran after " << bound.count() << " s: " << r.err;
+    return r;
+  }
+
+  // Starts the tool with args under a limit on its address space of that
+  // many KiB, as `ulimit -v` sets it.
+  pid_t startWithin(std::uint64_t kibibytes, const std::vector<std::string>& args) const {
+    struct rlimit saved;
+    if (::getrlimit(RLIMIT_AS, &saved) != 0) return -1;
+    const struct rlimit limited { kibibytes << 10, saved.rlim_max };
+    if (::setrlimit(RLIMIT_AS, &limited) != 0) return -1;
+    const pid_t pid = start(args);
+    ::setrlimit(RLIMIT_AS, &saved);
+    return pid;
+  }
+};
+
+struct Limited {
+  std::string name;
+  // The limit on the address space, in KiB.
+  std::uint64_t kibibytes;
+  std::vector<std::string> args;
+  int status;
+  // The pattern of what the tool writes on standard error.
+  std::string err;
+};
+
+void PrintTo(const Limited& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnderAnAddressSpaceLimit : public BoundedTool, public testing::WithParamInterface<Limited> {};
+
+// The BLAS behind the factorisation maps large buffers as it loads and
+// retries a mapping that fails for ever: it is loaded only when a
+// factorisation runs, for as many threads as the limit leaves room for, and
+// not at all, with a clear error, when it leaves room for none.
+TEST_P(UnderAnAddressSpaceLimit, TheToolRunsOrSaysWhyNot) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
+  const Limited& c = GetParam();
+  std::vector<std::string> args = c.args;
+  std::replace(args.begin(), args.end(), std::string("MESH"), (examples / "mesh.graphml").string());
+  const Result r = finishWithin(startWithin(c.kibibytes, args), std::chrono::seconds(60));
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_THAT(r.err, testing::MatchesRegex(c.err));
+  const bool writes = c.status == 0 && std::count(args.begin(), args.end(), "-o") > 0;
+  EXPECT_EQ(files(), writes ? std::vector<std::string>{"out.graphml"} : std::vector<std::string>{});
+}
+
+const std::string laidOut = "velmor-layout: .*mesh.graphml: 2025 nodes, 5896 edges, 176 fixed "
+                            "nodes, ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, UnderAnAddressSpaceLimit,
+    testing::Values(
+        Limited{"Version", 1000000, {"--version"}, 0, ""},
+        Limited{"Sweeps",
+                1000000,
+                {"MESH", "-a", "Barycenter", "-o", "out.graphml"},
+                0,
+                laidOut + "Barycenter in .*\n"},
+        Limited{"Factorisation",
+                1000000,
+                {"MESH", "-o", "out.graphml"},
+                0,
+                laidOut + "Tutte layout by factorisation in .*\n"},
+        Limited{"NoRoomForTheFactorisation",
+                300000,
+                {"MESH", "-a", "Barycenter (exact)", "-o", "out.graphml"},
+                1,
+                "velmor-layout: .*mesh.graphml: Barycenter \\(exact\\) failed: the "
+                "factorisation cannot be loaded: the limit on the address space \\(ulimit -v\\) "
+                "leaves no room for its BLAS\n"},
+        Limited{"NoRoomForTheFactorisationSweepsInstead",
+                300000,
+                {"MESH", "-o", "out.graphml"},
+                0,
+                laidOut + "Tutte layout by sweeps in .*\n"}),
+    [](const auto& i) { return i.param.name; });
+
+// Ctrl-C in the middle of a long run of sweeps stops them soon: the tool
+// ends with 130 and writes nothing, no temporary file either. A path whose
+// ends alone are fixed, far apart, and whose other nodes start at one end,
+// takes the sweeps many minutes to straighten.
+TEST_F(BoundedTool, CtrlCStopsTheSweeps) {
+  const unsigned int n = 20000;
+  std::vector<std::pair<std::string, std::string>> xy(n, {"0", "0"});
+  xy.back().first = std::to_string(n);
+  std::vector<Edge> edges;
+  for (unsigned int i = 1; i < n; ++i)
+    edges.push_back({i - 1, i});
+  std::string text = gml(xy, edges);
+  for (const std::string& id : {std::string("0"), std::to_string(n - 1)})
+    text.replace(text.find("node [ id " + id + " "), 10 + id.size(),
+                 "node [ id " + id + " fixed 1");
+  spit(dir / "path.gml", text);
+  const pid_t pid = start({"path.gml", "--fixed", "input", "-a", "Barycenter", "-o", "out.gml"});
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_TRUE(running(pid)) << finish(pid).err;
+  ::kill(pid, SIGINT);
+  const Result r = finishWithin(pid, std::chrono::seconds(10));
+  EXPECT_EQ(r.status, 130) << r.err;
+  EXPECT_EQ(r.err, "velmor-layout: interrupted\n");
+  EXPECT_THAT(files(), testing::ElementsAre("path.gml"));
+}
+
+// A grid of side x side nodes at rest, its border the contour: the sweeps
+// run on a team of threads and stop at once.
+std::string grid(unsigned int side) {
+  std::vector<std::pair<std::string, std::string>> xy;
+  std::vector<Edge> edges;
+  for (unsigned int k = 0; k < side * side; ++k) {
+    xy.emplace_back(std::to_string(k % side), std::to_string(k / side));
+    if (k % side + 1 < side) edges.push_back({k, k + 1});
+    if (k + side < side * side) edges.push_back({k, k + side});
+  }
+  return gml(xy, edges);
+}
+
+// More threads than cores are not started: the run takes the cores, and
+// says so.
+TEST_F(Tool, ThreadsBeyondTheCoresAreCutWithANote) {
+  spit(dir / "grid.gml", grid(100));
+  const Result r = run({"grid.gml", "-a", "Barycenter", "--threads", "4096", "-o", "out.gml"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, testing::MatchesRegex("velmor-layout: note: --threads 4096 is more than the "
+                                           "[0-9]+ cores? this process may run on; the run takes "
+                                           "[0-9]+\n.*grid.gml: 10000 nodes, .*\n"));
+}
+
+// Under a limit on processes the OpenMP runtime cannot start a team and
+// ends the process: the run takes the threads that can be started, says
+// so, and writes its output. The limit binds users other than root: the
+// tool runs as nobody.
+TEST_F(BoundedTool, ALimitOnProcessesCutsTheThreadsWithANote) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can run the tool as another user";
+  spit(dir / "grid.gml", grid(100));
+  fs::permissions(dir, fs::perms::all);
+  std::vector<std::string> words{"/bin/sh",
+                                 "-c",
+                                 "cd \"$0\" && exec setpriv --reuid=65534 --regid=65534 "
+                                 "--clear-groups \"$@\"",
+                                 dir.string(),
+                                 VELMOR_LAYOUT_TOOL,
+                                 "grid.gml",
+                                 "-a",
+                                 "Barycenter",
+                                 "-o",
+                                 "out.gml"};
+  std::vector<char*> argv;
+  for (std::string& w : words)
+    argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  posix_spawn_file_actions_addopen(&streams, 1, (dir / ".stdout").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  posix_spawn_file_actions_addopen(&streams, 2, (dir / ".stderr").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_NPROC, &saved), 0);
+  const struct rlimit three { 3, saved.rlim_max };
+  ASSERT_EQ(::setrlimit(RLIMIT_NPROC, &three), 0);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, "/bin/sh", &streams, nullptr, argv.data(), environ);
+  ::setrlimit(RLIMIT_NPROC, &saved);
+  posix_spawn_file_actions_destroy(&streams);
+  ASSERT_EQ(spawned, 0);
+  const Result r = finishWithin(pid, std::chrono::seconds(60));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, testing::MatchesRegex("velmor-layout: note: only [0-9]+ threads? can be "
+                                           "started \\(a limit on processes, ulimit -u\\); the "
+                                           "run takes [0-9]+\n.*grid.gml: 10000 nodes, .*\n"));
+  EXPECT_THAT(files(), testing::ElementsAre("grid.gml", "out.gml"));
+}
+
+// The tool started as pid has a temporary file open in dir that holds
+// bytes, named or not: it is writing the graph, the first output it writes.
+bool writingTheGraph(pid_t pid, const fs::path& dir) {
+  const fs::path descriptors = fs::path("/proc") / std::to_string(pid) / "fd";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(descriptors, error)) {
+    const std::string file = fs::read_symlink(entry.path(), error).string();
+    struct stat open;
+    if (!error && file.starts_with(dir.string() + "/") &&
+        (file.find("/#") != std::string::npos || file.find("/.out.gml.") != std::string::npos) &&
+        ::stat(entry.path().c_str(), &open) == 0 && open.st_size > 0)
       return true;
   }
   return false;
 }
 
 // Killed while it writes the graph, the tool leaves both outputs as they
-// were, byte for byte; a signal it can catch also takes its temporary files
-// away, a SIGKILL leaves them beside the outputs. Every node stays where the
-// file puts it and the picture is an SVG, quick to draw, so that the run
-// reaches the write at once.
+// were, byte for byte, and nothing beside them: its temporary files have no
+// name until they take the outputs' places, and a signal it can catch
+// removes one that has. Every node stays where the file puts it and the
+// picture is an SVG, quick to draw, so that the run reaches the write at
+// once.
 TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
   spit(dir / "path.gml", path(100000, true));
   // SIGQUIT's default action dumps core, which would land beside the outputs.
@@ -203,15 +421,13 @@ TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
     ASSERT_GT(pid, 0);
     bool killed = false;
     while (!killed && running(pid))
-      if (writingTheGraph(dir)) killed = ::kill(pid, signal) == 0;
+      if (writingTheGraph(pid, dir)) killed = ::kill(pid, signal) == 0;
     const Result r = finish(pid);
     ASSERT_TRUE(killed) << "the tool ended before it was seen writing: " << r.err;
     EXPECT_EQ(r.status, 128 + signal) << r.err;
     EXPECT_EQ(slurp(dir / "out.gml"), "previous graph\n");
     EXPECT_EQ(slurp(dir / "out.svg"), "previous picture\n");
-    if (signal != SIGKILL) {
-      EXPECT_THAT(files(), testing::ElementsAre("out.gml", "out.svg", "path.gml"));
-    }
+    EXPECT_THAT(files(), testing::ElementsAre("out.gml", "out.svg", "path.gml"));
   }
   ::setrlimit(RLIMIT_CORE, &savedCore);
 }
@@ -258,6 +474,43 @@ TEST_F(Tool, OutputThroughASymbolicLinkReplacesItsTarget) {
   EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.err,
               testing::HasSubstr("loop.gml: cannot write: Too many levels of symbolic links"));
+}
+
+// A destination that is read-only is refused before any work, and left as
+// it was, though the folder would let a new file take its place: a graph's
+// and a mesh's.
+TEST_F(Tool, ReadOnlyOutputIsRefused) {
+  spit(dir / "path.gml", path(10));
+  spit(dir / "disk.off", slurp(fs::path(VELMOR_SOURCE_DIR) / "tests/mesh/data/disk.off"));
+  for (const auto& [input, output] : {std::pair{"path.gml", "out.gml"}, {"disk.off", "out.off"}}) {
+    SCOPED_TRACE(input);
+    spit(dir / output, "previous\n");
+    fs::permissions(dir / output,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Result r = run({input, "-o", output, "-q"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "velmor-layout: " + std::string(output) + ": cannot write: Permission denied\n");
+    EXPECT_EQ(slurp(dir / output), "previous\n");
+  }
+  EXPECT_THAT(files(), testing::ElementsAre("disk.off", "out.gml", "out.off", "path.gml"));
+}
+
+// Nothing is created beside the outputs while the input is read: the tool
+// reading a named pipe has made no file yet.
+TEST_F(Tool, OutputsAreCreatedOnlyWhenWritingStarts) {
+  ASSERT_EQ(::mkfifo((dir / "in.gml").c_str(), 0600), 0);
+  const pid_t pid = start({"in.gml", "-o", "out.gml", "--svg", "out.svg", "-q"});
+  ASSERT_GT(pid, 0);
+  {
+    // Opened once the tool opens the pipe to read it.
+    std::ofstream input(dir / "in.gml", std::ios::binary);
+    EXPECT_THAT(files(), testing::ElementsAre(".stderr", ".stdin", ".stdout", "in.gml"));
+    input << path(10);
+  }
+  const Result r = finish(pid);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(files(), testing::ElementsAre("in.gml", "out.gml", "out.svg"));
 }
 
 // A pipe (like a device) takes the bytes where it is: it is not replaced by

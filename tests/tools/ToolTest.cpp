@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,22 +66,23 @@ TEST_F(Tool, LaysOutTheMeshKeepingTheContourAndWithoutCrossings) {
   EXPECT_THAT(files(), testing::ElementsAre("out.graphml", "out.png"));
 }
 
-// Each phase's seconds after the summary; on more than one thread the file
-// is written beside the report, with the same bytes.
+// Each phase's seconds after the summary, each phase once, the layout with
+// its method; on more than one thread the file is written beside the
+// report, with the same bytes.
 TEST_F(Tool, TellsTheSecondsOfEachPhase) {
   const std::string n = "[0-9]+\\.[0-9]+ s";
-  const std::string phases = "velmor-layout: timings: reading " + n + ", graph " + n +
-                             ", embedding and contour " + n + ", layout " + n + ", writing " + n +
-                             ", report " + n;
+  const auto phases = [&](const std::string& writing) {
+    return "velmor-layout: timings: reading " + n + ", graph " + n + ", embedding and contour " +
+           n + ", layout " + n + " by factorisation, writing " + n + writing + ", report " + n +
+           ", other " + n + ", whole run " + n + "\n";
+  };
   const std::string input = (examples / "mesh.json").string();
   const Result one = run({input, "-o", "one.json", "--threads", "1", "--timings"});
   ASSERT_EQ(one.status, 0) << one.err;
-  EXPECT_THAT(one.err, MatchesRegex("velmor-layout: [^\n]* in [^\n]*\n" + phases + ", other " + n +
-                                    ", whole run " + n + "\n"));
+  EXPECT_THAT(one.err, MatchesRegex("velmor-layout: [^\n]* in [^\n]*\n" + phases("")));
   const Result four = run({input, "-o", "four.json", "--threads", "4", "--timings", "-q"});
   ASSERT_EQ(four.status, 0) << four.err;
-  EXPECT_THAT(four.err, MatchesRegex(phases + ", writing " + n + " beside report, other " + n +
-                                     ", whole run " + n + "\n"));
+  EXPECT_THAT(four.err, MatchesRegex(phases(" \\(" + n + " beside report\\)")));
   EXPECT_EQ(slurp(dir / "one.json"), slurp(dir / "four.json"));
 }
 
@@ -403,6 +405,107 @@ TEST_F(Tool, OutputExtensionChoosesBetweenGraphAndPicture) {
   EXPECT_THAT(files(), testing::ElementsAre("report.json", "wheel.Html", "wheel.PNG", "wheel.svg"));
 }
 
+// A square about a hub, its sides written both ways round: the pictures name
+// each edge as the file does, whichever way the contour runs.
+constexpr const char* SQUARE_ABOUT_A_HUB = R"(graph g {
+  a [pos="0,0"]; b [pos="100,0"]; c [pos="100,100"]; d [pos="0,100"]; e [pos="40,60"];
+  a -- b; c -- b; c -- d; a -- d; e -- a; b -- e; e -- c; d -- e;
+})";
+
+TEST_F(Tool, SvgTitlesNameTheEdgesInTheFilesOrderAndDirection) {
+  spit(dir / "g.dot", SQUARE_ABOUT_A_HUB);
+  const Result r = run({"g.dot", "--svg", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> titles;
+  const std::regex edge("<g id=\"edge[0-9]+\" class=\"edge\">\\s*<title>([^<]*)</title>");
+  for (std::sregex_iterator it(r.out.begin(), r.out.end(), edge), end; it != end; ++it)
+    titles.push_back((*it)[1]);
+  EXPECT_THAT(titles,
+              testing::ElementsAre("a--b", "c--b", "c--d", "a--d", "e--a", "b--e", "e--c", "d--e"));
+}
+
+// Beside each node: the file's label, else igraph's name, else the id, on a
+// small graph; --labels ids and none as they say.
+struct LabelCase {
+  std::string name;
+  std::vector<std::string> options;
+  std::vector<std::string> shown;
+  std::vector<std::string> hidden;
+};
+
+class PictureLabels : public Tool, public testing::WithParamInterface<LabelCase> {};
+
+TEST_P(PictureLabels, ChooseTheWordsBesideTheNodes) {
+  // As igraph writes GraphML: every node's name in a "name" attribute.
+  spit(dir / "g.graphml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+  <key id="v_name" for="node" attr.name="name" attr.type="string"/>
+  <key id="v_label" for="node" attr.name="label" attr.type="string"/>
+  <key id="v_x" for="node" attr.name="x" attr.type="double"/>
+  <key id="v_y" for="node" attr.name="y" attr.type="double"/>
+  <graph id="G" edgedefault="undirected">
+    <node id="n0"><data key="v_name">alice</data><data key="v_x">0</data><data key="v_y">0</data></node>
+    <node id="n1"><data key="v_name">bob</data><data key="v_label">Bob B.</data><data key="v_x">1</data><data key="v_y">0</data></node>
+    <node id="n2"><data key="v_x">0</data><data key="v_y">1</data></node>
+    <edge source="n0" target="n1"/><edge source="n1" target="n2"/><edge source="n2" target="n0"/>
+  </graph>
+</graphml>)");
+  const LabelCase& c = GetParam();
+  std::vector<std::string> args{"g.graphml", "--svg", "-", "-q"};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  const Result r = run(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const std::string& words : c.shown)
+    EXPECT_THAT(r.out, HasSubstr(">" + words + "</text>"));
+  for (const std::string& words : c.hidden)
+    EXPECT_THAT(r.out, testing::Not(HasSubstr(">" + words + "</text>")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, PictureLabels,
+    testing::Values(LabelCase{"ByDefault", {}, {"alice", "Bob B.", "n2"}, {"n0", "bob"}},
+                    LabelCase{"Auto", {"--labels", "auto"}, {"alice", "Bob B.", "n2"}, {"n0"}},
+                    LabelCase{"Ids", {"--labels", "ids"}, {"n0", "n1", "n2"}, {"alice"}},
+                    LabelCase{"None", {"--labels", "none"}, {}, {"alice", "Bob B.", "n2", "n0"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Tool, LargeGraphsGetNoLabelsUnlessAsked) {
+  const std::string mesh = (examples / "mesh.graphml").string();
+  Result r = run({mesh, "--svg", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string someId =
+      vmr::io::readDocument(slurp(examples / "mesh.graphml"), vmr::io::Format::GraphML, "mesh")
+          .nodes[7]
+          .id;
+  EXPECT_THAT(r.out, testing::Not(HasSubstr(">" + someId + "</text>")));
+  r = run({mesh, "--svg", "-", "-q", "--labels", "ids"});
+  EXPECT_THAT(r.out, HasSubstr(">" + someId + "</text>"));
+}
+
+// What the report finds is marked in the pictures unless --no-marks.
+TEST_F(Tool, PicturesMarkWhatTheReportFound) {
+  spit(dir / "g.dot", R"(graph g {
+  a [pos="0,0!"]; b [pos="100,0!"]; c [pos="100,100!"]; d [pos="0,100!"]; e [pos="0,0!"];
+  a -- b; b -- c; c -- d; d -- a; a -- c; b -- d; e -- b;
+})");
+  Result r = run({"g.dot", "--fixed", "input", "--svg", "-", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("<title>a--c \u00d7 b--d</title>"));
+  EXPECT_THAT(r.out, HasSubstr("<title>a, e</title>"));
+  EXPECT_THAT(r.out, HasSubstr(">crossing edges<"));
+  EXPECT_THAT(r.out, HasSubstr(">nodes sharing a position<"));
+
+  r = run({"g.dot", "--fixed", "input", "--svg", "-", "-q", "--no-marks"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, testing::Not(HasSubstr("class=\"marks")));
+  EXPECT_THAT(r.out, testing::Not(HasSubstr(">crossing edges<")));
+
+  spit(dir / "square.dot", SQUARE_ABOUT_A_HUB);
+  r = run({"square.dot", "--svg", "-", "-q"});
+  EXPECT_THAT(r.out, HasSubstr("<g class=\"marks borders\""));
+  EXPECT_THAT(r.out, testing::Not(HasSubstr("crossing"))) << "nothing crosses";
+}
+
 // A solution that a float cannot hold is a failed layout, told once, and
 // nothing is written.
 // Positions no float holds: the direct solve's answer reaches the file to
@@ -526,6 +629,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"PictureSizeNotANumber",
                               {"g.gml", "--png", "p.png", "--size", "nan"}},
                     UsageCase{"PngTooBigToHold", {"g.gml", "--png", "p.png", "--size", "32767"}},
+                    UsageCase{"UnknownLabels", {"g.gml", "--png", "p.png", "--labels", "names"}},
                     UsageCase{"MissingPluginFolder", {"g.gml", "--plugins", "no/such/folder"}},
                     UsageCase{"UnknownAlgorithm", {"g.gml", "-a", "Spring Thing"}},
                     UsageCase{"TwoOutputsOnStandardOutput", {"g.gml", "-o", "-", "--svg", "-"}},

@@ -36,12 +36,21 @@ const NODE = [31, 94, 191];
 const FIXED = [217, 71, 15];
 const EDGE = [158, 163, 173];
 const HIGHLIGHT = [255, 191, 0];
+const CROSSING = [219, 20, 61];
+const SHARED = [140, 0, 158];
+const BORDER = [26, 153, 64];
 const WHITE = [255, 255, 255];
 // The page fits the drawing's box into its canvas with this margin.
 const MARGIN = 16;
 
 const work = mkdtempSync(path.join(tmpdir(), 'velmor-page-'));
 const pageFile = path.join(work, 'square.html');
+// The same page with marks the page's layers draw: edges hub-a and hub-c
+// as crossing, the hub as sharing its spot, the rectangle as the border.
+const marksFile = path.join(work, 'marks.html');
+// Two nodes on one spot: a drawing of no size.
+const spotFile = path.join(work, 'spot.html');
+const marks = { 'crossing-edges': [4, 6], 'shared-nodes': [4], border: [0, 1, 1, 2, 2, 3, 3, 0] };
 
 let browser;
 before(async () => {
@@ -50,6 +59,20 @@ before(async () => {
   execFileSync(TOOL(), [input, '--fixed', 'input', '-q', '-o', pageFile], {
     timeout: BROWSER_TIMEOUT_MS,
   });
+  const spot = path.join(work, 'spot.gml');
+  writeFileSync(spot, 'graph [ node [ id 0 x 5 y 5 fixed 1 ] node [ id 1 x 5 y 5 fixed 1 ] ]\n');
+  execFileSync(TOOL(), [spot, '--fixed', 'input', '-q', '-o', spotFile], {
+    timeout: BROWSER_TIMEOUT_MS,
+  });
+  const elements = Object.entries(marks)
+    .map(([name, values]) => {
+      const bytes = Buffer.from(new Uint32Array(values).buffer).toString('base64');
+      return `<script type="application/octet-stream" id="velmor-${name}">${bytes}</script>\n`;
+    })
+    .join('');
+  const html = readFileSync(pageFile, 'utf8');
+  const script = html.lastIndexOf('<script>');
+  writeFileSync(marksFile, html.slice(0, script) + elements + html.slice(script));
   browser = await launch();
 });
 after(async () => {
@@ -183,6 +206,40 @@ describe('the page of a laid-out graph', { timeout: 4 * BROWSER_TIMEOUT_MS }, ()
     [a, edge] = await sample(page, [at(laidOut.a), at([100, 0])]);
     assertColour(a, FIXED, 'node a with the fixed layer on');
     assert.ok(near(edge, EDGE), 'the edge a-b back');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('draws the marks of the report as layers that turn off', async () => {
+    const { page, errors } = await openPage(browser, marksFile);
+    const at = await projector(page);
+    const radius = await page.evaluate(() => window.velmorPage.radius());
+    const [hx, hy] = at(laidOut.hub);
+    const places = [at([43.75, 25]), at([100, 0]), [hx, hy - radius - 1.5]];
+    let [crossing, border, ring] = await sample(page, places);
+    assert.ok(near(crossing, CROSSING), 'the crossing edge hub-a');
+    assert.ok(near(border, BORDER), 'the border along a-b');
+    assertColour(ring, SHARED, 'the ring about the hub');
+    const labels = await page.locator('#layers label').allInnerTexts();
+    for (const label of ['Crossing edges (2)', 'Nodes sharing a position (1)', 'Border (4)'])
+      assert.ok(labels.includes(label), `${label} in ${JSON.stringify(labels)}`);
+    for (const name of ['crossing', 'border', 'shared']) await page.uncheck(`#layer-${name}`);
+    await page.waitForTimeout(100);
+    [crossing, border, ring] = await sample(page, places);
+    assert.ok(near(crossing, EDGE) && !near(crossing, CROSSING), 'hub-a as an edge');
+    assert.ok(near(border, EDGE) && !near(border, BORDER), 'a-b as an edge');
+    assertColour(ring, WHITE, 'no ring about the hub');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('draws a drawing of no size in the middle, its dots at their largest', async () => {
+    const { page, errors } = await openPage(browser, spotFile);
+    const box = await page.locator('#drawing').boundingBox();
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    const [middle, inside] = await sample(page, [[x, y], [x + 6, y]]);
+    assertColour(middle, FIXED, 'the spot');
+    assertColour(inside, FIXED, 'six pixels from the spot');
     assert.deepEqual(errors, []);
     await page.close();
   });

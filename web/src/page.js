@@ -124,7 +124,9 @@ function start() {
       w > 0 ? (width - 2 * MARGIN) / w : Infinity,
       h > 0 ? (height - 2 * MARGIN) / h : Infinity,
     );
-    camera.zoom = Number.isFinite(across) && across > 0 ? across : 1;
+    // A drawing of no size, one node or all on one spot, is shown with
+    // its dots at their largest.
+    camera.zoom = Number.isFinite(across) && across > 0 ? across : LARGEST_DOT / (DOT_PER_SPACING * spacing);
     camera.x = (box.minX + box.maxX) / 2;
     camera.y = (box.minY + box.maxY) / 2;
   }

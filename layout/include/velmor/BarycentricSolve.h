@@ -47,6 +47,8 @@ struct BarycentricSolveOutcome {
   /// False when nothing was written; error says why.
   bool done = false;
   std::string error;
+  /// Whether nothing was written for want of memory.
+  bool outOfMemory = false;
   /// Factorisation or multigrid.
   Method method = Method::NONE;
   /// Free nodes solved for; the others no fixed node determines kept their

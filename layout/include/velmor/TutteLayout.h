@@ -108,14 +108,20 @@ enum class SweepsStop {
 /// How Solver::DIRECT solves the system.
 enum class ExactSolver {
   /// Multigrid under mpirun where it is the faster, for systems whose
-  /// weights are symmetric and not negative; the factorisation otherwise,
-  /// and always in one process. exactSolverNames() gives the rule in words.
+  /// weights are symmetric and not negative; otherwise ITERATIVE for large
+  /// systems whose weights are not negative, and the factorisation for any
+  /// other. exactSolverNames() gives the rule in words.
   AUTO,
   /// Conjugate gradients preconditioned by algebraic multigrid (PETSc and
   /// hypre) for systems whose weights are symmetric and not negative; any
   /// other system, or one on which the iteration does not converge, is
   /// factorised.
   MULTIGRID,
+  /// Conjugate gradients or BiCGStab preconditioned by smoothed-aggregation
+  /// multigrid, in this process, for systems whose weights are not
+  /// negative; any other system, or one on which the iterations do not
+  /// converge, is factorised.
+  ITERATIVE,
   /// The sparse factorisation, Cholesky or LU.
   DIRECT
 };
@@ -167,11 +173,69 @@ enum class Method {
   /// The sparse factorisation.
   FACTORISATION,
   /// Multigrid, on the ranks of mpirun.
-  MULTIGRID
+  MULTIGRID,
+  /// Krylov iterations preconditioned by multigrid, in this process.
+  ITERATIVE
 };
 
-/// "none", "sweeps", "factorisation" or "multigrid".
+/// "none", "sweeps", "factorisation", "multigrid" or "iterations".
 const char* methodName(Method method);
+
+/// Why the direct solve took the method it took.
+enum class SolverReason {
+  /// No system was solved.
+  NONE,
+  /// The solver was asked for by name.
+  ASKED,
+  /// "auto" does not take multigrid when the solve would take one rank: in
+  /// one process, or under mpirun when no other core is free.
+  ONE_RANK,
+  /// "auto" factorises a system too small for its team of ranks to pay.
+  TOO_SMALL,
+  /// "auto" gives multigrid a system large enough for its team of ranks.
+  LARGE_ENOUGH,
+  /// Multigrid does not take weights that differ by direction or are
+  /// negative.
+  NOT_SYMMETRIC,
+  /// The iterations of multigrid, or of ExactSolver::ITERATIVE, did not
+  /// converge, and the factorisation took over.
+  NOT_CONVERGED,
+  /// Multigrid could not be had (PETSc not loaded or not started), and the
+  /// factorisation took over.
+  UNAVAILABLE,
+  /// "auto" iterates a system of many unknowns whose weights are not
+  /// negative (ExactSolver::ITERATIVE).
+  MANY_UNKNOWNS,
+  /// ExactSolver::ITERATIVE takes no negative weight: the factorisation
+  /// took the system.
+  NEGATIVE_WEIGHTS
+};
+
+/// The reason as a report's key: "asked", "one-rank", "too-small", ...
+const char* solverReasonKey(SolverReason reason);
+
+/// What the direct solve did, for the report of a run.
+struct DirectSolveFacts {
+  /// The unknowns of the system; 0 when no direct solve ran.
+  std::size_t unknowns = 0;
+  /// The ranks the method that solved ran on: multigrid's team, 1 for the
+  /// factorisation.
+  int ranks = 1;
+  /// The ranks a multigrid solve takes, or would have taken, which "auto"
+  /// weighs: VELMOR_SOLVE_RANKS, else one per free core; 1 without mpirun.
+  int team = 1;
+  /// The ranks mpirun started the program on; 1 without mpirun.
+  int launchedRanks = 1;
+  /// Conjugate gradients' iterations, x and y together; 0 for the
+  /// factorisation.
+  std::size_t iterations = 0;
+  /// Why the method that solved was taken.
+  SolverReason reason = SolverReason::NONE;
+};
+
+/// Why the solve took its method, in words for a user: "as asked",
+/// "19505 unknowns, too few for 4 ranks to pay", ...
+std::string solverReasonInWords(const DirectSolveFacts& solve);
 
 /// What the sweeps' distance from the solution, as a fraction of the
 /// drawing's size, tells a user: "the sweeps stopped about 0.24 of the
@@ -198,8 +262,12 @@ struct TutteLayoutOutcome {
   bool done = false;
   /// Why nothing was written; empty when done.
   std::string error;
+  /// Whether nothing was written for want of memory.
+  bool outOfMemory = false;
   /// How the free nodes were placed.
   Method method = Method::NONE;
+  /// What the direct solve did, when it ran.
+  DirectSolveFacts solve;
   /// Relaxation sweeps run, check sweeps not counted; 0 for the direct solve.
   std::size_t sweeps = 0;
   /// Whether the progress stopped the run before its end: the sweeps' result
@@ -311,6 +379,10 @@ TutteLayoutOutcome tutteLayout(Graph* graph, const NodePositions& initial, Boole
 /// False on rank 0, which runs the program, and without mpirun, where
 /// nothing is started.
 bool joinSolveRanks();
+
+/// The ranks mpirun started this program on, from the environment it gives
+/// them; 1 without mpirun.
+int launchedRanks();
 
 } // namespace vmr
 

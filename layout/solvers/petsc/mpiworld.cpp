@@ -7,6 +7,8 @@
 // Under mpirun rank 0 holds the whole system; the other ranks wait in
 // velmorPetscServe() for its commands, and each collective step of the solve
 // runs on every rank, the matrix and the right-hand sides coming from rank 0.
+// A rank that fails in a step, or stops answering, ends every rank
+// (rankwatch.cpp).
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +23,7 @@
 
 #include "tutte/solvers/petsc/mpiworld.h"
 #include "tutte/solvers/petsc/multigrid.h"
+#include "tutte/solvers/petsc/rankwatch.h"
 
 namespace vmr::tutte {
 
@@ -31,10 +34,14 @@ namespace {
 constexpr long WAIT_NANOSECONDS = 1000000;
 
 World theWorld;
+// Whether MPI was started here, and is to be finished here, not by PETSc.
+bool startedMpi = false;
 
 void finish() {
   if (theWorld.rank == 0 && theWorld.size > 1) exchange(Command::STOP);
+  stopRankWatch();
   PetscFinalize();
+  if (startedMpi) MPI_Finalize();
 }
 
 // A BLAS that runs threads of its own in every rank would oversubscribe the
@@ -67,6 +74,18 @@ bool startWorld() {
   // OpenMPI's waits spin unless told to yield, and ranks sharing a machine
   // with other work then slow each other to a crawl.
   setenv("OMPI_MCA_mpi_yield_when_idle", "1", 0);
+  // The heartbeats of the ranks run on a thread of their own beside the
+  // solve's MPI calls.
+  int initialised = 0;
+  MPI_Initialized(&initialised);
+  if (initialised == 0) {
+    int provided = 0;
+    if (MPI_Init_thread(nullptr, nullptr, MPI_THREAD_MULTIPLE, &provided) != MPI_SUCCESS) {
+      theWorld.failed = true;
+      return false;
+    }
+    startedMpi = true;
+  }
   // The process's own signal handlers stay; errors are returned, not printed.
   PetscOptionsSetValue(nullptr, "-no_signal_handler", nullptr);
   if (PetscInitializeNoArguments() != 0) {
@@ -77,6 +96,7 @@ bool startWorld() {
   MPI_Comm_rank(PETSC_COMM_WORLD, &theWorld.rank);
   MPI_Comm_size(PETSC_COMM_WORLD, &theWorld.size);
   if (theWorld.size > 1) fewerThreadsPerRank();
+  startRankWatch(MPI_COMM_WORLD);
   theWorld.started = true;
   std::atexit(finish);
   return true;
@@ -127,9 +147,10 @@ __attribute__((visibility("default"))) void velmorPetscServe() {
        command = exchange(Command::STOP)) {
     if (command == Command::SET_UP) {
       solver = std::make_unique<Multigrid>();
-      solver->setUpOn(nullptr);
+      onEveryRank(RankStep::SET_UP, theWorld.size, [&] { return solver->setUpOn(nullptr); });
     } else if (command == Command::SOLVE && solver != nullptr) {
-      solver->solveColumns(nullptr, nullptr);
+      onEveryRank(RankStep::SOLVE, theWorld.size,
+                  [&] { return solver->solveColumns(nullptr, nullptr); });
     } else if (command == Command::FREE) {
       solver.reset();
     }

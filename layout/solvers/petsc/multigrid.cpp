@@ -8,6 +8,7 @@
 
 #include "tutte/solvers/petsc/mpiworld.h"
 #include "tutte/solvers/petsc/multigrid.h"
+#include "tutte/solvers/petsc/rankwatch.h"
 
 namespace vmr::tutte {
 
@@ -38,7 +39,7 @@ Multigrid::~Multigrid() {
 bool Multigrid::setUp(CompressedRows& a, std::string& error) {
   if (world().size > 1) exchange(Command::SET_UP);
   const vmr::ThreadCap cap(HYPRE_THREADS);
-  if (setUpOn(&a) == 0) return true;
+  if (onEveryRank(RankStep::SET_UP, world().size, [&] { return setUpOn(&a); }) == 0) return true;
   error = "the multigrid set-up failed";
   return false;
 }
@@ -48,7 +49,8 @@ bool Multigrid::solve(const std::vector<double>& rhs, std::vector<double>& solut
   if (world().size > 1) exchange(Command::SOLVE);
   solution.assign(rhs.size(), 0.0);
   const vmr::ThreadCap cap(HYPRE_THREADS);
-  if (solveColumns(&rhs, &solution) != 0) {
+  if (onEveryRank(RankStep::SOLVE, world().size, [&] { return solveColumns(&rhs, &solution); }) !=
+      0) {
     error = "the multigrid solve failed";
     return false;
   }
@@ -96,12 +98,16 @@ PetscErrorCode Multigrid::solveColumns(const std::vector<double>* rhs,
   const size_t n = size_t(distribution->rows());
   std::vector<double> column(world().rank == 0 ? n : 0);
   converged = true;
+  iterationsDone = 0;
   for (size_t c = 0; c < 2; ++c) {
     PetscCall(distribution->scatter(world().rank == 0 ? rhs->data() + c * n : nullptr, column, b));
     PetscCall(KSPSolve(ksp, b, x));
     KSPConvergedReason reason = KSP_CONVERGED_ITERATING;
     PetscCall(KSPGetConvergedReason(ksp, &reason));
     converged = converged && reason > 0;
+    PetscInt taken = 0;
+    PetscCall(KSPGetIterationNumber(ksp, &taken));
+    iterationsDone += size_t(taken);
     PetscCall(
         distribution->gather(x, column, world().rank == 0 ? solution->data() + c * n : nullptr));
   }

@@ -6,6 +6,7 @@
 #include <petscmat.h>
 
 #include "tutte/solvers/petsc/mpiworld.h"
+#include "tutte/solvers/petsc/rankwatch.h"
 #include "tutte/solvers/petsc/rowdistribution.h"
 #include "tutte/solvers/rowstretches.h"
 
@@ -131,7 +132,8 @@ PetscErrorCode RowDistribution::distribute(const CompressedRows* a, int n, Mat& 
   if (rank == 0)
     newIndex = numberRows(*a, counts);
   else if (rank == 1)
-    PetscCall(partitionForRank0(n, team, comm));
+    PetscCall(onEveryRank(RankStep::PARTITION, world().size,
+                          [&] { return partitionForRank0(n, team, comm); }));
   MPI_Bcast(counts.data(), team, MPI_INT, 0, comm);
   spread = std::make_unique<Spread>(counts);
   const int rows = counts[size_t(rank)];
@@ -139,6 +141,8 @@ PetscErrorCode RowDistribution::distribute(const CompressedRows* a, int n, Mat& 
   PetscCall(MatSetSizes(matrix, rows, rows, n, n));
   PetscCall(MatSetType(matrix, MATMPIAIJ));
   PetscCall(preallocate(a, newIndex, matrix));
+  const StepOnRank marked(RankStep::DISTRIBUTION);
+  failHereIfAsked(RankStep::DISTRIBUTION);
   Chunk chunk;
   if (rank == 0) {
     for (int p = 1; p < team; ++p)

@@ -24,11 +24,17 @@ struct SolverRow {
   // What the outcome reports when it solved.
   vmr::Method method;
   // Whether it takes system s when choice asks for it, or "auto" on team
-  // ranks.
-  bool (*fits)(const BarycentricSystem& s, vmr::ExactSolver choice, int team);
+  // ranks; reason receives why when the answer decides the method.
+  bool (*fits)(const BarycentricSystem& s, vmr::ExactSolver choice, int team,
+               vmr::SolverReason& reason);
   // The solver for s on team ranks, once it made s ready for it; null, with
   // error set, when it cannot be had.
   std::unique_ptr<SystemSolver> (*make)(BarycentricSystem& s, int team, std::string& error);
+  // The steps the progress names while it sets up and while it solves.
+  const char* setUpStep;
+  const char* solveStep;
+  // Whether it runs on the team's ranks, which the steps then name.
+  bool onRanks;
 };
 
 std::span<const SolverRow> solverTable();

@@ -24,9 +24,13 @@ namespace vmr::tutte {
 struct SystemSolve {
   // The method that solved, NONE when nothing was.
   vmr::Method method = vmr::Method::NONE;
+  // On how many ranks, in how many iterations, and why that method.
+  vmr::DirectSolveFacts facts;
   // Why there is no solution; empty when there is one or a stop
   // was asked for.
   std::string error;
+  // Whether there is none for want of memory.
+  bool outOfMemory = false;
   // The values of the unknowns, x then y, each times system.unknownScale to
   // give a position; empty when there are no unknowns or a stop was asked
   // for.

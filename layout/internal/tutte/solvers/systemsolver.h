@@ -3,6 +3,7 @@
 #ifndef VELMOR_TUTTE_SOLVERS_SYSTEMSOLVER_H
 #define VELMOR_TUTTE_SOLVERS_SYSTEMSOLVER_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
   // back to back), in x. False, with error set, when it cannot, a value is
   // not finite, or the iterations do not converge.
   virtual bool solve(const std::vector<double>& b, std::vector<double>& x, std::string& error) = 0;
+  // The iterations the last solve took, over every column; 0 for a
+  // solver that does not iterate.
+  virtual std::size_t iterations() const { return 0; }
+  // Whether the last failure was for want of memory.
+  virtual bool outOfMemory() const { return false; }
 };
 
 } // namespace vmr::tutte

@@ -53,6 +53,11 @@ constexpr unsigned int MIN_NODES_PER_THREAD = 1024;
 constexpr size_t STRETCH_SWEEPS = 25;
 constexpr size_t TRIAL_SWEEPS = 5;
 
+// The caller is asked whether to stop between stretches: on a graph whose
+// sweeps are slow, a stretch is cut short to last about this long, down to
+// one sweep, so that a stop asked for (Ctrl-C) is seen soon.
+constexpr double STRETCH_SECONDS = 0.1;
+
 struct SweepSettings {
   // The sweeps stop after this many, still or not.
   size_t maxSweeps = MAX_SWEEPS;
@@ -155,6 +160,20 @@ inline bool stopAsked(const SweepSettings& settings, size_t done) {
          vmr::VMR_CONTINUE;
 }
 
+// The sweeps of a stretch that may take up to `most`, when the stretches
+// before took secondsPerSweep each: as many as STRETCH_SECONDS allow, at
+// least one. The first stretch, whose rate is not yet known, is one sweep.
+inline size_t stretchLength(size_t most, std::optional<double> secondsPerSweep) {
+  most = std::max(most, size_t(1));
+  if (!secondsPerSweep) return 1;
+  if (*secondsPerSweep * double(most) <= STRETCH_SECONDS) return most;
+  return std::clamp(size_t(STRETCH_SECONDS / *secondsPerSweep), size_t(1), most);
+}
+
+inline double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Sweeps from through to - 1 of the loop, every class in order on the
 // calling thread: for classes that may hold adjacent nodes, and for a team
 // of one.
@@ -178,11 +197,15 @@ Outcome sweepOnOneThread(RelaxationArrays& a, const Classes& classes, size_t fro
 template <typename Classes>
 Outcome sweepStretchesOnOneThread(RelaxationArrays& a, const Classes& classes,
                                   const SweepSettings& settings, StopRule rule) {
+  std::optional<double> secondsPerSweep;
   for (size_t t = 0; t < settings.maxSweeps;) {
     if (stopAsked(settings, t)) return {t, false, rule, true};
-    const size_t to = std::min(settings.maxSweeps, t + std::max(settings.stretchSweeps, size_t(1)));
+    const size_t to =
+        std::min(settings.maxSweeps, t + stretchLength(settings.stretchSweeps, secondsPerSweep));
+    const auto start = std::chrono::steady_clock::now();
     const Outcome o = sweepOnOneThread(a, classes, t, to, rule);
     if (o.stopped) return o;
+    secondsPerSweep = secondsSince(start) / double(to - t);
     rule = o.rule;
     t = to;
   }
@@ -338,12 +361,13 @@ inline Outcome sweepClasses(RelaxationArrays& a, const Ranges& classes, bool cla
   TeamChoice choice(most);
   std::vector<Partners> partners(choice.rungs());
   StopRule judged = rule;
+  std::optional<double> secondsPerSweep;
   for (size_t t = 0; t < settings.maxSweeps;) {
     if (stopAsked(settings, t)) return {t, false, judged, true};
     const size_t rung = choice.next();
     const size_t stretch =
         choice.trial() ? std::min(settings.stretchSweeps, TRIAL_SWEEPS) : settings.stretchSweeps;
-    const size_t to = std::min(settings.maxSweeps, t + std::max(stretch, size_t(1)));
+    const size_t to = std::min(settings.maxSweeps, t + stretchLength(stretch, secondsPerSweep));
     const unsigned int team = choice.team(rung);
     if (team > 1 && partners[rung].empty()) partners[rung] = partnersOf(a, classes, team);
     const auto start = std::chrono::steady_clock::now();
@@ -353,8 +377,8 @@ inline Outcome sweepClasses(RelaxationArrays& a, const Ranges& classes, bool cla
     if (o.stopped) return o;
     // A check sweep costs a sweep.
     const size_t checks = ceilDiv(to, CHECK_PERIOD) - ceilDiv(t, CHECK_PERIOD);
-    choice.record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                  double(to - t + checks));
+    secondsPerSweep = secondsSince(start) / double(to - t + checks);
+    choice.record(*secondsPerSweep);
     t = to;
   }
   return {settings.maxSweeps, false, judged};

@@ -27,6 +27,7 @@ public:
   bool setUp(CompressedRows& a, std::string& error) override;
   bool solve(const std::vector<double>& rhs, std::vector<double>& solution,
              std::string& error) override;
+  std::size_t iterations() const override { return iterationsDone; }
 
   // The collective steps; only rank 0 passes the system, which set-up
   // empties once distributed.
@@ -43,6 +44,8 @@ private:
   // The ranks of comm.
   int team;
   bool converged = false;
+  // Over both columns of the last solve.
+  std::size_t iterationsDone = 0;
 };
 
 } // namespace vmr::tutte
