@@ -1277,9 +1277,10 @@ border : {"keep", "circle"}, optional
     contour nodes go on a circle of its own, in contour order, as wide as
     the component's drawing, the circles side by side in rows and the nodes
     without edges in a row below (only without fixed).
-method : {"auto", "sweeps", "direct", "multigrid"}, optional
+method : {"auto", "sweeps", "direct", "multigrid", "iterative"}, optional
     "auto" (default): the solution, by the method that reaches it soonest
-    (the linear system solved exactly, or multigrid under mpirun).
+    (the linear system solved exactly, iteratively when it is large, or by
+    multigrid under mpirun).
     "sweeps": the "Barycenter" plug-in's relaxation sweeps, until no node
     moves by more than 0.001, however small the drawing: far from the
     solution on small or large graphs. "direct": the linear system solved
@@ -1287,6 +1288,9 @@ method : {"auto", "sweeps", "direct", "multigrid"}, optional
     algebraic multigrid (PETSc and hypre), to within 1e-7 of the drawing's
     extent, for weights that are symmetric and not negative (any other
     system is factorised): the exact plug-in's solver "multigrid".
+    "iterative": by conjugate gradients or BiCGStab with multigrid, in the
+    process, until a tighter residual no longer moves the answer, for
+    weights that are not negative (any other system is factorised).
 threads : int or None, optional
     Threads of the parallel steps; None or 0: the OpenMP runtime's default.
 scale : float or None, optional
@@ -1300,10 +1304,10 @@ return_info : bool, optional
     Return ``(pos, info)``: info is a dict of the fixed nodes (``"fixed"``,
     a list in G's order), each component's contour nodes in contour order
     (``"borders"``, a list of lists; empty with fixed given), how the free
-    nodes were placed (``"method"``: "none", "sweeps", "factorisation" or
-    "multigrid"), the sweeps run (``"sweeps"``), the distance of the result
-    from the solution over the drawing's longer side (``"distance"``, None
-    when not estimated) and what completing components that are not
+    nodes were placed (``"method"``: "none", "sweeps", "factorisation",
+    "multigrid" or "iterations"), the sweeps run (``"sweeps"``), the
+    distance of the result from the solution over the drawing's longer side
+    (``"distance"``, None when not estimated) and what completing components that are not
     3-connected added (``"completion"``: components, faces, nodes, edges).
 spacing : {"even", "length"}, optional
     How ``border="circle"`` spaces a contour's nodes: "even", as the corners
@@ -1454,9 +1458,10 @@ nodes found by id or label, with their attributes, the report beside
 the drawing and its marks as layers. A graph of a few hundred
 nodes is drawn with its labels; one of more nodes than the page shows one
 by one is drawn as a density image, the ink of its edges per pixel on a log
-scale, made on the OpenMP runtime's threads: a graph of millions of nodes
-takes well under a second. What report finds is marked: crossing edges in
-red, nodes sharing a position ringed in purple, the fixed border outlined.
+scale, made on the OpenMP runtime's threads in a small part of the time
+that taking in G and the report on the drawing take. What report finds is
+marked: crossing edges in red, nodes sharing a position ringed in purple,
+the fixed border outlined.
 
 Parameters
 ----------
@@ -1519,9 +1524,9 @@ weights : {"mean-value", "uniform", "cotangent"}, optional
     folds on a convex border; "uniform": every edge 1, Tutte's barycentric
     mapping; "cotangent": the cotangents of the angles facing the edge,
     symmetric, negative across obtuse angles.
-method : {"auto", "direct", "multigrid"}, optional
-    How the system is solved: a sparse factorisation, or multigrid under
-    mpirun ("auto" chooses).
+method : {"auto", "direct", "multigrid", "iterative"}, optional
+    How the system is solved: a sparse factorisation, multigrid under
+    mpirun, or iterations with multigrid in the process ("auto" chooses).
 cut : {"none", "auto"}, optional
     "none": a closed component is refused; "auto": a closed surface of
     genus 0 is cut open along a short seam.

@@ -307,7 +307,7 @@ def test_components_go_on_circles_apart():
     (lambda G, pos: velmor.tutte_layout(nx.complete_graph(5), border="circle"),
      "the graph is not planar"),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, method="exact"),
-     'method is "sweeps", "auto", "multigrid" or "direct"'),
+     'method is "sweeps", "auto", "multigrid", "iterative" or "direct"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="square"),
      'border is "keep" or "circle"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=-1),
