@@ -471,6 +471,23 @@ TEST_F(Tool, PicturesMarkWhatTheReportFound) {
   EXPECT_THAT(r.out, testing::Not(HasSubstr("crossing"))) << "nothing crosses";
 }
 
+// The page finds a node by its label on a graph of any size, where the
+// pictures write labels only on a few hundred nodes.
+TEST_F(Tool, ThePageHoldsEveryLabel) {
+  std::string gml = "graph [\n";
+  const int count = 400;
+  for (int i = 0; i < count; ++i)
+    gml += "  node [ id " + std::to_string(i) + " label \"L" + std::to_string(i) + "\" x " +
+           std::to_string(i) + " y " + std::to_string(i % 2) + " fixed 1 ]\n";
+  spit(dir / "path.gml", gml + "]\n");
+  const Result r = run({"path.gml", "--fixed", "input", "-o", "path.html", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string page = slurp(dir / "path.html");
+  const std::size_t labels = page.find("id=\"velmor-labels\">");
+  ASSERT_NE(labels, std::string::npos);
+  EXPECT_NE(page.find("\"L399\"", labels), std::string::npos);
+}
+
 // A solution that a float cannot hold is a failed layout, told once, and
 // nothing is written.
 // Positions no float holds: the direct solve's answer reaches the file to
