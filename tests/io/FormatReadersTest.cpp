@@ -440,6 +440,14 @@ TEST(DotReader, ReadsAMillionParallelEdges) {
 
 // ---- JSON
 
+// A text the parser gave up on leaves the rest of it in cgraph's scanner,
+// which the next text must not read.
+TEST(DotReader, ReadsAfterATextItCouldNotParse) {
+  const std::string broken = "//\xEF\xBB\xBFmment\n  graph\xEF\xBB\xBFsource\": 3,";
+  EXPECT_THROW(readText(broken, Format::DOT), FormatError);
+  EXPECT_EQ(readText("graph {\n  a;\n}\n", Format::DOT).nodes.size(), 1u);
+}
+
 TEST(JsonReader, ReadsNodeLinkData) {
   const GraphDocument d = readText(R"({"directed": true, "multigraph": true,
     "graph": {"name": "g"},

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -240,6 +242,9 @@ class UnderAnAddressSpaceLimit : public BoundedTool, public testing::WithParamIn
 // factorisation runs, for as many threads as the limit leaves room for, and
 // not at all, with a clear error, when it leaves room for none.
 TEST_P(UnderAnAddressSpaceLimit, TheToolRunsOrSaysWhyNot) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
   const Limited& c = GetParam();
   std::vector<std::string> args = c.args;
   std::replace(args.begin(), args.end(), std::string("MESH"), (examples / "mesh.graphml").string());
@@ -306,6 +311,76 @@ TEST_F(BoundedTool, CtrlCStopsTheSweeps) {
   EXPECT_EQ(r.status, 130) << r.err;
   EXPECT_EQ(r.err, "velmor-layout: interrupted\n");
   EXPECT_THAT(files(), testing::ElementsAre("path.gml"));
+}
+
+// A grid of side x side nodes at rest, its border the contour: the sweeps
+// run on a team of threads and stop at once.
+std::string grid(unsigned int side) {
+  std::vector<std::pair<std::string, std::string>> xy;
+  std::vector<Edge> edges;
+  for (unsigned int k = 0; k < side * side; ++k) {
+    xy.emplace_back(std::to_string(k % side), std::to_string(k / side));
+    if (k % side + 1 < side) edges.push_back({k, k + 1});
+    if (k + side < side * side) edges.push_back({k, k + side});
+  }
+  return gml(xy, edges);
+}
+
+// More threads than cores are not started: the run takes the cores, and
+// says so.
+TEST_F(Tool, ThreadsBeyondTheCoresAreCutWithANote) {
+  spit(dir / "grid.gml", grid(100));
+  const Result r = run({"grid.gml", "-a", "Barycenter", "--threads", "4096", "-o", "out.gml"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, testing::MatchesRegex("velmor-layout: note: --threads 4096 is more than the "
+                                           "[0-9]+ cores? this process may run on; the run takes "
+                                           "[0-9]+\n.*grid.gml: 10000 nodes, .*\n"));
+}
+
+// Under a limit on processes the OpenMP runtime cannot start a team and
+// ends the process: the run takes the threads that can be started, says
+// so, and writes its output. The limit binds users other than root: the
+// tool runs as nobody.
+TEST_F(BoundedTool, ALimitOnProcessesCutsTheThreadsWithANote) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can run the tool as another user";
+  spit(dir / "grid.gml", grid(100));
+  fs::permissions(dir, fs::perms::all);
+  std::vector<std::string> words{"/bin/sh",
+                                 "-c",
+                                 "cd \"$0\" && exec setpriv --reuid=65534 --regid=65534 "
+                                 "--clear-groups \"$@\"",
+                                 dir.string(),
+                                 VELMOR_LAYOUT_TOOL,
+                                 "grid.gml",
+                                 "-a",
+                                 "Barycenter",
+                                 "-o",
+                                 "out.gml"};
+  std::vector<char*> argv;
+  for (std::string& w : words)
+    argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  posix_spawn_file_actions_addopen(&streams, 1, (dir / ".stdout").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  posix_spawn_file_actions_addopen(&streams, 2, (dir / ".stderr").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_NPROC, &saved), 0);
+  const struct rlimit three { 3, saved.rlim_max };
+  ASSERT_EQ(::setrlimit(RLIMIT_NPROC, &three), 0);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, "/bin/sh", &streams, nullptr, argv.data(), environ);
+  ::setrlimit(RLIMIT_NPROC, &saved);
+  posix_spawn_file_actions_destroy(&streams);
+  ASSERT_EQ(spawned, 0);
+  const Result r = finishWithin(pid, std::chrono::seconds(60));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, testing::MatchesRegex("velmor-layout: note: only [0-9]+ threads? can be "
+                                           "started \\(a limit on processes, ulimit -u\\); the "
+                                           "run takes [0-9]+\n.*grid.gml: 10000 nodes, .*\n"));
+  EXPECT_THAT(files(), testing::ElementsAre("grid.gml", "out.gml"));
 }
 
 // The tool started as pid has a temporary file open in dir that holds
