@@ -87,7 +87,8 @@ std::string bySolve(Method method, const DirectSolveFacts& solve) {
     text += " on " + counted(size_t(solve.ranks), "rank", "ranks") + ", " +
             counted(solve.iterations, "iteration", "iterations");
   const bool plain = solve.reason == SolverReason::NONE || solve.reason == SolverReason::ASKED ||
-                     solve.reason == SolverReason::ONE_RANK;
+                     solve.reason == SolverReason::ONE_RANK ||
+                     solve.reason == SolverReason::MANY_UNKNOWNS;
   if (method != Method::NONE && (solve.launchedRanks > 1 || !plain))
     text += " (" + solverReasonInWords(solve) + ")";
   return text;

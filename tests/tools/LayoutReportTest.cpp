@@ -219,7 +219,19 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"OneSidedWeights",
                   FACTORISATION,
                   {50, 1, 1, 1, 0, SolverReason::NOT_SYMMETRIC},
-                  " by factorisation (weights that differ by direction or are negative)"}),
+                  " by factorisation (weights that differ by direction or are negative)"},
+        SolveCase{"IteratedInOneProcess",
+                  vmr::Method::ITERATIVE,
+                  {802018, 1, 1, 1, 58, SolverReason::MANY_UNKNOWNS},
+                  " by iterations"},
+        SolveCase{"IteratedUnderMpirun",
+                  vmr::Method::ITERATIVE,
+                  {30000, 1, 1, 2, 40, SolverReason::MANY_UNKNOWNS},
+                  " by iterations (30000 unknowns, enough for the iterations to pay)"},
+        SolveCase{"IterationsAskedForNegativeWeights",
+                  FACTORISATION,
+                  {50, 1, 1, 1, 0, SolverReason::NEGATIVE_WEIGHTS},
+                  " by factorisation (the iterations take no negative weight)"}),
     [](const auto& info) { return info.param.name; });
 
 // The contour's problems, as typed facts, under the keys users read.
