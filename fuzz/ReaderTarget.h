@@ -1,7 +1,7 @@
 // What every reader's fuzz target checks on one input: the reader either
 // returns a document or throws FormatError, and a document it returns can be
-// built into a graph and written in every format, except that GraphML refuses
-// (std::invalid_argument) an id or name that XML cannot hold. Anything else
+// built into a graph and written in every format, except that GraphML and DOT
+// refuse (std::invalid_argument) an id or name they cannot hold. Anything else
 // (another exception, a crash, a sanitizer report, a leak) is a fault.
 #ifndef VELMOR_FUZZ_READERTARGET_H
 #define VELMOR_FUZZ_READERTARGET_H
@@ -33,7 +33,7 @@ inline void readAndWrite(const uint8_t* data, size_t size, std::optional<io::For
     try {
       io::writeDocument(text, document, out.id);
     } catch (const std::invalid_argument&) {
-      if (out.id != io::Format::GraphML) throw;
+      if (out.id != io::Format::GraphML && out.id != io::Format::DOT) throw;
     }
   }
 }

@@ -1,8 +1,14 @@
 #include "DocumentWalk.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "DocumentBuilder.h"
+#include "SourceText.h"
 
 namespace vmr::io::detail {
 
@@ -54,6 +60,37 @@ bool hasParallelEdges(const GraphDocument& document) {
     if (std::adjacent_find(begin, end) != end) return true;
   }
   return false;
+}
+
+namespace {
+
+// An id as its kind was written: a number or an array as it stands, a text
+// quoted.
+std::string shownWithKind(const DocumentNode& n) {
+  return idKind(n) == IdKind::Text ? quoted(n.id) : n.id;
+}
+
+} // namespace
+
+std::size_t firstSharedTextId(const GraphDocument& document) {
+  // The reader made ids of one kind unique: only mixed kinds can meet.
+  const std::vector<DocumentNode>& nodes = document.nodes;
+  if (std::all_of(nodes.begin(), nodes.end(),
+                  [&](const DocumentNode& n) { return idKind(n) == idKind(nodes.front()); }))
+    return SIZE_MAX;
+  const std::size_t k = NodeIndex(nodes, false).firstDuplicate();
+  return k == NodeIndex::none ? SIZE_MAX : k;
+}
+
+void checkTextIdsApart(const GraphDocument& document, std::string_view format) {
+  const std::size_t k = firstSharedTextId(document);
+  if (k == SIZE_MAX) return;
+  const std::vector<DocumentNode>& nodes = document.nodes;
+  const auto first = std::find_if(nodes.begin(), nodes.end(),
+                                  [&](const DocumentNode& n) { return n.id == nodes[k].id; });
+  throw std::invalid_argument("cannot write " + std::string(format) + ": node ids " +
+                              shownWithKind(*first) + " and " + shownWithKind(nodes[k]) +
+                              " would be one id in " + std::string(format));
 }
 
 } // namespace vmr::io::detail

@@ -64,6 +64,15 @@ inline EdgesBetweenNodes edgesBetweenNodes(const GraphDocument& document) {
 // Two edges join the same ends (in either direction when undirected).
 bool hasParallelEdges(const GraphDocument& document);
 
+// The first node whose id has the text of an earlier node's id of another
+// kind (JSON's 3 and "3"), which a format of text ids would make one node;
+// SIZE_MAX when there is none.
+std::size_t firstSharedTextId(const GraphDocument& document);
+
+// Refuses, with std::invalid_argument naming format, a document in which
+// firstSharedTextId finds a node.
+void checkTextIdsApart(const GraphDocument& document, std::string_view format);
+
 } // namespace vmr::io::detail
 
 #endif

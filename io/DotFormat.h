@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "GraphDocument.h"
 
@@ -24,8 +25,10 @@ GraphDocument readDot(std::string_view text, const std::string& fileName);
 // pos="x,y" in points and the graph's bb="llx,lly,urx,ury" around the
 // positioned nodes' centres; each cluster's bb around its nodes at their
 // sizes and its label's lp, as dot places them; fixed marks as
-// fixed="true" / "false".
-void writeDot(std::ostream& out, const GraphDocument& document);
+// fixed="true" / "false". Returns what a user should know of what DOT could
+// not hold (U+0000 in a value, written as U+FFFD), a line each; throws
+// std::invalid_argument for an id that holds U+0000.
+std::vector<std::string> writeDot(std::ostream& out, const GraphDocument& document);
 
 } // namespace vmr::io
 

@@ -15,6 +15,10 @@
 
 #include <graphviz/cgraph.h>
 
+// cgraph's scanner, whose state outlives a read: a text that ends inside a
+// quoted string leaves it scanning one. Exported by cgraph, not declared.
+extern "C" int aaglex_destroy(void);
+
 #include "DocumentBuilder.h"
 #include "DotValues.h"
 #include "NumberText.h"
@@ -94,6 +98,8 @@ Agdisc_t textDiscipline = {&AgMemDisc, &AgIdDisc, &textIo};
 // unparsed, such as a stray '}'.
 GraphHandle readFirstGraph(std::string_view dotText, const std::string& fileName) {
   TextChannel channel{dotText};
+  // What an earlier text left of the scanner's state would read this one.
+  aaglex_destroy();
   agseterr(AGMAX);
   agreseterrors();
   inputName() = fileName;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <unordered_set>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "DotValues.h"
 #include "DrawingUnits.h"
 #include "NumberText.h"
+#include "SourceText.h"
 #include "TextOutput.h"
+#include "Utf8.h"
 
 namespace vmr::io {
 namespace {
@@ -98,10 +101,29 @@ bool isBareId(std::string_view text) {
   });
 }
 
+// What DOT cannot hold as it stands, changed on the way out and told once
+// each: U+0000, which ends Graphviz's strings, written as U+FFFD; and a
+// lone backslash before a quote, the end of the string or a line end,
+// which Graphviz would take for an escape of it, doubled (Graphviz's
+// labels show "\\" as one backslash).
+struct DotChanges {
+  std::size_t nulls = 0;
+  std::size_t backslashes = 0;
+
+  std::vector<std::string> warnings() const {
+    std::vector<std::string> lines;
+    if (nulls != 0) lines.push_back(detail::replacedWarning("DOT cannot hold U+0000", nulls));
+    if (backslashes != 0)
+      lines.push_back("DOT reads a lone backslash before a quote or a line end as an escape: " +
+                      std::to_string(backslashes) + " of them doubled");
+    return lines;
+  }
+};
+
 // A DOT id: bare where it can be, else quoted with its quotes escaped. A
 // name of a graph, node or edge that starts with '%' is written as nameOf
 // reads it.
-void putId(TextOutput& out, std::string_view text, bool name = true) {
+void putId(TextOutput& out, std::string_view text, DotChanges& changes, bool name = true) {
   if (isBareId(text)) {
     out << text;
     return;
@@ -109,30 +131,63 @@ void putId(TextOutput& out, std::string_view text, bool name = true) {
   out << '"';
   if (name && text.substr(0, 1) == "%") out << '\\';
   std::size_t plain = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '"') {
-      out << text.substr(plain, i - plain) << "\\\"";
-      plain = i + 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') {
+      // Graphviz reads backslashes in pairs, and a lone one before a quote
+      // or a line end as its escape: a run that ends there is made even.
+      std::size_t end = i;
+      while (end < text.size() && text[end] == '\\')
+        ++end;
+      const bool beforeEscaped =
+          end == text.size() || text[end] == '"' || text[end] == '\n' || text[end] == '\r';
+      if (beforeEscaped && (end - i) % 2 == 1) {
+        out << text.substr(plain, end - plain) << '\\';
+        plain = end;
+        ++changes.backslashes;
+      }
+      i = end - 1;
+      continue;
     }
+    if (c != '"' && c != '\0') continue;
+    out << text.substr(plain, i - plain);
+    plain = i + 1;
+    if (c == '"') {
+      out << "\\\"";
+    } else {
+      out << detail::replacementCharacter;
+      ++changes.nulls;
+    }
+  }
   out << text.substr(plain) << '"';
+}
+
+// The id of a graph, subgraph or node: refused rather than changed where
+// DOT cannot hold it, since a changed one may meet another.
+void putName(TextOutput& out, std::string_view id, std::string_view what, DotChanges& changes) {
+  if (id.find('\0') != std::string_view::npos)
+    throw std::invalid_argument("cannot write DOT: " + std::string(what) + " " +
+                                detail::quoted(id) + " holds U+0000, which DOT cannot hold");
+  putId(out, id, changes);
 }
 
 // A statement's attribute list, opened by the first attribute. An
 // attribute statement (lead "graph") is written only when it has one.
 class AttributeList {
 public:
-  explicit AttributeList(TextOutput& out, std::string_view lead = {}) : out(out), lead(lead) {}
+  AttributeList(TextOutput& out, DotChanges& changes, std::string_view lead = {})
+      : out(out), changes(changes), lead(lead) {}
 
   void add(std::string_view name, std::string_view value, bool html = false) {
     if (!open) out << lead;
     out << (open ? ",\n\t\t" : "\t[");
     open = true;
-    putId(out, name, false);
+    putId(out, name, changes, false);
     out << '=';
     if (html)
       out << '<' << value << '>';
     else
-      putId(out, value, false);
+      putId(out, value, changes, false);
   }
   void point(std::string_view name, double x, double y) {
     char buffer[160];
@@ -150,6 +205,7 @@ public:
 
 private:
   TextOutput& out;
+  DotChanges& changes;
   std::string_view lead;
   bool open = false;
 };
@@ -170,10 +226,11 @@ public:
   DotWriter(std::ostream& stream, const GraphDocument& document)
       : out(stream), document(document) {}
 
-  void write() {
+  std::vector<std::string> write() {
+    detail::checkTextIdsApart(document, "DOT");
     out << (document.directed ? "digraph " : "graph ");
     if (!document.name.empty()) {
-      putId(out, document.name);
+      putName(out, document.name, "the graph id", changes);
       out << ' ';
     }
     out << "{\n";
@@ -188,11 +245,13 @@ public:
       if (home[i] == nullptr) writeEdge(i, 1);
     out << "}\n";
     out.flush();
+    return changes.warnings();
   }
 
 private:
   TextOutput out;
   const GraphDocument& document;
+  DotChanges changes;
   // Each edge is written once: in the first subgraph, in file order, that
   // holds it while none of the subgraphs inside it does, which makes it an
   // edge of every subgraph around that one too; an edge of no subgraph at
@@ -215,7 +274,7 @@ private:
         minX = std::min(minX, *n.x), maxX = std::max(maxX, *n.x);
         minY = std::min(minY, *n.y), maxY = std::max(maxY, *n.y);
       }
-    AttributeList list(out, "\tgraph");
+    AttributeList list(out, changes, "\tgraph");
     addAll(list, document.graphAttributes, [](const Attribute& a) { return a.name != "bb"; });
     if (minX <= maxX) list.add("bb", boxText(minX, minY, maxX, maxY));
     list.close();
@@ -230,8 +289,8 @@ private:
 
   void writeNode(const DocumentNode& n) {
     out << '\t';
-    putId(out, n.id);
-    AttributeList list(out);
+    putName(out, n.id, "node id", changes);
+    AttributeList list(out, changes);
     // A node still where the file put it keeps the file's text (a '!'
     // included) and its pin; one that moved is pinned no more.
     bool moved = false;
@@ -257,13 +316,13 @@ private:
     const std::string indent(depth, '\t');
     out << indent << "subgraph ";
     if (!s.name.empty()) {
-      putId(out, s.name);
+      putName(out, s.name, "subgraph id", changes);
       out << ' ';
     }
     out << "{\n";
     {
       out << indent;
-      AttributeList list(out, "\tgraph");
+      AttributeList list(out, changes, "\tgraph");
       addAll(list, s.attributes, [](const Attribute&) { return true; });
       if (s.name.compare(0, 7, "cluster") == 0) addClusterBox(list, s);
       list.close();
@@ -271,7 +330,7 @@ private:
     for (const std::size_t i : s.nodes)
       if (i < document.nodes.size()) {
         out << indent << '\t';
-        putId(out, document.nodes[i].id);
+        putName(out, document.nodes[i].id, "node id", changes);
         out << ";\n";
       }
     // Its own edges before those of the subgraphs inside it, as they read
@@ -311,10 +370,10 @@ private:
     const DocumentEdge& e = document.edges[i];
     if (!detail::joinsNodes(document, e)) return;
     out << std::string(depth, '\t');
-    putId(out, document.nodes[e.source].id);
+    putName(out, document.nodes[e.source].id, "node id", changes);
     out << (document.directed ? " -> " : " -- ");
-    putId(out, document.nodes[e.target].id);
-    AttributeList list(out);
+    putName(out, document.nodes[e.target].id, "node id", changes);
+    AttributeList list(out, changes);
     if (e.id && !e.id->empty() && keys.insert(*e.id).second)
       list.add("key", e.id->front() == '%' ? "\\" + *e.id : *e.id);
     for (const auto& [name, weight] :
@@ -342,8 +401,8 @@ double detail::nodeHeight(const DocumentNode& n) {
   return lengthInPoints(n, "height", dotNodeHeight);
 }
 
-void writeDot(std::ostream& out, const GraphDocument& document) {
-  DotWriter(out, document).write();
+std::vector<std::string> writeDot(std::ostream& out, const GraphDocument& document) {
+  return DotWriter(out, document).write();
 }
 
 } // namespace vmr::io

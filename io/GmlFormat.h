@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "GraphDocument.h"
 
@@ -22,8 +23,11 @@ GraphDocument readGml(std::string_view text, const std::string& fileName);
 // else its name; its name and its own in display_label when labels would
 // repeat), positions as graphics [ x y ] in plain
 // decimals, ASCII only with &quot; &amp; &#NNN; escapes, each string on one
-// line.
-void writeGml(std::ostream& out, const GraphDocument& document);
+// line. A character networkx would not read back from its reference (a
+// control character but tab, line feed and carriage return; a noncharacter)
+// is written as U+FFFD; returns the warning that tells how many, when any
+// was.
+std::vector<std::string> writeGml(std::ostream& out, const GraphDocument& document);
 
 } // namespace vmr::io
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "DocumentWalk.h"
 #include "GmlKeys.h"
@@ -63,9 +64,10 @@ public:
   GmlWriter(std::ostream& stream, const GraphDocument& document)
       : out(stream), document(document) {}
 
-  void write() {
+  std::vector<std::string> write() {
     renumbered = !std::all_of(document.nodes.begin(), document.nodes.end(),
-                              [](const DocumentNode& n) { return isCanonicalInteger(n.id); });
+                              [](const DocumentNode& n) { return isCanonicalInteger(n.id); }) ||
+                 detail::firstSharedTextId(document) != SIZE_MAX;
     ownLabels = areUnique([&](const DocumentNode& n) {
       const OptionalText label = detail::labelText(n);
       return label ? *label : nameOf(n);
@@ -82,6 +84,9 @@ public:
       writeEdge(*e);
     out << "]\n";
     out.flush();
+    if (replaced == 0) return {};
+    return {detail::replacedWarning("GML's readers cannot hold control characters or noncharacters",
+                                    replaced)};
   }
 
 private:
@@ -97,6 +102,15 @@ private:
   // Every node's name is the one a name attribute keeps, where it has one
   // (a node renumbered by an earlier writing), those being unique too.
   bool keptNames = false;
+  std::size_t replaced = 0;
+
+  // A character that networkx, reading a character reference the HTML way,
+  // would turn into another or drop: a control character but tab, line
+  // feed and carriage return, and a noncharacter.
+  static bool unreadable(char32_t c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c <= 0x9F) ||
+           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+  }
 
   static bool isCanonicalInteger(const std::string& id) {
     if (id.empty() || id.size() > 18) return false;
@@ -164,10 +178,14 @@ private:
     std::size_t plain = 0;
     for (std::size_t i = 0; i < value.size();) {
       const std::size_t at = i;
-      const char32_t c = detail::nextCodePoint(value, i);
+      char32_t c = detail::nextCodePoint(value, i);
       if (c >= 0x20 && c < 0x7F && c != '"' && c != '&' && c != '\\') continue;
       out << value.substr(plain, at - plain);
       plain = i;
+      if (unreadable(c)) {
+        c = 0xFFFD;
+        ++replaced;
+      }
       if (c == '"')
         out << "&quot;";
       else if (c == '&')
@@ -299,8 +317,8 @@ private:
 
 } // namespace
 
-void writeGml(std::ostream& out, const GraphDocument& document) {
-  GmlWriter(out, document).write();
+std::vector<std::string> writeGml(std::ostream& out, const GraphDocument& document) {
+  return GmlWriter(out, document).write();
 }
 
 } // namespace vmr::io

@@ -100,18 +100,12 @@ bool looksLikeJson(const TextStart& s) {
   return s.at < s.text.size() && (s.text[s.at] == '{' || s.text[s.at] == '[');
 }
 
-void writeGmlFile(std::ostream& out, const GraphDocument& document, std::vector<std::string>*) {
-  writeGml(out, document);
-}
-
-void writeGraphmlFile(std::ostream& out, const GraphDocument& document,
-                      std::vector<std::string>* warnings) {
-  std::vector<std::string> lines = writeGraphml(out, document);
+// A writer that returns its warnings, as the table of formats calls it.
+template <std::vector<std::string> (*write)(std::ostream&, const GraphDocument&)>
+void writeTelling(std::ostream& out, const GraphDocument& document,
+                  std::vector<std::string>* warnings) {
+  std::vector<std::string> lines = write(out, document);
   if (warnings != nullptr) warnings->insert(warnings->end(), lines.begin(), lines.end());
-}
-
-void writeDotFile(std::ostream& out, const GraphDocument& document, std::vector<std::string>*) {
-  writeDot(out, document);
 }
 
 void writeJsonFile(std::ostream& out, const GraphDocument& document, std::vector<std::string>*) {
@@ -145,7 +139,7 @@ const std::array<GraphFormat, 4> table{{
      {.name = "gml", .aliases = {}, .extensions = gmlNames, .title = "GML", .variants = {}},
      looksLikeGml,
      readGml,
-     writeGmlFile},
+     writeTelling<writeGml>},
     {Format::GraphML,
      {.name = "graphml",
       .aliases = graphmlAliases,
@@ -154,7 +148,7 @@ const std::array<GraphFormat, 4> table{{
       .variants = {}},
      looksLikeGraphml,
      readGraphml,
-     writeGraphmlFile},
+     writeTelling<writeGraphml>},
     {Format::DOT,
      {.name = "dot",
       .aliases = dotAliases,
@@ -163,7 +157,7 @@ const std::array<GraphFormat, 4> table{{
       .variants = {}},
      looksLikeDot,
      readDot,
-     writeDotFile},
+     writeTelling<writeDot>},
     {Format::JSON,
      {.name = "json",
       .aliases = {},
@@ -205,7 +199,9 @@ std::optional<Format> sniffFormat(std::string_view text) {
 }
 
 GraphDocument readDocument(std::string_view text, Format format, const std::string& fileName) {
-  detail::InputCheck(format, fileName).check(text, true);
+  detail::InputCheck check(format, fileName);
+  check.check(text, true);
+  if (const std::string* decoded = check.decodedText()) text = *decoded;
   return graphFormat(format).read(text, fileName);
 }
 
@@ -224,6 +220,7 @@ GraphDocument readDocument(std::istream& in, const std::string& fileName) {
 GraphDocument readDocument(std::string_view text, const std::string& fileName) {
   detail::InputCheck check(std::nullopt, fileName);
   check.check(text, true);
+  if (const std::string* decoded = check.decodedText()) text = *decoded;
   return readSniffed(text, check, fileName);
 }
 

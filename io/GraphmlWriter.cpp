@@ -16,10 +16,13 @@
 #include "SourceText.h"
 #include "TextOutput.h"
 #include "XmlSpace.h"
+#include "XmlText.h"
 
 namespace vmr::io {
 namespace {
 
+using detail::Forbidden;
+using detail::forbiddenAt;
 using detail::isXmlSpace;
 using detail::trimmedXml;
 
@@ -151,28 +154,13 @@ std::string movedGeometry(std::string_view xml, double x, double y) {
   return moved;
 }
 
-// A character that XML 1.0 cannot hold, even as a reference: a control
-// character but tab, line feed and carriage return; U+FFFE and U+FFFF.
-struct Forbidden {
-  char32_t codePoint = 0;
-  std::size_t length = 0; // in UTF-8 bytes; 0 for a character XML holds
-};
-
-Forbidden forbiddenAt(std::string_view text, std::size_t i) {
-  const unsigned char c = static_cast<unsigned char>(text[i]);
-  if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return {c, 1};
-  if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
-      (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
-    return {static_cast<unsigned char>(text[i + 2]) == 0xBE ? 0xFFFEu : 0xFFFFu, 3};
-  return {};
-}
-
 class GraphmlWriter {
 public:
   GraphmlWriter(std::ostream& stream, const GraphDocument& document)
       : out(stream), document(document) {}
 
   std::vector<std::string> write() {
+    detail::checkTextIdsApart(document, "GraphML");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\" "
            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
@@ -232,8 +220,8 @@ private:
       lines.push_back(std::move(line));
     }
     if (replaced != 0)
-      lines.push_back("XML 1.0 cannot hold control characters, U+FFFE or U+FFFF: " +
-                      std::to_string(replaced) + " of them written as U+FFFD");
+      lines.push_back(detail::replacedWarning(
+          "XML 1.0 cannot hold control characters, U+FFFE or U+FFFF", replaced));
     return lines;
   }
 

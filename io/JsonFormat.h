@@ -24,7 +24,8 @@ GraphDocument readJson(std::string_view text, const std::string& fileName);
 GraphDocument readJson(char* text, std::size_t size, const std::string& fileName);
 
 // In the layout the document's jsonStyle names; numeric ids are written as
-// numbers, coordinates as JSON numbers (null when not finite).
+// numbers, coordinates and weights as JSON numbers, or when not finite as
+// Python's json module writes them (NaN, Infinity, -Infinity).
 void writeJson(std::ostream& out, const GraphDocument& document);
 
 } // namespace vmr::io

@@ -113,7 +113,8 @@ template <typename Out> void writeReal(Out& out, double value) {
 }
 
 // What Python's json module writes, and networkx reads back, for a number
-// that is not finite: a weight or an id that JSON's null would lose.
+// that is not finite: a coordinate, a weight or an id that JSON's null
+// would lose.
 std::string_view pythonNonFinite(double value) {
   return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
 }
@@ -350,12 +351,11 @@ private:
 
   bool has(std::string_view key) const { return names.contains(key); }
 
-  void coordinate(double value) { out.took(realText(value, out.room(realRoom))); }
-
-  // A weight is the user's data, kept whatever its value.
-  void weight(double value) {
+  // A coordinate or weight, kept whatever its value: one that is not finite
+  // as Python writes it, which the reader takes back.
+  void coordinate(double value) {
     if (std::isfinite(value))
-      coordinate(value);
+      out.took(realText(value, out.room(realRoom)));
     else
       out << pythonNonFinite(value);
   }
@@ -445,7 +445,7 @@ private:
           std::pair{"target_weight", &e.targetWeight}})
       if (*value) {
         name(key);
-        weight(**value);
+        coordinate(**value);
       }
     attributes(e.attributes);
     endObject();

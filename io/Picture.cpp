@@ -470,9 +470,10 @@ void draw(cairo_t* cr, const Drawing& d, const PictureOptions& o) {
 }
 
 void writePicture(std::ostream& out, const Drawing& d, PictureFormat format,
-                  const PictureOptions& o) {
+                  const PictureOptions& o, std::vector<std::string>* warnings) {
   if (format == PictureFormat::SVG) {
-    writeSvg(out, d, o);
+    const std::vector<std::string> lines = writeSvg(out, d, o);
+    if (warnings != nullptr) warnings->insert(warnings->end(), lines.begin(), lines.end());
     return;
   }
   const PageFrame f = pageFrame(d, o);

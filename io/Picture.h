@@ -154,12 +154,19 @@ bool drawnAsDensity(const Drawing& drawing, const PageFrame& frame);
 void draw(cairo_t* cr, const Drawing& drawing, const PictureOptions& options);
 
 /// Writes the picture to out.
+/// \param out where the picture goes.
+/// \param drawing what it shows.
+/// \param format SVG or PNG.
+/// \param options the page.
+/// \param warnings when given, receives one line for each thing a user
+///        should know of what the picture could not hold (an SVG's ids and
+///        labels with characters XML cannot hold, written as U+FFFD).
 /// \throws std::runtime_error when cairo fails or the stream refuses the
 ///         bytes; PictureStopped when options.stopAsked says so.
 /// \complexity O(N + E), for a density image over options.threads threads,
 ///             plus the page's pixels.
 void writePicture(std::ostream& out, const Drawing& drawing, PictureFormat format,
-                  const PictureOptions& options);
+                  const PictureOptions& options, std::vector<std::string>* warnings = nullptr);
 
 } // namespace vmr::io
 

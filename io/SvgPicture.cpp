@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <boost/archive/iterators/base64_from_binary.hpp>
 #include <boost/archive/iterators/transform_width.hpp>
@@ -16,6 +17,7 @@
 #include "FaceColours.h"
 #include "PictureLegend.h"
 #include "PngFile.h"
+#include "XmlText.h"
 
 namespace vmr::io {
 
@@ -70,7 +72,8 @@ public:
   SvgPage(const Drawing& d, const PictureOptions& o)
       : d(d), o(o), f(pageFrame(d, o)), density(drawnAsDensity(d, f)) {}
 
-  void write(std::ostream& out) {
+  // Returns what a user should know of what XML could not hold.
+  std::vector<std::string> write(std::ostream& out) {
     pugi::xml_node svg = document.append_child("svg");
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("width") = (number(f.width) + "pt").c_str();
@@ -103,6 +106,9 @@ public:
     if (d.faces.count() > 0) faceLegend(svg);
     document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
     if (!out) throw std::runtime_error("cannot write the SVG picture");
+    if (replaced == 0) return {};
+    return {detail::replacedWarning("XML 1.0 cannot hold control characters, U+FFFE or U+FFFF",
+                                    replaced)};
   }
 
 private:
@@ -124,7 +130,10 @@ private:
   double Y(unsigned int n) const { return f.pageY(d.positions[n].y()); }
   double radius(unsigned int n) const { return fixed(n) ? 1.4 * f.nodeRadius : f.nodeRadius; }
   double lineWidth() const { return std::max(0.6, f.nodeRadius / 2.5); }
-  std::string idOf(unsigned int n) const { return n < d.ids.size() ? d.ids[n] : std::to_string(n); }
+  // The node's id as XML holds it.
+  std::string idOf(unsigned int n) {
+    return n < d.ids.size() ? detail::xmlHeld(d.ids[n], replaced) : std::to_string(n);
+  }
 
   void defineArrow(pugi::xml_node svg) {
     pugi::xml_node marker = svg.append_child("defs").append_child("marker");
@@ -189,7 +198,7 @@ private:
     text.append_attribute("y") = number(below ? Y(n) + 1.5 * r + size : Y(n) - 1.5 * r).c_str();
     text.append_attribute("font-size") = number(size).c_str();
     if (left) text.append_attribute("text-anchor") = "end";
-    text.text() = d.labels[n].c_str();
+    text.text() = detail::xmlHeld(d.labels[n], replaced).c_str();
   }
 
   void edgesAsOnePath(pugi::xml_node svg) {
@@ -439,7 +448,7 @@ private:
     border.append_attribute("d") = path.c_str();
   }
 
-  std::string edgeTitle(size_t e) const {
+  std::string edgeTitle(size_t e) {
     const auto [a, b] = d.edges[e];
     return idOf(a) + (arrow(e) ? "->" : "--") + idOf(b);
   }
@@ -501,12 +510,15 @@ private:
   const PageFrame f;
   const bool density;
   pugi::xml_document document;
+  // Characters of ids and labels that XML 1.0 cannot hold, written as
+  // U+FFFD.
+  std::size_t replaced = 0;
 };
 
 } // namespace
 
-void writeSvg(std::ostream& out, const Drawing& d, const PictureOptions& o) {
-  SvgPage(d, o).write(out);
+std::vector<std::string> writeSvg(std::ostream& out, const Drawing& d, const PictureOptions& o) {
+  return SvgPage(d, o).write(out);
 }
 
 } // namespace vmr::io

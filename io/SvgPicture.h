@@ -5,14 +5,19 @@
 #define VELMOR_IO_SVGPICTURE_H
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "Picture.h"
 
 namespace vmr::io {
 
-// Writes the page of pageFrame(drawing, options) as SVG to out. Throws
+// Writes the page of pageFrame(drawing, options) as SVG to out; a character
+// of an id or label that XML 1.0 cannot hold is written as U+FFFD. Returns
+// the warning that tells how many were, when any was. Throws
 // std::runtime_error when the stream refuses the bytes.
-void writeSvg(std::ostream& out, const Drawing& drawing, const PictureOptions& options);
+std::vector<std::string> writeSvg(std::ostream& out, const Drawing& drawing,
+                                  const PictureOptions& options);
 
 } // namespace vmr::io
 

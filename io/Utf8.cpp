@@ -59,4 +59,8 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
   return c;
 }
 
+std::string replacedWarning(std::string_view what, std::size_t replaced) {
+  return std::string(what) + ": " + std::to_string(replaced) + " of them written as U+FFFD";
+}
+
 } // namespace vmr::io::detail

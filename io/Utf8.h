@@ -16,6 +16,13 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // The next code point of a valid UTF-8 text, advancing i.
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
+// U+FFFD, which writers put for a character their format cannot hold.
+inline constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+
+// The warning for characters a format could not hold: "what: 3 of them
+// written as U+FFFD".
+std::string replacedWarning(std::string_view what, std::size_t replaced);
+
 } // namespace vmr::io::detail
 
 #endif

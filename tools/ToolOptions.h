@@ -87,8 +87,13 @@ struct ToolOptions {
   // Empty: not given.
   std::string corners;
   double size = 800;
-  // The most threads the run takes: the cores it may run on unless given.
+  // The most threads the run takes: the cores it may run on unless given,
+  // never more, nor more than the system lets it start.
   unsigned int threads = 0;
+  // Whether the system lets the run start fewer threads than that: then no
+  // thread of its own writes the graph while the report is made, since the
+  // OpenMP runtime would give that thread a team of its own.
+  bool threadsCut = false;
   bool noCompletion = false;
   LabelChoice labels = LabelChoice::AUTO;
   // --no-marks: the pictures leave out what the report found.

@@ -2,7 +2,9 @@
 
 #include <iostream>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "FileKinds.h"
 #include "ToolFailure.h"
@@ -21,8 +23,11 @@ void drawPictures(Output& svg, Output& png, const io::Drawing& drawing,
        {std::pair{&svg, io::PictureFormat::SVG}, std::pair{&png, io::PictureFormat::PNG}}) {
     if (output->destination.empty()) continue;
     std::ostringstream picture;
-    io::writePicture(picture, drawing, format, look);
+    std::vector<std::string> warnings;
+    io::writePicture(picture, drawing, format, look, &warnings);
     output->bytes = std::move(picture).str();
+    for (const std::string& line : warnings)
+      std::cerr << PROGRAM << ": warning: " << line << '\n';
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "IoTestSupport.h"
+#include <velmor/io/Picture.h>
 
 namespace vmr::io {
 namespace {
@@ -662,21 +664,187 @@ json.dump({"nodes": [{"id": i, "x": x, "y": y, "label": l} for i, x, y, l in see
   }
 }
 
-TEST_F(Interoperability, AnIdXmlCannotHoldIsRefused) {
+// One text for each kind of character a writer may not write as it stands.
+const std::vector<std::string> characterClasses = {
+    std::string("nul\0inside", 10),    "bell\x07 escape\x1b unit\x1f", "delete\x7f padding\xC2\x80",
+    "\xEF\xBF\xBE and \xEF\xBF\xBF",   "tab\there\nnext line",         "C:\\ and \\\nnext\\",
+    "\\\"quoted\\\" \\\\\"pair\\\\\"",
+};
+
+// A text longer than any line of the formats that keep lines short.
+const std::string longText = std::string(3000, 'x') + "\xC3\xA9" + std::string(3000, 'y');
+
+// text with each code point for which replaced holds written as U+FFFD.
+std::string replacing(const std::string& text, const std::function<bool(char32_t)>& replaced) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? c : c & (0x3F >> (length - 1));
+    for (i = start + 1; i < start + length; ++i)
+      point = point << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+    out += replaced(point) ? std::string("\xEF\xBF\xBD") : text.substr(start, length);
+  }
+  return out;
+}
+
+bool xmlForbids(char32_t c) {
+  return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFE || c == 0xFFFF;
+}
+
+struct EscapeCase {
+  std::string name;
+  std::string file;
+  // What the format's own readers give back for a label.
+  std::function<std::string(const std::string&)> expected;
+  std::vector<std::string> warnings;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// Runs the format's own reader over file and writes what it read as the
+// node-link JSON of the labels (titles and texts for SVG), in file order.
+const char* const readLabelsAsPeers = R"(
+import json, sys, subprocess
+import xml.etree.ElementTree as ET
+import networkx as nx
+out, name = sys.argv[1], sys.argv[2]
+path = out + "/" + name
+if name.endswith(".gml"):
+    labels = [d["label"] for _, d in nx.read_gml(path, label="id").nodes(data=True)]
+elif name.endswith(".graphml"):
+    labels = [d["label"] for _, d in nx.read_graphml(path).nodes(data=True)]
+elif name.endswith(".json"):
+    labels = [n["label"] for n in json.load(open(path))["nodes"]]
+elif name.endswith(".svg"):
+    subprocess.run(["xmllint", "--noout", path], check=True)
+    svg = "{http://www.w3.org/2000/svg}"
+    groups = [g for g in ET.parse(path).getroot().iter(svg + "g") if g.get("class", "").startswith("node")]
+    labels = [g.find(svg + "title").text for g in groups] + [g.find(svg + "text").text for g in groups]
+else:
+    subprocess.run(["dot", "-Tcanon", path, "-o", out + "/canon.gv"], check=True)
+    labels = None
+if labels is not None:
+    json.dump({"nodes": [{"id": i, "label": l} for i, l in enumerate(labels)], "links": []},
+              open(out + "/labels.json", "w"))
+)";
+
+class WriterEscapes : public Interoperability, public ::testing::WithParamInterface<EscapeCase> {};
+
+// Every writer's file is read by the format's own tools with each character
+// kept, or written as what they read and told once in a warning.
+TEST_P(WriterEscapes, PeersReadEveryCharacterOrAWarningTellsOfIt) {
+  const EscapeCase& c = GetParam();
+  std::vector<std::string> texts = characterClasses;
+  texts.push_back(longText);
   GraphDocument d;
-  d.nodes = {{"a\x01", false, std::nullopt, 0.0, 0.0, std::nullopt, {}, {}, false}};
-  std::ostringstream out;
-  EXPECT_THROW(
-      {
-        try {
-          writeDocument(out, d, Format::GraphML);
-        } catch (const std::invalid_argument& e) {
-          EXPECT_STREQ(e.what(), "cannot write GraphML: node id \"a\\x01\" holds U+0001, which "
-                                 "XML 1.0 cannot hold");
-          throw;
-        }
-      },
-      std::invalid_argument);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    DocumentNode& n = d.nodes.emplace_back();
+    n.id = std::to_string(i);
+    n.numericId = true;
+    n.label = texts[i];
+    n.x = double(i);
+    n.y = 0.0;
+  }
+  std::vector<std::string> warnings;
+  if (c.file.ends_with(".svg")) {
+    Drawing drawing;
+    for (const DocumentNode& n : d.nodes) {
+      drawing.positions.emplace_back(float(*n.x), float(*n.y));
+      drawing.ids.push_back(*n.label);
+      drawing.labels.push_back(*n.label);
+    }
+    std::ofstream out(dir / c.file, std::ios::binary);
+    PictureOptions look;
+    look.labels = true;
+    writePicture(out, drawing, PictureFormat::SVG, look, &warnings);
+  } else {
+    save(d, c.file, &warnings);
+  }
+  EXPECT_EQ(warnings, c.warnings);
+  runPython(readLabelsAsPeers, c.file);
+  const bool dot = c.file.ends_with(".gv");
+  const GraphDocument back = load(dot ? "canon.gv" : "labels.json");
+  std::vector<std::string> read;
+  for (const DocumentNode& n : back.nodes)
+    read.push_back(n.label.value_or(""));
+  std::vector<std::string> expected;
+  for (const std::string& text : texts)
+    expected.push_back(c.expected(text));
+  if (c.file.ends_with(".svg")) {
+    const std::vector<std::string> labels = expected;
+    expected.insert(expected.end(), labels.begin(), labels.end());
+  }
+  ASSERT_EQ(read.size(), expected.size());
+  for (std::size_t i = 0; i < read.size(); ++i)
+    EXPECT_EQ(read[i], expected[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, WriterEscapes,
+    ::testing::Values(
+        EscapeCase{"Json", "ours.json", [](const std::string& t) { return t; }, {}},
+        EscapeCase{"Gml",
+                   "ours.gml",
+                   [](const std::string& t) {
+                     return replacing(t, [](char32_t c) {
+                       return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') ||
+                              (c >= 0x7F && c <= 0x9F) || (c & 0xFFFE) == 0xFFFE;
+                     });
+                   },
+                   {"GML's readers cannot hold control characters or noncharacters: 8 of them "
+                    "written as U+FFFD"}},
+        EscapeCase{"GraphML",
+                   "ours.graphml",
+                   [](const std::string& t) { return replacing(t, xmlForbids); },
+                   {"XML 1.0 cannot hold control characters, U+FFFE or U+FFFF: 6 of them "
+                    "written as U+FFFD"}},
+        EscapeCase{"Svg",
+                   "ours.svg",
+                   [](const std::string& t) { return replacing(t, xmlForbids); },
+                   {"XML 1.0 cannot hold control characters, U+FFFE or U+FFFF: 12 of them "
+                    "written as U+FFFD"}},
+        EscapeCase{"Dot",
+                   "ours.gv",
+                   [](const std::string& t) {
+                     std::string out = replacing(t, [](char32_t c) { return c == 0; });
+                     if (out == "C:\\ and \\\nnext\\") out = "C:\\ and \\\\\nnext\\\\";
+                     if (out.starts_with("\\\"quoted")) out = "\\\\\"quoted\\\\\" \\\\\"pair\\\\\"";
+                     return out;
+                   },
+                   {"DOT cannot hold U+0000: 1 of them written as U+FFFD",
+                    "DOT reads a lone backslash before a quote or a line end as an escape: 4 "
+                    "of them doubled"}}),
+    [](const auto& i) { return i.param.name; });
+
+// An id is refused rather than changed, since a changed one may meet
+// another.
+TEST(Writers, RefuseAnIdTheirFormatCannotHold) {
+  const struct {
+    Format format;
+    std::string id;
+    std::string message;
+  } cases[] = {
+      {Format::GraphML, "a\x01",
+       "cannot write GraphML: node id \"a\\x01\" holds U+0001, which XML 1.0 cannot hold"},
+      {Format::DOT, std::string("a\0b", 3),
+       "cannot write DOT: node id \"a\\x00b\" holds U+0000, which DOT cannot hold"},
+  };
+  for (const auto& c : cases) {
+    GraphDocument d;
+    DocumentNode& n = d.nodes.emplace_back();
+    n.id = c.id;
+    std::ostringstream out;
+    try {
+      writeDocument(out, d, c.format);
+      ADD_FAILURE() << c.message;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
 }
 
 } // namespace

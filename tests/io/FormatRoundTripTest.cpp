@@ -2,7 +2,11 @@
 // labels, positions, weights, fixed marks and the other attributes.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -171,6 +175,20 @@ TEST_P(RoundTrip, KeepsWeightsThatAreNotFinite) {
   EXPECT_THAT(read, ::testing::ElementsAre("-inf", "inf", "nan"));
 }
 
+TEST(RoundTripJson, KeepsCoordinatesThatAreNotFinite) {
+  GraphDocument d;
+  DocumentNode& n = d.nodes.emplace_back();
+  n.id = "a";
+  n.x = std::nan("");
+  n.y = -HUGE_VAL;
+  const std::string text = writeText(d, Format::JSON);
+  EXPECT_THAT(text, ::testing::HasSubstr("\"x\": NaN,\n      \"y\": -Infinity\n"));
+  const GraphDocument back = readText(text, Format::JSON);
+  ASSERT_EQ(back.nodes.size(), 1u);
+  EXPECT_TRUE(back.nodes[0].x && std::isnan(*back.nodes[0].x));
+  EXPECT_EQ(back.nodes[0].y, -HUGE_VAL);
+}
+
 TEST(RoundTripJson, KeepsTheTypeOfIds) {
   const GraphDocument d = readText(R"({"nodes": [{"id": 3}, {"id": "4"}, {"id": 2.5}],
                                        "links": [{"source": 3, "target": "4"}]})",
@@ -208,6 +226,29 @@ TEST(RoundTripJson, IdsOfEachTypeAreNodesOfTheirOwn) {
                               "\"source\": NaN,\n      \"target\": -Infinity\n"})
     EXPECT_THAT(text, ::testing::HasSubstr(written));
   EXPECT_EQ(writeText(readText(text, Format::JSON), Format::JSON), text);
+}
+
+// A format of text ids cannot keep JSON's 3 and "3" apart: GML numbers the
+// nodes afresh, DOT and GraphML refuse rather than make them one node.
+TEST(RoundTripJson, IdsOfOneTextStayApartOrAreRefusedInOtherFormats) {
+  const GraphDocument d = readText(R"({"nodes": [{"id": 3}, {"id": "3"}, {"id": 4}],
+      "links": [{"source": 3, "target": "3"}, {"source": "3", "target": 4}]})",
+                                   Format::JSON);
+  const GraphDocument gml = readText(writeText(d, Format::GML), Format::GML);
+  ASSERT_EQ(gml.nodes.size(), 3u);
+  ASSERT_EQ(gml.edges.size(), 2u);
+  EXPECT_EQ(gml.edges[0].target, gml.edges[1].source);
+  EXPECT_NE(gml.edges[0].source, gml.edges[0].target);
+  for (const auto& [format, name] : {std::pair{Format::DOT, "DOT"}, {Format::GraphML, "GraphML"}}) {
+    std::ostringstream out;
+    try {
+      writeDocument(out, d, format);
+      ADD_FAILURE() << name;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(e.what(), "cannot write " + std::string(name) +
+                              ": node ids 3 and \"3\" would be one id in " + name);
+    }
+  }
 }
 
 TEST(RoundTripJson, KeepsIdsBeyondSixtyFourBitsAndTupleIdsExact) {

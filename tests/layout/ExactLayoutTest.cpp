@@ -5,9 +5,12 @@
 // is in LayoutContractTest.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -166,6 +169,21 @@ TEST_F(ExactLayout, SingularSystemIsAnErrorAndWritesNothing) {
   weights->setEdgeValue(e[5], Size(-2, 1, 0));
   LayoutProperty result(d.graph.get());
   EXPECT_THAT(layout(d, result, false), HasSubstr("singular"));
+  EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
+}
+
+// A weight that is no number is refused by name, not solved into a system
+// said to be singular.
+TEST_F(ExactLayout, WeightThatIsNotFiniteIsAnErrorAndWritesNothing) {
+  const Drawing d = makeDrawing({{0, 0, 0}, {6, 0, 0}, {3, 6, 0}, {3, 2, 0}},
+                                {{0, 1}, {1, 2}, {2, 0}, {3, 0}, {3, 1}, {3, 2}});
+  SizeProperty* weights = d.graph->getProperty<SizeProperty>("weights");
+  weights->setAllEdgeValue(Size(1, 1, 0));
+  const edge hanging = d.graph->edgeVector()[4];
+  weights->setEdgeValue(hanging, Size(std::numeric_limits<float>::quiet_NaN(), 1, 0));
+  LayoutProperty result(d.graph.get());
+  EXPECT_EQ(layout(d, result, false), EXACT + ": edge " + std::to_string(hanging.id) +
+                                          " has a weight that is not a finite number");
   EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
 }
 
