@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -381,10 +380,13 @@ TEST_F(Tool, SvgTitlesNameTheEdgesInTheFilesOrderAndDirection) {
   spit(dir / "g.dot", SQUARE_ABOUT_A_HUB);
   const Result r = run({"g.dot", "--svg", "-", "-q"});
   ASSERT_EQ(r.status, 0) << r.err;
+  // The title that follows each edge's group, in the file's order.
   std::vector<std::string> titles;
-  const std::regex edge("<g id=\"edge[0-9]+\" class=\"edge\">\\s*<title>([^<]*)</title>");
-  for (std::sregex_iterator it(r.out.begin(), r.out.end(), edge), end; it != end; ++it)
-    titles.push_back((*it)[1]);
+  for (size_t at = r.out.find("class=\"edge\">"); at != std::string::npos;
+       at = r.out.find("class=\"edge\">", at + 1)) {
+    const size_t from = r.out.find("<title>", at) + 7;
+    titles.push_back(r.out.substr(from, r.out.find("</title>", from) - from));
+  }
   EXPECT_THAT(titles,
               testing::ElementsAre("a--b", "c--b", "c--d", "a--d", "e--a", "b--e", "e--c", "d--e"));
 }
