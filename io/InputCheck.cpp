@@ -101,7 +101,7 @@ TokenScan::TokenScan(Format format, const std::string& fileName)
 
 // The token that starts with text[i]: its state, or Between for a byte that
 // is a token of its own.
-void TokenScan::begin(std::string_view text, std::size_t i) {
+inline void TokenScan::begin(std::string_view text, std::size_t i) {
   const char c = text[i];
   start = i;
   if (format == Format::GraphML) {
@@ -135,16 +135,17 @@ void TokenScan::scan(std::string_view text) {
     switch (state) {
     case State::Between:
       begin(text, at++);
+      // Most tokens are runs, crossed here rather than through the switch
+      // once more.
+      if (state == State::Blank || state == State::Word || state == State::Tag ||
+          state == State::Text)
+        crossRun(text);
       continue;
     case State::Blank:
     case State::Word:
     case State::Tag:
     case State::Text:
-      at = skip(text, at,
-                state == State::Blank  ? blankStops
-                : state == State::Word ? wordStops(format)
-                                       : markupStops);
-      if (at < n) end(text, at);
+      crossRun(text);
       continue;
     case State::String:
       at = skip(text, at, stringStops);
@@ -214,6 +215,14 @@ void TokenScan::scan(std::string_view text) {
   }
   // The token still open: as much of it as has come.
   if (state != State::Between && n - start > limit) refuse(text);
+}
+
+void TokenScan::crossRun(std::string_view text) {
+  at = skip(text, at,
+            state == State::Blank  ? blankStops
+            : state == State::Word ? wordStops(format)
+                                   : markupStops);
+  if (at < text.size()) end(text, at);
 }
 
 void TokenScan::end(std::string_view text, std::size_t past) {

@@ -61,6 +61,8 @@ public:
 
 private:
   void begin(std::string_view text, std::size_t at);
+  // A blank, word, tag or text run crossed up to its end, or the text's.
+  void crossRun(std::string_view text);
   // The token open ends before text[past].
   void end(std::string_view text, std::size_t past);
   [[noreturn]] void refuse(std::string_view text) const;

@@ -17,12 +17,20 @@ const std::string& caption(const io::DocumentNode& n) {
 
 } // namespace
 
+std::vector<std::string> captions(const io::GraphDocument& document) {
+  std::vector<std::string> words;
+  words.reserve(document.nodes.size());
+  for (const io::DocumentNode& n : document.nodes)
+    words.push_back(caption(n));
+  return words;
+}
+
 io::Drawing graphDrawing(const ToolOptions& o, const io::GraphDocument& document,
                          const io::BuiltGraph& b, const NodePositions& layout,
                          const BooleanProperty& fixed) {
   io::Drawing d;
   const std::size_t count = b.mapping.nodes.size();
-  const bool captions = o.labels == LabelChoice::AUTO && count <= io::AUTO_LABELLED_NODES;
+  const bool labelled = o.labels == LabelChoice::AUTO && count <= io::AUTO_LABELLED_NODES;
   d.positions.reserve(count);
   d.fixed.reserve(count);
   d.ids.reserve(count);
@@ -32,9 +40,8 @@ io::Drawing graphDrawing(const ToolOptions& o, const io::GraphDocument& document
     d.fixed.push_back(fixed.getNodeValue(n));
     d.ids.push_back(document.nodes[i].id);
   }
-  if (captions)
-    for (const io::DocumentNode& n : document.nodes)
-      d.labels.push_back(caption(n));
+  if (labelled)
+    d.labels = captions(document);
   else if (o.labels == LabelChoice::IDS)
     d.labels = d.ids;
   // The store may hold an edge the other way round (a contour's edges are

@@ -4,6 +4,7 @@
 #ifndef VELMOR_TOOLS_GRAPHPICTURES_H
 #define VELMOR_TOOLS_GRAPHPICTURES_H
 
+#include <string>
 #include <vector>
 
 #include <velmor/BooleanProperty.h>
@@ -16,6 +17,10 @@
 #include "ToolOptions.h"
 
 namespace vmr::tools {
+
+// The words beside each node: the file's label, else the name igraph gives
+// every node it writes, else the id.
+std::vector<std::string> captions(const io::GraphDocument& document);
 
 // The drawing of document, built into b and laid out at layout, with the
 // labels --labels asks for.

@@ -468,6 +468,9 @@ void checkGraphOptions(ToolOptions& o) {
 struct Views {
   vmr::io::Drawing drawing;
   vmr::io::PageOptions page;
+  // The page's labels where they are not the pictures': the page finds a
+  // node by its label whatever the graph's size.
+  std::optional<std::vector<std::string>> pageLabels;
 };
 
 // The drawing of the pictures and the page asked for, none else.
@@ -476,10 +479,13 @@ std::optional<Views> takeViews(const ToolOptions& o, const Input& in, const vmr:
                                vmr::tools::PhaseTimes& times) {
   if (o.svg.empty() && o.png.empty() && o.html.empty()) return std::nullopt;
   times.start("pictures");
-  Views views{vmr::tools::graphDrawing(o, in.document, b, run.positions, fixed), {}};
-  if (!o.html.empty())
+  Views views{vmr::tools::graphDrawing(o, in.document, b, run.positions, fixed), {}, std::nullopt};
+  if (!o.html.empty()) {
     views.page = {
         .title = in.name, .report = {}, .attributes = vmr::tools::nodeAttributes(in.document)};
+    if (o.labels == LabelChoice::AUTO && views.drawing.labels.empty())
+      views.pageLabels = vmr::tools::captions(in.document);
+  }
   return views;
 }
 
@@ -513,6 +519,7 @@ void writePage(std::optional<Views>& views, const std::string& report, Output& o
   if (!views) return;
   times.start("pictures");
   views->page.report = report;
+  if (views->pageLabels) views->drawing.labels = std::move(*views->pageLabels);
   std::ostringstream html;
   vmr::io::writeHtmlPage(html, views->drawing, views->page);
   output.bytes = std::move(html).str();

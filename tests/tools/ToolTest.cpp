@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -416,10 +415,13 @@ TEST_F(Tool, SvgTitlesNameTheEdgesInTheFilesOrderAndDirection) {
   spit(dir / "g.dot", SQUARE_ABOUT_A_HUB);
   const Result r = run({"g.dot", "--svg", "-", "-q"});
   ASSERT_EQ(r.status, 0) << r.err;
+  // The title that follows each edge's group, in the file's order.
   std::vector<std::string> titles;
-  const std::regex edge("<g id=\"edge[0-9]+\" class=\"edge\">\\s*<title>([^<]*)</title>");
-  for (std::sregex_iterator it(r.out.begin(), r.out.end(), edge), end; it != end; ++it)
-    titles.push_back((*it)[1]);
+  for (size_t at = r.out.find("class=\"edge\">"); at != std::string::npos;
+       at = r.out.find("class=\"edge\">", at + 1)) {
+    const size_t from = r.out.find("<title>", at) + 7;
+    titles.push_back(r.out.substr(from, r.out.find("</title>", from) - from));
+  }
   EXPECT_THAT(titles,
               testing::ElementsAre("a--b", "c--b", "c--d", "a--d", "e--a", "b--e", "e--c", "d--e"));
 }
@@ -504,6 +506,23 @@ TEST_F(Tool, PicturesMarkWhatTheReportFound) {
   r = run({"square.dot", "--svg", "-", "-q"});
   EXPECT_THAT(r.out, HasSubstr("<g class=\"marks borders\""));
   EXPECT_THAT(r.out, testing::Not(HasSubstr("crossing"))) << "nothing crosses";
+}
+
+// The page finds a node by its label on a graph of any size, where the
+// pictures write labels only on a few hundred nodes.
+TEST_F(Tool, ThePageHoldsEveryLabel) {
+  std::string gml = "graph [\n";
+  const int count = 400;
+  for (int i = 0; i < count; ++i)
+    gml += "  node [ id " + std::to_string(i) + " label \"L" + std::to_string(i) + "\" x " +
+           std::to_string(i) + " y " + std::to_string(i % 2) + " fixed 1 ]\n";
+  spit(dir / "path.gml", gml + "]\n");
+  const Result r = run({"path.gml", "--fixed", "input", "-o", "path.html", "-q"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string page = slurp(dir / "path.html");
+  const std::size_t labels = page.find("id=\"velmor-labels\">");
+  ASSERT_NE(labels, std::string::npos);
+  EXPECT_NE(page.find("\"L399\"", labels), std::string::npos);
 }
 
 // A solution that a float cannot hold is a failed layout, told once, and

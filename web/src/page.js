@@ -148,7 +148,10 @@ function start() {
     const t = drawing.texts;
     const rows = [['id', t.id(i)]];
     if (t.label(i) !== null && t.label(i) !== t.id(i)) rows.push(['label', t.label(i)]);
-    rows.push(['x', String(drawing.positions[2 * i])], ['y', String(drawing.positions[2 * i + 1])]);
+    // The page holds 32-bit floats: their seven digits, not a double's.
+    const coordinate = (v) => String(Number(v.toPrecision(7)));
+    rows.push(['x', coordinate(drawing.positions[2 * i])]);
+    rows.push(['y', coordinate(drawing.positions[2 * i + 1])]);
     rows.push(['fixed', drawing.fixed[i] ? 'yes' : 'no']);
     fillTable(nodeTable, rows.concat(t.attributes(i)));
   }
