@@ -5,7 +5,8 @@
 // spacing, each solver, with and without the completion, in single or double
 // precision. Each run must return; a run that is done leaves every node at
 // z = 0 with a finite x and y or with its own initial ones, and one that is
-// not says why and writes nothing. The sweeps are stopped through the
+// not says why and writes nothing; a weight that is not finite fails the
+// run. The sweeps are stopped through the
 // progress after a few of them, so that no input costs many: what is
 // checked must hold after any number of sweeps.
 #include <cmath>
@@ -131,6 +132,15 @@ struct Tiny {
     }
   }
 
+  // Whether every weight can enter a layout; one that cannot must fail it.
+  bool weightsUsable() const {
+    for (const vmr::edge e : graph->edgeVector()) {
+      const vmr::Size& w = weights->getEdgeValue(e);
+      if (!vmr::usableWeight(w.width()) || !vmr::usableWeight(w.height())) return false;
+    }
+    return true;
+  }
+
   // Stops the process when node i's x and y are neither finite nor where it
   // started, or its z is not 0.
   void check(size_t i, double x, double y, double z) const {
@@ -155,6 +165,7 @@ void layOutInFloats(const Tiny& g, const Choice& c) {
   FewSweeps progress;
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(g.graph.get(), g.l, g.fixed, g.weights, &result, c.options, &progress);
+  failWhen(!g.weightsUsable() && outcome.done, "a weight that is not finite was laid out");
   if (!outcome.done) {
     failWhen(outcome.error.empty(), "not done, and no error");
     failWhen(result.numberOfNonDefaultValuatedNodes() != 0, "not done, yet written");
@@ -177,6 +188,7 @@ void layOutInDoubles(const Tiny& g, const Choice& c) {
   for (const vmr::node n : g.nodes)
     usable = usable && vmr::usableStart(start[n].x(), start[n].y());
   failWhen(!usable && outcome.done, "a start beyond the floats was laid out");
+  failWhen(!g.weightsUsable() && outcome.done, "a weight that is not finite was laid out");
   if (!outcome.done) {
     failWhen(outcome.error.empty(), "not done, and no error");
     return;
