@@ -20,7 +20,7 @@
 // iterative|lu (CGAL's default BiCGSTAB, or Eigen's sparse LU), --cut
 // (cut closed meshes open; CGAL gets the cut mesh), --tool PATH (the tool
 // for the whole run), --out DIR (where the whole runs write, default /tmp),
-// --threads N, --solver auto|multigrid|direct (ours), --no-whole (no whole
+// --threads N, --solver auto|multigrid|iterative|direct (ours), --no-whole (no whole
 // runs), --no-cgal (ours alone). Under mpirun, rank 0 runs it and the other
 // ranks take part in the multigrid solves.
 #include <chrono>
@@ -127,7 +127,7 @@ Settings settings(int argc, char** argv) {
       s.threads = unsigned(std::stoul(value()));
     else if (a == "--solver") {
       if (!vmr::exactSolverNamed(value(), s.ourSolver))
-        throw std::invalid_argument("--solver auto|multigrid|direct");
+        throw std::invalid_argument("--solver auto|multigrid|iterative|direct");
     } else if (a == "--no-whole")
       s.whole = false;
     else if (a == "--no-cgal")

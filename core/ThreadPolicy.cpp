@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include <omp.h>
+#include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -54,6 +57,57 @@ unsigned int defaultThreads() {
   return unsigned(std::max(omp_get_max_threads(), 1));
 }
 
+namespace {
+
+// The threads of this process now.
+unsigned int threadsHere() {
+  unsigned int count = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator task("/proc/self/task", error), end;
+       !error && task != end; task.increment(error))
+    ++count;
+  return std::max(count, 1u);
+}
+
+// Enough stack for a thread that only waits, under the sanitizers too,
+// whose runtimes run on it as it starts.
+constexpr size_t PROBE_STACK_BYTES = size_t(256) << 10;
+
+// Starts up to `count` threads, which wait until all are started, since a
+// thread that ends no longer counts; the number that started.
+unsigned int startAndJoin(unsigned int count) {
+  std::mutex held;
+  pthread_attr_t small;
+  pthread_attr_init(&small);
+  pthread_attr_setstacksize(&small, std::max(size_t(PTHREAD_STACK_MIN), PROBE_STACK_BYTES));
+  std::vector<pthread_t> started;
+  started.reserve(count);
+  {
+    const std::lock_guard<std::mutex> waiting(held);
+    const auto wait = [](void* lock) -> void* {
+      const std::lock_guard<std::mutex> released(*static_cast<std::mutex*>(lock));
+      return nullptr;
+    };
+    for (unsigned int k = 0; k < count; ++k) {
+      pthread_t thread;
+      if (pthread_create(&thread, &small, wait, &held) != 0) break;
+      started.push_back(thread);
+    }
+  }
+  pthread_attr_destroy(&small);
+  for (const pthread_t thread : started)
+    pthread_join(thread, nullptr);
+  return unsigned(started.size());
+}
+
+} // namespace
+
+unsigned int threadsThatStart(unsigned int most) {
+  const unsigned int here = threadsHere();
+  if (most <= here) return std::max(most, 1u);
+  return std::max(here + startAndJoin(most - here), 1u);
+}
+
 unsigned int threadsThatPay(unsigned int most, unsigned int cores) {
   const unsigned int machine = runnableOnMachine();
   if (machine == 0 || cores == 0) return most;
@@ -63,7 +117,8 @@ unsigned int threadsThatPay(unsigned int most, unsigned int cores) {
 
 RunThreads::RunThreads(unsigned int requested, unsigned int nodes, unsigned int useful)
     : saved(omp_get_max_threads()),
-      most(useful > 1 ? threadsThatPay(requested > 0 ? requested : unsigned(std::max(saved, 1)))
+      most(useful > 1 ? threadsThatStart(threadsThatPay(
+                            requested > 0 ? requested : unsigned(std::max(saved, 1))))
                       : 1) {
   omp_set_num_threads(int(std::clamp(nodes / SET_UP_NODES_PER_THREAD, 1u, most)));
 }

@@ -87,6 +87,9 @@ std::vector<float> accumulate(const Drawing& d, const PageFrame& f, int width, i
   std::vector<std::vector<float>> images(team);
   const std::size_t stretches = (d.edges.size() + EDGES_PER_STRETCH - 1) / EDGES_PER_STRETCH;
   const std::size_t nodeCount = d.positions.size();
+  // Asked once before the threads start too, so that a stop asked for
+  // already is seen however the stretches fall to the threads.
+  if (o.stopAsked && o.stopAsked()) throw PictureStopped();
   std::atomic<bool> stopped = false;
 #pragma omp parallel num_threads(team)
   {
@@ -98,8 +101,11 @@ std::vector<float> accumulate(const Drawing& d, const PageFrame& f, int width, i
     const auto pageY = [&](const Vec2f& p) { return f.pageY(p.y()); };
 #pragma omp for schedule(dynamic, 1) nowait
     for (std::size_t s = 0; s < stretches; ++s) {
-      if (thread == 0 && o.stopAsked && o.stopAsked()) stopped.store(true);
       if (stopped.load(std::memory_order_relaxed)) continue;
+      if (thread == 0 && o.stopAsked && o.stopAsked()) {
+        stopped.store(true);
+        continue;
+      }
       const std::size_t end = std::min(d.edges.size(), (s + 1) * EDGES_PER_STRETCH);
       for (std::size_t e = s * EDGES_PER_STRETCH; e < end; ++e) {
         const auto [a, b] = d.edges[e];

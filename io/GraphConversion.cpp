@@ -57,6 +57,11 @@ void dropRoutes(DocumentEdge& e) {
 
 // Each mapped node's position as place(d, n) puts it, and its fixed mark
 // from fixed when given; the edges' routes are dropped.
+void dropAllRoutes(GraphDocument& document) {
+  for (DocumentEdge& e : document.edges)
+    dropRoutes(e);
+}
+
 template <typename Place>
 void update(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
             const BooleanProperty* fixed, Place place) {
@@ -68,8 +73,7 @@ void update(GraphDocument& document, const Graph& graph, const GraphMapping& map
     place(d, n);
     if (fixed != nullptr) d.fixed = fixed->getNodeValue(n);
   }
-  for (DocumentEdge& e : document.edges)
-    dropRoutes(e);
+  dropAllRoutes(document);
 }
 
 } // namespace
@@ -139,6 +143,16 @@ void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapp
     d.x = positions[n].x();
     d.y = positions[n].y();
   });
+}
+
+void updateDocument(GraphDocument& document, std::span<const Vec2d> positions,
+                    const std::vector<bool>& fixed) {
+  for (std::size_t i = 0; i < document.nodes.size(); ++i) {
+    document.nodes[i].x = positions[i].x();
+    document.nodes[i].y = positions[i].y();
+    document.nodes[i].fixed = fixed[i];
+  }
+  dropAllRoutes(document);
 }
 
 } // namespace vmr::io

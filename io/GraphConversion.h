@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <velmor/Graph.h>
@@ -94,6 +95,12 @@ void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapp
 /// value to the last bit.
 void updateDocument(GraphDocument& document, const Graph& graph, const GraphMapping& mapping,
                     const NodePositions& positions, const BooleanProperty* fixed = nullptr);
+
+/// As above, by document index, for a run that let the graph go before
+/// writing: node i of the document at positions[i], its fixed mark fixed[i].
+/// \pre positions and fixed hold one value per node of the document.
+void updateDocument(GraphDocument& document, std::span<const Vec2d> positions,
+                    const std::vector<bool>& fixed);
 
 } // namespace vmr::io
 

@@ -199,7 +199,9 @@ std::optional<Format> sniffFormat(std::string_view text) {
 }
 
 GraphDocument readDocument(std::string_view text, Format format, const std::string& fileName) {
-  detail::InputCheck(format, fileName).check(text, true);
+  detail::InputCheck check(format, fileName);
+  check.check(text, true);
+  if (const std::string* decoded = check.decodedText()) text = *decoded;
   return graphFormat(format).read(text, fileName);
 }
 
@@ -218,6 +220,7 @@ GraphDocument readDocument(std::istream& in, const std::string& fileName) {
 GraphDocument readDocument(std::string_view text, const std::string& fileName) {
   detail::InputCheck check(std::nullopt, fileName);
   check.check(text, true);
+  if (const std::string* decoded = check.decodedText()) text = *decoded;
   return readSniffed(text, check, fileName);
 }
 

@@ -196,6 +196,12 @@ void writeAttributes(std::ostream& out, const std::vector<NodeAttributeColumn>& 
 
 } // namespace
 
+void NodeAttributeTable::set(std::size_t node, const std::string& name, std::string value) {
+  const auto [at, added] = columnOf.try_emplace(name, table.size());
+  if (added) table.push_back({name, std::vector<std::optional<std::string>>(nodes)});
+  table[at->second].values[node] = std::move(value);
+}
+
 void writeHtmlPage(std::ostream& out, const Drawing& drawing, const PageOptions& options) {
   out << detail::pageBeforeDrawing;
   writeFacts(out, options);

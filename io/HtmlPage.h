@@ -19,9 +19,12 @@
 #ifndef VELMOR_IO_HTMLPAGE_H
 #define VELMOR_IO_HTMLPAGE_H
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Picture.h"
@@ -33,6 +36,21 @@ struct NodeAttributeColumn {
   std::string name;
   /// One per node; none where the node has no such attribute.
   std::vector<std::optional<std::string>> values;
+};
+
+/// The columns of the nodes' attributes, built a value at a time: a column
+/// per name, in the order the names are first met.
+class NodeAttributeTable {
+public:
+  explicit NodeAttributeTable(std::size_t nodes) : nodes(nodes) {}
+  /// Node's value of the attribute name.
+  void set(std::size_t node, const std::string& name, std::string value);
+  std::vector<NodeAttributeColumn> columns() && { return std::move(table); }
+
+private:
+  std::size_t nodes;
+  std::vector<NodeAttributeColumn> table;
+  std::unordered_map<std::string, std::size_t> columnOf;
 };
 
 /// What the page shows besides the drawing.

@@ -231,6 +231,18 @@ InputCheck::InputCheck(std::optional<Format> format, const std::string& fileName
     : named(format), fileName(fileName) {}
 
 void InputCheck::check(std::string_view text, bool complete) {
+  if (!encodingTold) {
+    if (text.size() < TextDecoder::startBytes && !complete) return;
+    decoder = TextDecoder::forStart(text, fileName);
+    encodingTold = true;
+  }
+  if (!decoder) return checkUtf8(text, complete);
+  decoder->decode(text.substr(undecoded), decoded, complete);
+  undecoded = text.size();
+  checkUtf8(decoded, complete);
+}
+
+void InputCheck::checkUtf8(std::string_view text, bool complete) {
   if (const void* nul = std::memchr(text.data() + checked, '\0', text.size() - checked))
     throw FormatError(fileName,
                       lineAt(text, std::size_t(static_cast<const char*>(nul) - text.data())),
@@ -272,6 +284,7 @@ std::string readChecked(std::istream& in, InputCheck& check) {
     check.check(text, false);
   }
   if (!check.undecidable()) check.check(text, true);
+  if (std::string* decoded = check.decodedText()) return std::move(*decoded);
   return text;
 }
 

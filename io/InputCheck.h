@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "GraphFormats.h"
+#include "TextEncoding.h"
 
 namespace vmr::io::detail {
 
@@ -82,9 +83,14 @@ public:
   InputCheck(std::optional<Format> format, const std::string& fileName);
 
   // Checks the bytes of text past those checked before: text is the input
-  // so far and only grows; complete when it is the whole input. Throws
-  // FormatError.
+  // so far and only grows; complete when it is the whole input. A text
+  // whose start names another encoding than UTF-8 is made UTF-8 first, and
+  // that is what is checked. Throws FormatError.
   void check(std::string_view text, bool complete);
+
+  // The text made UTF-8, when it was in another encoding: the text to read
+  // instead. Null for a UTF-8 text.
+  std::string* decodedText() { return decoder ? &decoded : nullptr; }
 
   // The format named, or told from the text's start once it can be.
   std::optional<Format> format() const { return told ? told : named; }
@@ -92,6 +98,7 @@ public:
   bool undecidable() const { return cannotTell; }
 
 private:
+  void checkUtf8(std::string_view text, bool complete);
   void tellFormat(std::string_view text, bool complete);
 
   std::optional<Format> named, told;
@@ -99,6 +106,11 @@ private:
   std::size_t checked = 0;
   std::optional<TokenScan> tokens;
   bool cannotTell = false;
+  // The encoding, once the start has told it; the bytes decoded so far.
+  bool encodingTold = false;
+  std::optional<TextDecoder> decoder;
+  std::string decoded;
+  std::size_t undecoded = 0;
 };
 
 // The whole stream, checked a piece at a time; the start only when check

@@ -111,6 +111,11 @@ InputText InputText::fromDescriptor(int fd, const std::string& name, std::option
     if (check.undecidable()) break;
   }
   if (!check.undecidable()) check.check(text.view(), true);
+  if (const std::string* decoded = check.decodedText()) {
+    text.grow(decoded->size(), name);
+    std::copy(decoded->begin(), decoded->end(), text.bytes.get());
+    text.length = decoded->size();
+  }
   text.told = check.format();
   std::memset(text.bytes.get() + text.length, 0, padding);
   return text;

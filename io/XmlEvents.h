@@ -99,8 +99,8 @@ public:
 // copy of the whole. It declares no entity, loads no DTD and adds no DTD
 // default, so that nothing beyond the text itself is read or expanded: an
 // entity reference is an error, a DTD is passed over. The declared encoding
-// is ignored (the text is UTF-8), and namespace prefixes are kept as
-// written, declared or not.
+// is ignored (the text has been made UTF-8 before: TextEncoding.h), and namespace prefixes are kept
+// as written, declared or not.
 class XmlParser {
 public:
   XmlParser(std::string_view text, const std::string& fileName);

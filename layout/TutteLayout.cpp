@@ -262,6 +262,8 @@ const char* methodName(Method method) {
     return "factorisation";
   case Method::MULTIGRID:
     return "multigrid";
+  case Method::ITERATIVE:
+    return "iterations";
   }
   return "none";
 }
@@ -269,10 +271,10 @@ const char* methodName(Method method) {
 namespace {
 
 // Each reason's key in a report, in the order of SolverReason.
-constexpr std::array<const char*, 8> REASON_KEYS{"none",          "asked",        "one-rank",
-                                                 "too-small",     "large-enough", "not-symmetric",
-                                                 "not-converged", "unavailable"};
-static_assert(size_t(SolverReason::UNAVAILABLE) + 1 == REASON_KEYS.size());
+constexpr std::array<const char*, 10> REASON_KEYS{
+    "none",          "asked",         "one-rank",    "too-small",     "large-enough",
+    "not-symmetric", "not-converged", "unavailable", "many-unknowns", "negative-weights"};
+static_assert(size_t(SolverReason::NEGATIVE_WEIGHTS) + 1 == REASON_KEYS.size());
 
 } // namespace
 
@@ -300,6 +302,10 @@ std::string solverReasonInWords(const DirectSolveFacts& solve) {
     return "multigrid did not converge";
   case SolverReason::UNAVAILABLE:
     return "multigrid cannot be had";
+  case SolverReason::MANY_UNKNOWNS:
+    return unknowns + ", enough for the iterations to pay";
+  case SolverReason::NEGATIVE_WEIGHTS:
+    return "the iterations take no negative weight";
   }
   return "no system was solved";
 }

@@ -99,4 +99,10 @@ void writeMeshFile(const std::string& path, const MeshFile& file, const MeshDisk
   replacing.commit();
 }
 
+void writeMeshFile(std::ostream& out, const MeshFile& file, const MeshDisks& disks,
+                   const std::vector<double>& uv, MeshFormat format) {
+  checkWritable(file, disks, uv);
+  meshFileFormat(format).write(out, file, disks, uv);
+}
+
 } // namespace vmr::mesh

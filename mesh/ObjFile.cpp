@@ -20,7 +20,7 @@ public:
   ObjReader(const std::string& path, MeshFile& file) : path(path), file(file), kept(keptOf(file)) {}
 
   void read(std::istream& in) {
-    TextLines lines(in);
+    TextLines lines(in, path);
     for (std::string_view content; lines.next(content);) {
       line = lines.lineNumber();
       readLine(content);

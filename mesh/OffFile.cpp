@@ -101,7 +101,7 @@ private:
 class OffReader {
 public:
   OffReader(const std::string& path, std::istream& in, MeshFile& file)
-      : path(path), lines(in), mesh(file.mesh) {
+      : path(path), lines(in, path), mesh(file.mesh) {
     auto kept = std::make_shared<MeshFile::Kept>();
     colours = &kept->off.colours;
     file.kept = std::move(kept);

@@ -141,17 +141,19 @@ bool isTextureCoordinate(const std::string& name) {
 // What the reader keeps to itself: the byte order, and the comments and
 // obj_info lines, read from the header's lines before the reader reads it.
 void readHeaderLines(std::istream& in, const std::string& path, MeshFile& file, PlyKept& kept) {
-  std::string line;
-  if (!std::getline(in, line) || line.rfind("ply", 0) != 0)
+  TextLines lines(in, path);
+  std::string_view line;
+  if (!lines.next(line) || !line.starts_with("ply"))
     throw io::FormatError(path, 1, "does not start with \"ply\"");
-  for (unsigned int number = 2; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("format ", 0) == 0) {
-      file.binary = line.find("binary") != std::string::npos;
-      kept.bigEndian = line.find("big_endian") != std::string::npos;
-    } else if (line.rfind("comment", 0) == 0 || line.rfind("obj_info", 0) == 0) {
+  while (lines.next(line)) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.starts_with("format ")) {
+      file.binary = line.find("binary") != std::string_view::npos;
+      kept.bigEndian = line.find("big_endian") != std::string_view::npos;
+    } else if (line.starts_with("comment") || line.starts_with("obj_info")) {
       kept.headerLines.append(line).push_back('\n');
     } else if (line == "end_header") {
+      in.clear();
       in.seekg(0);
       return;
     }
@@ -165,7 +167,7 @@ void readHeaderLines(std::istream& in, const std::string& path, MeshFile& file, 
 class PlyReader {
 public:
   PlyReader(const std::string& path, std::istream& in, MeshFile& file, PlyKept& kept)
-      : path(path), in(in), mesh(file.mesh), kept(kept), lines(in), text(!file.binary) {}
+      : path(path), in(in), mesh(file.mesh), kept(kept), lines(in, path), text(!file.binary) {}
 
   void read() {
     CGAL::IO::internal::PLY_reader reader(false);

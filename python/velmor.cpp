@@ -46,6 +46,7 @@
 #include <velmor/drawing/DrawingReport.h>
 #include <velmor/drawing/PlanarDrawing.h>
 #include <velmor/io/DrawingMarks.h>
+#include <velmor/io/HtmlPage.h>
 #include <velmor/io/Picture.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/Parameterization.h>
@@ -750,6 +751,20 @@ Reported reportOn(const FlatGraph& g, Stored& s) {
   return r;
 }
 
+// The report's fields, by the tool's names.
+py::dict reportFields(const vmr::DrawingReport& r) {
+  py::dict out;
+  out["crossing_pairs"] = r.crossingPairs;
+  out["crossings_counted"] = r.crossingsCounted;
+  out["nodes_sharing_a_position"] = r.nodesSharingAPosition;
+  out["border_convex"] = r.borderConvex ? py::object(py::bool_(*r.borderConvex)) : py::none();
+  out["largest_residual"] = r.largestResidual;
+  out["parts_without_fixed_node"] = r.partsWithoutFixedNode;
+  out["planar"] = r.planar ? py::object(py::bool_(*r.planar)) : py::none();
+  out["connectivity"] = r.connectivity;
+  return out;
+}
+
 py::dict report(const py::object& G, const py::dict& pos, const py::object& fixed,
                 const py::object& weight, const std::optional<py::dict>& start) {
   const NetworkxGraph n = networkxGraph(G);
@@ -766,15 +781,7 @@ py::dict report(const py::object& G, const py::dict& pos, const py::object& fixe
     py::gil_scoped_release released;
     startCrossings = vmr::countCrossings(s.graph.get(), s.positionsOf(started.positions));
   }
-  py::dict out;
-  out["crossing_pairs"] = r.crossingPairs;
-  out["crossings_counted"] = r.crossingsCounted;
-  out["nodes_sharing_a_position"] = r.nodesSharingAPosition;
-  out["border_convex"] = r.borderConvex ? py::object(py::bool_(*r.borderConvex)) : py::none();
-  out["largest_residual"] = r.largestResidual;
-  out["parts_without_fixed_node"] = r.partsWithoutFixedNode;
-  out["planar"] = r.planar ? py::object(py::bool_(*r.planar)) : py::none();
-  out["connectivity"] = r.connectivity;
+  py::dict out = reportFields(r);
   out["start_crossings"] =
       startCrossings ? py::object(py::int_(startCrossings->pairs)) : py::none();
   out["start_crossings_counted"] =
@@ -796,14 +803,29 @@ std::string caption(const NetworkxGraph& n, const py::dict& attributes, std::siz
   return nodeName(node.ptr());
 }
 
-vmr::io::PictureFormat pictureFormat(const std::string& path) {
+// What draw writes, by path's extension: a picture, else (none) the
+// interactive page.
+std::optional<vmr::io::PictureFormat> drawingFormat(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
   if (extension == ".png") return vmr::io::PictureFormat::PNG;
   if (extension == ".svg") return vmr::io::PictureFormat::SVG;
+  if (extension == ".html" || extension == ".htm") return std::nullopt;
   throw py::value_error("cannot tell a picture format from the extension of " + path +
-                        ": name the file .png or .svg");
+                        ": name the file .png, .svg or .html");
+}
+
+// The page's columns of node attributes: each key of the nodes' data, in
+// the order first met, its values as Python writes them.
+std::vector<vmr::io::NodeAttributeColumn> nodeAttributes(const NetworkxGraph& n,
+                                                         const py::dict& attributes) {
+  vmr::io::NodeAttributeTable table(n.nodes.size());
+  for (std::size_t i = 0; i < n.nodes.size(); ++i)
+    if (attributes.contains(n.nodes[i]))
+      for (const auto& [key, value] : attributes[n.nodes[i]].cast<py::dict>())
+        table.set(i, py::str(key).cast<std::string>(), py::str(value).cast<std::string>());
+  return std::move(table).columns();
 }
 
 // What the report found, as marks on d: the stored graph's edges and nodes
@@ -829,7 +851,7 @@ void markDrawing(vmr::io::Drawing& d, const Stored& s, const Reported& r) {
 
 void draw(const py::object& G, const py::dict& pos, const std::string& path,
           const py::object& fixed, double size, const std::string& labels, bool marks) {
-  const vmr::io::PictureFormat format = pictureFormat(path);
+  const std::optional<vmr::io::PictureFormat> format = drawingFormat(path);
   if (!(size >= 16 && size <= 32767))
     throw py::value_error("size is a number from 16 to 32767, not " + std::to_string(size));
   if (labels != "auto" && labels != "ids" && labels != "none")
@@ -854,29 +876,40 @@ void draw(const py::object& G, const py::dict& pos, const std::string& path,
   for (const auto& border : r.contour.borders)
     for (const vmr::node v : border)
       d.fixed[byId[v.id]] = true;
-  if (g.nodes + d.edges.size() <= vmr::io::SVG_ELEMENTS_ONE_BY_ONE || labels == "ids")
+  // The page finds every node by its id and label, whatever the graph's
+  // size; a picture writes words only where they can be read.
+  const py::dict attributes = G.attr("_node").cast<py::dict>();
+  if (!format || g.nodes + d.edges.size() <= vmr::io::SVG_ELEMENTS_ONE_BY_ONE || labels == "ids")
     for (std::size_t i = 0; i < g.nodes; ++i)
       d.ids.push_back(nodeName(n.nodes[i].ptr()));
   if (labels == "ids") {
     d.labels = d.ids;
-  } else if (labels == "auto" && g.nodes <= vmr::io::AUTO_LABELLED_NODES) {
-    const py::dict attributes = G.attr("_node").cast<py::dict>();
+  } else if (labels == "auto" && (!format || g.nodes <= vmr::io::AUTO_LABELLED_NODES)) {
     for (std::size_t i = 0; i < g.nodes; ++i)
       d.labels.push_back(caption(n, attributes, i));
   }
   if (marks) markDrawing(d, s, r);
 
-  vmr::io::PictureOptions look;
-  look.size = size;
-  look.labels = !d.labels.empty();
-  // The GIL stays held: the density image asks on this thread whether
-  // Ctrl-C was pressed.
-  look.stopAsked = [] { return PyErr_CheckSignals() != 0; };
   std::ostringstream picture;
-  try {
-    vmr::io::writePicture(picture, d, format, look);
-  } catch (const vmr::io::PictureStopped&) {
-    throw py::error_already_set();
+  if (!format) {
+    const std::string report =
+        py::module_::import("json").attr("dumps")(reportFields(r.report)).cast<std::string>();
+    vmr::io::writeHtmlPage(picture, d,
+                           {.title = std::filesystem::path(path).filename().string(),
+                            .report = report,
+                            .attributes = nodeAttributes(n, attributes)});
+  } else {
+    vmr::io::PictureOptions look;
+    look.size = size;
+    look.labels = !d.labels.empty();
+    // The GIL stays held: the density image asks on this thread whether
+    // Ctrl-C was pressed.
+    look.stopAsked = [] { return PyErr_CheckSignals() != 0; };
+    try {
+      vmr::io::writePicture(picture, d, *format, look);
+    } catch (const vmr::io::PictureStopped&) {
+      throw py::error_already_set();
+    }
   }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   const std::string bytes = std::move(picture).str();
@@ -1244,9 +1277,10 @@ border : {"keep", "circle"}, optional
     contour nodes go on a circle of its own, in contour order, as wide as
     the component's drawing, the circles side by side in rows and the nodes
     without edges in a row below (only without fixed).
-method : {"auto", "sweeps", "direct", "multigrid"}, optional
+method : {"auto", "sweeps", "direct", "multigrid", "iterative"}, optional
     "auto" (default): the solution, by the method that reaches it soonest
-    (the linear system solved exactly, or multigrid under mpirun).
+    (the linear system solved exactly, iteratively when it is large, or by
+    multigrid under mpirun).
     "sweeps": the "Barycenter" plug-in's relaxation sweeps, until no node
     moves by more than 0.001, however small the drawing: far from the
     solution on small or large graphs. "direct": the linear system solved
@@ -1254,6 +1288,9 @@ method : {"auto", "sweeps", "direct", "multigrid"}, optional
     algebraic multigrid (PETSc and hypre), to within 1e-7 of the drawing's
     extent, for weights that are symmetric and not negative (any other
     system is factorised): the exact plug-in's solver "multigrid".
+    "iterative": by conjugate gradients or BiCGStab with multigrid, in the
+    process, until a tighter residual no longer moves the answer, for
+    weights that are not negative (any other system is factorised).
 threads : int or None, optional
     Threads of the parallel steps; None or 0: the OpenMP runtime's default.
 scale : float or None, optional
@@ -1267,10 +1304,10 @@ return_info : bool, optional
     Return ``(pos, info)``: info is a dict of the fixed nodes (``"fixed"``,
     a list in G's order), each component's contour nodes in contour order
     (``"borders"``, a list of lists; empty with fixed given), how the free
-    nodes were placed (``"method"``: "none", "sweeps", "factorisation" or
-    "multigrid"), the sweeps run (``"sweeps"``), the distance of the result
-    from the solution over the drawing's longer side (``"distance"``, None
-    when not estimated) and what completing components that are not
+    nodes were placed (``"method"``: "none", "sweeps", "factorisation",
+    "multigrid" or "iterations"), the sweeps run (``"sweeps"``), the
+    distance of the result from the solution over the drawing's longer side
+    (``"distance"``, None when not estimated) and what completing components that are not
     3-connected added (``"completion"``: components, faces, nodes, edges).
 spacing : {"even", "length"}, optional
     How ``border="circle"`` spaces a contour's nodes: "even", as the corners
@@ -1413,14 +1450,18 @@ LayoutWarning
 )");
   m.def("draw", &draw, py::arg("G"), py::arg("pos"), py::arg("path"), py::arg("fixed") = py::none(),
         py::arg("size") = 800, py::arg("labels") = "auto", py::arg("marks") = true,
-        R"(Draws G at pos into a picture, as velmor-layout draws its result.
+        R"(Draws G at pos into a picture or the interactive page, as velmor-layout draws its result.
 
-The format is the path's extension: .png or .svg. A graph of a few hundred
+The format is the path's extension: .png or .svg, or .html for the page
+that velmor-layout --html writes, which opens offline in a browser: its
+nodes found by id or label, with their attributes, the report beside
+the drawing and its marks as layers. A graph of a few hundred
 nodes is drawn with its labels; one of more nodes than the page shows one
 by one is drawn as a density image, the ink of its edges per pixel on a log
-scale, made on the OpenMP runtime's threads: a graph of millions of nodes
-takes well under a second. What report finds is marked: crossing edges in
-red, nodes sharing a position ringed in purple, the fixed border outlined.
+scale, made on the OpenMP runtime's threads in a small part of the time
+that taking in G and the report on the drawing take. What report finds is
+marked: crossing edges in red, nodes sharing a position ringed in purple,
+the fixed border outlined.
 
 Parameters
 ----------
@@ -1428,7 +1469,7 @@ G : networkx graph
 pos : dict
     ``{node: (x, y)}`` for every node.
 path : str
-    The picture's file, .png or .svg.
+    The picture's file, .png or .svg; or the page's, .html.
 fixed : iterable of nodes or None, optional
     The fixed nodes, drawn in orange. None: the outer contour of pos, as
     tutte_layout would fix it.
@@ -1444,7 +1485,7 @@ marks : bool, optional
 Raises
 ------
 ValueError
-    An extension other than .png or .svg, a bad size or labels, or a
+    An extension other than .png, .svg or .html, a bad size or labels, or a
     position missing or not finite, as for tutte_layout.
 OSError
     When the file cannot be written.
@@ -1483,9 +1524,9 @@ weights : {"mean-value", "uniform", "cotangent"}, optional
     folds on a convex border; "uniform": every edge 1, Tutte's barycentric
     mapping; "cotangent": the cotangents of the angles facing the edge,
     symmetric, negative across obtuse angles.
-method : {"auto", "direct", "multigrid"}, optional
-    How the system is solved: a sparse factorisation, or multigrid under
-    mpirun ("auto" chooses).
+method : {"auto", "direct", "multigrid", "iterative"}, optional
+    How the system is solved: a sparse factorisation, multigrid under
+    mpirun, or iterations with multigrid in the process ("auto" chooses).
 cut : {"none", "auto"}, optional
     "none": a closed component is refused; "auto": a closed surface of
     genus 0 is cut open along a short seam.

@@ -1,7 +1,7 @@
 #include "GraphPage.h"
 
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 namespace vmr::tools {
 namespace {
@@ -17,16 +17,11 @@ std::string attributeText(const io::Attribute& a) {
 } // namespace
 
 std::vector<io::NodeAttributeColumn> nodeAttributes(const io::GraphDocument& document) {
-  std::vector<io::NodeAttributeColumn> columns;
-  std::unordered_map<std::string, std::size_t> columnOf;
-  const std::size_t count = document.nodes.size();
-  for (std::size_t i = 0; i < count; ++i)
-    for (const io::Attribute& a : document.nodes[i].attributes) {
-      const auto [at, added] = columnOf.try_emplace(a.name, columns.size());
-      if (added) columns.push_back({a.name, std::vector<std::optional<std::string>>(count)});
-      columns[at->second].values[i] = attributeText(a);
-    }
-  return columns;
+  io::NodeAttributeTable table(document.nodes.size());
+  for (std::size_t i = 0; i < document.nodes.size(); ++i)
+    for (const io::Attribute& a : document.nodes[i].attributes)
+      table.set(i, a.name, attributeText(a));
+  return std::move(table).columns();
 }
 
 } // namespace vmr::tools

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
 #include <omp.h>
 #include <unistd.h>
 
@@ -349,13 +350,32 @@ bool runAlgorithm(const ToolOptions& o, const vmr::io::BuiltGraph& b, vmr::Layou
 
 // Runs the algorithm from the initial drawing; the fixed marks start as the
 // file's and end as the algorithm leaves them.
-Run layOut(const ToolOptions& o, const Input& in, const vmr::io::BuiltGraph& b,
+// Under mpirun rank 0 holds the whole run beside its share of the solve:
+// there the document goes before the layout, and the file is read again to
+// be written back, once the report is made and the graph let go. Only a
+// file can be read again, and only the layouts that may solve on the ranks
+// and a start from the file's own drawing need nothing else of it.
+bool readAgainToWrite(const ToolOptions& o) {
+  return vmr::launchedRanks() > 1 && o.input != STANDARD_STREAM && isTutteLayout(o.algorithm) &&
+         o.initial == Start::KEEP && o.svg.empty() && o.png.empty() && o.html.empty();
+}
+
+// Hands the memory of what was freed back to the system, so that the
+// solve's large arrays, which are mapped apart from the heap, do not add to
+// it.
+void letGo(vmr::io::GraphDocument& document) {
+  document = vmr::io::GraphDocument();
+  ::malloc_trim(0);
+}
+
+Run layOut(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
            vmr::LayoutProperty& initial, vmr::BooleanProperty& fixed,
            vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   vmr::Graph* graph = b.graph.get();
   progress.phase("embedding and contour", counts(*graph));
   times.start("embedding and contour");
   markFixedNodes(o, in, b, fixed);
+  if (readAgainToWrite(o)) letGo(in.document);
   times.stop();
   Run run;
   std::string message;
@@ -492,6 +512,12 @@ void writePage(std::optional<Views>& views, const std::string& report, Output& o
   times.stop();
 }
 
+void showWriting(const std::string& graphOutput, vmr::tools::ProgressLine& progress) {
+  progress.phase("writing", graphOutput.empty()              ? "pictures"
+                            : graphOutput == STANDARD_STREAM ? "standard output"
+                                                             : graphOutput);
+}
+
 // Writes the graph back with its new positions and fixed marks, reports on
 // the drawing and delivers every output; tells what the report found.
 GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltGraph& b,
@@ -499,9 +525,7 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
                           std::optional<Views>& views, std::vector<Output>& outputs,
                           vmr::tools::ProgressLine& progress, vmr::tools::PhaseTimes& times) {
   const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
-  progress.phase("writing", graphOutput.empty()              ? "pictures"
-                            : graphOutput == STANDARD_STREAM ? "standard output"
-                                                             : graphOutput);
+  showWriting(graphOutput, progress);
   times.start("writing");
   const Format format = outputFormat(o, in);
   std::vector<std::string> warnings;
@@ -511,7 +535,8 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
   else if (!graphOutput.empty())
     vmr::io::updateDocument(in.document, graph, b.mapping, run.positions, &fixed);
   // The report reads the graph and the result, the writer the document: with
-  // a second thread allowed, the file is written while the report is made.
+  // a second thread allowed, and threads to spare, the file is written while
+  // the report is made.
   // A document written is let go; standard output still needs it.
   const auto writeFile = [&] {
     const auto start = std::chrono::steady_clock::now();
@@ -520,7 +545,7 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   std::future<double> written;
-  if (omp_get_max_threads() > 1)
+  if (omp_get_max_threads() > 1 && !o.threadsCut)
     written = std::async(std::launch::async, writeFile);
   else
     times.add("writing", writeFile());
@@ -533,6 +558,49 @@ GraphFacts writeAndReport(const ToolOptions& o, Input& in, const vmr::io::BuiltG
     std::string report = vmr::tools::reportJson(told.report, told.facts);
     if (!o.html.empty()) writePage(views, report, outputs[HTML_OUTPUT], times);
     if (!o.report.empty()) outputs[REPORT_OUTPUT].bytes = std::move(report);
+  }
+  times.start("writing");
+  vmr::tools::deliver(outputs, in.document, format, warnings);
+  times.stop();
+  return told;
+}
+
+// After a layout that let the document go (readAgainToWrite): the report,
+// then what writing back needs by document index, the graph let go, and the
+// document read again from the file and written back.
+GraphFacts reportThenWriteAgain(const ToolOptions& o, Input& in, vmr::io::BuiltGraph& b,
+                                std::unique_ptr<vmr::BooleanProperty>& fixed, Run& run,
+                                std::vector<Output>& outputs, vmr::tools::ProgressLine& progress,
+                                vmr::tools::PhaseTimes& times) {
+  progress.phase("report", counts(*b.graph));
+  times.start("report");
+  GraphFacts told = reportOn(o, in, b, *fixed, run);
+  if (!o.report.empty())
+    outputs[REPORT_OUTPUT].bytes = vmr::tools::reportJson(told.report, told.facts);
+  const Format format = outputFormat(o, in);
+  std::vector<std::string> warnings;
+  const std::string& graphOutput = outputs[GRAPH_OUTPUT].destination;
+  if (!graphOutput.empty()) {
+    std::vector<vmr::Vec2d> positions;
+    std::vector<bool> marks;
+    positions.reserve(b.mapping.nodes.size());
+    marks.reserve(b.mapping.nodes.size());
+    for (const vmr::node n : b.mapping.nodes) {
+      positions.push_back(run.positions[n]);
+      marks.push_back(fixed->getNodeValue(n));
+    }
+    fixed.reset();
+    run = Run();
+    b = vmr::io::BuiltGraph();
+    ::malloc_trim(0);
+    times.start("reading");
+    in.document = readInput(o, progress).document;
+    if (in.document.nodes.size() != positions.size())
+      throw Failure{exitBadInput, in.name + ": the file changed while the layout ran"};
+    showWriting(graphOutput, progress);
+    times.start("writing");
+    vmr::io::updateDocument(in.document, positions, marks);
+    vmr::tools::writeGraphFile(outputs, in.document, format, warnings);
   }
   times.start("writing");
   vmr::tools::deliver(outputs, in.document, format, warnings);
@@ -557,12 +625,18 @@ GraphFacts runGraph(ToolOptions& o, PhaseTimes& times) {
   vmr::LayoutProperty& initial = *graph->getProperty<vmr::LayoutProperty>("viewLayout");
   placeNodes(o, in, built, initial);
   checkWeights(in);
-  vmr::BooleanProperty fixed(graph);
-  Run run = layOut(o, in, built, initial, fixed, progress, times);
+  // The graph outlives its property, which may go before it.
+  auto fixed = std::make_unique<vmr::BooleanProperty>(graph);
+  Run run = layOut(o, in, built, initial, *fixed, progress, times);
+  if (readAgainToWrite(o)) {
+    GraphFacts told = reportThenWriteAgain(o, in, built, fixed, run, outputs, progress, times);
+    progress.clear();
+    return told;
+  }
   putIntoFileUnits(o, in, built, run);
 
-  std::optional<Views> views = takeViews(o, in, built, run, fixed, times);
-  GraphFacts told = writeAndReport(o, in, built, fixed, run, views, outputs, progress, times);
+  std::optional<Views> views = takeViews(o, in, built, run, *fixed, times);
+  GraphFacts told = writeAndReport(o, in, built, *fixed, run, views, outputs, progress, times);
   progress.clear();
   return told;
 }

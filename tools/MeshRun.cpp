@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -109,16 +111,45 @@ Destinations destinationsOf(const ToolOptions& o) {
               "), or ask for a picture with .png or .svg");
 }
 
-// The outputs other than the mesh, in the order openOutputs opens them.
-enum OutputSlot : std::size_t { SVG_SLOT, PNG_SLOT, REPORT_SLOT };
+// The outputs, in the order openOutputs opens them.
+enum OutputSlot : std::size_t { SVG_SLOT, PNG_SLOT, REPORT_SLOT, MESH_SLOT };
 
 // Opened before the work starts, so that an output that cannot be written
 // stops the run early.
 std::vector<Output> openOutputs(const Destinations& d, const ToolOptions& o) {
   std::vector<Output> outputs;
-  for (const std::string* path : {&d.svg, &d.png, &o.report})
+  for (const std::string* path : {&d.svg, &d.png, &o.report, &d.mesh})
     outputs.push_back(openOutput(*path));
   return outputs;
+}
+
+// The input, with a failed allocation said as what it is.
+mesh::MeshFile readMesh(const ToolOptions& o) {
+  try {
+    return mesh::readMeshFile(o.input,
+                              o.from.empty() ? std::nullopt : mesh::meshFormatFromName(o.from));
+  } catch (const std::bad_alloc&) {
+    throw Failure{EXIT_BAD_INPUT, o.input + ": not enough memory to read the mesh"};
+  }
+}
+
+// The mesh with its uv straight into its output's file, or as bytes for
+// standard output.
+void writeMesh(Output& out, const mesh::MeshFile& file, const mesh::Parameterization& p,
+               mesh::MeshFormat format) {
+  if (!out.file) {
+    std::ostringstream bytes;
+    mesh::writeMeshFile(bytes, file, p.disks, p.uv, format);
+    out.bytes = std::move(bytes).str();
+    return;
+  }
+  OutputFileBuffer buffer(*out.file);
+  std::ostream stream(&buffer);
+  stream.exceptions(std::ios::badbit);
+  mesh::writeMeshFile(stream, file, p.disks, p.uv, format);
+  stream.flush();
+  out.file->close();
+  out.graph = true;
 }
 
 // The most faces whose edges a picture draws.
@@ -193,8 +224,7 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
   ProgressLine progress(!o.quiet && vmr::tools::standardErrorIsTerminal());
   times.start("reading");
   progress.phase("reading", o.input);
-  const mesh::MeshFile file =
-      mesh::readMeshFile(o.input, o.from.empty() ? std::nullopt : mesh::meshFormatFromName(o.from));
+  const mesh::MeshFile file = readMesh(o);
   for (const mesh::Index corner : choices.corners)
     if (corner >= file.mesh.vertexCount())
       throw Failure{EXIT_BAD_INPUT, o.input + ": --corners names vertex " + std::to_string(corner) +
@@ -209,7 +239,7 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
   if (!to.mesh.empty()) {
     times.start("writing");
     progress.phase("writing", to.mesh);
-    mesh::writeMeshFile(to.mesh, file, p.disks, p.uv, to.format);
+    writeMesh(outputs[MESH_SLOT], file, p, to.format);
   }
   if (!to.svg.empty() || !to.png.empty()) {
     times.start("pictures");

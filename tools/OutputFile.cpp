@@ -125,6 +125,12 @@ bool isInput(const std::string& input, const std::string& destination) {
   return input == standardStream ? isStandardInput(destination) : sameFile(destination, input);
 }
 
+// Whether a file system refused O_TMPFILE, which not all of them know: the
+// temporary file then gets a name from the start.
+bool noUnnamedFiles(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
 } // namespace
 
 std::string outputClash(const std::string& input, const std::vector<std::string>& destinations) {
@@ -151,25 +157,24 @@ OutputFile::OutputFile(std::string destination) : path(std::move(destination)) {
   if (std::filesystem::is_directory(target, error))
     throw std::runtime_error(path + ": is a folder");
   resolved = target.string();
-  if (takesBytesDirectly(target)) {
-    fd = ::open(resolved.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) fail("cannot write");
-    return;
+  direct = takesBytesDirectly(target);
+  if (direct) return;
+  folder = target.has_parent_path() ? target.parent_path().string() : ".";
+  // Refused as a program that writes the file in place would find it:
+  // read-only even to a user whom the system lets write anything.
+  struct stat existing;
+  if (::stat(resolved.c_str(), &existing) == 0 &&
+      (::access(resolved.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0)) {
+    errno = EACCES;
+    fail("cannot write");
   }
-  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-  std::string pattern = folder + "/." + target.filename().string() + ".velmor-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) fail("cannot write");
-  temporary = name.data();
-  pending = addPending(temporary);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) fail("cannot write");
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : path(std::move(other.path)), resolved(std::move(other.resolved)),
-      temporary(std::move(other.temporary)), fd(other.fd), committed(other.committed),
-      pending(other.pending) {
+      folder(std::move(other.folder)), direct(other.direct), temporary(std::move(other.temporary)),
+      fd(other.fd), closed(other.closed), committed(other.committed), pending(other.pending) {
   other.fd = -1;
   other.committed = true;
   other.pending = -1;
@@ -181,12 +186,47 @@ OutputFile::~OutputFile() {
   dropPending(pending);
 }
 
+void OutputFile::open() {
+  if (direct) {
+    fd = ::open(resolved.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) fail("cannot write");
+    return;
+  }
+  fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0) return;
+  if (!noUnnamedFiles(errno)) fail("cannot write");
+  std::string pattern =
+      folder + "/." + std::filesystem::path(resolved).filename().string() + ".velmor-XXXXXX";
+  fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) fail("cannot write");
+  temporary = pattern;
+  pending = addPending(temporary);
+}
+
+// linkat cannot replace a file: the unnamed file is linked under a name of
+// its own, which the rename then moves over the destination.
+void OutputFile::nameTemporary() {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const std::string stem = folder + "/." + std::filesystem::path(resolved).filename().string() +
+                           ".velmor-" + std::to_string(::getpid()) + "-";
+  for (unsigned int attempt = 0;; ++attempt) {
+    std::string name = stem + std::to_string(attempt);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporary = std::move(name);
+      pending = addPending(temporary);
+      return;
+    }
+    if (errno != EEXIST) fail("cannot write");
+  }
+}
+
 void OutputFile::write(std::string_view bytes) {
   append(bytes);
   close();
 }
 
 void OutputFile::append(std::string_view bytes) {
+  if (fd < 0 && !closed) open();
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
@@ -196,26 +236,43 @@ void OutputFile::append(std::string_view bytes) {
 }
 
 void OutputFile::close() {
+  if (fd < 0 && !closed) open();
+  closed = true;
+  if (direct) {
+    const int result = ::close(fd);
+    fd = -1;
+    if (result != 0) fail("cannot write");
+    return;
+  }
   // On the disk before the rename makes them the destination's, so that a
   // machine that stops right after it does not leave an empty destination.
-  if (!temporary.empty() && ::fsync(fd) != 0) fail("cannot write");
-  const int result = ::close(fd);
-  fd = -1;
-  if (result != 0) fail("cannot write");
+  if (::fsync(fd) != 0) fail("cannot write");
 }
 
 void OutputFile::commit() {
-  if (temporary.empty()) {
+  if (!closed) close();
+  if (direct) {
     committed = true;
     return;
   }
   struct stat existing;
   const mode_t mode =
       ::stat(resolved.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode();
-  if (::chmod(temporary.c_str(), mode) != 0) fail("cannot write");
+  if (::fchmod(fd, mode) != 0) fail("cannot write");
+  if (temporary.empty()) nameTemporary();
   if (::rename(temporary.c_str(), resolved.c_str()) != 0) fail("cannot replace");
   committed = true;
   dropPending(pending);
+  const int result = ::close(fd);
+  fd = -1;
+  if (result != 0) fail("cannot write");
+  // The folder's entry on the disk too, so that the new file is there
+  // after a machine that stops.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) fail("cannot write");
+  const int synced = ::fsync(dir);
+  ::close(dir);
+  if (synced != 0) fail("cannot write");
 }
 
 OutputFileBuffer::OutputFileBuffer(OutputFile& file) : file(file), buffer(std::size_t(1) << 20) {

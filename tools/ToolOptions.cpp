@@ -1,6 +1,7 @@
 #include "ToolOptions.h"
 
 #include <charconv>
+#include <iostream>
 #include <string_view>
 #include <system_error>
 
@@ -141,8 +142,8 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
       ->option_text("SIZE");
   app.add_option("--threads", o.threads,
                  "The most threads the layout uses (default: the cores this process may run "
-                 "on, from its CPU affinity mask); a run takes fewer on a busy machine or for a "
-                 "small graph")
+                 "on, from its CPU affinity mask, which also bound it, as does a limit on "
+                 "processes); a run takes fewer on a busy machine or for a small graph")
       ->check(CLI::Range(1u, 4096u))
       ->option_text("N");
   addChoice(app, "--labels", o.labels, LABEL_NAMES,
@@ -176,8 +177,34 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
       "Exit status: 0 done, 1 bad input or failed layout, 2 usage error.");
 }
 
+// The threads the run takes: those asked for, at most the cores the process
+// may run on, and at most what the system lets it start, which the OpenMP
+// runtime would otherwise end the run on; a note on standard error tells
+// what was cut.
+void capThreads(ToolOptions& o) {
+  const unsigned int cores = usableCores();
+  if (o.threads == 0) {
+    o.threads = cores;
+  } else if (o.threads > cores) {
+    std::cerr << PROGRAM << ": note: --threads " << o.threads << " is more than the " << cores
+              << (cores == 1 ? " core" : " cores") << " this process may run on; the run takes "
+              << cores << '\n';
+    o.threads = cores;
+  }
+  // One more for the thread that writes while the report is made.
+  const unsigned int startable = threadsThatStart(o.threads + 1);
+  o.threadsCut = startable <= o.threads;
+  if (startable < o.threads) {
+    std::cerr << PROGRAM << ": note: only " << startable
+              << (startable == 1 ? " thread" : " threads")
+              << " can be started (a limit on processes, ulimit -u); the run takes " << startable
+              << '\n';
+    o.threads = startable;
+  }
+}
+
 void completeOptions(const CLI::App& app, ToolOptions& o) {
-  if (o.threads == 0) o.threads = usableCores();
+  capThreads(o);
   for (const char* option : {"--algorithm", "--plugins", "--initial", "--no-completion", "--labels",
                              "--no-marks", "--list", "--html"})
     if (app.count(option) > 0) o.graphOnly.emplace_back(option);

@@ -43,7 +43,7 @@ inline constexpr std::array<mesh::Named<Spacing>, 2> SPACING_NAMES{
 enum class LabelChoice { NONE, IDS, AUTO };
 
 inline constexpr std::array<mesh::Named<LabelChoice>, 3> LABEL_NAMES{
-    {{"none", LabelChoice::NONE}, {"ids", LabelChoice::IDS}, {"auto", LabelChoice::AUTO}}};
+    {{"auto", LabelChoice::AUTO}, {"ids", LabelChoice::IDS}, {"none", LabelChoice::NONE}}};
 
 // -a: the Tutte layout by the fastest method, one of the two barycentric
 // plug-ins, which run through the same layout function, or another plug-in.
@@ -87,8 +87,13 @@ struct ToolOptions {
   // Empty: not given.
   std::string corners;
   double size = 800;
-  // The most threads the run takes: the cores it may run on unless given.
+  // The most threads the run takes: the cores it may run on unless given,
+  // never more, nor more than the system lets it start.
   unsigned int threads = 0;
+  // Whether the system lets the run start fewer threads than that: then no
+  // thread of its own writes the graph while the report is made, since the
+  // OpenMP runtime would give that thread a team of its own.
+  bool threadsCut = false;
   bool noCompletion = false;
   LabelChoice labels = LabelChoice::AUTO;
   // --no-marks: the pictures leave out what the report found.

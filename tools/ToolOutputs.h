@@ -1,6 +1,7 @@
 // How velmor-layout's outputs, on a graph or a mesh, get where they go:
-// each opened before the work starts, so that one that cannot be written
-// stops the run early, and all put in place together at the end.
+// each checked before the work starts, so that one that cannot be written
+// stops the run early, created when its writing starts, and all put in
+// place together at the end.
 #ifndef VELMOR_TOOLS_TOOLOUTPUTS_H
 #define VELMOR_TOOLS_TOOLOUTPUTS_H
 
@@ -23,12 +24,15 @@ struct Output {
   // Empty: not asked for.
   std::string destination;
   std::optional<OutputFile> file;
-  // The laid-out graph, written when delivered; else a picture's bytes.
+  // The laid-out graph or mesh, which its own writer puts into the file
+  // before delivery (the graph to standard output when delivered); else
+  // bytes, a picture's or a report's.
   bool graph = false;
   std::string bytes;
 };
 
-// Opened at once; standard output and an output not asked for have no file.
+// Checked at once; standard output and an output not asked for have no
+// file.
 Output openOutput(const std::string& destination);
 
 // "-o picture.png" asks for the picture: moves output into png, or svg,

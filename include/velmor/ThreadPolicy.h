@@ -36,6 +36,13 @@ unsigned int runnableHere();
 /// The OpenMP runtime's default thread count, at least one.
 unsigned int defaultThreads();
 
+/// At most `most` threads, the caller's and the process's other threads
+/// included, as many as the system lets the process have now: a limit on
+/// processes (`ulimit -u`) counts threads, and the OpenMP runtime ends the
+/// process when it cannot start the threads of a team. At least one. It
+/// starts and joins the threads it lacks, a few microseconds each.
+unsigned int threadsThatStart(unsigned int most);
+
 /// At most `most` threads, at most the `cores` that no runnable thread of
 /// another process claims, at least one; `most` when the machine's load or
 /// its cores cannot be read.
@@ -50,7 +57,8 @@ constexpr unsigned int SET_UP_NODES_PER_THREAD = 1 << 15;
 /// While an instance lives, the runtime's default thread count is the one
 /// for the walks over a graph of `nodes` nodes; available() is what the run
 /// may use where the work is larger than a walk, such as its sweeps: at most
-/// `requested` threads, or with 0 the runtime's default count. A run whose
+/// `requested` threads, or with 0 the runtime's default count, and no more
+/// than threadsThatStart() allows. A run whose
 /// steps could use at most `useful` threads, and no more than one, does not
 /// look at the machine, which takes a fraction of a millisecond. The
 /// runtime's default count is put back when the instance goes.

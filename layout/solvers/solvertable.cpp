@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "tutte/solvers/krylovsolver.h"
 #include "tutte/solvers/multigridsolver.h"
 #include "tutte/solvers/solverchoice.h"
 #include "tutte/solvers/sparsesolver.h"
@@ -16,8 +17,8 @@ using vmr::ExactSolver;
 using vmr::SolverReason;
 
 bool multigridFits(const BarycentricSystem& s, ExactSolver choice, int team, SolverReason& reason) {
-  if (choice == ExactSolver::DIRECT) return false;
-  // On one rank "auto" factorises whatever the weights.
+  if (choice == ExactSolver::DIRECT || choice == ExactSolver::ITERATIVE) return false;
+  // On one rank "auto" never takes multigrid, whatever the weights.
   if (choice == ExactSolver::AUTO && team < 2)
     reason = SolverReason::ONE_RANK;
   else if (!s.symmetricNonNegative)
@@ -33,6 +34,22 @@ std::unique_ptr<SystemSolver> makeMultigrid(BarycentricSystem&, int team, std::s
   return multigridSolver(team, error);
 }
 
+bool iterativeFits(const BarycentricSystem& s, ExactSolver choice, int, SolverReason& reason) {
+  if (choice != ExactSolver::AUTO && choice != ExactSolver::ITERATIVE) return false;
+  if (choice == ExactSolver::AUTO && s.solved.size() < ITERATIVE_FROM) return false;
+  if (!signsFitAggregation(s.matrix)) {
+    if (choice == ExactSolver::ITERATIVE) reason = SolverReason::NEGATIVE_WEIGHTS;
+    return false;
+  }
+  reason = choice == ExactSolver::ITERATIVE ? SolverReason::ASKED : SolverReason::MANY_UNKNOWNS;
+  return true;
+}
+
+// The iterations, like multigrid, solve the system as assembled.
+std::unique_ptr<SystemSolver> makeIterative(BarycentricSystem& s, int, std::string&) {
+  return krylovSolver(s.symmetricNonNegative);
+}
+
 bool factorisationFits(const BarycentricSystem&, ExactSolver choice, int, SolverReason& reason) {
   if (choice == ExactSolver::DIRECT) reason = SolverReason::ASKED;
   return true;
@@ -44,13 +61,20 @@ std::unique_ptr<SystemSolver> makeFactorisation(BarycentricSystem& s, int, std::
   return sparseSolver(s.symmetricNonNegative, error);
 }
 
-const std::array<SolverRow, 2> SOLVERS{
+const std::array<SolverRow, 3> SOLVERS{
     {{ExactSolver::MULTIGRID, "multigrid",
       "by conjugate gradients with algebraic multigrid (PETSc and hypre), on the ranks of "
       "mpirun, for systems whose weights are symmetric and not negative; any other system, or "
       "one on which the iterations do not converge, is factorised",
       vmr::Method::MULTIGRID, multigridFits, makeMultigrid, "multigrid set-up",
       "conjugate gradients", true},
+     {ExactSolver::ITERATIVE, "iterative",
+      "by conjugate gradients (symmetric weights) or BiCGStab (any other), preconditioned by "
+      "smoothed-aggregation multigrid, in this process, for systems whose weights are not "
+      "negative, until a tighter residual no longer moves the answer; any other system, or one on "
+      "which the iterations do not converge, is factorised",
+      vmr::Method::ITERATIVE, iterativeFits, makeIterative, "multigrid hierarchy", "iterations",
+      false},
      {ExactSolver::DIRECT, "direct", "by a sparse factorisation", vmr::Method::FACTORISATION,
       factorisationFits, makeFactorisation, "ordering and factorisation", "solve", false}}};
 
@@ -72,8 +96,10 @@ std::string autoHelp() {
          inThousands(MULTIGRID_FROM_TIMES_RANKS) + " / P unknowns and " +
          inThousands(MULTIGRID_FROM) + " (" + inThousands(SCATTERED_MULTIGRID_FROM_TIMES_RANKS) +
          " / P and " + inThousands(SCATTERED_MULTIGRID_FROM) +
-         " when its nodes come in a scattered order); by the factorisation otherwise, and "
-         "always in one process";
+         " when its nodes come in a scattered order); otherwise, and always in one process, "
+         "iteratively (as \"iterative\") when the system has at least " +
+         inThousands(ITERATIVE_FROM) +
+         " unknowns and no weight is negative, and by the factorisation for any other system";
 }
 
 } // namespace

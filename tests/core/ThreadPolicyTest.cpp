@@ -86,4 +86,13 @@ TEST_F(ThreadPolicy, ThreadsThatPayStayWithinTheirBounds) {
   EXPECT_GE(vmr::runnableHere(), 1u);
 }
 
+// Without a limit on processes every thread asked for can start, and the
+// test's own threads are gone when it returns: a second test finds as many.
+TEST_F(ThreadPolicy, ThreadsThatStartAreAllWithoutALimit) {
+  EXPECT_EQ(vmr::threadsThatStart(0), 1u);
+  EXPECT_EQ(vmr::threadsThatStart(1), 1u);
+  for (int round = 0; round < 2; ++round)
+    EXPECT_EQ(vmr::threadsThatStart(64), 64u);
+}
+
 } // namespace

@@ -1,8 +1,12 @@
 // What each reader makes of the files the usual tools write.
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <velmor/io/InputText.h>
 
 #include "IoTestSupport.h"
 #include "XmlEvents.h"
@@ -10,6 +14,7 @@
 namespace vmr::io {
 namespace {
 
+namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using testing::findAttribute;
 using testing::fixturePath;
@@ -249,9 +254,8 @@ TEST(GraphmlReader, TakesTheCentreOfYedShapesWithYUp) {
 }
 
 TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
-  // The encoding declared is not the text's: the text is UTF-8 whatever it
-  // says, and a DOCTYPE is passed over.
-  const GraphDocument d = readText(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+  // A DOCTYPE is passed over.
+  const GraphDocument d = readText(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE graphml SYSTEM "http://www.graphdrawing.org/dtds/graphml.dtd">
 <graphml xmlns:y="http://example.org/y?a=1&amp;b=2">
   <key id="n" for="node" attr.name="note &lt;1&gt;" attr.type="string"/>
@@ -280,6 +284,75 @@ TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
 
 // The parser takes the text in pieces: markup copied from the text must come
 // out whole wherever a piece ends in it.
+// The bytes of text in UTF-16 with its byte-order mark, in either order.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+// A GraphML file in UTF-16 or ISO-8859-1 whose node a has label as its
+// label, node b the id second on line 4.
+std::u16string encodedSample(std::u16string_view declared, std::u16string_view label,
+                             std::u16string_view second) {
+  return u"<?xml version=\"1.0\" encoding=\"" + std::u16string(declared) +
+         u"\"?>\n<graphml><key id=\"l\" for=\"node\" attr.name=\"label\" "
+         u"attr.type=\"string\"/>\n<graph edgedefault=\"undirected\"><node id=\"a\"><data "
+         u"key=\"l\">" +
+         std::u16string(label) + u"</data></node>\n<node id=\"" + std::u16string(second) +
+         u"\"/><edge source=\"a\" target=\"b\"/></graph></graphml>\n";
+}
+
+// One byte a code unit, for ISO-8859-1.
+std::string latin1(std::u16string_view text) {
+  return std::string(text.begin(), text.end());
+}
+
+// XML's readers take UTF-16 with a byte-order mark and the encodings a
+// declaration names, as igraph and older yEd write them: read as UTF-8,
+// from a stream and from a file alike, with the lines as they were.
+TEST(GraphmlReader, ReadsUtf16AndDeclaredEncodings) {
+  const std::u16string wide = u"caf\u00e9 \u20ac \U0001F600";
+  const std::u16string narrow = u"caf\u00e9";
+  using Bytes = std::string (*)(std::u16string_view);
+  const struct {
+    const char* name;
+    Bytes bytes;
+    std::u16string_view declared, label;
+    const char* utf8;
+  } cases[] = {
+      {"UTF-16LE", [](std::u16string_view t) { return utf16(t, false); }, u"UTF-16", wide,
+       "caf\u00e9 \u20ac \U0001F600"},
+      {"UTF-16BE", [](std::u16string_view t) { return utf16(t, true); }, u"UTF-16", wide,
+       "caf\u00e9 \u20ac \U0001F600"},
+      {"ISO-8859-1", latin1, u"ISO-8859-1", narrow, "caf\u00e9"},
+  };
+  const fs::path file = fs::path(::testing::TempDir()) / "velmor-encoded.graphml";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string good = c.bytes(encodedSample(c.declared, c.label, u"b"));
+    testing::writeFile(file, good);
+    InputText text = InputText::fromFile(file.string(), std::nullopt);
+    ASSERT_EQ(text.format(), Format::GraphML);
+    for (const GraphDocument& d :
+         {readText(good, Format::GraphML), readDocument(text, Format::GraphML, "f")}) {
+      ASSERT_EQ(d.nodes.size(), 2u);
+      EXPECT_EQ(d.nodes[0].label, c.utf8);
+      EXPECT_EQ(d.edges.size(), 1u);
+    }
+    try {
+      readText(c.bytes(encodedSample(c.declared, c.label, u"a")), Format::GraphML);
+      ADD_FAILURE() << "the second node a was read";
+    } catch (const FormatError& e) {
+      EXPECT_EQ(e.line(), 4u) << e.what();
+    }
+  }
+  fs::remove(file);
+}
+
 TEST(GraphmlReader, KeepsGraphicsMarkupWholeWhereverAPieceOfTheTextEnds) {
   const std::string head = "<graphml xmlns:y=\"http://www.yworks.com/xml/graphml\">"
                            "<key for=\"node\" id=\"g\" yfiles.type=\"nodegraphics\"/><graph>\n";

@@ -143,6 +143,27 @@ TEST(UpdateDocument, DropsDotEdgeRoutesAndLeavesFixedMarksWithoutAProperty) {
   EXPECT_THAT(testing::writeText(d, Format::DOT), ::testing::HasSubstr("bb=\"1.0,2.0,30.0,40.0\""));
 }
 
+// By document index, with the graph gone, the same file as through the
+// graph: positions, fixed marks, and the routes dropped.
+TEST(UpdateDocument, ByIndexWritesWhatTheGraphWould) {
+  const std::string dot = "graph { a [pos=\"1,2\", fixed=true]; b [pos=\"3,4\"]; a -- b "
+                          "[pos=\"1,2 3,4 5,6 7,8\", lp=\"2,3\", color=red] }";
+  GraphDocument throughGraph = readText(dot, Format::DOT);
+  GraphDocument byIndex = readText(dot, Format::DOT);
+  const BuiltGraph built = buildGraph(throughGraph);
+  NodePositions result = built.positions;
+  result[built.mapping.nodes[1]] = Vec2d(1.0 / 3, -2.5);
+  BooleanProperty fixed(built.graph.get());
+  fixed.setNodeValue(built.mapping.nodes[1], true);
+  updateDocument(throughGraph, *built.graph, built.mapping, result, &fixed);
+  const std::vector<Vec2d> positions{result[built.mapping.nodes[0]], Vec2d(1.0 / 3, -2.5)};
+  updateDocument(byIndex, positions, {false, true});
+  EXPECT_EQ(testing::writeText(byIndex, Format::DOT),
+            testing::writeText(throughGraph, Format::DOT));
+  EXPECT_EQ(byIndex.nodes[0].fixed, false);
+  EXPECT_EQ(byIndex.edges[0].attributes.size(), 1u);
+}
+
 // A kept coordinate keeps the document's value, a moved one is written to
 // the last bit, whatever a float would make of either.
 TEST(UpdateDocument, WritesDoublePositionsAsTheyAre) {

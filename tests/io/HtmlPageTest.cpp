@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,7 +143,12 @@ TEST(HtmlPage, TheWholePageIsOneFile) {
   EXPECT_THAT(page, testing::StartsWith("<!DOCTYPE html>"));
   EXPECT_THAT(page, testing::EndsWith("</html>\n"));
   // Nothing is fetched: no element names another file.
-  EXPECT_FALSE(std::regex_search(page, std::regex(R"(<(script|link|img)[^>]*(src|href)=)")));
+  for (const std::string tag : {"<script", "<link", "<img"})
+    for (std::size_t at = page.find(tag); at != std::string::npos; at = page.find(tag, at + 1)) {
+      const std::string element = page.substr(at, page.find('>', at) - at);
+      EXPECT_EQ(element.find("src="), std::string::npos) << element;
+      EXPECT_EQ(element.find("href="), std::string::npos) << element;
+    }
 }
 
 } // namespace

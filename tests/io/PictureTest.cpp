@@ -410,6 +410,8 @@ TEST(Picture, DrawingsTooDenseForStrokesAreDensityImagesThatShowWhereTheyCrowd) 
   EXPECT_LT(text.size(), 2u * 400 * 400) << "an image, not an element per edge";
 }
 
+// Asked before the edges, and between the stretches of edges the caller's
+// thread takes (on one thread, all of them), and asked no more once done.
 TEST(Picture, ADensityImageStopsWhenAsked) {
   PictureOptions o = page(400, 20);
   o.stopAsked = [] { return true; };
@@ -417,6 +419,17 @@ TEST(Picture, ADensityImageStopsWhenAsked) {
     std::ostringstream out;
     EXPECT_THROW(vmr::io::writePicture(out, denseGrid(), format, o), vmr::io::PictureStopped);
   }
+  int asked = 0;
+  o.threads = 1;
+  o.stopAsked = [&asked] { return ++asked == 3; };
+  std::ostringstream out;
+  EXPECT_THROW(vmr::io::writePicture(out, denseGrid(), PictureFormat::PNG, o),
+               vmr::io::PictureStopped);
+  EXPECT_EQ(asked, 3);
+  asked = 0;
+  o.stopAsked = [&asked] { return ++asked < 0; };
+  EXPECT_NO_THROW(vmr::io::writePicture(out, denseGrid(), PictureFormat::PNG, o));
+  EXPECT_GT(asked, 2);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ struct WeightCase {
   double (*horizontal)(int);
   double (*vertical)(int);
   vmr::ExactSolver solver;
+  vmr::Method method = vmr::Method::FACTORISATION;
 };
 
 void PrintTo(const WeightCase& c, std::ostream* os) {
@@ -86,10 +87,12 @@ class BarycentricSolveGrid : public testing::TestWithParam<WeightCase> {};
 
 } // namespace
 
-// Uniform weights are symmetric and positive (the Cholesky factorisation);
-// weights that differ from node to node are one-sided, and some negative,
-// which only the LU solves; weights of magnitudes far apart need the
-// scaling. Each lands on the grid to rounding.
+// Uniform weights are symmetric and positive (the Cholesky factorisation,
+// or conjugate gradients); weights that differ from node to node are
+// one-sided (the LU, or BiCGStab), and some negative, which only the LU
+// solves, the iterations leaving them to it; weights of magnitudes far
+// apart need the factorisation's scaling. Each lands on the grid to
+// rounding.
 TEST_P(BarycentricSolveGrid, ReproducesTheGrid) {
   const WeightCase& c = GetParam();
   const int side = 30;
@@ -100,7 +103,7 @@ TEST_P(BarycentricSolveGrid, ReproducesTheGrid) {
   options.solver = c.solver;
   const vmr::BarycentricSolveOutcome out = vmr::solveBarycentric(g, fixed, xy, options);
   ASSERT_TRUE(out.done) << out.error;
-  EXPECT_EQ(out.method, vmr::Method::FACTORISATION);
+  EXPECT_EQ(out.method, c.method);
   EXPECT_EQ(out.unknowns, size_t((side - 2) * (side - 2)));
   expectGridPositions(side, xy, 1e-11);
 }
@@ -114,8 +117,46 @@ INSTANTIATE_TEST_SUITE_P(
                     WeightCase{"SomeNegative", [](int i) { return i % 5 == 0 ? -0.25 : 1.0; },
                                [](int i) { return 1.0 + i % 4; }, vmr::ExactSolver::AUTO},
                     WeightCase{"FarApartMagnitudes", [](int i) { return i % 2 ? 1e-30 : 1e30; },
-                               [](int i) { return i % 2 ? 3e-30 : 2e30; }, vmr::ExactSolver::AUTO}),
+                               [](int i) { return i % 2 ? 3e-30 : 2e30; }, vmr::ExactSolver::AUTO},
+                    WeightCase{"UniformIterated", [](int) { return 1.0; }, [](int) { return 1.0; },
+                               vmr::ExactSolver::ITERATIVE, vmr::Method::ITERATIVE},
+                    WeightCase{"OneSidedIterated", [](int i) { return 1.0 + i % 7; },
+                               [](int i) { return 0.5 + i % 3; }, vmr::ExactSolver::ITERATIVE,
+                               vmr::Method::ITERATIVE},
+                    WeightCase{"SomeNegativeIterated",
+                               [](int i) { return i % 5 == 0 ? -0.25 : 1.0; },
+                               [](int i) { return 1.0 + i % 4; }, vmr::ExactSolver::ITERATIVE}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// From a few tens of thousands of unknowns "auto" iterates, on a hierarchy
+// of several levels, symmetric weights by conjugate gradients and one-sided
+// ones by BiCGStab: each lands on the grid to rounding, and one thread and
+// four give the same bits.
+TEST(BarycentricSolve, LargeSystemsIterateToTheSameBitsOnAnyThreads) {
+  const int side = 150;
+  const std::vector<WeightCase> cases{
+      {"Uniform", [](int) { return 1.0; }, [](int) { return 1.0; }, vmr::ExactSolver::AUTO},
+      {"OneSided", [](int i) { return 1.0 + i % 7; }, [](int i) { return 0.5 + i % 3; },
+       vmr::ExactSolver::AUTO}};
+  for (const WeightCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<bool> fixed;
+    std::vector<double> start;
+    const vmr::WeightedNeighbours g = grid(side, c.horizontal, c.vertical, fixed, start);
+    std::vector<std::vector<double>> answers;
+    for (const unsigned int threads : {1u, 4u}) {
+      std::vector<double> xy = start;
+      vmr::BarycentricSolveOptions options;
+      options.threads = threads;
+      const vmr::BarycentricSolveOutcome out = vmr::solveBarycentric(g, fixed, xy, options);
+      ASSERT_TRUE(out.done) << out.error;
+      EXPECT_EQ(out.method, vmr::Method::ITERATIVE);
+      expectGridPositions(side, xy, 1e-10);
+      answers.push_back(xy);
+    }
+    EXPECT_TRUE(answers[0] == answers[1]);
+  }
+}
 
 // A wheel's hub, the only free node, goes to the weighted mean of its rim.
 TEST(BarycentricSolve, WheelHubAtTheWeightedMeanOfItsRim) {

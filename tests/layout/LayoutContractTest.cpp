@@ -214,8 +214,8 @@ TEST(MultigridParameter, AnUnknownSolverIsRefusedByName) {
   LayoutProperty result(d.graph.get());
   const Outcome run = layOutBy("cholesky", d, result);
   EXPECT_FALSE(run.ok);
-  EXPECT_EQ(run.said(), "Barycenter (exact): \"solver\" takes \"auto\", \"multigrid\" or "
-                        "\"direct\", not \"cholesky\"");
+  EXPECT_EQ(run.said(), "Barycenter (exact): \"solver\" takes \"auto\", \"multigrid\", "
+                        "\"iterative\" or \"direct\", not \"cholesky\"");
   EXPECT_EQ(result.numberOfNonDefaultValuatedNodes(), 0u);
 }
 

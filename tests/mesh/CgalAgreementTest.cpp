@@ -48,6 +48,8 @@ struct Case {
   vmr::Spacing spacing;
   // Square corners chosen rather than spread along the border.
   bool corners = false;
+  // At this size "auto" factorises; the iterations must agree as closely.
+  vmr::ExactSolver solver = vmr::ExactSolver::AUTO;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -72,11 +74,14 @@ TEST_P(CgalAgreement, SameAnswerToRoundingAndNoFaceTurnedWhereCgalTurnsNone) {
   options.border = c.border;
   options.spacing = c.spacing;
   options.cut = vmr::mesh::Cut::AUTO;
+  options.solver = c.solver;
   if (c.corners) options.corners = someCorners(generated(c.shape));
   const vmr::mesh::Parameterization ours = vmr::mesh::parameterize(generated(c.shape), options);
   ASSERT_TRUE(ours.done) << ours.error;
   ASSERT_EQ(ours.disks.disks.size(), 1u);
   const vmr::mesh::Disk& disk = ours.disks.disks.front();
+  EXPECT_EQ(ours.method, c.solver == vmr::ExactSolver::ITERATIVE ? vmr::Method::ITERATIVE
+                                                                 : vmr::Method::FACTORISATION);
 
   cgalref::SurfaceMesh sm = cgalref::surfaceMesh(ours.disks.mesh);
   const cgalref::CgalAnswer theirs = cgalref::cgalParameterize(
@@ -112,6 +117,14 @@ std::vector<Case> cases() {
   // its border.
   all.push_back({"cut_sphere_meanvalue_circle_length", meshgen::Shape::SPHERE, Weights::MEAN_VALUE,
                  BorderShape::CIRCLE, vmr::Spacing::LENGTH});
+  all.push_back({"disk_uniform_circle_length_iterated", meshgen::Shape::DISK, Weights::UNIFORM,
+                 BorderShape::CIRCLE, vmr::Spacing::LENGTH, false, vmr::ExactSolver::ITERATIVE});
+  all.push_back({"disk_meanvalue_square_corners_length_iterated", meshgen::Shape::DISK,
+                 Weights::MEAN_VALUE, BorderShape::SQUARE, vmr::Spacing::LENGTH, true,
+                 vmr::ExactSolver::ITERATIVE});
+  all.push_back({"cut_sphere_meanvalue_circle_length_iterated", meshgen::Shape::SPHERE,
+                 Weights::MEAN_VALUE, BorderShape::CIRCLE, vmr::Spacing::LENGTH, false,
+                 vmr::ExactSolver::ITERATIVE});
   return all;
 }
 

@@ -307,7 +307,7 @@ def test_components_go_on_circles_apart():
     (lambda G, pos: velmor.tutte_layout(nx.complete_graph(5), border="circle"),
      "the graph is not planar"),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, method="exact"),
-     'method is "sweeps", "auto", "multigrid" or "direct"'),
+     'method is "sweeps", "auto", "multigrid", "iterative" or "direct"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, border="square"),
      'border is "keep" or "circle"'),
     (lambda G, pos: velmor.tutte_layout(G, pos=pos, threads=-1),
@@ -799,6 +799,34 @@ def test_draw_writes_the_tools_pictures_labelled_and_marked(tmp_path):
     assert max(png_size(tmp_path / "g.PNG")) == 300
 
 
+def test_draw_writes_the_interactive_page(tmp_path):
+    import base64, html.parser
+    G = nx.Graph([("a", "b"), ("b", "c"), ("c", "d"), ("d", "a"), ("a", "c"), ("b", "d")])
+    G.nodes["a"]["name"] = "alice"
+    velmor.draw(G, {"a": (0, 0), "b": (1, 0), "c": (1, 1), "d": (0, 1)},
+                str(tmp_path / "g.HTML"), labels="none")
+
+    class Data(html.parser.HTMLParser):
+        found, current = {}, None
+        def handle_starttag(self, tag, attrs):
+            self.current = dict(attrs).get("id") if tag == "script" else None
+        def handle_endtag(self, tag):
+            self.current = None
+        def handle_data(self, data):
+            if self.current and self.current.startswith("velmor-"):
+                self.found[self.current[7:]] = self.found.get(self.current[7:], "") + data
+    data = Data()
+    data.feed((tmp_path / "g.HTML").read_text())
+    assert json.loads(data.found["facts"])["report"]["crossing_pairs"] == 1
+    assert json.loads(data.found["ids"]) == ["a", "b", "c", "d"], "found by id whatever labels says"
+    assert json.loads(data.found["attributes"]) == {"names": ["name"],
+                                                    "values": [["alice", None, None, None]]}
+    positions = np.frombuffer(base64.b64decode(data.found["positions"]), "<f4")
+    assert positions.tolist() == [0, 0, 1, 0, 1, 1, 0, 1]
+    diagonals = sorted(i for i, e in enumerate(G.edges()) if set(e) in ({"a", "c"}, {"b", "d"}))
+    assert np.frombuffer(base64.b64decode(data.found["crossing-edges"]), "<u4").tolist() == diagonals
+
+
 def test_draw_paints_a_large_graph_as_a_density_image(tmp_path):
     G = nx.grid_2d_graph(200, 200)
     velmor.draw(G, grid_positions(G), str(tmp_path / "grid.svg"))
@@ -810,7 +838,7 @@ def test_draw_paints_a_large_graph_as_a_density_image(tmp_path):
 
 
 @pytest.mark.parametrize("path, options, error, message", [
-    ("g.gif", {}, ValueError, "cannot tell a picture format from the extension of"),
+    ("g.gif", {}, ValueError, "cannot tell a picture format .* name the file .png, .svg or .html"),
     ("g.png", {"size": 3}, ValueError, "size is a number from 16 to 32767"),
     ("g.png", {"labels": "names"}, ValueError, "labels is \"auto\", \"ids\" or \"none\""),
     ("missing/g.png", {}, OSError, "No such file"),

@@ -258,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "a mesh is written as off, obj or ply, not as a graph (out.gml)"},
         Refusal{
             "GraphOption", {"disk.off", "--initial", "planar"}, 2, "--initial works with a graph"},
+        Refusal{"GraphMarks", {"disk.off", "--no-marks"}, 2, "--no-marks works with a graph"},
         Refusal{"PageOfAMesh", {"disk.off", "--html", "disk.html"}, 2, "--html works with a graph"},
         Refusal{"CornersWithoutSquare",
                 {"disk.off", "--corners", "0,6,48,42"},

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -240,6 +242,9 @@ class UnderAnAddressSpaceLimit : public BoundedTool, public testing::WithParamIn
 // factorisation runs, for as many threads as the limit leaves room for, and
 // not at all, with a clear error, when it leaves room for none.
 TEST_P(UnderAnAddressSpaceLimit, TheToolRunsOrSaysWhyNot) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
   const Limited& c = GetParam();
   std::vector<std::string> args = c.args;
   std::replace(args.begin(), args.end(), std::string("MESH"), (examples / "mesh.graphml").string());
@@ -308,23 +313,98 @@ TEST_F(BoundedTool, CtrlCStopsTheSweeps) {
   EXPECT_THAT(files(), testing::ElementsAre("path.gml"));
 }
 
-// The tool's temporary file for out.gml, once it holds bytes: the tool is
-// writing the graph.
-bool writingTheGraph(const fs::path& dir) {
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    std::error_code error;
-    if (entry.path().filename().string().starts_with(".out.gml.") && entry.file_size(error) > 0 &&
-        !error)
+// A grid of side x side nodes at rest, its border the contour: the sweeps
+// run on a team of threads and stop at once.
+std::string grid(unsigned int side) {
+  std::vector<std::pair<std::string, std::string>> xy;
+  std::vector<Edge> edges;
+  for (unsigned int k = 0; k < side * side; ++k) {
+    xy.emplace_back(std::to_string(k % side), std::to_string(k / side));
+    if (k % side + 1 < side) edges.push_back({k, k + 1});
+    if (k + side < side * side) edges.push_back({k, k + side});
+  }
+  return gml(xy, edges);
+}
+
+// More threads than cores are not started: the run takes the cores, and
+// says so.
+TEST_F(Tool, ThreadsBeyondTheCoresAreCutWithANote) {
+  spit(dir / "grid.gml", grid(100));
+  const Result r = run({"grid.gml", "-a", "Barycenter", "--threads", "4096", "-o", "out.gml"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, testing::MatchesRegex("velmor-layout: note: --threads 4096 is more than the "
+                                           "[0-9]+ cores? this process may run on; the run takes "
+                                           "[0-9]+\n.*grid.gml: 10000 nodes, .*\n"));
+}
+
+// Under a limit on processes the OpenMP runtime cannot start a team and
+// ends the process: the run takes the threads that can be started, says
+// so, and writes its output. The limit binds users other than root: the
+// tool runs as nobody.
+TEST_F(BoundedTool, ALimitOnProcessesCutsTheThreadsWithANote) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can run the tool as another user";
+  spit(dir / "grid.gml", grid(100));
+  fs::permissions(dir, fs::perms::all);
+  std::vector<std::string> words{"/bin/sh",
+                                 "-c",
+                                 "cd \"$0\" && exec setpriv --reuid=65534 --regid=65534 "
+                                 "--clear-groups \"$@\"",
+                                 dir.string(),
+                                 VELMOR_LAYOUT_TOOL,
+                                 "grid.gml",
+                                 "-a",
+                                 "Barycenter",
+                                 "-o",
+                                 "out.gml"};
+  std::vector<char*> argv;
+  for (std::string& w : words)
+    argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  posix_spawn_file_actions_addopen(&streams, 1, (dir / ".stdout").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  posix_spawn_file_actions_addopen(&streams, 2, (dir / ".stderr").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_NPROC, &saved), 0);
+  const struct rlimit three { 3, saved.rlim_max };
+  ASSERT_EQ(::setrlimit(RLIMIT_NPROC, &three), 0);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, "/bin/sh", &streams, nullptr, argv.data(), environ);
+  ::setrlimit(RLIMIT_NPROC, &saved);
+  posix_spawn_file_actions_destroy(&streams);
+  ASSERT_EQ(spawned, 0);
+  const Result r = finishWithin(pid, std::chrono::seconds(60));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, testing::MatchesRegex("velmor-layout: note: only [0-9]+ threads? can be "
+                                           "started \\(a limit on processes, ulimit -u\\); the "
+                                           "run takes [0-9]+\n.*grid.gml: 10000 nodes, .*\n"));
+  EXPECT_THAT(files(), testing::ElementsAre("grid.gml", "out.gml"));
+}
+
+// The tool started as pid has a temporary file open in dir that holds
+// bytes, named or not: it is writing the graph, the first output it writes.
+bool writingTheGraph(pid_t pid, const fs::path& dir) {
+  const fs::path descriptors = fs::path("/proc") / std::to_string(pid) / "fd";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(descriptors, error)) {
+    const std::string file = fs::read_symlink(entry.path(), error).string();
+    struct stat open;
+    if (!error && file.starts_with(dir.string() + "/") &&
+        (file.find("/#") != std::string::npos || file.find("/.out.gml.") != std::string::npos) &&
+        ::stat(entry.path().c_str(), &open) == 0 && open.st_size > 0)
       return true;
   }
   return false;
 }
 
 // Killed while it writes the graph, the tool leaves both outputs as they
-// were, byte for byte; a signal it can catch also takes its temporary files
-// away, a SIGKILL leaves them beside the outputs. Every node stays where the
-// file puts it and the picture is an SVG, quick to draw, so that the run
-// reaches the write at once.
+// were, byte for byte, and nothing beside them: its temporary files have no
+// name until they take the outputs' places, and a signal it can catch
+// removes one that has. Every node stays where the file puts it and the
+// picture is an SVG, quick to draw, so that the run reaches the write at
+// once.
 TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
   spit(dir / "path.gml", path(100000, true));
   // SIGQUIT's default action dumps core, which would land beside the outputs.
@@ -341,15 +421,13 @@ TEST_F(Tool, KilledWhileWritingLeavesTheOutputsAsTheyWere) {
     ASSERT_GT(pid, 0);
     bool killed = false;
     while (!killed && running(pid))
-      if (writingTheGraph(dir)) killed = ::kill(pid, signal) == 0;
+      if (writingTheGraph(pid, dir)) killed = ::kill(pid, signal) == 0;
     const Result r = finish(pid);
     ASSERT_TRUE(killed) << "the tool ended before it was seen writing: " << r.err;
     EXPECT_EQ(r.status, 128 + signal) << r.err;
     EXPECT_EQ(slurp(dir / "out.gml"), "previous graph\n");
     EXPECT_EQ(slurp(dir / "out.svg"), "previous picture\n");
-    if (signal != SIGKILL) {
-      EXPECT_THAT(files(), testing::ElementsAre("out.gml", "out.svg", "path.gml"));
-    }
+    EXPECT_THAT(files(), testing::ElementsAre("out.gml", "out.svg", "path.gml"));
   }
   ::setrlimit(RLIMIT_CORE, &savedCore);
 }
@@ -396,6 +474,43 @@ TEST_F(Tool, OutputThroughASymbolicLinkReplacesItsTarget) {
   EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.err,
               testing::HasSubstr("loop.gml: cannot write: Too many levels of symbolic links"));
+}
+
+// A destination that is read-only is refused before any work, and left as
+// it was, though the folder would let a new file take its place: a graph's
+// and a mesh's.
+TEST_F(Tool, ReadOnlyOutputIsRefused) {
+  spit(dir / "path.gml", path(10));
+  spit(dir / "disk.off", slurp(fs::path(VELMOR_SOURCE_DIR) / "tests/mesh/data/disk.off"));
+  for (const auto& [input, output] : {std::pair{"path.gml", "out.gml"}, {"disk.off", "out.off"}}) {
+    SCOPED_TRACE(input);
+    spit(dir / output, "previous\n");
+    fs::permissions(dir / output,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Result r = run({input, "-o", output, "-q"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "velmor-layout: " + std::string(output) + ": cannot write: Permission denied\n");
+    EXPECT_EQ(slurp(dir / output), "previous\n");
+  }
+  EXPECT_THAT(files(), testing::ElementsAre("disk.off", "out.gml", "out.off", "path.gml"));
+}
+
+// Nothing is created beside the outputs while the input is read: the tool
+// reading a named pipe has made no file yet.
+TEST_F(Tool, OutputsAreCreatedOnlyWhenWritingStarts) {
+  ASSERT_EQ(::mkfifo((dir / "in.gml").c_str(), 0600), 0);
+  const pid_t pid = start({"in.gml", "-o", "out.gml", "--svg", "out.svg", "-q"});
+  ASSERT_GT(pid, 0);
+  {
+    // Opened once the tool opens the pipe to read it.
+    std::ofstream input(dir / "in.gml", std::ios::binary);
+    EXPECT_THAT(files(), testing::ElementsAre(".stderr", ".stdin", ".stdout", "in.gml"));
+    input << path(10);
+  }
+  const Result r = finish(pid);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(files(), testing::ElementsAre("in.gml", "out.gml", "out.svg"));
 }
 
 // A pipe (like a device) takes the bytes where it is: it is not replaced by

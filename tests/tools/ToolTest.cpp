@@ -594,6 +594,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"PictureSizeNotANumber",
                               {"g.gml", "--png", "p.png", "--size", "nan"}},
                     UsageCase{"PngTooBigToHold", {"g.gml", "--png", "p.png", "--size", "32767"}},
+                    UsageCase{"UnknownLabels", {"g.gml", "--png", "p.png", "--labels", "names"}},
                     UsageCase{"MissingPluginFolder", {"g.gml", "--plugins", "no/such/folder"}},
                     UsageCase{"UnknownAlgorithm", {"g.gml", "-a", "Spring Thing"}},
                     UsageCase{"TwoOutputsOnStandardOutput", {"g.gml", "-o", "-", "--svg", "-"}},

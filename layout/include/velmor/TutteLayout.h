@@ -108,14 +108,20 @@ enum class SweepsStop {
 /// How Solver::DIRECT solves the system.
 enum class ExactSolver {
   /// Multigrid under mpirun where it is the faster, for systems whose
-  /// weights are symmetric and not negative; the factorisation otherwise,
-  /// and always in one process. exactSolverNames() gives the rule in words.
+  /// weights are symmetric and not negative; otherwise ITERATIVE for large
+  /// systems whose weights are not negative, and the factorisation for any
+  /// other. exactSolverNames() gives the rule in words.
   AUTO,
   /// Conjugate gradients preconditioned by algebraic multigrid (PETSc and
   /// hypre) for systems whose weights are symmetric and not negative; any
   /// other system, or one on which the iteration does not converge, is
   /// factorised.
   MULTIGRID,
+  /// Conjugate gradients or BiCGStab preconditioned by smoothed-aggregation
+  /// multigrid, in this process, for systems whose weights are not
+  /// negative; any other system, or one on which the iterations do not
+  /// converge, is factorised.
+  ITERATIVE,
   /// The sparse factorisation, Cholesky or LU.
   DIRECT
 };
@@ -167,10 +173,12 @@ enum class Method {
   /// The sparse factorisation.
   FACTORISATION,
   /// Multigrid, on the ranks of mpirun.
-  MULTIGRID
+  MULTIGRID,
+  /// Krylov iterations preconditioned by multigrid, in this process.
+  ITERATIVE
 };
 
-/// "none", "sweeps", "factorisation" or "multigrid".
+/// "none", "sweeps", "factorisation", "multigrid" or "iterations".
 const char* methodName(Method method);
 
 /// Why the direct solve took the method it took.
@@ -179,22 +187,28 @@ enum class SolverReason {
   NONE,
   /// The solver was asked for by name.
   ASKED,
-  /// "auto" factorises when the solve would take one rank: in one process,
-  /// or under mpirun when no other core is free.
+  /// "auto" does not take multigrid when the solve would take one rank: in
+  /// one process, or under mpirun when no other core is free.
   ONE_RANK,
   /// "auto" factorises a system too small for its team of ranks to pay.
   TOO_SMALL,
   /// "auto" gives multigrid a system large enough for its team of ranks.
   LARGE_ENOUGH,
-  /// Only the factorisation takes weights that differ by direction or are
+  /// Multigrid does not take weights that differ by direction or are
   /// negative.
   NOT_SYMMETRIC,
-  /// Multigrid's iterations did not converge, and the factorisation took
-  /// over.
+  /// The iterations of multigrid, or of ExactSolver::ITERATIVE, did not
+  /// converge, and the factorisation took over.
   NOT_CONVERGED,
   /// Multigrid could not be had (PETSc not loaded or not started), and the
   /// factorisation took over.
-  UNAVAILABLE
+  UNAVAILABLE,
+  /// "auto" iterates a system of many unknowns whose weights are not
+  /// negative (ExactSolver::ITERATIVE).
+  MANY_UNKNOWNS,
+  /// ExactSolver::ITERATIVE takes no negative weight: the factorisation
+  /// took the system.
+  NEGATIVE_WEIGHTS
 };
 
 /// The reason as a report's key: "asked", "one-rank", "too-small", ...

@@ -1,5 +1,6 @@
 #include "tutte/solvers/petsc/rankwatch.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -29,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 // cannot run at all stays silent that long.
 constexpr auto BEAT = std::chrono::milliseconds(200);
 constexpr double SILENCE_SECONDS = 30;
+constexpr auto OWN_PAUSE = 5 * BEAT;
 
 // The status every rank ends with when one fails.
 constexpr int FAILED = 1;
@@ -92,8 +94,13 @@ void beat(const std::stop_token& stop, MPI_Comm comm, double silence) {
   std::mutex mutex;
   std::condition_variable_any wake;
   std::unique_lock lock(mutex);
+  Clock::time_point looked = Clock::now();
   while (!stop.stop_requested()) {
     const Clock::time_point now = Clock::now();
+    // A thread that did not run for a while was stopped itself, with the
+    // whole job (Ctrl-Z) or alone: its peers get a full silence again.
+    if (now - looked > OWN_PAUSE) std::fill(heard.begin(), heard.end(), now);
+    looked = now;
     for (size_t k = 0; k < n; ++k) {
       int done = 0;
       MPI_Test(&sending[k], &done, MPI_STATUS_IGNORE);

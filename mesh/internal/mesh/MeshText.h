@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <velmor/io/FormatError.h>
+
 namespace vmr::mesh {
 
 inline bool isBlank(char c) {
@@ -47,28 +49,37 @@ template <typename Number> bool parseWhole(std::string_view word, Number& value)
 }
 
 /// A stream's lines, read a block at a time so that the text is never held
-/// whole. A line handed out is valid until the next call.
+/// whole. A line handed out is valid until the next call. A line that holds
+/// a NUL byte, or runs on for more than longestLine bytes, is refused with
+/// a FormatError naming path, before more of the stream is read.
 class TextLines {
 public:
-  explicit TextLines(std::istream& in) : in(in) {}
+  /// The longest line taken: a bound on what a stream that never ends a
+  /// line makes the reader hold.
+  static constexpr std::size_t longestLine = std::size_t(1) << 26;
+
+  TextLines(std::istream& in, const std::string& path) : in(in), path(path) {}
 
   /// The next line without its '\n'; false at the end of the text.
   bool next(std::string_view& line) {
-    for (;;) {
-      const std::size_t end = text.find('\n', at);
-      if (end != std::string::npos) {
-        line = std::string_view(text).substr(at, end - at);
-        at = end + 1;
-        ++count;
-        return true;
-      }
+    for (std::size_t searched = at;;) {
+      const std::size_t end = text.find('\n', searched);
+      if (end != std::string::npos) return handOut(line, end, end + 1);
+      // The line so far, before more is read: a file of NUL bytes is
+      // refused at its first block.
+      if (text.find('\0', searched) != std::string::npos)
+        throw io::FormatError(path, count + 1, "not a text file (NUL byte)");
+      if (text.size() - at > longestLine)
+        throw io::FormatError(path, count + 1,
+                              "a line longer than " + std::to_string(longestLine) +
+                                  " bytes is refused");
+      searched = text.size();
+      const std::size_t kept = at;
       if (!fill()) break;
+      searched -= kept;
     }
     if (at == text.size()) return false;
-    line = std::string_view(text).substr(at);
-    at = text.size();
-    ++count;
-    return true;
+    return handOut(line, text.size(), text.size());
   }
 
   /// The number of the last line handed out, from 1.
@@ -83,6 +94,15 @@ public:
   }
 
 private:
+  bool handOut(std::string_view& line, std::size_t end, std::size_t next) {
+    line = std::string_view(text).substr(at, end - at);
+    ++count;
+    if (line.find('\0') != std::string_view::npos)
+      throw io::FormatError(path, count, "not a text file (NUL byte)");
+    at = next;
+    return true;
+  }
+
   // Drops the lines handed out and appends the next block; false at the
   // end of the stream.
   bool fill() {
@@ -97,6 +117,7 @@ private:
 
   static constexpr std::size_t block = std::size_t(1) << 20;
   std::istream& in;
+  const std::string& path;
   std::string text;
   std::size_t at = 0;
   unsigned int count = 0;

@@ -2,8 +2,9 @@
 # distributed-solve.sh TOOL RANKS GRAPH...: lays out each graph with the
 # factorisation in one process and with multigrid on RANKS ranks under
 # mpirun, on loopback; the drawings must agree to 1e-6 of their extent, the
-# report must tell the ranks and iterations of the solve, and only rank 0
-# may write, and only the graph and the report.
+# report must tell the ranks and iterations of the solve, the rest of the
+# output must be the same, and only rank 0 may write, and only the graph
+# and the report.
 set -euo pipefail
 tool=$1 ranks=$2
 shift 2
@@ -39,6 +40,16 @@ if not told or solve["launched_ranks"] != ranks:
     sys.exit(1)
 def positions(path):
     return {str(n["id"]): (n["x"], n["y"]) for n in json.load(open(path))["nodes"]}
+def without_positions(path):
+    document = json.load(open(path))
+    for n in document["nodes"]:
+        n.pop("x"); n.pop("y")
+    return document
+# Rank 0 reads the file again to write it: all but the positions as the
+# factorisation's run writes it.
+if without_positions(sys.argv[1]) != without_positions(sys.argv[2]):
+    print(f"{sys.argv[3]} on {ranks} ranks: the output differs beyond the positions")
+    sys.exit(1)
 direct, multigrid = positions(sys.argv[1]), positions(sys.argv[2])
 xs = [p[0] for p in direct.values()]; ys = [p[1] for p in direct.values()]
 extent = max(max(xs) - min(xs), max(ys) - min(ys))

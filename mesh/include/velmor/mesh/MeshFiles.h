@@ -98,6 +98,10 @@ MeshFile readMeshFile(const std::string& path, std::optional<MeshFormat> format 
 /// faces, std::runtime_error naming path when it cannot be written.
 void writeMeshFile(const std::string& path, const MeshFile& file, const MeshDisks& disks,
                    const std::vector<double>& uv, std::optional<MeshFormat> format = {});
+/// The same into out, in format, for a caller that puts the bytes in place
+/// itself.
+void writeMeshFile(std::ostream& out, const MeshFile& file, const MeshDisks& disks,
+                   const std::vector<double>& uv, MeshFormat format);
 
 } // namespace vmr::mesh
 
