@@ -49,6 +49,7 @@ BarycentricSolveOutcome solveBarycentric(const WeightedNeighbours& graph,
       system, [&] { return barycentricSystem(graph, xy, fixed); }, options.solver, options.name,
       progress, solve);
   outcome.method = solve.method;
+  outcome.solve = solve.facts;
   if (!solved) {
     outcome.error = options.name + ": " + solve.error;
     outcome.outOfMemory = solve.outOfMemory;

@@ -187,6 +187,7 @@ Parameterization parameterize(const Mesh& mesh, const ParameterizationOptions& o
   const BarycentricSolveOutcome solved = solveBarycentric(weights, fixed, xy, solve);
   if (!solved.done) return fail(solved.error);
   p.method = solved.method;
+  p.solve = solved.solve;
   xy.resize(2 * triangles.meshVertices);
   p.uv = std::move(xy);
   p.times.solve = watch.lap();

@@ -12,6 +12,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// What the direct solve did; null when none ran.
+Json solveJson(const DirectSolveFacts& solve) {
+  if (solve.reason == SolverReason::NONE) return Json();
+  return Json{{"unknowns", solve.unknowns},
+              {"ranks", solve.ranks},
+              {"team", solve.team},
+              {"launched_ranks", solve.launchedRanks},
+              {"iterations", solve.iterations},
+              {"reason", solverReasonKey(solve.reason)}};
+}
+
 // "at least 3 pairs of edges cross" when counting stopped early.
 std::string crossings(const CrossingCount& count, const std::string& one, const std::string& many) {
   return (count.counted ? "" : "at least ") + counted(count.pairs, one, many);
@@ -86,8 +97,11 @@ std::string bySolve(Method method, const DirectSolveFacts& solve) {
   if (method == Method::MULTIGRID)
     text += " on " + counted(size_t(solve.ranks), "rank", "ranks") + ", " +
             counted(solve.iterations, "iteration", "iterations");
+  // What "auto" takes in one process, and what was asked for, go without
+  // saying there.
   const bool plain = solve.reason == SolverReason::NONE || solve.reason == SolverReason::ASKED ||
-                     solve.reason == SolverReason::ONE_RANK;
+                     solve.reason == SolverReason::ONE_RANK ||
+                     solve.reason == SolverReason::MANY_UNKNOWNS;
   if (method != Method::NONE && (solve.launchedRanks > 1 || !plain))
     text += " (" + solverReasonInWords(solve) + ")";
   return text;
@@ -143,14 +157,7 @@ std::string reportJson(const DrawingReport& report, const RunFacts& run) {
   j["fixed_nodes"] = run.fixedCount;
   j["method"] = run.method == Method::NONE ? Json() : Json(methodName(run.method));
   j["sweeps"] = run.sweeps ? Json(*run.sweeps) : Json();
-  j["solve"] = run.solve.reason == SolverReason::NONE
-                   ? Json()
-                   : Json{{"unknowns", run.solve.unknowns},
-                          {"ranks", run.solve.ranks},
-                          {"team", run.solve.team},
-                          {"launched_ranks", run.solve.launchedRanks},
-                          {"iterations", run.solve.iterations},
-                          {"reason", solverReasonKey(run.solve.reason)}};
+  j["solve"] = solveJson(run.solve);
   j["distance_to_solution"] = run.distance ? Json(*run.distance) : Json();
   j["layout_seconds"] = run.layoutSeconds;
   j["report_seconds"] = run.reportSeconds;
@@ -192,6 +199,7 @@ MeshFacts meshFacts(std::string input, const mesh::Mesh& mesh, const mesh::Param
                               : mesh::nameOf(mesh::BORDER_SHAPE_NAMES, options.border),
                 .spacing = options.spacing == Spacing::LENGTH ? "length" : "even",
                 .method = p.method,
+                .solve = p.solve,
                 .flippedFaces = p.report.flippedFaces,
                 .zeroAreaFaces = p.report.zeroAreaFaces,
                 .borderConvex = p.report.borderConvex,
@@ -240,8 +248,9 @@ std::string summary(const MeshFacts& run) {
   if (run.holes > 0) line << ", " << counted(run.holes, "hole", "holes") << " closed";
   if (run.seamEdges > 0)
     line << ", a seam of " << counted(run.seamEdges, "edge", "edges") << " cut";
-  line << ", " << run.weights << " weights, Tutte parameterisation" << byMethod(run.method)
-       << " in " << run.times.disks + run.times.weights + run.times.solve << " s";
+  line << ", " << run.weights << " weights, Tutte parameterisation"
+       << bySolve(run.method, run.solve) << " in "
+       << run.times.disks + run.times.weights + run.times.solve << " s";
   for (const std::string& problem : problems(run))
     line << "; " << problem;
   return line.str();
@@ -261,6 +270,7 @@ std::string reportJson(const MeshFacts& run) {
   j["border"] = run.border;
   j["spacing"] = run.border == "input" ? Json() : Json(run.spacing);
   j["method"] = run.method == Method::NONE ? Json() : Json(methodName(run.method));
+  j["solve"] = solveJson(run.solve);
   j["flipped_faces"] = run.flippedFaces;
   j["zero_area_faces"] = run.zeroAreaFaces;
   j["border_convex"] = run.borderConvex;

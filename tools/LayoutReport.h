@@ -91,6 +91,7 @@ struct MeshFacts {
   std::string border;
   std::string spacing;
   Method method = Method::NONE;
+  DirectSolveFacts solve;
   std::size_t flippedFaces = 0;
   std::size_t zeroAreaFaces = 0;
   bool borderConvex = true;

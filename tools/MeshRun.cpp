@@ -235,6 +235,7 @@ MeshFacts runMesh(const ToolOptions& o, PhaseTimes& times) {
   progress.phase("parameterisation", counts(file.mesh));
   const mesh::Parameterization p = mesh::parameterize(file.mesh, choices);
   if (!p.done) throw Failure{EXIT_BAD_INPUT, o.input + ": " + failed(p)};
+  times.note("parameterisation", bySolve(p.method, p.solve));
 
   if (!to.mesh.empty()) {
     times.start("writing");

@@ -74,6 +74,7 @@ public:
     for (size_t c = 0; c < 2; ++c)
       bound[c] = RELATIVE_RESIDUAL * std::sqrt(bb[c]);
     std::fill(x.begin(), x.end(), 0.0);
+    steps = 0;
     bool converged = false;
     for (int attempt = 0; attempt <= RESTARTS && !converged; ++attempt) {
       residual(x, r);
@@ -95,6 +96,8 @@ public:
     return true;
   }
 
+  std::size_t iterations() const override { return steps; }
+
 private:
   // Conjugate gradients from x, r its residual; false when the iterations
   // do not reach the bound or a value is not finite.
@@ -103,6 +106,7 @@ private:
     p = z;
     Pair rz = dot(r, z);
     for (int it = 0; it < MOST_ITERATIONS; ++it) {
+      countStep();
       multiply(hierarchy->matrix(), p, q);
       const Pair pq = dot(p, q);
       Pair alpha{};
@@ -130,6 +134,7 @@ private:
     std::fill(q.begin(), q.end(), 0.0);
     Pair rho{1, 1}, alpha{1, 1}, omega{1, 1};
     for (int it = 0; it < MOST_ITERATIONS; ++it) {
+      countStep();
       const Pair next = dot(rHat, r);
       Pair beta{};
       for (size_t c = 0; c < 2; ++c)
@@ -213,6 +218,10 @@ private:
     return going[c];
   }
 
+  void countStep() {
+    steps += size_t(going[0]) + size_t(going[1]);
+  }
+
   static bool finite(const Pair& v) {
     return std::isfinite(v[0]) && std::isfinite(v[1]);
   }
@@ -224,6 +233,8 @@ private:
   std::vector<double> partial;
   Pair bound{};
   std::array<bool, 2> going{true, true};
+  // The iterations of the last solve, each column's added up.
+  std::size_t steps = 0;
 };
 
 } // namespace

@@ -130,14 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // From a few tens of thousands of unknowns "auto" iterates, on a hierarchy
 // of several levels, symmetric weights by conjugate gradients and one-sided
-// ones by BiCGStab: each lands on the grid to rounding, and one thread and
-// four give the same bits.
-TEST(BarycentricSolve, LargeSystemsIterateToTheSameBitsOnAnyThreads) {
+// ones by BiCGStab; weights whose magnitudes differ by eight orders from one
+// direction to the other stall the iterations, and the factorisation takes
+// over. Each lands on the grid to rounding, and one thread and four give
+// the same bits.
+TEST(BarycentricSolve, LargeSystemsIterateOrFallBackToTheSameBitsOnAnyThreads) {
   const int side = 150;
-  const std::vector<WeightCase> cases{
-      {"Uniform", [](int) { return 1.0; }, [](int) { return 1.0; }, vmr::ExactSolver::AUTO},
-      {"OneSided", [](int i) { return 1.0 + i % 7; }, [](int i) { return 0.5 + i % 3; },
-       vmr::ExactSolver::AUTO}};
+  const std::vector<WeightCase> cases{{"Uniform", [](int) { return 1.0; }, [](int) { return 1.0; },
+                                       vmr::ExactSolver::AUTO, vmr::Method::ITERATIVE},
+                                      {"OneSided", [](int i) { return 1.0 + i % 7; },
+                                       [](int i) { return 0.5 + i % 3; }, vmr::ExactSolver::AUTO,
+                                       vmr::Method::ITERATIVE},
+                                      {"UnevenMagnitudes", [](int i) { return i % 2 ? 1.0 : 1e8; },
+                                       [](int i) { return i % 3 ? 3.0 : 2e7; },
+                                       vmr::ExactSolver::AUTO, vmr::Method::FACTORISATION}};
   for (const WeightCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<bool> fixed;
@@ -150,7 +156,7 @@ TEST(BarycentricSolve, LargeSystemsIterateToTheSameBitsOnAnyThreads) {
       options.threads = threads;
       const vmr::BarycentricSolveOutcome out = vmr::solveBarycentric(g, fixed, xy, options);
       ASSERT_TRUE(out.done) << out.error;
-      EXPECT_EQ(out.method, vmr::Method::ITERATIVE);
+      EXPECT_EQ(out.method, c.method);
       expectGridPositions(side, xy, 1e-10);
       answers.push_back(xy);
     }

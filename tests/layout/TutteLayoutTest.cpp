@@ -280,7 +280,7 @@ struct SolverCase {
   vmr::ExactSolver solver;
   // The weight of the square's rung, the last edge.
   vmr::Size rung;
-  bool multigrid;
+  vmr::Method method;
   vmr::SolverReason reason;
 };
 
@@ -302,7 +302,8 @@ class TutteLayoutExactSolver : public testing::TestWithParam<SolverCase> {};
 // Multigrid takes only the systems of symmetric weights that are not
 // negative; a negative weight, which can make the system indefinite, and
 // one-sided weights go to the factorisation, and "auto" leaves a small
-// system to it too. Every path ends at the exact barycentres, and the
+// system to it too. The iterations in the process take one-sided weights
+// as well, a negative one not. Every path ends at the exact barycentres, and the
 // outcome and the progress tell the method that really ran, and why.
 TEST_P(TutteLayoutExactSolver, EachSystemTakesItsPathToTheSameAnswer) {
   const SolverCase& c = GetParam();
@@ -320,16 +321,19 @@ TEST_P(TutteLayoutExactSolver, EachSystemTakesItsPathToTheSameAnswer) {
   const vmr::TutteLayoutOutcome outcome =
       vmr::tutteLayout(d.graph.get(), d.layout, &fixed, nullptr, &result, options, &progress);
   ASSERT_TRUE(outcome.done) << outcome.error;
-  EXPECT_EQ(outcome.method == vmr::Method::MULTIGRID, c.multigrid);
+  EXPECT_EQ(outcome.method, c.method);
   EXPECT_EQ(outcome.solve.reason, c.reason);
   EXPECT_EQ(outcome.solve.unknowns, d.nodes.size() - 4);
   EXPECT_EQ(outcome.solve.ranks, 1);
   EXPECT_EQ(outcome.solve.launchedRanks, 1);
-  EXPECT_EQ(outcome.solve.iterations > 0, c.multigrid);
-  if (c.multigrid)
+  EXPECT_EQ(outcome.solve.iterations > 0, c.method != vmr::Method::FACTORISATION);
+  if (c.method == vmr::Method::MULTIGRID)
     EXPECT_THAT(progress.comments,
                 testing::ElementsAre("T: multigrid set-up on 1 rank",
                                      "T: conjugate gradients on 1 rank", "T: done"));
+  else if (c.method == vmr::Method::ITERATIVE)
+    EXPECT_THAT(progress.comments,
+                testing::ElementsAre("T: multigrid hierarchy", "T: iterations", "T: done"));
   else
     EXPECT_THAT(progress.comments,
                 testing::ElementsAre("T: ordering and factorisation", "T: solve", "T: done"));
@@ -341,16 +345,23 @@ TEST_P(TutteLayoutExactSolver, EachSystemTakesItsPathToTheSameAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TutteLayoutExactSolver,
-    testing::Values(SolverCase{"MultigridSymmetric", vmr::ExactSolver::MULTIGRID,
-                               vmr::Size(2, 2, 0), true, vmr::SolverReason::ASKED},
-                    SolverCase{"MultigridNegative", vmr::ExactSolver::MULTIGRID,
-                               vmr::Size(-0.5, -0.5, 0), false, vmr::SolverReason::NOT_SYMMETRIC},
-                    SolverCase{"MultigridOneSided", vmr::ExactSolver::MULTIGRID, vmr::Size(3, 1, 0),
-                               false, vmr::SolverReason::NOT_SYMMETRIC},
-                    SolverCase{"AutoSmall", vmr::ExactSolver::AUTO, vmr::Size(2, 2, 0), false,
-                               vmr::SolverReason::ONE_RANK},
-                    SolverCase{"Direct", vmr::ExactSolver::DIRECT, vmr::Size(2, 2, 0), false,
-                               vmr::SolverReason::ASKED}),
+    testing::Values(
+        SolverCase{"MultigridSymmetric", vmr::ExactSolver::MULTIGRID, vmr::Size(2, 2, 0),
+                   vmr::Method::MULTIGRID, vmr::SolverReason::ASKED},
+        SolverCase{"MultigridNegative", vmr::ExactSolver::MULTIGRID, vmr::Size(-0.5, -0.5, 0),
+                   vmr::Method::FACTORISATION, vmr::SolverReason::NOT_SYMMETRIC},
+        SolverCase{"MultigridOneSided", vmr::ExactSolver::MULTIGRID, vmr::Size(3, 1, 0),
+                   vmr::Method::FACTORISATION, vmr::SolverReason::NOT_SYMMETRIC},
+        SolverCase{"AutoSmall", vmr::ExactSolver::AUTO, vmr::Size(2, 2, 0),
+                   vmr::Method::FACTORISATION, vmr::SolverReason::ONE_RANK},
+        SolverCase{"Direct", vmr::ExactSolver::DIRECT, vmr::Size(2, 2, 0),
+                   vmr::Method::FACTORISATION, vmr::SolverReason::ASKED},
+        SolverCase{"IterativeSymmetric", vmr::ExactSolver::ITERATIVE, vmr::Size(2, 2, 0),
+                   vmr::Method::ITERATIVE, vmr::SolverReason::ASKED},
+        SolverCase{"IterativeOneSided", vmr::ExactSolver::ITERATIVE, vmr::Size(3, 1, 0),
+                   vmr::Method::ITERATIVE, vmr::SolverReason::ASKED},
+        SolverCase{"IterativeNegative", vmr::ExactSolver::ITERATIVE, vmr::Size(-0.5, -0.5, 0),
+                   vmr::Method::FACTORISATION, vmr::SolverReason::NEGATIVE_WEIGHTS}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -162,6 +162,14 @@ TEST_F(ToolMesh, TheReportTellsTheMeshAndWhatTheParameterisationDid) {
   EXPECT_EQ(j["weights"], "uniform");
   EXPECT_EQ(j["border"], "circle");
   EXPECT_EQ(j["method"], "factorisation");
+  // The vertices inside the two borders and the one that closes the hole;
+  // "auto" in one process.
+  EXPECT_EQ(j["solve"], nlohmann::json({{"unknowns", 58 - 24 - 8 + 1},
+                                        {"ranks", 1},
+                                        {"team", 1},
+                                        {"launched_ranks", 1},
+                                        {"iterations", 0},
+                                        {"reason", "one-rank"}}));
   EXPECT_EQ(j["flipped_faces"], 0);
   EXPECT_EQ(j["zero_area_faces"], 0);
   EXPECT_EQ(j["border_convex"], true);

@@ -51,6 +51,8 @@ struct BarycentricSolveOutcome {
   bool outOfMemory = false;
   /// Factorisation or multigrid.
   Method method = Method::NONE;
+  /// On how many ranks, in how many iterations, and why that method.
+  DirectSolveFacts solve;
   /// Free nodes solved for; the others no fixed node determines kept their
   /// positions.
   std::size_t unknowns = 0;

@@ -99,6 +99,8 @@ struct Parameterization {
   std::vector<double> uv;
   /// How the system was solved.
   Method method = Method::NONE;
+  /// On how many ranks, in how many iterations, and why that method.
+  DirectSolveFacts solve;
   /// Flips, collapses and distortion.
   MeshReport report;
   ParameterizationTimes times;
