@@ -5,8 +5,8 @@
 // spacing, each solver, with and without the completion, in single or double
 // precision. Each run must return; a run that is done leaves every node at
 // z = 0 with a finite x and y or with its own initial ones, and one that is
-// not says why and writes nothing; a weight that is no number, or beyond
-// the floats, fails the run. The sweeps are stopped through the
+// not says why and writes nothing; a weight that is not finite fails the
+// run. The sweeps are stopped through the
 // progress after a few of them, so that no input costs many: what is
 // checked must hold after any number of sweeps.
 #include <cmath>
