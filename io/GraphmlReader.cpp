@@ -191,6 +191,7 @@ public:
     v.content = {};
     return v;
   }
+  void dropLast() { --count; }
   // The defaults of the keys that no data of the element names, in the
   // order the keys were declared.
   void addDefaults(const std::deque<Key>& keys, std::string_view element, TagPosition owner) {
@@ -498,10 +499,13 @@ private:
   }
 
   void endData(std::size_t past) {
-    if (data->markup) {
-      const std::size_t contentEnd = text.rfind('<', past - 1);
-      data->content = text.substr(contentBegin, contentEnd - contentBegin);
-    }
+    const std::size_t contentEnd = text.rfind('<', past - 1);
+    const bool content = contentEnd != std::string_view::npos && contentEnd > contentBegin;
+    if (data->markup) data->content = text.substr(contentBegin, contentEnd - contentBegin);
+    // Content without text or elements (comments only) is no value, as
+    // networkx reads it; an empty <data> is the empty string.
+    else if (content && data->text.empty())
+      dataOwner->dropLast();
     data = nullptr;
   }
 

@@ -341,11 +341,12 @@ TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
     <node id="a&amp;b&#233;"><data key="n"><![CDATA[<x> & y]]> <!-- c --> z&#10;</data>
       <data key="l">   </data></node>
     <node id="c"><?pi x?><data key="n">&lt;&#x263A;&gt;</data></node>
+    <node id="d"><data key="n"><!-- c --></data><data key="l"></data></node>
     <edge source="a&amp;bé" target="c"/>
   </graph>
 </graphml>)",
                                    Format::GraphML);
-  ASSERT_EQ(d.nodes.size(), 2u);
+  ASSERT_EQ(d.nodes.size(), 3u);
   EXPECT_EQ(d.nodes[0].id, "a&b\u00e9");
   EXPECT_EQ(d.namespaces[0].value, "http://example.org/y?a=1&b=2");
   ASSERT_EQ(d.nodes[0].attributes.size(), 1u);
@@ -355,6 +356,9 @@ TEST(GraphmlReader, ReadsReferencesCdataAndCommentsAsXmlMeansThem) {
   EXPECT_EQ(d.nodes[0].attributes[0].value, "<x> & y  z\n");
   EXPECT_EQ(d.nodes[0].label, "   ");
   EXPECT_EQ(d.nodes[1].attributes[0].value, "<\u263a>");
+  // A comment alone is no value, as networkx reads it; empty data is "".
+  EXPECT_TRUE(d.nodes[2].attributes.empty());
+  EXPECT_EQ(d.nodes[2].label, "");
   ASSERT_EQ(d.edges.size(), 1u);
   EXPECT_EQ(d.nodes.at(d.edges[0].source).id, "a&b\u00e9");
 }
