@@ -46,6 +46,22 @@ struct Attribute {
   std::string value;
   AttributeType type = AttributeType::String;
   std::vector<Attribute> children;
+  /// The element had no value of its own: this is the file's default for
+  /// it (a GraphML key's `<default>`, in GraphDocument::keyDefaults), which
+  /// a GraphML writer leaves to the key while the value stays the default.
+  bool implied = false;
+};
+
+/// The fields of a node or an edge whose value is the file's default rather
+/// than the element's own, as Attribute::implied says for an attribute.
+enum ImpliedField : std::uint8_t {
+  ImpliedX = 1,
+  ImpliedY = 2,
+  ImpliedLabel = 4,
+  ImpliedFixed = 8,
+  ImpliedWeight = 16,
+  ImpliedSourceWeight = 32,
+  ImpliedTargetWeight = 64
 };
 
 /// The attributes of one node or edge, in file order, with the interface of
@@ -143,6 +159,8 @@ struct DocumentNode {
   /// The type the file gave the label, for a writer that can say it: a
   /// number (GML, JSON, a typed GraphML key) or a boolean (GraphML).
   AttributeType labelType = AttributeType::String;
+  /// The ImpliedField bits of the fields that hold the file's default.
+  std::uint8_t impliedFields = 0;
 };
 
 /// An edge names its ends by their index in GraphDocument::nodes.
@@ -164,6 +182,8 @@ struct DocumentEdge {
   OptionalReal sourceWeight;
   OptionalReal targetWeight;
   ElementAttributes attributes;
+  /// The ImpliedField bits of the fields that hold the file's default.
+  std::uint8_t impliedFields = 0;
 };
 
 /// A DOT subgraph or cluster, or a GraphML graph nested in a node (a yEd
@@ -196,6 +216,12 @@ struct GraphDocument {
   std::string name;
   JsonStyle jsonStyle = JsonStyle::NodeLinkLinks;
   std::vector<Attribute> graphAttributes;
+  /// The defaults a GraphML file's keys declare, for a GraphML writer to
+  /// declare again: name the key's name, value and type its default's,
+  /// children one attribute "for" naming the elements it is for (as the
+  /// key's for, "all" included). Elements without a value of their own hold
+  /// the default as an implied one.
+  std::vector<Attribute> keyDefaults;
   /// XML namespaces the GraphML file declared beyond GraphML's own (name
   /// "xmlns:y", value the URI), which its Markup attributes use.
   std::vector<Attribute> namespaces;

@@ -174,6 +174,8 @@ struct DataValue {
   bool markup = false;
   std::string_view content;
   YedShape shape;
+  // The key's default, for an element without data of that key.
+  bool implied = false;
 };
 
 // The data of one element. The values are reused from element to element,
@@ -189,6 +191,7 @@ public:
     if (v.markup) v.shape = {};
     v.markup = false;
     v.content = {};
+    v.implied = false;
     return v;
   }
   void dropLast() { --count; }
@@ -199,8 +202,11 @@ public:
     for (const Key& key : keys)
       if (key.defaultValue && key.appliesTo(element) &&
           std::none_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(given),
-                       [&](const DataValue& v) { return v.key == &key; }))
-        add(&key, owner).text = *key.defaultValue;
+                       [&](const DataValue& v) { return v.key == &key; })) {
+        DataValue& v = add(&key, owner);
+        v.text = *key.defaultValue;
+        v.implied = true;
+      }
   }
   const DataValue* begin() const { return values.data(); }
   const DataValue* end() const { return values.data() + count; }
@@ -430,6 +436,11 @@ private:
 
   void endRoot() {
     if (!graphRead) fail(rootAt.line(text), "no <graph> element");
+    for (const Key& k : keyList)
+      if (k.defaultValue) {
+        Attribute& a = document.keyDefaults.emplace_back(typedAttribute(k, *k.defaultValue));
+        a.children.push_back({"for", k.domain, AttributeType::String, {}});
+      }
     for (const DataValue& v : fileData)
       if (v.markup) document.graphAttributes.push_back(markup(v));
   }
@@ -485,7 +496,13 @@ private:
   void endGraph() {
     if (withDefaults) graphData.addDefaults(keyList, "graph", graphAt);
     for (const DataValue& v : graphData)
-      document.graphAttributes.push_back(v.markup ? markup(v) : typedAttribute(*v.key, v.text));
+      document.graphAttributes.push_back(v.markup ? markup(v) : valueOf(v));
+  }
+
+  static Attribute valueOf(const DataValue& v) {
+    Attribute a = typedAttribute(*v.key, v.text);
+    a.implied = v.implied;
+    return a;
   }
 
   // ---- data
@@ -636,11 +653,14 @@ private:
         continue;
       }
       const Field field = v.key->field;
-      if (field == Field::X && !node.x)
+      const std::uint8_t implied = v.implied ? 0xFF : 0;
+      if (field == Field::X && !node.x) {
         node.x = coordinate(v, owner);
-      else if (field == Field::Y && !node.y)
+        node.impliedFields |= implied & ImpliedX;
+      } else if (field == Field::Y && !node.y) {
         node.y = coordinate(v, owner);
-      else if (field == Field::XPos && !xpos)
+        node.impliedFields |= implied & ImpliedY;
+      } else if (field == Field::XPos && !xpos)
         xpos = coordinate(v, owner);
       else if (field == Field::YPos && !ypos)
         ypos = coordinate(v, owner);
@@ -648,14 +668,16 @@ private:
         Attribute label = typedAttribute(*v.key, v.text);
         node.label = std::move(label.value);
         node.labelType = label.type;
+        node.impliedFields |= implied & ImpliedLabel;
       } else if (field == Field::Fixed && !node.fixed) {
         const std::optional<bool> fixed = detail::parseBoolean(trimmedXml(v.text));
         if (!fixed)
           throw detail::notABoolean(fileName, v.at.line(text), owner(), v.key->name,
                                     detail::quoted(v.text));
         node.fixed = fixed;
+        node.impliedFields |= implied & ImpliedFixed;
       } else {
-        node.attributes.push_back(typedAttribute(*v.key, v.text));
+        node.attributes.push_back(valueOf(v));
       }
     }
     if (!node.x && !node.y) {
@@ -679,6 +701,9 @@ private:
                              : field == Field::SourceWeight ? &edge.sourceWeight
                              : field == Field::TargetWeight ? &edge.targetWeight
                                                             : nullptr;
+      const std::uint8_t bit = field == Field::Weight         ? ImpliedWeight
+                               : field == Field::SourceWeight ? ImpliedSourceWeight
+                                                              : ImpliedTargetWeight;
       const std::optional<double> value = weight != nullptr && !*weight && !v.markup
                                               ? detail::parseReal(trimmedXml(v.text))
                                               : std::nullopt;
@@ -686,9 +711,10 @@ private:
         edge.attributes.push_back(markup(v));
       } else if (value) {
         *weight = *value;
+        if (v.implied) edge.impliedFields |= bit;
       } else {
         textWeight = textWeight || (weight != nullptr && !*weight);
-        edge.attributes.push_back(typedAttribute(*v.key, v.text));
+        edge.attributes.push_back(valueOf(v));
       }
     }
     document.weightsNotNumbers += textWeight;

@@ -183,7 +183,8 @@ public:
     out << (document.directed ? "\" edgedefault=\"directed\">\n"
                               : "\" edgedefault=\"undirected\">\n");
     for (const Attribute& a : document.graphAttributes)
-      if (isWritable(a) && !isFileData(a)) addAttribute("    ", "graph", a);
+      if (isWritable(a) && !isFileData(a) && !leftToKey("graph", a))
+        addAttribute("    ", "graph", a);
     placeGroups(document.subgraphs);
     writeGraphOf(nullptr);
     out << "  </graph>\n";
@@ -332,8 +333,44 @@ private:
       putId(a.name, "the attribute name");
       out << "\" attr.type=\"" << typeName(typeOf(domain, a)) << '"';
     }
-    out << " />\n";
+    if (const Attribute* given = defaultOf(domain, a.name); given != nullptr && !isXml(a)) {
+      out << ">\n    <default>";
+      putEscaped(scalarText(*given), false);
+      out << "</default>\n  </key>\n";
+    } else {
+      out << " />\n";
+    }
     return keyIds.emplace(std::move(id), keyId).first->second;
+  }
+
+  // The elements a key's default is for, as the key said ("all" too).
+  static std::string_view domainOf(const Attribute& given) {
+    const Attribute* of = detail::findAttribute(given.children, "for");
+    return of != nullptr ? std::string_view(of->value) : std::string_view();
+  }
+
+  // The default the file's key of that name declared for that kind of
+  // element, if any.
+  const Attribute* defaultOf(std::string_view domain, std::string_view name) const {
+    for (const Attribute& given : document.keyDefaults)
+      if (given.name == name && (domainOf(given) == domain || domainOf(given) == "all"))
+        return &given;
+    return nullptr;
+  }
+
+  // An implied value still the key's default is left to the key's
+  // <default>, as the file had it; one the document changed is written.
+  bool leftToKey(std::string_view domain, std::string_view name, bool implied,
+                 std::string_view value) const {
+    const Attribute* given = implied ? defaultOf(domain, name) : nullptr;
+    return given != nullptr && given->value == value;
+  }
+  bool leftToKey(std::string_view domain, std::string_view name, bool implied, double value) const {
+    const Attribute* given = implied ? defaultOf(domain, name) : nullptr;
+    return given != nullptr && detail::parseReal(given->value) == value;
+  }
+  bool leftToKey(std::string_view domain, const Attribute& a) const {
+    return leftToKey(domain, a.name, a.implied, std::string_view(a.value));
   }
 
   const std::string& declareField(const char* domain, const char* name, AttributeType type) {
@@ -413,6 +450,16 @@ private:
         if (!reservedForEdge(a.name)) declareOrDrop("edge", a);
     for (const Attribute& a : document.graphAttributes)
       declareOrDrop(isFileData(a) ? "graphml" : "graph", a);
+    // A default no element of this document holds is declared all the same.
+    for (const Attribute& given : document.keyDefaults) {
+      const std::string_view domain = domainOf(given);
+      if (domain == "node" && !reservedForNode(given.name))
+        declareOrDrop("node", given);
+      else if (domain == "edge" && !reservedForEdge(given.name))
+        declareOrDrop("edge", given);
+      else if (domain == "graph")
+        declareOrDrop("graph", given);
+    }
   }
 
   void addData(std::string_view indent, const std::string& key, std::string_view value) {
@@ -490,17 +537,21 @@ private:
     // networkx reads the graph inside a node only when yEd's mark says it
     // is a group.
     out << (held != nullptr ? "\" yfiles.foldertype=\"group\">\n" : "\">\n");
+    const auto implied = [&](std::uint8_t field) { return (n.impliedFields & field) != 0; };
     if (!n.yedGraphics) {
-      if (n.x) addReal(fieldKeys.x, *n.x);
-      if (n.y) addReal(fieldKeys.y, *n.y);
-      if (const OptionalText label = detail::labelText(n))
+      if (n.x && !leftToKey("node", "x", implied(ImpliedX), *n.x)) addReal(fieldKeys.x, *n.x);
+      if (n.y && !leftToKey("node", "y", implied(ImpliedY), *n.y)) addReal(fieldKeys.y, *n.y);
+      const OptionalText label = detail::labelText(n);
+      if (label && !leftToKey("node", "label", implied(ImpliedLabel), std::string_view(*label)))
         addData("      ", fieldKeys.label, *label);
     }
-    if (n.fixed) addData("      ", fieldKeys.fixed, *n.fixed ? "true" : "false");
+    const char* const fixed = n.fixed.value_or(false) ? "true" : "false";
+    if (n.fixed && !leftToKey("node", "fixed", implied(ImpliedFixed), std::string_view(fixed)))
+      addData("      ", fieldKeys.fixed, fixed);
     // The first graphics with a geometry hold the position.
     bool placed = !n.yedGraphics || !n.x || !n.y || !std::isfinite(*n.x) || !std::isfinite(*n.y);
     for (const Attribute& a : n.attributes)
-      if (isWritable(a) && !reservedForNode(a.name)) {
+      if (isWritable(a) && !reservedForNode(a.name) && !leftToKey("node", a)) {
         const bool here = !placed && isXml(a) && GeometryTag(a.value).x.found;
         placed = placed || here;
         addAttribute("      ", "node", a, here ? &n : nullptr);
@@ -529,20 +580,26 @@ private:
     putId(document.nodes[e.target].id, "node id");
     out << '"';
     if (e.directed) out << (*e.directed ? " directed=\"true\"" : " directed=\"false\"");
-    const bool hasData =
-        e.weight || e.sourceWeight || e.targetWeight ||
-        std::any_of(e.attributes.begin(), e.attributes.end(),
-                    [](const Attribute& a) { return isWritable(a) && !reservedForEdge(a.name); });
-    if (!hasData) {
+    const auto own = [&](const OptionalReal& weight, const char* name, std::uint8_t field) {
+      return weight && !leftToKey("edge", name, (e.impliedFields & field) != 0, *weight);
+    };
+    const bool weight = own(e.weight, "weight", ImpliedWeight),
+               sourceWeight = own(e.sourceWeight, "source_weight", ImpliedSourceWeight),
+               targetWeight = own(e.targetWeight, "target_weight", ImpliedTargetWeight);
+    const auto written = [&](const Attribute& a) {
+      return isWritable(a) && !reservedForEdge(a.name) && !leftToKey("edge", a);
+    };
+    if (!weight && !sourceWeight && !targetWeight &&
+        std::none_of(e.attributes.begin(), e.attributes.end(), written)) {
       out << " />\n";
       return;
     }
     out << ">\n";
-    if (e.weight) addReal(fieldKeys.weight, *e.weight);
-    if (e.sourceWeight) addReal(fieldKeys.sourceWeight, *e.sourceWeight);
-    if (e.targetWeight) addReal(fieldKeys.targetWeight, *e.targetWeight);
+    if (weight) addReal(fieldKeys.weight, *e.weight);
+    if (sourceWeight) addReal(fieldKeys.sourceWeight, *e.sourceWeight);
+    if (targetWeight) addReal(fieldKeys.targetWeight, *e.targetWeight);
     for (const Attribute& a : e.attributes)
-      if (isWritable(a) && !reservedForEdge(a.name)) addAttribute("      ", "edge", a);
+      if (written(a)) addAttribute("      ", "edge", a);
     out << "    </edge>\n";
   }
 };

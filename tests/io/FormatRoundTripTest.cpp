@@ -545,6 +545,75 @@ TEST(GraphmlWriter, DeclaresPositionsAsDoubleKeysNamedXAndY) {
   EXPECT_THAT(text, ::testing::HasSubstr(R"(<data key="d0">1.5</data>)"));
 }
 
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// A key's default stays the key's: the elements without data of it hold it
+// for the document's readers and are written back without one, while data
+// the file gave (the default's value too) stays; a comment alone is no
+// value. Other formats write the default on each element.
+TEST(RoundTripGraphml, KeepsKeysDefaultsAsTheFileHadThem) {
+  const std::string file = R"(<graphml>
+  <key id="c" for="all" attr.name="color" attr.type="string"><default>red</default></key>
+  <key id="l" for="node" attr.name="label" attr.type="string"><default>L</default></key>
+  <key id="x" for="node" attr.name="x" attr.type="double"><default>0</default></key>
+  <key id="y" for="node" attr.name="y" attr.type="double"><default>0</default></key>
+  <key id="w" for="edge" attr.name="weight" attr.type="double"><default>1.0</default></key>
+  <key id="s" for="node" attr.name="size" attr.type="int"><default>3</default></key>
+  <key id="n" for="node" attr.name="note" attr.type="string"/>
+  <graph edgedefault="undirected">
+    <node id="a"/>
+    <node id="b"><data key="c">red</data><data key="s"><!-- none --></data></node>
+    <node id="c"><data key="c">blue</data><data key="n"><!-- none --></data></node>
+    <edge source="a" target="b"/>
+    <edge source="b" target="c"><data key="w">1.0</data></edge>
+  </graph>
+</graphml>)";
+  GraphDocument d = readText(file, Format::GraphML);
+  ASSERT_EQ(d.nodes.size(), 3u);
+  EXPECT_EQ(d.nodes[0].label, "L");
+  EXPECT_EQ(d.nodes[0].x, 0.0);
+  EXPECT_EQ(findAttribute(d.nodes[0].attributes, "color")->value, "red");
+  EXPECT_EQ(findAttribute(d.nodes[1].attributes, "size")->value, "3");
+  EXPECT_EQ(findAttribute(d.nodes[2].attributes, "note"), nullptr);
+  EXPECT_EQ(d.edges[0].weight, 1.0);
+  EXPECT_EQ(findAttribute(d.edges[0].attributes, "color")->value, "red");
+
+  const std::string written = writeText(d, Format::GraphML);
+  SCOPED_TRACE(written);
+  for (const char* given :
+       {"<default>red</default>", "<default>L</default>", "<default>0.0</default>",
+        "<default>1.0</default>", "<default>3</default>"})
+    EXPECT_THAT(written, ::testing::HasSubstr(given));
+  EXPECT_THAT(written, ::testing::HasSubstr(R"(<node id="a">
+    </node>)"));
+  // b's and c's colours, and the second edge's weight, as the file gave them.
+  EXPECT_EQ(occurrences(written, ">red</data>"), 1u);
+  EXPECT_EQ(occurrences(written, ">blue</data>"), 1u);
+  EXPECT_EQ(occurrences(written, ">1.0</data>"), 1u);
+  EXPECT_EQ(occurrences(written, "<data "), 3u);
+  EXPECT_EQ(writeText(readText(written, Format::GraphML), Format::GraphML), written);
+
+  // Another format has no defaults: each element holds the value.
+  const GraphDocument json = readText(writeText(d, Format::JSON), Format::JSON);
+  EXPECT_EQ(json.nodes[0].label, "L");
+  EXPECT_EQ(findAttribute(json.nodes[0].attributes, "color")->value, "red");
+  EXPECT_EQ(json.edges[0].weight, 1.0);
+
+  // A value no longer the default is the element's own.
+  d.nodes[0].x = 5;
+  for (Attribute& a : d.nodes[0].attributes)
+    if (a.name == "color") a.value = "green";
+  const GraphDocument moved = readText(writeText(d, Format::GraphML), Format::GraphML);
+  EXPECT_EQ(moved.nodes[0].x, 5.0);
+  EXPECT_EQ(findAttribute(moved.nodes[0].attributes, "color")->value, "green");
+  EXPECT_EQ(moved.nodes[1].x, 0.0);
+}
+
 TEST(DotWriter, WritesPositionsInPointsAndTheBoundingBox) {
   GraphDocument d;
   d.nodes = {{"a", false, std::nullopt, -1.5, 2.0, std::nullopt, {}, {}, false},

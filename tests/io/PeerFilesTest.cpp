@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PeerFile{"text-weights.json", {}}, PeerFile{"text-positions.json", {}},
                       PeerFile{"yed-groups.graphml", {}}, PeerFile{"non-finite.gml", {}},
                       PeerFile{"blank-strings.graphml", {}}, PeerFile{"number-labels.json", {}},
-                      PeerFile{"number-labels.graphml", {}}),
+                      PeerFile{"number-labels.graphml", {}}, PeerFile{"key-defaults.graphml", {}}),
     [](const auto& info) {
       std::string test = info.param.name;
       for (char& c : test)

@@ -8,13 +8,15 @@ that format: networkx and igraph for GML and GraphML, networkx for node-link
 JSON, Graphviz's cgraph (through gvpr) for DOT. Each reader's view of a file
 is its node and edge counts, the text each node shows (its label, else its
 name) and its labels; the reader of the peer that writes the original's format also
-sees every node's and edge's attributes. A file that one of its readers
+sees every node's and edge's attributes (and networkx the GraphML keys'
+defaults). A file that one of its readers
 refuses, or whose view differs from the original's (in the same format,
 that reader's view of it, attributes included; in another, the counts of the
 original's writer's view, and every label it saw), is a fault; the faults are printed
 and the exit status is 1.
 """
 import json
+import math
 import os
 import re
 import subprocess
@@ -33,14 +35,14 @@ def text(value):
     return str(int(value)) if isinstance(value, float) and value.is_integer() else str(value)
 
 
-def view(nodes, edges, named, attributes=None, edge_attributes=None):
+def view(nodes, edges, named, attributes=None, edge_attributes=None, defaults=None):
     """named: (name, label or None) of each node."""
     named = [(text(name), None if label is None else text(label)) for name, label in named]
     labels = [str(label) for _, label in named if label not in (None, "", "\\N")]
     return {"nodes": nodes, "edges": edges, "labels": sorted(labels),
             "shown": sorted(str(name) if label in (None, "", "\\N") else str(label)
                             for name, label in named),
-            "attributes": attributes, "edge attributes": edge_attributes}
+            "attributes": attributes, "edge attributes": edge_attributes, "defaults": defaults}
 
 
 def attributes_of(items):
@@ -49,10 +51,12 @@ def attributes_of(items):
 
 
 def networkx_view(G, label_key):
+    # GraphML keys' defaults, which networkx keeps apart from the elements.
+    defaults = {k: G.graph[k] for k in ("node_default", "edge_default") if k in G.graph}
     return view(G.number_of_nodes(), G.number_of_edges(),
                 [(n, d.get(label_key)) for n, d in G.nodes(data=True)],
                 attributes_of(d for _, d in G.nodes(data=True)),
-                attributes_of(d for *_, d in G.edges(data=True)))
+                attributes_of(d for *_, d in G.edges(data=True)), defaults)
 
 
 def igraph_view(g, label_key):
@@ -61,7 +65,15 @@ def igraph_view(g, label_key):
     return view(g.vcount(), g.ecount(),
                 [(v["id"] if "id" in keys else v.index,
                   (v["display_label"] if "display_label" in keys else None) or
-                  (v[label_key] if label_key in keys else None)) for v in g.vs])
+                  (v[label_key] if label_key in keys else None)) for v in g.vs],
+                attributes_of(igraph_values(v, {"id"}) for v in g.vs),
+                attributes_of(igraph_values(e, set()) for e in g.es))
+
+
+def igraph_values(item, besides):
+    # "" and NaN are what igraph gives an element that lacks the attribute.
+    return {k: x for k, x in item.attributes().items()
+            if k not in besides and x != "" and not (isinstance(x, float) and math.isnan(x))}
 
 
 def gml_networkx(path):
@@ -142,10 +154,10 @@ def main():
                 faults.append(f"{read.__name__} refused {name}: {str(e)[:300]}")
                 continue
             want = theirs[read if own == kind else writer]
-            for field in ("nodes", "edges", "shown", "attributes", "edge attributes"):
+            for field in ("nodes", "edges", "shown", "attributes", "edge attributes", "defaults"):
                 if own != kind and field not in ("nodes", "edges"):
                     continue
-                if (read is not writer and field.endswith("attributes")) or seen[field] == want[field]:
+                if seen[field] == want[field]:
                     continue
                 faults.append(f"{read.__name__} on {name}: {field} {seen[field]!r}"
                               f" instead of {want[field]!r}")
