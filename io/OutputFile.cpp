@@ -45,14 +45,15 @@ extern "C" void removeTemporariesAndDie(int signal) {
   ::raise(signal);
 }
 
-// Signals that a shell or a terminal sends to end a program, unless they
-// are ignored (nohup).
+// Signals that a shell or a terminal sends to end a program, where they
+// still would: not when ignored (nohup), nor when the program answers them
+// itself (Python's KeyboardInterrupt), whose unwinding removes the file.
 void removeTemporariesOnSignals() {
   static std::once_flag installed;
   std::call_once(installed, [] {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
       struct sigaction previous;
-      if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+      if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) continue;
       struct sigaction action {};
       action.sa_handler = removeTemporariesAndDie;
       sigemptyset(&action.sa_mask);
@@ -148,7 +149,7 @@ OutputFile::OutputFile(std::string destination) : path(std::move(destination)) {
   }
   std::error_code error;
   if (std::filesystem::is_directory(target, error))
-    throw std::runtime_error(path + ": is a folder");
+    throw OutputFileError(path + ": is a folder", EISDIR);
   resolved = target.string();
   direct = takesBytesDirectly(target);
   if (direct) return;
@@ -280,7 +281,8 @@ void OutputFile::write(const std::function<void(std::ostream&)>& produce) {
 }
 
 void OutputFile::fail(const std::string& what) const {
-  throw std::runtime_error(path + ": " + what + ": " + std::strerror(errno));
+  const int error = errno;
+  throw OutputFileError(path + ": " + what + ": " + std::strerror(error), error);
 }
 
 } // namespace vmr::io

@@ -1,16 +1,32 @@
 /// \file
-/// An output file that appears whole or not at all.
+/// An output file that appears whole or not at all, for every writer of the
+/// tool, the mesh library and the Python module.
 #ifndef VELMOR_IO_OUTPUTFILE_H
 #define VELMOR_IO_OUTPUTFILE_H
 
 #include <functional>
 #include <iosfwd>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vmr::io {
+
+/// Why an OutputFile failed: the message names the destination and the
+/// system's reason, and code() is that reason as an errno value, so that a
+/// caller can raise the error of its own kind (Python's PermissionError).
+class OutputFileError : public std::runtime_error {
+public:
+  OutputFileError(const std::string& message, int code)
+      : std::runtime_error(message), error(code) {}
+  /// The errno value of the failure.
+  int code() const { return error; }
+
+private:
+  int error;
+};
 
 /// Checks at once that the destination can be written, so that one that
 /// cannot stops the run before any work is done, but creates nothing until
@@ -22,11 +38,11 @@ namespace vmr::io {
 /// included; elsewhere it is named, and destroying an uncommitted output
 /// removes it, as does a SIGINT, SIGTERM, SIGHUP or SIGQUIT that ends the
 /// process first (a SIGKILL then leaves it, and the destination as it was).
-/// A destination that is a symbolic link is written through it: the
-/// temporary file goes beside the link's target and replaces that. A
-/// device, pipe or socket is written directly. A read-only destination is
-/// refused, as is a folder. Failures throw std::runtime_error with a message
-/// that names the destination and the system's reason.
+/// Only signals left to their default action are caught so: a process with
+/// a handler of its own keeps it. A destination that is a symbolic link is
+/// written through it: the temporary file goes beside the link's target and
+/// replaces that. A device, pipe or socket is written directly. A read-only
+/// destination is refused, as is a folder. Failures throw OutputFileError.
 class OutputFile {
 public:
   explicit OutputFile(std::string destination);
