@@ -14,10 +14,16 @@ packages=(
   clang libclang-rt-dev libomp-dev clang-format clang-tidy
   time stress-ng doxygen
   petsc-dev openmpi-bin libptscotch-dev
-  # The interactive page's script is bundled from npm packages when io is
-  # built, and its tests drive Chromium.
-  nodejs npm chromium
+  # The interactive page's tests drive Chromium.
+  chromium
 )
+
+# The interactive page's script is bundled from npm packages when io is
+# built. A machine may have Node.js from elsewhere than Debian, with its own
+# npm, which Debian's npm package conflicts with: only a missing program is
+# installed.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
