@@ -1,15 +1,16 @@
 #include <velmor/mesh/MeshFiles.h>
 
 #include <array>
+#include <ostream>
 #include <stdexcept>
 
 #include <velmor/io/FormatError.h>
+#include <velmor/io/OutputFile.h>
 
 #include "mesh/MeshFileKept.h"
 #include "mesh/ObjFile.h"
 #include "mesh/OffFile.h"
 #include "mesh/PlyFile.h"
-#include "mesh/ReplacingFile.h"
 #include <velmor/io/TextOutput.h>
 
 namespace vmr::mesh {
@@ -94,9 +95,11 @@ MeshFile readMeshFile(const std::string& path, std::optional<MeshFormat> format)
 void writeMeshFile(const std::string& path, const MeshFile& file, const MeshDisks& disks,
                    const std::vector<double>& uv, std::optional<MeshFormat> format) {
   checkWritable(file, disks, uv);
-  ReplacingFile replacing(path);
-  meshFileFormat(format.value_or(file.format)).write(replacing.stream(), file, disks, uv);
-  replacing.commit();
+  io::OutputFile out(path);
+  out.write([&](std::ostream& stream) {
+    meshFileFormat(format.value_or(file.format)).write(stream, file, disks, uv);
+  });
+  out.commit();
 }
 
 void writeMeshFile(std::ostream& out, const MeshFile& file, const MeshDisks& disks,

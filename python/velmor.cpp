@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -47,6 +46,7 @@
 #include <velmor/drawing/PlanarDrawing.h>
 #include <velmor/io/DrawingMarks.h>
 #include <velmor/io/HtmlPage.h>
+#include <velmor/io/OutputFile.h>
 #include <velmor/io/Picture.h>
 #include <velmor/mesh/MeshFiles.h>
 #include <velmor/mesh/Parameterization.h>
@@ -803,6 +803,17 @@ std::string caption(const NetworkxGraph& n, const py::dict& attributes, std::siz
   return nodeName(node.ptr());
 }
 
+// call's output file failures as the OSError that their errno names
+// (PermissionError for a read-only destination), with the file's message.
+template <typename Call> auto onOutput(Call call) {
+  try {
+    return call();
+  } catch (const vmr::io::OutputFileError& e) {
+    PyErr_SetObject(PyExc_OSError, py::make_tuple(e.code(), e.what()).ptr());
+    throw py::error_already_set();
+  }
+}
+
 // What draw writes, by path's extension: a picture, else (none) the
 // interactive page.
 std::optional<vmr::io::PictureFormat> drawingFormat(const std::string& path) {
@@ -852,6 +863,7 @@ void markDrawing(vmr::io::Drawing& d, const Stored& s, const Reported& r) {
 void draw(const py::object& G, const py::dict& pos, const std::string& path,
           const py::object& fixed, double size, const std::string& labels, bool marks) {
   const std::optional<vmr::io::PictureFormat> format = drawingFormat(path);
+  vmr::io::OutputFile out = onOutput([&] { return vmr::io::OutputFile(path); });
   if (!(size >= 16 && size <= 32767))
     throw py::value_error("size is a number from 16 to 32767, not " + std::to_string(size));
   if (labels != "auto" && labels != "ids" && labels != "none")
@@ -911,14 +923,10 @@ void draw(const py::object& G, const py::dict& pos, const std::string& path,
       throw py::error_already_set();
     }
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const std::string bytes = std::move(picture).str();
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  out.close();
-  if (!out) {
-    PyErr_SetFromErrnoWithFilename(PyExc_OSError, path.c_str());
-    throw py::error_already_set();
-  }
+  onOutput([&] {
+    out.write(std::move(picture).str());
+    out.commit();
+  });
 }
 
 // ---- meshes ----
@@ -1201,10 +1209,9 @@ void writeMesh(const std::string& path, const Reals& V, const py::object& F, con
       throw py::value_error("uv is an (N, 2) array, a row per vertex of V");
     coordinates.assign(given.data(), given.data() + given.size());
   }
-  onFile([&] {
+  onOutput([&] {
     py::gil_scoped_release released;
     vmr::mesh::writeMeshFile(path, file, disks, coordinates);
-    return 0;
   });
 }
 
@@ -1469,7 +1476,8 @@ G : networkx graph
 pos : dict
     ``{node: (x, y)}`` for every node.
 path : str
-    The picture's file, .png or .svg; or the page's, .html.
+    The picture's file, .png or .svg; or the page's, .html. Written beside
+    and renamed into place when complete, as write_mesh writes.
 fixed : iterable of nodes or None, optional
     The fixed nodes, drawn in orange. None: the outer contour of pos, as
     tutte_layout would fix it.
@@ -1488,7 +1496,8 @@ ValueError
     An extension other than .png, .svg or .html, a bad size or labels, or a
     position missing or not finite, as for tutte_layout.
 OSError
-    When the file cannot be written.
+    When the file cannot be written: PermissionError for a read-only path,
+    refused before the drawing is made.
 KeyboardInterrupt
     Ctrl-C while a density image is made.
 )");
@@ -1607,7 +1616,8 @@ ValueError
 Parameters
 ----------
 path : str
-    Written beside and renamed into place when complete.
+    Written beside and renamed into place when complete: it holds what it
+    held until then, and a read-only path is refused.
 V, F
     As for parameterize.
 uv : (N, 2) array of float
@@ -1618,8 +1628,10 @@ uv : (N, 2) array of float
 Raises
 ------
 ValueError
-    Arrays of the wrong shape, no uv, an extension that names no mesh
-    format, or a file that cannot be written.
+    Arrays of the wrong shape, no uv, or an extension that names no mesh
+    format.
+OSError
+    When the file cannot be written: PermissionError for a read-only path.
 )";
   m.def("write_mesh", &writeMesh, py::arg("path"), py::arg("V"), py::arg("F"),
         py::arg("uv") = py::none(), writeMeshHelp.c_str());

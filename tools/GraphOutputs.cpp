@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "FileKinds.h"
+#include "OutputClash.h"
 #include "ToolFailure.h"
 
 namespace vmr::tools {
@@ -45,12 +46,8 @@ void writeGraphFile(std::vector<Output>& outputs, const io::GraphDocument& docum
                     io::Format format, std::vector<std::string>& warnings) {
   for (Output& out : outputs)
     if (out.file && out.graph) {
-      OutputFileBuffer buffer(*out.file);
-      std::ostream stream(&buffer);
-      stream.exceptions(std::ios::badbit);
-      io::writeDocument(stream, document, format, &warnings);
-      stream.flush();
-      out.file->close();
+      out.file->write(
+          [&](std::ostream& stream) { io::writeDocument(stream, document, format, &warnings); });
     }
 }
 

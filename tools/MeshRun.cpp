@@ -15,7 +15,7 @@
 #include <velmor/mesh/MeshFiles.h>
 
 #include "FileKinds.h"
-#include "OutputFile.h"
+#include "OutputClash.h"
 #include "ProgressLine.h"
 #include "ToolFailure.h"
 #include "ToolOutputs.h"
@@ -143,12 +143,8 @@ void writeMesh(Output& out, const mesh::MeshFile& file, const mesh::Parameteriza
     out.bytes = std::move(bytes).str();
     return;
   }
-  OutputFileBuffer buffer(*out.file);
-  std::ostream stream(&buffer);
-  stream.exceptions(std::ios::badbit);
-  mesh::writeMeshFile(stream, file, p.disks, p.uv, format);
-  stream.flush();
-  out.file->close();
+  out.file->write(
+      [&](std::ostream& stream) { mesh::writeMeshFile(stream, file, p.disks, p.uv, format); });
   out.graph = true;
 }
 

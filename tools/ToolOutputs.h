@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <velmor/io/OutputFile.h>
 #include <velmor/io/Picture.h>
-
-#include "OutputFile.h"
 
 namespace vmr::tools {
 
@@ -23,7 +22,7 @@ inline constexpr const char* STANDARD_STREAM = "-";
 struct Output {
   // Empty: not asked for.
   std::string destination;
-  std::optional<OutputFile> file;
+  std::optional<io::OutputFile> file;
   // The laid-out graph or mesh, which its own writer puts into the file
   // before delivery (the graph to standard output when delivered); else
   // bytes, a picture's or a report's.

@@ -847,3 +847,40 @@ def test_draw_errors(tmp_path, path, options, error, message):
     G = nx.path_graph(3)
     with pytest.raises(error, match=message):
         velmor.draw(G, {0: (0, 0), 1: (1, 0), 2: (1, 1)}, str(tmp_path / path), **options)
+
+
+def write_mesh_to(path):
+    V, F, _ = jittered_grid(n=30)
+    velmor.write_mesh(str(path), V, F, uv=V[:, :2])
+
+
+def draw_to(path):
+    G = nx.grid_2d_graph(30, 30)
+    velmor.draw(G, grid_positions(G), str(path))
+
+
+@pytest.mark.parametrize("write, name", [
+    (write_mesh_to, "disk.obj"), (write_mesh_to, "disk.ply"),
+    (draw_to, "g.svg"), (draw_to, "g.png"), (draw_to, "g.html"),
+])
+def test_a_file_that_cannot_be_written_stays_as_it_was_with_nothing_beside_it(
+        tmp_path, write, name):
+    target = tmp_path / name
+    target.write_bytes(b"previous\n")
+    target.chmod(0o444)
+    with pytest.raises(PermissionError, match=re.escape(f"{target}: cannot write: Permission denied")):
+        write(target)
+    assert target.read_bytes() == b"previous\n" and os.listdir(tmp_path) == [name]
+
+    # A write that fails once started: the file size limit stops it part way.
+    target.chmod(0o644)
+    soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (4096, hard))
+    try:
+        with pytest.raises(OSError, match="cannot write: File too large"):
+            write(target)
+    finally:
+        resource.setrlimit(resource.RLIMIT_FSIZE, (soft, hard))
+    assert target.read_bytes() == b"previous\n" and os.listdir(tmp_path) == [name]
+    write(target)
+    assert target.stat().st_size > 4096 and oct(target.stat().st_mode & 0o777) == "0o644"

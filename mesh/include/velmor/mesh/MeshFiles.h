@@ -92,10 +92,11 @@ MeshFile readMeshFile(const std::string& path, std::optional<MeshFormat> format 
 /// lines and f v/vt corners, PLY with u and v on each vertex, OFF with
 /// (u, v, 0) as the positions; a seam's copies become vertices of their own
 /// where the format has no texture corners. Numbers are written with the
-/// fewest digits that read back to the same double. Written beside path and
-/// renamed into place when complete. Throws std::invalid_argument when uv or
+/// fewest digits that read back to the same double. Written through an
+/// io::OutputFile: path holds what it held or the whole new file, and a
+/// read-only path is refused. Throws std::invalid_argument when uv or
 /// disks.original does not fit disks.mesh or disks.mesh has not the file's
-/// faces, std::runtime_error naming path when it cannot be written.
+/// faces, io::OutputFileError naming path when it cannot be written.
 void writeMeshFile(const std::string& path, const MeshFile& file, const MeshDisks& disks,
                    const std::vector<double>& uv, std::optional<MeshFormat> format = {});
 /// The same into out, in format, for a caller that puts the bytes in place

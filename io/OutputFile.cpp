@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace vmr::tools {
+namespace vmr::io {
 
 namespace {
 
@@ -44,14 +45,15 @@ extern "C" void removeTemporariesAndDie(int signal) {
   ::raise(signal);
 }
 
-// Signals that a shell or a terminal sends to end a program, unless they
-// are ignored (nohup).
+// Signals that a shell or a terminal sends to end a program, where they
+// still would: not when ignored (nohup), nor when the program answers them
+// itself (Python's KeyboardInterrupt), whose unwinding removes the file.
 void removeTemporariesOnSignals() {
   static std::once_flag installed;
   std::call_once(installed, [] {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
       struct sigaction previous;
-      if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+      if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) continue;
       struct sigaction action {};
       action.sa_handler = removeTemporariesAndDie;
       sigemptyset(&action.sa_mask);
@@ -103,49 +105,41 @@ bool takesBytesDirectly(const std::filesystem::path& target) {
          !S_ISDIR(existing.st_mode);
 }
 
-constexpr const char* standardStream = "-";
-
-bool sameFile(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (fs::equivalent(a, b, error)) return true;
-  return fs::absolute(a, error).lexically_normal() == fs::absolute(b, error).lexically_normal();
-}
-
-// True when path names the regular file that standard input reads, which
-// its name cannot tell.
-bool isStandardInput(const std::string& path) {
-  struct stat in, out;
-  return ::fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode) &&
-         ::stat(path.c_str(), &out) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino;
-}
-
-bool isInput(const std::string& input, const std::string& destination) {
-  if (destination == standardStream) return false;
-  return input == standardStream ? isStandardInput(destination) : sameFile(destination, input);
-}
-
 // Whether a file system refused O_TMPFILE, which not all of them know: the
 // temporary file then gets a name from the start.
 bool noUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-} // namespace
-
-std::string outputClash(const std::string& input, const std::vector<std::string>& destinations) {
-  for (size_t i = 0; i < destinations.size(); ++i) {
-    const std::string& d = destinations[i];
-    if (isInput(input, d)) return "the output " + d + " is the input, which is never overwritten";
-    for (size_t j = i + 1; j < destinations.size(); ++j) {
-      if (d == standardStream && destinations[j] == standardStream)
-        return "only one output can go to standard output";
-      if (d != standardStream && destinations[j] != standardStream && sameFile(d, destinations[j]))
-        return "two outputs go to " + d;
-    }
+// A buffered stream into an OutputFile, for writers that produce their text
+// piece by piece. Failures throw, as the file's own do.
+class OutputFileBuffer : public std::streambuf {
+public:
+  explicit OutputFileBuffer(OutputFile& file) : file(file), buffer(std::size_t(1) << 20) {
+    setp(buffer.data(), buffer.data() + buffer.size());
   }
-  return "";
-}
+
+protected:
+  int_type overflow(int_type c) override {
+    sync();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override {
+    file.append(std::string_view(pbase(), std::size_t(pptr() - pbase())));
+    setp(buffer.data(), buffer.data() + buffer.size());
+    return 0;
+  }
+
+private:
+  OutputFile& file;
+  std::vector<char> buffer;
+};
+
+} // namespace
 
 OutputFile::OutputFile(std::string destination) : path(std::move(destination)) {
   const std::filesystem::path target = linkTarget(path);
@@ -155,7 +149,7 @@ OutputFile::OutputFile(std::string destination) : path(std::move(destination)) {
   }
   std::error_code error;
   if (std::filesystem::is_directory(target, error))
-    throw std::runtime_error(path + ": is a folder");
+    throw OutputFileError(path + ": is a folder", EISDIR);
   resolved = target.string();
   direct = takesBytesDirectly(target);
   if (direct) return;
@@ -275,27 +269,20 @@ void OutputFile::commit() {
   if (synced != 0) fail("cannot write");
 }
 
-OutputFileBuffer::OutputFileBuffer(OutputFile& file) : file(file), buffer(std::size_t(1) << 20) {
-  setp(buffer.data(), buffer.data() + buffer.size());
-}
-
-OutputFileBuffer::int_type OutputFileBuffer::overflow(int_type c) {
-  sync();
-  if (!traits_type::eq_int_type(c, traits_type::eof())) {
-    *pptr() = traits_type::to_char_type(c);
-    pbump(1);
+void OutputFile::write(const std::function<void(std::ostream&)>& produce) {
+  {
+    OutputFileBuffer buffer(*this);
+    std::ostream stream(&buffer);
+    stream.exceptions(std::ios::badbit);
+    produce(stream);
+    stream.flush();
   }
-  return traits_type::not_eof(c);
-}
-
-int OutputFileBuffer::sync() {
-  file.append(std::string_view(pbase(), std::size_t(pptr() - pbase())));
-  setp(buffer.data(), buffer.data() + buffer.size());
-  return 0;
+  close();
 }
 
 void OutputFile::fail(const std::string& what) const {
-  throw std::runtime_error(path + ": " + what + ": " + std::strerror(errno));
+  const int error = errno;
+  throw OutputFileError(path + ": " + what + ": " + std::strerror(error), error);
 }
 
-} // namespace vmr::tools
+} // namespace vmr::io
