@@ -97,13 +97,10 @@ constexpr std::uint32_t unnamed = UINT32_MAX;
 
 void DocumentBuilder::addEdge(std::string_view source, std::string_view target, DocumentEdge&& edge,
                               unsigned int line, IdKind sourceKind, IdKind targetKind) {
-  if (endIdEnds.empty()) endIdEnds.reserve(2 * (document.edges.capacity() - document.edges.size()));
   edge.source = edge.target = unnamed;
   addEdge(std::move(edge), line);
-  for (const std::string_view end : {source, target}) {
-    endIds += end;
-    endIdEnds.push_back(endIds.size());
-  }
+  endIds.push_back(source);
+  endIds.push_back(target);
   if (typedIds) endIdKinds.insert(endIdKinds.end(), {sourceKind, targetKind});
 }
 
@@ -112,24 +109,20 @@ void DocumentBuilder::addEdge(DocumentEdge&& edge, unsigned int line) {
   edgeLines.push_back(line);
 }
 
-std::string_view DocumentBuilder::endId(std::size_t end) const {
-  const std::size_t from = end == 0 ? 0 : endIdEnds[end - 1];
-  return std::string_view(endIds).substr(from, endIdEnds[end] - from);
-}
-
 void DocumentBuilder::resolveEnds(const NodeIndex& index, MissingEnds missing) {
   // The nodes to add, by id, numbered after the others; they join the
   // document once all ends are resolved, since the index holds views of
   // the ids of the nodes there.
   std::unordered_map<std::string_view, std::size_t> added;
   std::vector<std::pair<std::string_view, unsigned int>> addedNodes; // id, line
+  StringSequence::Reader ends(endIds);
   std::size_t end = 0;
   for (std::size_t k = 0; k < document.edges.size(); ++k) {
     DocumentEdge& e = document.edges[k];
     if (e.source != unnamed) continue;
     for (std::uint32_t* side : {&e.source, &e.target}) {
-      const IdKind kind = typedIds ? endIdKinds[end] : IdKind::Text;
-      const std::string_view id = endId(end++);
+      const IdKind kind = typedIds ? endIdKinds[end++] : IdKind::Text;
+      const std::string_view id = ends.next();
       std::size_t at = index.find(id, kind);
       if (at == NodeIndex::none && missing == MissingEnds::Refused)
         throw FormatError(fileName, edgeLines[k], "edge to missing node " + shownId(id, kind));
@@ -148,8 +141,7 @@ void DocumentBuilder::resolveEnds(const NodeIndex& index, MissingEnds missing) {
     document.nodes.emplace_back().id = std::string(id);
     nodeLines.push_back(line);
   }
-  endIds = std::string();
-  endIdEnds = std::vector<std::size_t>();
+  endIds = StringSequence();
   endIdKinds = std::vector<IdKind>();
 }
 
@@ -173,7 +165,7 @@ void DocumentBuilder::finish(MissingEnds missing) {
       message += " (first in line " + std::to_string(first) + ")";
     throw FormatError(fileName, nodeLines[k], message);
   }
-  if (!endIdEnds.empty()) resolveEnds(index, missing);
+  if (!endIds.empty()) resolveEnds(index, missing);
   document.nodeLines = std::move(nodeLines);
   document.edgeLines = std::move(edgeLines);
 }

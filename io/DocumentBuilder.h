@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GraphDocument.h"
+#include "StringSequence.h"
 
 namespace vmr::io::detail {
 
@@ -84,7 +85,6 @@ public:
   void finish(MissingEnds missing = MissingEnds::Refused);
 
 private:
-  std::string_view endId(std::size_t end) const;
   void resolveEnds(const NodeIndex& index, MissingEnds missing);
   // An id in a message: quoted, unless typed ids show it as its kind was
   // written.
@@ -96,11 +96,9 @@ private:
   std::vector<unsigned int> nodeLines;
   std::vector<unsigned int> edgeLines;
   // The ids of the ends of the edges given by name, source and target after
-  // one another, and where each ends in it. Such an edge's ends are
-  // unnamed until finish().
-  std::string endIds;
-  std::vector<std::size_t> endIdEnds;
-  // With typed ids, each end's kind, as endIdEnds lists the ends.
+  // one another. Such an edge's ends are unnamed until finish().
+  StringSequence endIds;
+  // With typed ids, each end's kind, as endIds lists the ends.
   std::vector<IdKind> endIdKinds;
 };
 

@@ -248,6 +248,30 @@ TEST(GraphmlReader, AppliesDefaultsAndDirections) {
 
 // yEd's groups: a graph nested in a node, whose nodes and edges networkx
 // and igraph read as the graph's own; the group is kept as a subgraph.
+// The ends of edges are kept by id until all nodes are in: ids of every
+// length, short and long enough to fill the store's blocks one after
+// another, one longer than a block, each end must come back as written.
+TEST(GraphmlReader, FindsTheEndsOfEdgesWhateverTheLengthOfTheIds) {
+  std::vector<std::string> ids;
+  for (std::size_t length = 1; length <= 300; ++length)
+    ids.push_back(std::to_string(length) + std::string(length, 'n'));
+  ids.push_back(std::string(10000, 'z'));
+  std::string text = R"(<graphml xmlns="http://graphml.graphdrawing.org/xmlns"><graph>)";
+  for (const std::string& id : ids)
+    text += "<node id=\"" + id + "\"/>";
+  for (std::size_t k = 0; k < 3 * ids.size(); ++k)
+    text += "<edge source=\"" + ids[k % ids.size()] + "\" target=\"" +
+            ids[(7 * k + 1) % ids.size()] + "\"/>";
+  text += "</graph></graphml>";
+  const GraphDocument d = readText(text, Format::GraphML);
+  ASSERT_EQ(d.nodes.size(), ids.size());
+  ASSERT_EQ(d.edges.size(), 3 * ids.size());
+  for (std::size_t k = 0; k < d.edges.size(); ++k) {
+    EXPECT_EQ(d.edges[k].source, k % ids.size()) << k;
+    EXPECT_EQ(d.edges[k].target, (7 * k + 1) % ids.size()) << k;
+  }
+}
+
 TEST(GraphmlReader, ReadsNestedGraphsAsGroups) {
   const GraphDocument d = readText(R"(<graphml><graph>
     <node id="a"/>
