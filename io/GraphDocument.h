@@ -163,7 +163,9 @@ struct DocumentNode {
   std::uint8_t impliedFields = 0;
 };
 
-/// An edge names its ends by their index in GraphDocument::nodes.
+/// An edge names its ends by their index in GraphDocument::nodes. A big
+/// file holds millions: the small fields stand together, leaving no padding
+/// between them.
 struct DocumentEdge {
   /// The edge's own id where the format has one (GraphML id, DOT key).
   OptionalText id;
@@ -176,14 +178,14 @@ struct DocumentEdge {
   /// and d3 do.
   bool integerWeight = false;
   bool weightAsValue = false;
+  /// The ImpliedField bits of the fields that hold the file's default.
+  std::uint8_t impliedFields = 0;
   OptionalReal weight;
   /// The weight as seen from the source and from the target, when they
   /// differ (attributes source_weight and target_weight).
   OptionalReal sourceWeight;
   OptionalReal targetWeight;
   ElementAttributes attributes;
-  /// The ImpliedField bits of the fields that hold the file's default.
-  std::uint8_t impliedFields = 0;
 };
 
 /// A DOT subgraph or cluster, or a GraphML graph nested in a node (a yEd
