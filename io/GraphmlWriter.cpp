@@ -334,8 +334,12 @@ private:
       out << "\" attr.type=\"" << typeName(typeOf(domain, a)) << '"';
     }
     if (const Attribute* given = defaultOf(domain, a.name); given != nullptr && !isXml(a)) {
+      // In the form the key's type reads back, so that the text written
+      // again is the same.
+      Attribute declared = *given;
+      declared.type = typeOf(domain, a);
       out << ">\n    <default>";
-      putEscaped(scalarText(*given), false);
+      putEscaped(scalarText(declared), false);
       out << "</default>\n  </key>\n";
     } else {
       out << " />\n";

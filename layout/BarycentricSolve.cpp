@@ -58,8 +58,9 @@ BarycentricSolveOutcome solveBarycentric(const WeightedNeighbours& graph,
   const size_t m = system.solved.size();
   for (size_t k = 0; k < solve.solution.size() / 2; ++k) {
     const size_t i = system.solved[k];
-    xy[2 * i] = system.unknownScale[k] * solve.solution[k];
-    xy[2 * i + 1] = system.unknownScale[k] * solve.solution[m + k];
+    const auto [x, y] = unknownPosition(system, solve.solution, k);
+    xy[2 * i] = x;
+    xy[2 * i + 1] = y;
   }
   outcome.unknowns = m;
   outcome.done = true;

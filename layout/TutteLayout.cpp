@@ -43,12 +43,11 @@ enum class Precision { SINGLE, DOUBLE };
 // The positions stay unrounded: the result takes them in its own precision.
 bool positionsOf(const BarycentricSystem& s, const std::vector<double>& solution,
                  Precision precision, FlatArray<Vec2d>& positions, double& rounding) {
-  const size_t m = s.solved.size();
   const bool single = precision == Precision::SINGLE;
   const double largest = single ? FLT_MAX : DBL_MAX;
   rounding = 0;
   for (size_t k = 0; k < solution.size() / 2; ++k) {
-    const double x = s.unknownScale[k] * solution[k], y = s.unknownScale[k] * solution[m + k];
+    const auto [x, y] = unknownPosition(s, solution, k);
     if (!(std::abs(x) <= largest && std::abs(y) <= largest)) return false;
     positions[s.solved[k]] = Vec2d(x, y);
     if (single)

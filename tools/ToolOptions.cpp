@@ -74,7 +74,7 @@ void declareOptions(CLI::App& app, ToolOptions& o) {
   app.add_option_function<std::string>(
          "-a,--algorithm", [&o](const std::string& name) { o.algorithm = algorithmNamed(name); },
          "The layout plug-in to run (default: the Tutte layout solved by the fastest "
-         "method, a factorisation or multigrid)")
+         "method: a factorisation, the iterations or multigrid)")
       ->option_text("NAME");
   app.add_option("--plugins", o.pluginFolder,
                  "Load plug-ins from this folder (default: the installed ones)")

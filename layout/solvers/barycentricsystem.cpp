@@ -1,6 +1,7 @@
 #include "tutte/solvers/barycentricsystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -113,6 +114,98 @@ std::vector<unsigned int> numberUnknowns(const Records& a, const std::vector<boo
   return unknown;
 }
 
+// The blocks whose weights span more than this are solved where they lie,
+// only scaled.
+constexpr double MOST_WEIGHT_RATIO_MOVED = 1e6;
+
+// The root of k's block, halving the path to it.
+unsigned int blockRoot(std::vector<unsigned int>& parent, unsigned int k) {
+  while (parent[k] != k)
+    k = parent[k] = parent[parent[k]];
+  return k;
+}
+
+// The blocks of unknowns joined by the matrix's entries, either way, and
+// each one's frame: about the mean of the fixed positions its rows take,
+// weighted as they take them, in units of their spread (a power of two,
+// which scales exactly). Each row sums to the weights of its fixed
+// neighbours, so that moving and scaling those positions moves and scales
+// the unknowns' alike: each block is solved in its frame, its right-hand
+// sides taken again in it.
+template <typename Records>
+void solveInFrames(const Records& a, const std::vector<unsigned int>& unknown,
+                   BarycentricSystem& s) {
+  const CompressedRows& rows = s.matrix;
+  const auto m = unsigned(rows.size());
+  std::vector<unsigned int> parent(m);
+  for (unsigned int k = 0; k < m; ++k)
+    parent[k] = k;
+  for (unsigned int k = 0; k < m; ++k)
+    for (int e = rows.rowStart[k]; e < rows.rowStart[k + 1]; ++e) {
+      const unsigned int r = blockRoot(parent, k);
+      const unsigned int c = blockRoot(parent, unsigned(rows.columns[size_t(e)]));
+      if (r != c) parent[std::max(r, c)] = std::min(r, c);
+    }
+  s.frameOf.assign(m, 0);
+  s.frames.clear();
+  for (unsigned int k = 0; k < m; ++k) {
+    const unsigned int root = blockRoot(parent, k);
+    if (root == k) {
+      s.frameOf[k] = unsigned(s.frames.size());
+      s.frames.emplace_back();
+    } else {
+      s.frameOf[k] = s.frameOf[root];
+    }
+  }
+  // Calls f(frame, weight, x, y) for every fixed neighbour of every row.
+  const auto forEachFixed = [&](auto&& f) {
+    for (unsigned int k = 0; k < m; ++k) {
+      const unsigned int i = s.solved[k];
+      a.forEachNeighbour(i, [&](unsigned int n, double w) {
+        if (n != i && unknown[n] == NO_INDEX) f(k, w, a.x(n), a.y(n));
+      });
+    }
+  };
+  // Moved, a block's rows carry the rounding of their diagonals times the
+  // move: harmless where the weights are of one magnitude, not where a
+  // heavy edge swallows the light ones in a diagonal's sum.
+  std::vector<bool> wellScaled(s.frames.size(), true);
+  std::vector<std::array<double, 2>> range(s.frames.size(), {HUGE_VAL, 0});
+  for (unsigned int k = 0; k < m; ++k)
+    a.forEachNeighbour(s.solved[k], [&](unsigned int, double w) {
+      std::array<double, 2>& r = range[s.frameOf[k]];
+      if (w != 0) r = {std::min(r[0], std::abs(w)), std::max(r[1], std::abs(w))};
+    });
+  for (size_t f = 0; f < s.frames.size(); ++f)
+    wellScaled[f] = range[f][1] <= MOST_WEIGHT_RATIO_MOVED * range[f][0];
+  std::vector<std::array<double, 3>> sums(s.frames.size(), {0, 0, 0});
+  forEachFixed([&](unsigned int k, double w, double x, double y) {
+    std::array<double, 3>& sum = sums[s.frameOf[k]];
+    sum[0] += w * x;
+    sum[1] += w * y;
+    sum[2] += w;
+  });
+  std::vector<double> spread(s.frames.size(), 0.0);
+  for (size_t f = 0; f < s.frames.size(); ++f) {
+    const double x = sums[f][0] / sums[f][2], y = sums[f][1] / sums[f][2];
+    if (std::isfinite(x) && std::isfinite(y) && wellScaled[f]) s.frames[f] = {x, y, 1};
+  }
+  forEachFixed([&](unsigned int k, double, double x, double y) {
+    const BarycentricSystem::Frame& f = s.frames[s.frameOf[k]];
+    double& far = spread[s.frameOf[k]];
+    far = std::max({far, std::abs(x - f.x), std::abs(y - f.y)});
+  });
+  for (size_t f = 0; f < s.frames.size(); ++f)
+    if (spread[f] > 0 && std::isfinite(spread[f]))
+      s.frames[f].scale = std::exp2(std::ceil(std::log2(spread[f])));
+  std::fill(s.rhs.begin(), s.rhs.end(), 0.0);
+  forEachFixed([&](unsigned int k, double w, double x, double y) {
+    const BarycentricSystem::Frame& f = s.frames[s.frameOf[k]];
+    s.rhs[k] += w * ((x - f.x) / f.scale);
+    s.rhs[m + k] += w * ((y - f.y) / f.scale);
+  });
+}
+
 // Row k: s_i on the diagonal less the weights of i's loops, -w_ij for every
 // unknown neighbour j (parallel edges summed), w_ij p_j on the right for
 // every other neighbour. True when no weight of an unknown is negative.
@@ -182,6 +275,7 @@ BarycentricSystem systemOf(const Records& records, const std::vector<bool>& fixe
   BarycentricSystem s;
   const std::vector<unsigned int> unknown = numberUnknowns(records, fixed, s.solved);
   s.symmetricNonNegative = assemble(records, unknown, s) && isSymmetric(s.matrix);
+  solveInFrames(records, unknown, s);
   s.unknownScale.assign(s.solved.size(), 1.0);
   return s;
 }

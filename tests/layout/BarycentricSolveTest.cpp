@@ -1,6 +1,7 @@
 // The double-precision solve of a weighted graph given as arrays: answers
 // known in closed form, one-sided and negative weights, nodes that nothing
 // determines, bad arrays, and agreement with the graph-store layout.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -161,6 +162,51 @@ TEST(BarycentricSolve, LargeSystemsIterateOrFallBackToTheSameBitsOnAnyThreads) {
       answers.push_back(xy);
     }
     EXPECT_TRUE(answers[0] == answers[1]);
+  }
+}
+
+// Two grids in one system, the second a thousandth of the first's size and
+// far from the origin: each comes out as close to its own positions, for its
+// own size, as the first, by the iterations and by the factorisation.
+TEST(BarycentricSolve, EachComponentIsSolvedToItsOwnExtent) {
+  const int big = 150, small = 40;
+  std::vector<bool> fixed, smallFixed;
+  std::vector<double> xy, smallXy;
+  vmr::WeightedNeighbours g = grid(
+      big, [](int) { return 1.0; }, [](int) { return 1.0; }, fixed, xy);
+  const vmr::WeightedNeighbours h = grid(
+      small, [](int) { return 1.0; }, [](int) { return 1.0; }, smallFixed, smallXy);
+  const auto offset = std::uint32_t(fixed.size());
+  for (std::size_t i = 0; i + 1 < h.start.size(); ++i) {
+    for (std::uint32_t e = h.start[i]; e < h.start[i + 1]; ++e) {
+      g.neighbours.push_back(offset + h.neighbours[e]);
+      g.weights.push_back(h.weights[e]);
+    }
+    g.start.push_back(std::uint32_t(g.neighbours.size()));
+    fixed.push_back(smallFixed[i]);
+    xy.push_back(5000 + 1e-3 * smallXy[2 * i]);
+    xy.push_back(-3000 + 1e-3 * smallXy[2 * i + 1]);
+  }
+  for (const vmr::ExactSolver solver : {vmr::ExactSolver::ITERATIVE, vmr::ExactSolver::DIRECT}) {
+    std::vector<double> solved = xy;
+    vmr::BarycentricSolveOptions options;
+    options.solver = solver;
+    const vmr::BarycentricSolveOutcome out = vmr::solveBarycentric(g, fixed, solved, options);
+    ASSERT_TRUE(out.done) << out.error;
+    double worstBig = 0, worstSmall = 0;
+    for (std::uint32_t i = 0; i < fixed.size(); ++i) {
+      const bool inBig = i < offset;
+      const int side = inBig ? big : small;
+      const int k = int(inBig ? i : i - offset);
+      const double scale = inBig ? 1 : 1e-3;
+      const double x = (inBig ? 0 : 5000) + scale * (k % side);
+      const double y = (inBig ? 0 : -3000) + scale * (k / side);
+      const double error = std::max(std::abs(solved[2 * i] - x), std::abs(solved[2 * i + 1] - y)) /
+                           (scale * (side - 1));
+      (inBig ? worstBig : worstSmall) = std::max(inBig ? worstBig : worstSmall, error);
+    }
+    EXPECT_LT(worstBig, 1e-11);
+    EXPECT_LT(worstSmall, 1e-10);
   }
 }
 

@@ -31,8 +31,11 @@ for graph in "$@"; do
 import json, sys
 report = json.load(open(sys.argv[4]))
 solve, ranks = report["solve"], int(sys.argv[5])
+# The bridge's two free nodes each sit at the mean of their fixed
+# neighbours, where each block's solve starts: they take no iteration.
 if report["method"] == "multigrid":
-    told = solve["ranks"] == ranks and solve["iterations"] > 0 and solve["reason"] == "asked"
+    iterated = solve["iterations"] > 0 or sys.argv[3] == "bridge.dot"
+    told = solve["ranks"] == ranks and iterated and solve["reason"] == "asked"
 else:
     told = solve["reason"] in ("not-symmetric", "not-converged")
 if not told or solve["launched_ranks"] != ranks:

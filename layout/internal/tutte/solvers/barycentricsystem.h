@@ -6,6 +6,7 @@
 #ifndef VELMOR_TUTTE_BARYCENTRICSYSTEM_H
 #define VELMOR_TUTTE_BARYCENTRICSYSTEM_H
 
+#include <array>
 #include <vector>
 
 #include "tutte/flat/flatgraph.h"
@@ -43,7 +44,26 @@ struct BarycentricSystem {
   // The matrix equals its transpose and no weight of an unknown is
   // negative: with every unknown determined, it is positive definite.
   bool symmetricNonNegative = false;
+  // The unknowns joined by edges form blocks, each solved in a frame of its
+  // own: about the weighted mean of the fixed positions it hangs from, in
+  // units of their spread. Iterations stop at a residual relative to the
+  // whole right-hand side, so a block far from the origin or far smaller
+  // than another would otherwise be solved to less of its own extent.
+  struct Frame {
+    double x = 0, y = 0, scale = 1;
+  };
+  std::vector<Frame> frames;
+  // The frame of each unknown.
+  std::vector<unsigned int> frameOf;
 };
+
+// The position of unknown k, x and y, from the solution of s (x then y).
+inline std::array<double, 2> unknownPosition(const BarycentricSystem& s,
+                                             const std::vector<double>& solution, size_t k) {
+  const BarycentricSystem::Frame& f = s.frames[s.frameOf[k]];
+  const double scale = f.scale * s.unknownScale[k];
+  return {f.x + scale * solution[k], f.y + scale * solution[s.solved.size() + k]};
+}
 
 // The system of the graph in a (records and weights by dense index), at[i]
 // the position of node i, fixed[i] telling whether node i is fixed, as
