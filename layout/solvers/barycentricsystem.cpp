@@ -130,8 +130,9 @@ unsigned int blockRoot(std::vector<unsigned int>& parent, unsigned int k) {
 // weighted as they take them, in units of their spread (a power of two,
 // which scales exactly). Each row sums to the weights of its fixed
 // neighbours, so that moving and scaling those positions moves and scales
-// the unknowns' alike: each block is solved in its frame, its right-hand
-// sides taken again in it.
+// the unknowns' alike: each block is solved in its frame, and the
+// right-hand sides, w_ij p_j summed over each row's fixed neighbours j, are
+// taken in it.
 template <typename Records>
 void solveInFrames(const Records& a, const std::vector<unsigned int>& unknown,
                    BarycentricSystem& s) {
@@ -169,15 +170,12 @@ void solveInFrames(const Records& a, const std::vector<unsigned int>& unknown,
   // Moved, a block's rows carry the rounding of their diagonals times the
   // move: harmless where the weights are of one magnitude, not where a
   // heavy edge swallows the light ones in a diagonal's sum.
-  std::vector<bool> wellScaled(s.frames.size(), true);
   std::vector<std::array<double, 2>> range(s.frames.size(), {HUGE_VAL, 0});
   for (unsigned int k = 0; k < m; ++k)
     a.forEachNeighbour(s.solved[k], [&](unsigned int, double w) {
       std::array<double, 2>& r = range[s.frameOf[k]];
       if (w != 0) r = {std::min(r[0], std::abs(w)), std::max(r[1], std::abs(w))};
     });
-  for (size_t f = 0; f < s.frames.size(); ++f)
-    wellScaled[f] = range[f][1] <= MOST_WEIGHT_RATIO_MOVED * range[f][0];
   std::vector<std::array<double, 3>> sums(s.frames.size(), {0, 0, 0});
   forEachFixed([&](unsigned int k, double w, double x, double y) {
     std::array<double, 3>& sum = sums[s.frameOf[k]];
@@ -188,7 +186,8 @@ void solveInFrames(const Records& a, const std::vector<unsigned int>& unknown,
   std::vector<double> spread(s.frames.size(), 0.0);
   for (size_t f = 0; f < s.frames.size(); ++f) {
     const double x = sums[f][0] / sums[f][2], y = sums[f][1] / sums[f][2];
-    if (std::isfinite(x) && std::isfinite(y) && wellScaled[f]) s.frames[f] = {x, y, 1};
+    const bool wellScaled = range[f][1] <= MOST_WEIGHT_RATIO_MOVED * range[f][0];
+    if (std::isfinite(x) && std::isfinite(y) && wellScaled) s.frames[f] = {x, y, 1};
   }
   forEachFixed([&](unsigned int k, double, double x, double y) {
     const BarycentricSystem::Frame& f = s.frames[s.frameOf[k]];
@@ -198,7 +197,7 @@ void solveInFrames(const Records& a, const std::vector<unsigned int>& unknown,
   for (size_t f = 0; f < s.frames.size(); ++f)
     if (spread[f] > 0 && std::isfinite(spread[f]))
       s.frames[f].scale = std::exp2(std::ceil(std::log2(spread[f])));
-  std::fill(s.rhs.begin(), s.rhs.end(), 0.0);
+  s.rhs.assign(2 * size_t(m), 0.0);
   forEachFixed([&](unsigned int k, double w, double x, double y) {
     const BarycentricSystem::Frame& f = s.frames[s.frameOf[k]];
     s.rhs[k] += w * ((x - f.x) / f.scale);
@@ -207,15 +206,14 @@ void solveInFrames(const Records& a, const std::vector<unsigned int>& unknown,
 }
 
 // Row k: s_i on the diagonal less the weights of i's loops, -w_ij for every
-// unknown neighbour j (parallel edges summed), w_ij p_j on the right for
-// every other neighbour. True when no weight of an unknown is negative.
+// unknown neighbour j (parallel edges summed); the right-hand sides are the
+// frames' (solveInFrames). True when no weight of an unknown is negative.
 template <typename Records>
 bool assemble(const Records& a, const std::vector<unsigned int>& unknown, BarycentricSystem& s) {
   bool nonNegative = true;
   const size_t m = s.solved.size();
   CompressedRows& rows = s.matrix;
   rows.rowStart.assign(1, 0);
-  s.rhs.assign(2 * m, 0.0);
   std::vector<std::pair<int, double>> row;
   for (size_t k = 0; k < m; ++k) {
     const unsigned int i = s.solved[k];
@@ -228,10 +226,6 @@ bool assemble(const Records& a, const std::vector<unsigned int>& unknown, Baryce
         diagonal -= w;
       else if (unknown[n] != NO_INDEX)
         row.emplace_back(int(unknown[n]), -w);
-      else {
-        s.rhs[k] += w * a.x(n);
-        s.rhs[m + k] += w * a.y(n);
-      }
     });
     row.emplace_back(int(k), diagonal);
     std::sort(row.begin(), row.end(),
